@@ -1,5 +1,6 @@
 #include "AdHold.h"
 
+#include "AdWrites.h"
 #include "Dbfunc.h"
 #include "FolderSql.h"
 
@@ -71,6 +72,38 @@ AdHold::Kind AdHold::of(Dbfunc *db, qlonglong id)
         || !query.next())
         return Kind::None;
     return kindOf(query.value(0).toInt());
+}
+
+int AdHold::releaseBySeller(Dbfunc *db, qlonglong id, int seenFolder, const QList<int> &from,
+                            const QString &workstation, const QStringList &columns, const QVariantList &values)
+{
+    if (!db || from.isEmpty() || columns.size() != values.size())
+        return -1;
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QStringList sets{ QStringLiteral("is_edit = 0") };
+    for (const QString &name : columns) {
+        if (!plain.match(name).hasMatch() || name.compare(QLatin1String("is_edit"), Qt::CaseInsensitive) == 0)
+            return -1;
+        sets << name + QStringLiteral(" = ?");
+    }
+    QVariantList bound;
+    for (const QVariant &value : values)
+        bound << AdWrites::boundValue(value);
+    QStringList states;
+    for (int state : from) {
+        if (kindOf(state) == Kind::None)
+            return -1;
+        states << QString::number(state);
+    }
+    QString statement = QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
+        + QStringLiteral(" WHERE id = ? AND folder = ? AND is_edit IN (") + states.join(QStringLiteral(", "))
+        + QLatin1Char(')');
+    bound << id << seenFolder;
+    if (!workstation.isEmpty()) {
+        statement += QStringLiteral(" AND pcname = ?");
+        bound << workstation;
+    }
+    return FolderSql::execCounted(db, statement, bound);
 }
 
 QString AdHold::leftAloneMessage(int count)

@@ -52,6 +52,16 @@ public:
     // Which hold keeps the ad (None when it is gone or free).
     static Kind of(Dbfunc *db, qlonglong id);
 
+    // The seller releases a held ad after a question that named its hold
+    // (a claim another workstation never finished, a refused check, an id
+    // that could not be stored): is_edit becomes 0 with the further columns
+    // (bound values), only while the ad still lies in the folder the seller
+    // saw, in one of the states asked about and, when workstation is not
+    // empty, claimed by that workstation. The rows changed (1 or 0), -1 when
+    // the statement failed (db->lastError).
+    static int releaseBySeller(Dbfunc *db, qlonglong id, int seenFolder, const QList<int> &from,
+                               const QString &workstation, const QStringList &columns, const QVariantList &values);
+
     // The seller's message for ads a change left alone because they were held.
     static QString leftAloneMessage(int count);
 

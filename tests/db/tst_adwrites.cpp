@@ -100,6 +100,49 @@ private slots:
         QCOMPARE(column(db.get(), id, "folder"), QStringLiteral("-2"));
     }
 
+    // A copied column is read as the row was before the write, on both
+    // engines, wherever the caller lists it.
+    void copiesReadTheRowBeforeTheWrite_data() { DbTestEngine::addRows(); }
+    void copiesReadTheRowBeforeTheWrite()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const qlonglong queued = ad(db.get(), -3);
+        const qlonglong moved = ad(db.get(), -7);
+        AdWrites writes(db.get());
+        QVERIFY(writes.queue(AdSelection::one(queued), { { "folderold", AdWrites::fromColumn("folder") } }).complete());
+        QVERIFY(writes.moveToFolder(AdSelection::one(moved), 4, { { "folderold", AdWrites::fromColumn("folder") } })
+                    .complete());
+        QCOMPARE(column(db.get(), queued, "folder"), QStringLiteral("-2"));
+        QCOMPARE(column(db.get(), queued, "folderold"), QStringLiteral("-3"));
+        QCOMPARE(column(db.get(), moved, "folder"), QStringLiteral("4"));
+        QCOMPARE(column(db.get(), moved, "folderold"), QStringLiteral("-7"));
+    }
+
+    // Clearing one account's ids leaves the ad's other platform rows alone.
+    void platformRowsOfOneAccount_data() { DbTestEngine::addRows(); }
+    void platformRowsOfOneAccount()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const qlonglong id = ad(db.get(), -9);
+        for (int account : { 7, 8 })
+            QVERIFY2(db->insertRecord({ { "ip_parentid", id }, { "ip_itemid", QString::number(account * 10) },
+                                        { "ip_account", account },
+                                        { "ip_platformtype", account == 7 ? "shpock" : "willhaben" } },
+                                      QStringLiteral("ip_items_platforms"))
+                         > 0,
+                     qPrintable(db->lastError));
+        const AdWriteResult cleared = AdWrites(db.get()).clearIds(
+            AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_account = ?"), { 7 }), {},
+            { { "ip_itemid", QString() }, { "ip_account", 0 } });
+        QVERIFY2(cleared.complete(), qPrintable(cleared.error));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_itemid = '' AND ip_account = 0")),
+                 1);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_itemid = '80' AND ip_account = 8")),
+                 1);
+    }
+
     // Many ads in batches: all or nothing, platform rows with them; a delete
     // takes the platform rows of the deleted ads only.
     void batchesAndDeletes_data() { DbTestEngine::addRows(); }
@@ -130,6 +173,56 @@ private slots:
         const AdWriteResult unmatched = writes.remove(AdSelection::of({ ids.last() }).where("title = ?", { "Tisch" }));
         QCOMPARE(unmatched.unmatched, QList<qlonglong>{ ids.last() });
         QVERIFY(unmatched.leftAloneText().isEmpty());
+    }
+
+    // Columns that are SQL words ("desc") are written; platform-row values
+    // go only to the rows the selection names.
+    void wordColumnsAndSomePlatformRows_data() { DbTestEngine::addRows(); }
+    void wordColumnsAndSomePlatformRows()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const qlonglong id = ad(db.get(), -9);
+        for (const char *type : { "shpock", "willhaben.at" })
+            db->insertRecord({ { "ip_parentid", id }, { "ip_platformtype", type }, { "ip_itemid", "7" } },
+                             QStringLiteral("ip_items_platforms"));
+        AdWrites writes(db.get());
+        QVERIFY(writes.writeTexts(AdSelection::one(id), { { QStringLiteral("desc"), QStringLiteral("Neu") } }).ok());
+        QCOMPARE(column(db.get(), id, "`desc`"), QStringLiteral("Neu"));
+        const AdWriteResult cleared = writes.clearIds(
+            AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_platformtype = ?"), { QStringLiteral("shpock") }), {},
+            { { QStringLiteral("ip_itemid"), QString() } });
+        QVERIFY2(cleared.ok(), qPrintable(cleared.error));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_itemid = '7'")), 1);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT ip_platformtype FROM ip_items_platforms WHERE ip_itemid = '7'")),
+                 QStringLiteral("willhaben.at"));
+    }
+
+    // The seller's release of a hold takes only the hold asked about, in
+    // the folder seen, of the workstation named.
+    void releaseBySellerIsACompareAndSet_data() { DbTestEngine::addRows(); }
+    void releaseBySellerIsACompareAndSet()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const qlonglong asked = ad(db.get(), -2, AdHold::kPublishing, QStringLiteral("alt"));
+        const qlonglong other = ad(db.get(), -2, AdHold::kPublishing, QStringLiteral("neu"));
+        const qlonglong moved = ad(db.get(), -9, AdHold::kPublishing, QStringLiteral("alt"));
+        const qlonglong changed = ad(db.get(), -2, AdHold::kIdNotStored, QStringLiteral("alt"));
+        const QList<int> claims{ AdHold::kPublishing, AdHold::kBeingChecked, AdHold::kCheckRefused };
+        const QStringList columns{ QStringLiteral("folder"), QStringLiteral("lasterror") };
+        const QVariantList values{ 5, QString() };
+        QCOMPARE(AdHold::releaseBySeller(db.get(), asked, -2, claims, QStringLiteral("alt"), columns, values), 1);
+        for (qlonglong id : { other, moved, changed })
+            QCOMPARE(AdHold::releaseBySeller(db.get(), id, -2, claims, QStringLiteral("alt"), columns, values), 0);
+        QCOMPARE(column(db.get(), asked, "folder"), QStringLiteral("5"));
+        QCOMPARE(column(db.get(), asked, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(column(db.get(), other, "is_edit"), QString::number(AdHold::kPublishing));
+        QCOMPARE(column(db.get(), changed, "is_edit"), QString::number(AdHold::kIdNotStored));
+        // No hold given, or the hold's own column: refused.
+        QCOMPARE(AdHold::releaseBySeller(db.get(), other, -2, { 0 }, QString(), columns, values), -1);
+        QCOMPARE(AdHold::releaseBySeller(db.get(), other, -2, claims, QString(), { QStringLiteral("is_edit") }, { 1 }),
+                 -1);
     }
 };
 

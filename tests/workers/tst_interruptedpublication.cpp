@@ -1,6 +1,7 @@
 #include "EbayKlFixture.h"
 #include "ListerFixture.h"
 #include "ListerPlatformFake.h"
+#include "ListerRelayAd.h"
 
 #include "FakeHttpServer.h"
 
@@ -72,21 +73,6 @@ const QString kOlderId = QStringLiteral("2999000001");
 class TestInterruptedPublication : public QObject
 {
     Q_OBJECT
-
-    int saveRelayAccount(ListerFixture &f, EbayKlFixture &relay)
-    {
-        return f.account(QStringLiteral("eBay Kleinanzeigen"),
-                         { { "username", relay.account.username }, { "password", relay.account.password },
-                           { "token", AccountDatabase::encipherToken(relay.account.token) } });
-    }
-
-    // An outbox ad for the fake relay (category and place known).
-    int relayAd(ListerFixture &f, int account)
-    {
-        return f.outboxItem({ { "folderold", 5 }, { "account", account }, { "ebay_active", 1 }, { "categoryid", "161" },
-                              { "postalcode", "10115 [3331]" }, { "title", "Lampe" }, { "price", 25 },
-                              { "desc", "Messing, 40 cm" } });
-    }
 
     // Publishes the ad and ends the program hard while the relay takes
     // the listing: the files on disk are as they were at that request.

@@ -4,7 +4,12 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+259"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+114"/>
+        <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
+        <translation>It is being published or checked on the platform right now; its folder and status follow once that is finished.</translation>
+    </message>
+    <message>
+        <location line="+187"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>There is no connection for this account</translation>
     </message>
@@ -17,7 +22,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+78"/>
+        <location filename="../../db/AdHold.cpp" line="+108"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n ad is being published or checked on the platform right now and was not changed. Change it once publishing has finished.</numerusform>
@@ -28,7 +33,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+271"/>
+        <location filename="../../adops/AdOperations.cpp" line="+279"/>
         <source>Anzeigenupdate</source>
         <translation>Ad update</translation>
     </message>
@@ -65,7 +70,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+249"/>
+        <location filename="../../db/AdWrites.cpp" line="+250"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
@@ -2510,17 +2515,17 @@ Reason: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+76"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>was duplicated from record ID %1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Pasting records from the clipboard...</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+98"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation>An ad you cut is no longer in the folder it was cut from, or has gone online in the meantime. It was therefore only copied, and the original is kept.</translation>
     </message>
@@ -2658,7 +2663,7 @@ Reason: %2</translation>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+53"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+55"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The ad&apos;s account no longer exists</translation>
     </message>
@@ -2683,7 +2688,7 @@ Reason: %2</translation>
         <translation>The ad was resumed on %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>wurde auf %1 manuell pausiert</source>
         <translation>was paused manually on %1</translation>
     </message>
@@ -2693,12 +2698,22 @@ Reason: %2</translation>
         <translation>was resumed manually on %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+43"/>
         <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
         <translation>The ad&apos;s new state could not be saved: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>Die Anzeige wurde auf %1 pausiert.</source>
+        <translation>The ad was paused on %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt.</source>
+        <translation>The ad was resumed on %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt.</source>
         <translation>The ad is not paused or active on any platform; nothing was resumed.</translation>
     </message>
@@ -5369,7 +5384,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+139"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+141"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -5380,14 +5395,14 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <location line="+6"/>
         <source>Inserieren abbrechen</source>
         <translation>Cancel listing</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-57"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>The ads will be moved back to their original folders and not published. Shall I do that?</translation>
     </message>
@@ -5402,7 +5417,7 @@ It will be tried again at the next start.</translation>
         <translation>Do you really want to delete the selected ads for good?</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
 
 %2
@@ -5415,7 +5430,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
 Only cancel if the program is no longer running there. Afterwards check on the platform whether the ad is already online before you publish it again. Cancel anyway?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5428,12 +5443,17 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 If you cancel, they are put back into their original folder and not listed again. Then check on the platform whether the ad is online there, and end it there if you no longer need it. Cancel anyway?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Löschen...</source>
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+73"/>
+        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
+        <translation>The ad could not be released: %1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
@@ -5463,12 +5483,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 ads are being published right now; publishing can no longer be cancelled</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>The ads will be removed from the database; active and reserved ads are read in again at the next sync. This cannot be undone. Continue?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
         <translation>One ad is online only on Quoka or kalaydo and was not removed, because it would not be read in completely at the next sync</translation>
     </message>
@@ -5478,7 +5498,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 ads are online only on Quoka or kalaydo and were not removed, because they would not be read in completely at the next sync</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>The messages will be removed from the database and may be read in again at the next sync. This cannot be undone. Continue?</translation>
     </message>
@@ -5757,27 +5777,27 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: this ad&apos;s publication record is gone (database restored, data folder replaced or record damaged), so it cannot be checked whether it is already online on %1. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+100"/>
         <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
         <translation>%1 – The ad may be online all the same. This is being checked; it will only be sent again if it is missing there.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>The eBay Kl. account is deactivated. Check the status of the account in the settings.</translation>
     </message>
@@ -5793,21 +5813,21 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+13"/>
-        <location line="+47"/>
+        <location line="+46"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
+        <location line="-71"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+102"/>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -5817,7 +5837,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>eBay Kl: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
         <translation>was updated on eBay Kleinanzeigen (ad no.: %1)</translation>
     </message>
@@ -5839,18 +5859,18 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+284"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-141"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5875,7 +5895,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>CAPTCHA! I&apos;ll wait 2 minutes and then publish...</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>No category was set for willhaben</translation>
     </message>
@@ -5890,58 +5910,18 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-105"/>
-        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Publishing interrupted: since %1 it could not be established whether the ad is already online on %2, because %3. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>die Prüfung kam zu keinem Ergebnis</source>
-        <translation>the check came to no result</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
-        <translation>Checked: the ad is not online; it is not in the outbox and was not sent again.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
-        <translation>Checked: the ad is online on %1, its number is stored.</translation>
-    </message>
-    <message>
-        <location line="+47"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Log-in failed</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
-        <translation>the list of your own ads there was incomplete</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
-        <translation>the list of your own ads there could not be read: %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
-        <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
-    </message>
-    <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 (zuletzt auf %2: %3)</source>
-        <translation>%1 (last on %2: %3)</translation>
-    </message>
-    <message>
-        <location line="-142"/>
+        <location line="+18"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -5951,7 +5931,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>was updated on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+28"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>The ad was published successfully on markt.de</translation>
     </message>
@@ -5991,12 +5971,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was updated successfully on willhaben.at</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>The publication could not be recorded (data folder not writable); the ad was not sent.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
@@ -6011,7 +5991,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No changes needed</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-163"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>The ad was paused on %1</translation>
     </message>
@@ -6041,7 +6021,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad could not be ended on %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>The ad you are looking for could not be found</translation>
@@ -6055,6 +6035,38 @@ If you cancel, they are put back into their original folder and not listed again
         <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Publication interrupted, being checked</translation>
+    </message>
+    <message>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Publishing interrupted: since %1 it could not be established whether the ad is already online on %2, because %3. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation>the check came to no result</translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation>Checked: the ad is not online; it is not in the outbox and was not sent again.</translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation>Checked: the ad is online on %1, its number is stored.</translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation>the list of your own ads there was incomplete</translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation>the list of your own ads there could not be read: %1</translation>
+    </message>
+    <message>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
+    </message>
+    <message>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation>%1 (last on %2: %3)</translation>
     </message>
 </context>
 <context>
@@ -6094,7 +6106,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+168"/>
+        <location filename="../../adops/EditAction.cpp" line="+182"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -6127,7 +6139,7 @@ If you cancel, they are put back into their original folder and not listed again
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
 
 %1
@@ -6144,24 +6156,24 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <name>EditCategory</name>
     <message>
         <location filename="../../categories/EditCategory.ui" line="+14"/>
-        <source>Kategorie bearbeiten</source>
-        <translation>Edit category</translation>
+        <source>Neuer Ordner</source>
+        <translation>New folder</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Kategorienname:</source>
-        <translation>Category name:</translation>
+        <source>Ordnername:</source>
+        <translation>Folder name:</translation>
     </message>
     <message>
         <location filename="../../categories/EditCategory.cpp" line="+11"/>
-        <source>Kategorie umbenennen</source>
-        <translation>Rename category</translation>
+        <source>Ordner umbenennen</source>
+        <translation>Rename folder</translation>
     </message>
 </context>
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+130"/>
+        <location filename="../../adops/EndAction.cpp" line="+140"/>
         <source>Sonderoptionen gefunden</source>
         <translation>Special options found</translation>
     </message>
@@ -6216,12 +6228,17 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The ad was ended on %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
+        <source>%1: nicht in &quot;Beendet&quot; abgelegt: %2</source>
+        <translation>%1: not filed in &quot;Ended&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: The sale was not recorded because the ad was not ended everywhere.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Beenden abgeschlossen</source>
         <translation>Ending complete</translation>
     </message>
@@ -6429,7 +6446,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ExtendAction</name>
     <message>
-        <location filename="../../adops/ExtendAction.cpp" line="+59"/>
+        <location filename="../../adops/ExtendAction.cpp" line="+61"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -6923,6 +6940,10 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 </context>
 <context>
     <name>ImageCleaner</name>
+    <message>
+        <source>Plattformkategorien</source>
+        <translation>Platform categories</translation>
+    </message>
     <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
@@ -7439,8 +7460,8 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
-        <translation>The view filtered by %1 gave %2 hits</translation>
+        <source>Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer</source>
+        <translation>The view was filtered by %1 and gave %2 hits</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -7462,7 +7483,7 @@ Message of the database: %1</translation>
         <translation>read in: %1</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+233"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Enquired on %1 from account %2</translation>
     </message>
@@ -8524,7 +8545,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutzt das Standardverzeichnis und setzt die Einstellung zurück</source>
         <translation>The stored data path &quot;%1&quot; does not exist. Click Retry to connect again. A click on &quot;Abort&quot; uses the standard folder and resets the setting</translation>
     </message>
     <message>
@@ -8714,7 +8735,7 @@ Message of the database: %2</translation>
     </message>
     <message>
         <location line="+90"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
@@ -9017,6 +9038,10 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MarkerEdit</name>
     <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation>The marker was not deleted.</translation>
+    </message>
+    <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>
         <translation>Edit markers</translation>
@@ -9179,7 +9204,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>This cannot be undone!</translation>
     </message>
     <message>
-        <location filename="../../adops/MergeAds.cpp" line="+109"/>
+        <location filename="../../adops/MergeAds.cpp" line="+110"/>
         <source>Die Anzeige konnte nicht gefunden werden</source>
         <translation>The ad could not be found</translation>
     </message>
@@ -9189,11 +9214,10 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>The main ad no longer exists</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+39"/>
         <location line="+6"/>
-        <location line="+8"/>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
         <translation>The ads could not be merged: %1</translation>
     </message>
@@ -9497,7 +9521,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+15"/>
+        <location filename="../../adops/Outbox.cpp" line="+14"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Will be updated shortly...</translation>
     </message>
@@ -9551,7 +9575,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+44"/>
+        <location filename="../../adops/PauseAction.cpp" line="+49"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -9576,7 +9600,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad was resumed on %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>wurde auf %1 manuell reserviert</source>
         <translation>was reserved manually on %1</translation>
     </message>
@@ -9584,6 +9608,16 @@ They may already be online on the platform named. Check there before you release
         <location line="+1"/>
         <source>wurde auf %1 manuell fortgesetzt</source>
         <translation>was resumed manually on %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&quot;%1&quot; wurde reserviert.</source>
+        <translation>&quot;%1&quot; was reserved.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;%1&quot; wurde fortgesetzt.</source>
+        <translation>&quot;%1&quot; was resumed.</translation>
     </message>
 </context>
 <context>
@@ -9685,7 +9719,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PlatformReset</name>
     <message>
-        <location filename="../../adops/PlatformReset.cpp" line="+64"/>
+        <location filename="../../adops/PlatformReset.cpp" line="+65"/>
         <source>Neu inserieren</source>
         <translation>List again</translation>
     </message>
@@ -9695,7 +9729,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad no longer seems to be active on %1. Do you want to list it again?</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation>The ad cannot be reset because it is still active. To list the ad again, you have to end it first</translation>
     </message>
@@ -9710,7 +9744,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Shall the ad be resumed and listed again after the reset?</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>Das Zurücksetzen konnte nicht gespeichert werden: %1</source>
         <translation>The reset could not be saved: %1</translation>
     </message>
@@ -9989,7 +10023,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+35"/>
+        <location filename="../../adops/Sale.cpp" line="+43"/>
         <source>wurde auf %1 für %2 verkauft</source>
         <translation>was sold on %1 for %2</translation>
     </message>
@@ -10189,7 +10223,7 @@ They may already be online on the platform named. Check there before you release
         <translation>&lt;b&gt;Note:&lt;/b&gt; This cannot be undone! Back up your data.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+31"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+34"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -10278,7 +10312,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>The change could not be saved: %1</translation>
     </message>
@@ -10291,7 +10325,7 @@ They may already be online on the platform named. Check there before you release
         </translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-27"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>was changed by search and replace, field %1</translation>
     </message>
@@ -10963,12 +10997,12 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+20"/>
-        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation>Restart Kalvento to use the MySQL database</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <source>Starte Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
         <translation>Restart Kalvento to switch back to the local database</translation>
     </message>
     <message>
@@ -11781,7 +11815,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+0"/>
-        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
         <translation>For a new token, carry out both steps. Step 1 opens your web browser. Log in to eBay and accept the use by Kalvento. Then come back and carry out step 2</translation>
     </message>
     <message>
@@ -13160,7 +13194,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
@@ -13201,17 +13235,17 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+41"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+48"/>
         <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
         <translation>None of the selected ads comes from an interface. Nothing was reset.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
@@ -13221,7 +13255,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Interface</translation>
     </message>
     <message numerus="yes">
-        <location line="+44"/>
+        <location line="+41"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>The operation was completed successfully, %n item was updated</numerusform>
@@ -13268,6 +13302,21 @@ They may already be online on the platform named. Check there before you release
         <location line="+3"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>The credentials seem to be wrong, please check them and try again</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation>No answer came in the time allowed, please try again later</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation>The server reports an error (HTTP %1), please try again later</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
+        <translation>The Kalvento server through which the shop is reached cannot be reached, please try again later</translation>
     </message>
 </context>
 <context>
@@ -14017,7 +14066,7 @@ They may already be online on the platform named. Check there before you release
         <translation>minute(s) between each ad</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../adops/StartTimePlanning.cpp" line="+94"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+99"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation>
             <numerusform>%n ad is still online and was not scheduled. End it first to list it again</numerusform>
@@ -14313,14 +14362,14 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+130"/>
-        <location line="+71"/>
-        <location line="+43"/>
+        <location filename="../../adops/UploadAction.cpp" line="+133"/>
+        <location line="+76"/>
+        <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Ads in the outbox</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-128"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>The selected ads were moved to the outbox and will be published shortly</translation>
     </message>
@@ -14345,12 +14394,12 @@ They may already be online on the platform named. Check there before you release
         <translation>%1 ads have no stock and were ignored</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>The selected ads will be updated shortly</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Erneut probieren</source>
         <translation>Try again</translation>
     </message>
@@ -14370,7 +14419,7 @@ They may already be online on the platform named. Check there before you release
         <translation>%1 ads are being published right now and can only be tried again afterwards</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1

@@ -4,7 +4,12 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+259"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+114"/>
+        <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
+        <translation>È in fase di pubblicazione o di verifica sulla piattaforma; cartella e stato seguiranno quando sarà terminato.</translation>
+    </message>
+    <message>
+        <location line="+187"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>Per questo account non esiste un collegamento</translation>
     </message>
@@ -17,7 +22,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+78"/>
+        <location filename="../../db/AdHold.cpp" line="+108"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n annuncio è in fase di pubblicazione o di verifica sulla piattaforma e non è stato modificato. Modificalo al termine della pubblicazione.</numerusform>
@@ -28,7 +33,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+271"/>
+        <location filename="../../adops/AdOperations.cpp" line="+279"/>
         <source>Anzeigenupdate</source>
         <translation>Aggiornamento annunci</translation>
     </message>
@@ -65,7 +70,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+249"/>
+        <location filename="../../db/AdWrites.cpp" line="+250"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
@@ -2510,17 +2515,17 @@ Motivo: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+76"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>è stato duplicato dal record ID %1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+98"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation>Un annuncio tagliato non si trova più nella cartella da cui è stato tagliato, oppure nel frattempo è online. Per questo è stato solo copiato e l&apos;originale viene conservato.</translation>
     </message>
@@ -2658,7 +2663,7 @@ Motivo: %2</translation>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+53"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+55"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -2683,7 +2688,7 @@ Motivo: %2</translation>
         <translation>L&apos;annuncio è stato ripreso su %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>wurde auf %1 manuell pausiert</source>
         <translation>è stato messo in pausa manualmente su %1</translation>
     </message>
@@ -2693,12 +2698,22 @@ Motivo: %2</translation>
         <translation>è stato ripreso manualmente su %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+43"/>
         <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
         <translation>Non è stato possibile salvare il nuovo stato dell&apos;annuncio: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>Die Anzeige wurde auf %1 pausiert.</source>
+        <translation>L&apos;annuncio è stato messo in pausa su %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt.</source>
+        <translation>L&apos;annuncio è stato ripreso su %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt.</source>
         <translation>L&apos;annuncio non è in pausa né attivo su alcuna piattaforma; non è stato ripreso nulla.</translation>
     </message>
@@ -5369,7 +5384,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+139"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+141"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -5380,14 +5395,14 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <location line="+6"/>
         <source>Inserieren abbrechen</source>
         <translation>Annulla pubblicazione</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-57"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>Gli annunci verranno riportati nelle cartelle di origine e non verranno pubblicati. Procedere?</translation>
     </message>
@@ -5402,7 +5417,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Eliminare definitivamente gli annunci selezionati?</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
 
 %2
@@ -5415,7 +5430,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
 Annulla solo se il programma non è più in esecuzione lì. Poi verifica sulla piattaforma se l&apos;annuncio è già online prima di pubblicarlo di nuovo. Annullare comunque?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5428,12 +5443,17 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 Se annulli, verranno rimessi nella loro cartella originale e non verranno pubblicati di nuovo. Controlla poi sulla piattaforma se l&apos;annuncio è online e, se non ti serve più, terminalo lì. Annullare comunque?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Löschen...</source>
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+73"/>
+        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
+        <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
@@ -5463,12 +5483,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 annunci sono in fase di pubblicazione, la pubblicazione non può più essere annullata</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>Gli annunci verranno rimossi dal database; gli annunci attivi e riservati verranno riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
         <translation>Un annuncio è online solo su Quoka o kalaydo e non è stato rimosso, perché alla prossima sincronizzazione non verrebbe riletto completamente</translation>
     </message>
@@ -5478,7 +5498,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 annunci sono online solo su Quoka o kalaydo e non sono stati rimossi, perché alla prossima sincronizzazione non verrebbero riletti completamente</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>I messaggi verranno rimossi dal database ed eventualmente riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
     </message>
@@ -5757,27 +5777,27 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: la registrazione della pubblicazione di questo annuncio non c&apos;è più (database ripristinato, cartella dati sostituita o registrazione danneggiata), quindi non si può verificare se è già online su %1. Controllalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+100"/>
         <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
         <translation>%1 – L’annuncio potrebbe essere comunque online. Viene verificato; verrà inviato di nuovo solo se lì manca.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>L&apos;account eBay Kl. è disattivato. Controlla lo stato dell&apos;account nelle impostazioni.</translation>
     </message>
@@ -5793,21 +5813,21 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+13"/>
-        <location line="+47"/>
+        <location line="+46"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
+        <location line="-71"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+102"/>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -5817,7 +5837,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>eBay Kl: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
         <translation>è stato aggiornato su eBay Kleinanzeigen (n. annuncio: %1)</translation>
     </message>
@@ -5839,18 +5859,18 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+284"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-141"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5875,7 +5895,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>CAPTCHA! Attendo 2 minuti e poi pubblico...</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>Non è stata impostata alcuna categoria per willhaben</translation>
     </message>
@@ -5890,58 +5910,18 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-105"/>
-        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>die Prüfung kam zu keinem Ergebnis</source>
-        <translation>la verifica non ha dato alcun risultato</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
-        <translation>Verificato: l&apos;annuncio non è online; non si trova negli annunci in uscita e non è stato inviato di nuovo.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
-        <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è memorizzato.</translation>
-    </message>
-    <message>
-        <location line="+47"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Accesso non riuscito</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
-        <translation>l&apos;elenco dei propri annunci lì era incompleto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
-        <translation>non è stato possibile leggere l&apos;elenco dei propri annunci lì: %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
-        <translation>un annuncio corrispondente lì non indica un orario di inizio e quindi non si distingue da uno più vecchio</translation>
-    </message>
-    <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 (zuletzt auf %2: %3)</source>
-        <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
-    </message>
-    <message>
-        <location line="-142"/>
+        <location line="+18"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -5951,7 +5931,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>è stato aggiornato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+28"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>L&apos;annuncio è stato pubblicato con successo su markt.de</translation>
     </message>
@@ -5991,12 +5971,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato aggiornato con successo su willhaben.at</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>Non è stato possibile registrare la pubblicazione (cartella dati non scrivibile); l&apos;annuncio non è stato inviato.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
@@ -6011,7 +5991,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Nessuna modifica necessaria</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-163"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>L&apos;annuncio è stato messo in pausa su %1</translation>
     </message>
@@ -6041,7 +6021,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Impossibile terminare l&apos;annuncio su %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>L&apos;annuncio cercato non è stato trovato</translation>
@@ -6055,6 +6035,38 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Pubblicazione interrotta, in verifica</translation>
+    </message>
+    <message>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation>la verifica non ha dato alcun risultato</translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation>Verificato: l&apos;annuncio non è online; non si trova negli annunci in uscita e non è stato inviato di nuovo.</translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è memorizzato.</translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation>l&apos;elenco dei propri annunci lì era incompleto</translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation>non è stato possibile leggere l&apos;elenco dei propri annunci lì: %1</translation>
+    </message>
+    <message>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation>un annuncio corrispondente lì non indica un orario di inizio e quindi non si distingue da uno più vecchio</translation>
+    </message>
+    <message>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
 </context>
 <context>
@@ -6094,7 +6106,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+168"/>
+        <location filename="../../adops/EditAction.cpp" line="+182"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -6127,7 +6139,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
 
 %1
@@ -6144,24 +6156,24 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <name>EditCategory</name>
     <message>
         <location filename="../../categories/EditCategory.ui" line="+14"/>
-        <source>Kategorie bearbeiten</source>
-        <translation>Modifica categoria</translation>
+        <source>Neuer Ordner</source>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Kategorienname:</source>
-        <translation>Nome categoria:</translation>
+        <source>Ordnername:</source>
+        <translation>Nome della cartella:</translation>
     </message>
     <message>
         <location filename="../../categories/EditCategory.cpp" line="+11"/>
-        <source>Kategorie umbenennen</source>
-        <translation>Rinomina categoria</translation>
+        <source>Ordner umbenennen</source>
+        <translation>Rinomina cartella</translation>
     </message>
 </context>
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+130"/>
+        <location filename="../../adops/EndAction.cpp" line="+140"/>
         <source>Sonderoptionen gefunden</source>
         <translation>Opzioni speciali trovate</translation>
     </message>
@@ -6216,12 +6228,17 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>L&apos;annuncio è stato terminato su %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
+        <source>%1: nicht in &quot;Beendet&quot; abgelegt: %2</source>
+        <translation>%1: non archiviato in &quot;Terminati&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: la vendita non è stata registrata perché l&apos;annuncio non è stato terminato ovunque.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Beenden abgeschlossen</source>
         <translation>Chiusura completata</translation>
     </message>
@@ -6429,7 +6446,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ExtendAction</name>
     <message>
-        <location filename="../../adops/ExtendAction.cpp" line="+59"/>
+        <location filename="../../adops/ExtendAction.cpp" line="+61"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -6923,6 +6940,10 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 </context>
 <context>
     <name>ImageCleaner</name>
+    <message>
+        <source>Plattformkategorien</source>
+        <translation>Categorie delle piattaforme</translation>
+    </message>
     <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
@@ -7439,8 +7460,8 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
-        <translation>La vista filtrata per %1 ha dato %2 risultati</translation>
+        <source>Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer</source>
+        <translation>La vista è stata filtrata per %1 e ha dato %2 risultati</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -7462,7 +7483,7 @@ Messaggio del database: %1</translation>
         <translation>acquisito: %1</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+233"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Richiesto il %1 dall&apos;account %2</translation>
     </message>
@@ -8524,7 +8545,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutzt das Standardverzeichnis und setzt die Einstellung zurück</source>
         <translation>Il percorso dati memorizzato &quot;%1&quot; non esiste. Fai clic su Riprova per riconnetterti. Un clic su &quot;Interrompi&quot; usa la cartella standard e reimposta l&apos;impostazione</translation>
     </message>
     <message>
@@ -8714,7 +8735,7 @@ Messaggio del database: %2</translation>
     </message>
     <message>
         <location line="+90"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
@@ -9017,6 +9038,10 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MarkerEdit</name>
     <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation>Il marcatore non è stato eliminato.</translation>
+    </message>
+    <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>
         <translation>Modifica marcatori</translation>
@@ -9179,7 +9204,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Questa operazione non può essere annullata!</translation>
     </message>
     <message>
-        <location filename="../../adops/MergeAds.cpp" line="+109"/>
+        <location filename="../../adops/MergeAds.cpp" line="+110"/>
         <source>Die Anzeige konnte nicht gefunden werden</source>
         <translation>Impossibile trovare l&apos;annuncio</translation>
     </message>
@@ -9189,11 +9214,10 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>L&apos;annuncio principale non esiste più</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+39"/>
         <location line="+6"/>
-        <location line="+8"/>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
         <translation>Impossibile unire gli annunci: %1</translation>
     </message>
@@ -9497,7 +9521,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+15"/>
+        <location filename="../../adops/Outbox.cpp" line="+14"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Sarà aggiornato a breve...</translation>
     </message>
@@ -9551,7 +9575,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+44"/>
+        <location filename="../../adops/PauseAction.cpp" line="+49"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -9576,7 +9600,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;annuncio è stato riattivato su %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>wurde auf %1 manuell reserviert</source>
         <translation>è stato riservato manualmente su %1</translation>
     </message>
@@ -9584,6 +9608,16 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+1"/>
         <source>wurde auf %1 manuell fortgesetzt</source>
         <translation>è stato riattivato manualmente su %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&quot;%1&quot; wurde reserviert.</source>
+        <translation>&quot;%1&quot; è stato riservato.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;%1&quot; wurde fortgesetzt.</source>
+        <translation>&quot;%1&quot; è stato ripreso.</translation>
     </message>
 </context>
 <context>
@@ -9685,7 +9719,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PlatformReset</name>
     <message>
-        <location filename="../../adops/PlatformReset.cpp" line="+64"/>
+        <location filename="../../adops/PlatformReset.cpp" line="+65"/>
         <source>Neu inserieren</source>
         <translation>Pubblica di nuovo</translation>
     </message>
@@ -9695,7 +9729,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sembra che l&apos;annuncio non sia più attivo su %1, vuoi pubblicarlo di nuovo?</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation>L&apos;annuncio non può essere reimpostato perché è ancora attivo. Per pubblicarlo di nuovo devi prima terminarlo</translation>
     </message>
@@ -9710,7 +9744,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Dopo la reimpostazione, riattivare l&apos;annuncio e pubblicarlo di nuovo?</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>Das Zurücksetzen konnte nicht gespeichert werden: %1</source>
         <translation>Non è stato possibile salvare il ripristino: %1</translation>
     </message>
@@ -9989,7 +10023,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+35"/>
+        <location filename="../../adops/Sale.cpp" line="+43"/>
         <source>wurde auf %1 für %2 verkauft</source>
         <translation>è stato venduto su %1 per %2</translation>
     </message>
@@ -10189,7 +10223,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>&lt;b&gt;Nota:&lt;/b&gt; questa operazione non può essere annullata! Fai un backup dei tuoi dati.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+31"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+34"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -10278,7 +10312,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la modifica: %1</translation>
     </message>
@@ -10291,7 +10325,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         </translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-27"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>è stato modificato con Cerca e sostituisci, campo %1</translation>
     </message>
@@ -10963,12 +10997,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+20"/>
-        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation>Riavvia Kalvento per usare il database MySQL</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <source>Starte Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
         <translation>Riavvia Kalvento per tornare al database locale</translation>
     </message>
     <message>
@@ -11781,7 +11815,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+0"/>
-        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
         <translation>Per un nuovo token esegui entrambi i passaggi. Con il passaggio 1 si apre il tuo browser. Accedi a eBay e accetta l&apos;utilizzo da parte di Kalvento. Poi torna qui ed esegui il passaggio 2</translation>
     </message>
     <message>
@@ -13160,7 +13194,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
@@ -13201,17 +13235,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+41"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+48"/>
         <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
         <translation>Nessuno degli annunci selezionati proviene da un&apos;interfaccia. Non è stato reimpostato nulla.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
@@ -13221,7 +13255,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Interfaccia</translation>
     </message>
     <message numerus="yes">
-        <location line="+44"/>
+        <location line="+41"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>L&apos;operazione è stata completata con successo, %n annuncio è stato aggiornato</numerusform>
@@ -13268,6 +13302,21 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+3"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>Le credenziali sembrano errate, controllale e riprova</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation>Nessuna risposta nel tempo previsto, riprova più tardi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation>Il server segnala un errore (HTTP %1), riprova più tardi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
+        <translation>Il server Kalvento tramite il quale si raggiunge lo shop non è raggiungibile, riprova più tardi</translation>
     </message>
 </context>
 <context>
@@ -14017,7 +14066,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>minuto/i tra un annuncio e l&apos;altro</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../adops/StartTimePlanning.cpp" line="+94"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+99"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation>
             <numerusform>%n annuncio è ancora online e non è stato pianificato. Terminalo prima per pubblicarlo di nuovo</numerusform>
@@ -14313,14 +14362,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+130"/>
-        <location line="+71"/>
-        <location line="+43"/>
+        <location filename="../../adops/UploadAction.cpp" line="+133"/>
+        <location line="+76"/>
+        <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Annunci in uscita</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-128"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita e verranno pubblicati a breve</translation>
     </message>
@@ -14345,12 +14394,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>%1 annunci non hanno giacenza e sono stati ignorati</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>Gli annunci selezionati verranno aggiornati a breve</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Erneut probieren</source>
         <translation>Riprova</translation>
     </message>
@@ -14370,7 +14419,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>%1 annunci sono in fase di pubblicazione e potranno essere riprovati solo dopo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1

@@ -52,7 +52,18 @@ int InterruptedPublications::backOffSeconds(int attempts)
 QSet<qint64> InterruptedPublications::settle()
 {
     QSet<qint64> held;
-    const QList<QJsonObject> entries = journal.entries(QStringLiteral("claim"));
+    bool unreadable = false;
+    const QList<QJsonObject> entries = journal.entries(QStringLiteral("claim"), nullptr, &unreadable);
+    if (unreadable) {
+        // The claims are unknown, not gone: every claimed or held ad of this
+        // workstation stays as it is until the journal reads again.
+        for (const DbRow &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder = -2 AND pcname = ? AND "
+                                                              "is_edit IN (?, ?, ?)"),
+                                               { db->workstationName(), ListerSql::kPublishing,
+                                                 ListerSql::kBeingChecked, ListerSql::kCheckRefused }))
+            held << row.value(QStringLiteral("id")).toLongLong();
+        return held;
+    }
     QList<QJsonObject> gone;
     for (const QJsonObject &entry : entries) {
         // Closing: the claims wait for the next start.
@@ -252,25 +263,43 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
             : tr("die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1").arg(listing.error.trimmed());
         return Decision::Hold;
     }
-    const QDateTime since = QDateTime::fromString(claim.at, kDateFormat).addSecs(-PublicationMatch::kClockToleranceSeconds);
+    // The marketplace's own time where its answers named it.
+    const QDateTime since =
+        PublicationMatch::earliestStart(QDateTime::fromString(claim.at, kDateFormat), listing.clockOffset);
     // What went out; a claim of an older version only names the platform.
     const SentAdText sent = target.sent ? *target.sent : PublicationMatch::sentText(db, target.platform, item);
-    const AdItem *taken = nullptr;
+    QList<const AdItem *> found;
     for (const AdItem &ad : listing.ads) {
-        if (ad.adid.isEmpty() || known.contains(ad.adid) || !PublicationMatch::matches(sent, item, ad))
+        if (ad.adid.isEmpty() || known.contains(ad.adid) || !PublicationMatch::onOffer(ad))
+            continue;
+        // The platform named the ad before the answer was lost: that id, and no other, is it.
+        if (!sent.madeId.isEmpty()) {
+            if (ad.adid == sent.madeId)
+                found << &ad;
+            continue;
+        }
+        if (!PublicationMatch::matches(sent, item, ad))
             continue;
         if (!ad.starttime.isValid()) {
             *undecided = tr("eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu "
                             "unterscheiden");
             return Decision::Hold;   // cannot tell it from an older listing
         }
-        if (ad.starttime < since)
-            continue;
-        if (!taken || ad.starttime < taken->starttime)
-            taken = &ad;
+        if (ad.starttime >= since)
+            found << &ad;
     }
-    if (!taken)
+    if (found.isEmpty())
         return Decision::Queue;
+    const AdItem *taken = found.first();
+    // Which listing is whose cannot be told: several for the claim, or one
+    // that another claimed ad of the account matches as well.
+    QList<qint64> others = PublicationMatch::matchingClaims(db, target.platform, target.account, *taken);
+    others.removeAll(claim.itemId);
+    if (found.size() > 1 || (sent.madeId.isEmpty() && !others.isEmpty())) {
+        qInfo() << "interrupted publication of ad" << claim.itemId << "on" << target.platform << "not decided:"
+                << found.size() << "listings match, other claimed ads" << others;
+        return Decision::Hold;
+    }
 
     PublishedId published;
     published.itemId = claim.itemId;

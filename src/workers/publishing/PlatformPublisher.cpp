@@ -151,9 +151,11 @@ void PlatformPublisher::run(PublishRun &run)
 
     // The claim learns what goes out from the row read here, which may
     // differ from the claim's.
-    if (firstPublication
-        && !lister.recordSent(run, platformName(), row.value(QLatin1String(c.account)).toLongLong(),
-                              PublicationMatch::sentText(db, platformName(), row))) {
+    const qint64 account = row.value(QLatin1String(c.account)).toLongLong();
+    SentAdText sent;
+    if (firstPublication)
+        sent = PublicationMatch::sentText(db, platformName(), row);
+    if (firstPublication && !lister.recordSent(run, platformName(), account, sent)) {
         lister.reportError(prefixed(EbayKl_Lister::claimNotNotedText()), run.itemId, run.expandedTitle);
         run.success = false;
         return;
@@ -181,6 +183,13 @@ void PlatformPublisher::run(PublishRun &run)
     }
 
     if (firstPublication && maybePublished) {
+        // The check asks for the ad by the id it was given, where the
+        // platform named one; a claim that cannot take it checks the texts.
+        if (!madeId.isEmpty()) {
+            sent.madeId = madeId;
+            if (!lister.recordSent(run, platformName(), account, sent))
+                qWarning() << "publication journal: the id" << madeId << "of ad" << run.itemId << "not kept";
+        }
         lister.holdForCheck(run, prefixed(lister.errorText));
         return;
     }
@@ -264,6 +273,8 @@ bool PlatformPublisher::publish(const QVariantMap &row, QString &adId)
     const bool ok = api->postAd(item, posted);
     if (!ok) {
         maybePublished = api->publishRefusal() == PublishRefusal::MaybePublished;
+        if (maybePublished)
+            madeId = api->postedAdId();
         lister.errorText = api->lastError();
         if (lister.errorText.isEmpty())
             lister.errorText = tr("Anzeige konnte nicht inseriert werden, irgendwas ging schief");
