@@ -6037,6 +6037,14 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Publication interrupted, being checked</translation>
     </message>
     <message>
+        <source>dort passen mehrere neue Anzeigen zu ihr</source>
+        <translation>several new ads there match it</translation>
+    </message>
+    <message>
+        <source>die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade inseriert wurde</source>
+        <translation>the matching ad there also matches another ad that was just being listed</translation>
+    </message>
+    <message>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: since %1 it could not be established whether the ad is already online on %2, because %3. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>

@@ -6037,6 +6037,14 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Pubblicazione interrotta, in verifica</translation>
     </message>
     <message>
+        <source>dort passen mehrere neue Anzeigen zu ihr</source>
+        <translation>lì diversi annunci nuovi corrispondono</translation>
+    </message>
+    <message>
+        <source>die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade inseriert wurde</source>
+        <translation>l&apos;annuncio corrispondente lì corrisponde anche a un altro annuncio appena pubblicato</translation>
+    </message>
+    <message>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
