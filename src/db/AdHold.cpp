@@ -207,8 +207,3 @@ int AdHold::storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const 
                                   bound);
 }
 
-int AdHold::release(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
-{
-    return move(db, id, { kCheckRefused }, QString(), 0, { QStringLiteral("lasterror"), QStringLiteral("pcname") },
-                { text, workstation });
-}

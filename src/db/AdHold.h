@@ -99,9 +99,6 @@ public:
     // (columns of items), into its ad whatever holds it: the marketplace
     // has it under that id, a hold must not keep it out.
     static int storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const QVariantList &values);
-    // The seller releases a refused check after the question: the ad waits
-    // in the workstation's queue (5 -> 0, pcname workstation, text).
-    static int release(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);
 
 private:
     // One compare-and-set: from one of the states (and pcname when

@@ -129,13 +129,23 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'newad'")), 1);
     }
 
-    // The answer names no id and the account's list never reads complete:
-    // the hold says why it is still open, and a day after the claim it ends
-    // as refused with the whole reason, in the ad (the outbox row shows all
-    // of it) and once in the activity list. "Erneut probieren" asks and
-    // releases it.
+    // The answer names no id, and the check cannot decide: the account's
+    // list never reads complete, or a listing of the same text names no
+    // start (it may be an older one). The hold says why it is still open,
+    // and a day after the claim it ends as refused with the whole reason, in
+    // the ad (the outbox row shows all of it) and once in the activity list.
+    // "Erneut probieren" asks and releases it.
+    void checkThatCannotDecideEnds_data()
+    {
+        QTest::addColumn<bool>("listBroken");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("list never complete") << true << QStringLiteral("die Liste der eigenen Anzeigen dort");
+        QTest::newRow("matching listing without a start") << false << QStringLiteral("nennt keine Startzeit");
+    }
     void checkThatCannotDecideEnds()
     {
+        QFETCH(bool, listBroken);
+        QFETCH(QString, reason);
         AdOpsFixture f(QStringLiteral("sqlite"), false);
         QVERIFY(f.isValid());
         MessageBoxRecorder boxes;
@@ -152,12 +162,20 @@ private slots:
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
         FakeHttpServer::Reply broken;
         broken.body = "{\"ads\":";
-        relay.relay.overrideScript(QStringLiteral("/ads.php"), broken);
+        if (listBroken) {
+            relay.relay.overrideScript(QStringLiteral("/ads.php"), broken);
+        } else {
+            FakeRelay::Ad twin;
+            twin.id = QStringLiteral("2999000001");
+            twin.title = QStringLiteral("Lampe");
+            twin.price = 25;
+            twin.description = QStringLiteral("Messing, 40 cm");
+            relay.relay.addAd(twin);
+        }
 
         Clock::setFixed(start.addSecs(61));
         worker.runPass();
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-        const QString reason = QStringLiteral("die Liste der eigenen Anzeigen dort");
         QVERIFY2(f.value(ad, "lasterror").startsWith(PublicationMatch::checkingText())
                      && f.value(ad, "lasterror").contains(reason),
                  qPrintable(f.value(ad, "lasterror")));
@@ -193,6 +211,7 @@ private slots:
         QVERIFY2(boxes.shown.first().text.contains(text), qPrintable(boxes.shown.first().text));
         QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
         relay.relay.clearOverrides();
+        relay.relay.removeAd(QStringLiteral("2999000001"));
         worker.runPass();
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
     }

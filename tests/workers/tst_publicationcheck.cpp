@@ -178,10 +178,13 @@ private slots:
         ListerFixture f;
         PlatformFake fake(f, platform);
         const auto clock = qScopeGuard([] { Clock::reset(); });
-        Clock::setFixed(QDateTime::currentDateTime().addSecs(600));
+        const QDateTime ahead = QDateTime::currentDateTime().addSecs(600);
+        Clock::setFixed(ahead);
         platformAnswerLost(f, fake);
         QCOMPARE(listed(fake), 1);
 
+        // The first check of the lost answer, a minute later.
+        Clock::setFixed(ahead.addSecs(61));
         f.worker.runPass();
         QCOMPARE(listed(fake), 1);
         QCOMPARE(rowsWithId(f, fake, fake.marketplaceId()), 1);
@@ -278,6 +281,9 @@ private slots:
         made.title = QStringLiteral("Sofa, drei Sitze");
         made.detail.replace(oldTitle, made.title.toUtf8());
 
+        // The first check of the lost answer, a minute later.
+        const auto clock = qScopeGuard([] { Clock::reset(); });
+        Clock::setFixed(QDateTime::currentDateTime().addSecs(61));
         f.worker.runPass();
         QCOMPARE(fake.willhaben->ads.size(), 1);
         QCOMPARE(rowsWithId(f, fake, fake.willhaben->newAdId), 1);

@@ -6098,6 +6098,46 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>dort passen mehrere neue Anzeigen zu ihr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade inseriert wurde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>

@@ -6118,6 +6118,46 @@ If you cancel, they are put back into their original folder and not listed again
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Publication interrupted, being checked</translation>
     </message>
+    <message>
+        <source>dort passen mehrere neue Anzeigen zu ihr</source>
+        <translation>several new ads there match it</translation>
+    </message>
+    <message>
+        <source>die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade inseriert wurde</source>
+        <translation>the matching ad there also matches another ad that was just being listed</translation>
+    </message>
+    <message>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Publishing interrupted: since %1 it could not be established whether the ad is already online on %2, because %3. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation>the check came to no result</translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation>Checked: the ad is not online; it is not in the outbox and was not sent again.</translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation>Checked: the ad is online on %1, its number is stored.</translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation>the list of your own ads there was incomplete</translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation>the list of your own ads there could not be read: %1</translation>
+    </message>
+    <message>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
+    </message>
+    <message>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation>%1 (last on %2: %3)</translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>

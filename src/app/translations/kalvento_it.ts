@@ -6118,6 +6118,46 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Pubblicazione interrotta, in verifica</translation>
     </message>
+    <message>
+        <source>dort passen mehrere neue Anzeigen zu ihr</source>
+        <translation>lì diversi annunci nuovi corrispondono</translation>
+    </message>
+    <message>
+        <source>die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade inseriert wurde</source>
+        <translation>l&apos;annuncio corrispondente lì corrisponde anche a un altro annuncio appena pubblicato</translation>
+    </message>
+    <message>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation>la verifica non ha dato alcun risultato</translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation>Verificato: l&apos;annuncio non è online; non si trova negli annunci in uscita e non è stato inviato di nuovo.</translation>
+    </message>
+    <message>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è memorizzato.</translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation>l&apos;elenco dei propri annunci lì era incompleto</translation>
+    </message>
+    <message>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation>non è stato possibile leggere l&apos;elenco dei propri annunci lì: %1</translation>
+    </message>
+    <message>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation>un annuncio corrispondente lì non indica un orario di inizio e quindi non si distingue da uno più vecchio</translation>
+    </message>
+    <message>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>

@@ -56,8 +56,9 @@ QSet<qint64> InterruptedPublications::settle()
     const QList<QJsonObject> entries = journal.entries(QStringLiteral("claim"), nullptr, &unreadable);
     if (unreadable) {
         // The claims are unknown, not gone: every claimed or held ad of this
-        // workstation stays as it is until the journal reads again.
-        for (const DbRow &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder = -2 AND pcname = ? AND "
+        // workstation, in whatever folder, stays as it is until the journal
+        // reads again.
+        for (const DbRow &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE pcname = ? AND "
                                                               "is_edit IN (?, ?, ?)"),
                                                { db->workstationName(), ListerSql::kPublishing,
                                                  ListerSql::kBeingChecked, ListerSql::kCheckRefused }))
@@ -298,6 +299,9 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     if (found.size() > 1 || (sent.madeId.isEmpty() && !others.isEmpty())) {
         qInfo() << "interrupted publication of ad" << claim.itemId << "on" << target.platform << "not decided:"
                 << found.size() << "listings match, other claimed ads" << others;
+        *undecided = found.size() > 1 ? tr("dort passen mehrere neue Anzeigen zu ihr")
+                                      : tr("die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade "
+                                           "inseriert wurde");
         return Decision::Hold;
     }
 
