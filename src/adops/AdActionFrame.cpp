@@ -4,8 +4,10 @@
 #include "adlist/ItemListWidget.h"
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
+#include "db/AdWrites.h"
 #include "db/ItemHelpers.h"
 #include "platforms/ApiFactory.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QDebug>
@@ -83,6 +85,46 @@ QList<AdActionFrame::SelectedAd> AdActionFrame::selection() const
         ads << ad;
     }
     return ads;
+}
+
+AdSelection AdActionFrame::seen(const SelectedAd &ad)
+{
+    bool numeric = false;
+    const qlonglong id = ad.id.trimmed().toLongLong(&numeric);
+    if (!numeric)
+        return AdSelection();
+    bool filed = false;
+    const int folder = ad.folder.trimmed().toInt(&filed);
+    return filed ? AdSelection::seenIn({ id }, folder) : AdSelection::one(id);
+}
+
+AdWriteResult AdActionFrame::writeState(Dbfunc *db, qlonglong itemId, bool ipRow, const QString &stateColumn,
+                                        qlonglong ipId, const QString &state)
+{
+    AdWrites writes(db);
+    AdSelection ad = AdSelection::one(itemId);
+    if (ipRow)
+        return writes.setStates(ad.wherePlatformRows(QStringLiteral("ip_id = ?"), { ipId }), {},
+                                { { QStringLiteral("ip_state"), state } });
+    return writes.setStates(ad, { { stateColumn, state } });
+}
+
+QString AdActionFrame::followsAfterHoldText()
+{
+    return tr("Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das "
+              "abgeschlossen ist.");
+}
+
+void AdActionFrame::tellLeftAlone(QWidget *window, const AdWriteResult &result)
+{
+    QStringList lines;
+    if (!result.ok())
+        lines << result.error;
+    const QString leftAlone = result.leftAloneText();
+    if (!leftAlone.isEmpty())
+        lines << leftAlone;
+    if (!lines.isEmpty())
+        showMessage(window, lines.join(QLatin1Char('\n')), 1);
 }
 
 QStringList AdActionFrame::selectedIds(const ItemListWidget *list)

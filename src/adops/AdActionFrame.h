@@ -3,6 +3,8 @@
 #include "AdActionHost.h"
 #include "PlatformEntry.h"
 
+#include "db/AdSelection.h"
+#include "db/AdWriteResult.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -59,6 +61,19 @@ public:
 
     // The selected rows in the order the list reports them.
     QList<SelectedAd> selection() const;
+    // The ad of a selected row as the list showed it: its id, in the folder
+    // of its row (empty when the id is no number).
+    static AdSelection seen(const SelectedAd &ad);
+    // Writes the state one platform reported for the ad: its items state
+    // column, or the state of its platform row ipId. A held ad keeps it.
+    static AdWriteResult writeState(Dbfunc *db, qlonglong itemId, bool ipRow, const QString &stateColumn,
+                                    qlonglong ipId, const QString &state);
+    // Said after what the platforms did to an ad a publishing run took
+    // meanwhile: its stored folder and state follow later.
+    static QString followsAfterHoldText();
+    // Tells the seller which ads a write left alone and why, and a failure;
+    // nothing when the write was complete.
+    static void tellLeftAlone(QWidget *window, const AdWriteResult &result);
     // Only their item ids (role 269), in the same order.
     static QStringList selectedIds(const ItemListWidget *list);
 

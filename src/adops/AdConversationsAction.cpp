@@ -5,6 +5,7 @@
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
@@ -102,8 +103,8 @@ void AdConversationsAction::markSeen()
         for (QTreeWidgetItem *row : selected) {
             if (row->data(0, MessageUnreadRole).toInt() > 0) {
                 row->setData(0, MessageUnreadRole, 0);
-                FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET messageunread = 0 WHERE id = ?"),
-                                       { row->data(0, IdRole).toLongLong() });
+                AdWrites(h.db).writeCounters(AdSelection::one(row->data(0, IdRole).toLongLong()),
+                                             { { QStringLiteral("messageunread"), 0 } });
                 frame.folderCount(row->data(0, FolderRole).toInt(), -1);
             }
             if (unreadOnly)

@@ -217,6 +217,14 @@ void AdOperations::planStartTime()
     if (adActionRunning() || !h.db || !h.list || !h.state)
         return;
     auto *dialog = new StartTimePlanning(selectedIds(), h.db, h.window);
+    QHash<QString, int> seen;
+    for (const AdActionFrame::SelectedAd &ad : AdActionFrame(h).selection()) {
+        bool filed = false;
+        const int folder = ad.folder.toInt(&filed);
+        if (filed)
+            seen.insert(ad.id, folder);
+    }
+    dialog->setSeenFolders(seen);
     const bool accepted = runDialog(dialog) == QDialog::Accepted;
     const QStringList planned = dialog->plannedIds();
     dialog->deleteLater();

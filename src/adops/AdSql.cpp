@@ -1,5 +1,6 @@
 #include "AdSql.h"
 
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
@@ -27,16 +28,15 @@ QString idList(const QList<qlonglong> &ids)
     return parts.join(QStringLiteral(", "));
 }
 
-bool updateItem(Dbfunc *db, qlonglong id, const QString &statement, const QVariantList &values,
-                const QString &condition)
+qlonglong copyAsNewAd(Dbfunc *db, qlonglong id)
 {
-    const int changed = FolderSql::execCounted(db, statement, values);
-    if (changed != 0)
-        return changed > 0;
-    QString check = QStringLiteral("SELECT id FROM items WHERE id = ") + QString::number(id);
-    if (!condition.isEmpty())
-        check += QStringLiteral(" AND ") + condition;
-    return db->countRows(check) > 0;
+    if (!db)
+        return 0;
+    const QString source = QString::number(id);
+    if (AdHold::of(db, id) == AdHold::Kind::None)
+        return db->copyRow(QStringLiteral("items"), QStringLiteral("id"), source);
+    return db->copyRow(QStringLiteral("items"), QStringLiteral("id"), source, QStringLiteral("is_edit"),
+                       QStringLiteral("0"));
 }
 
 QVariantMap itemRow(Dbfunc *db, qlonglong id)

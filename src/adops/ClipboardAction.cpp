@@ -2,10 +2,12 @@
 
 #include "AdActionFrame.h"
 #include "AdSql.h"
+#include "Outbox.h"
 #include "BrowserAction.h"
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "folders/AdListState.h"
@@ -70,41 +72,33 @@ qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folde
                                      "folder IN (-6, -21, -22, -23, -24))")
                           .arg(source))
         != 0;   // a failed look-up blanks them as well
-    const qlonglong copy = db->copyRow(QStringLiteral("items"), QStringLiteral("id"), source);
+    const qlonglong copy = AdSql::copyAsNewAd(db, ids.first());
     if (copy < 1)
         return 0;
     logItemAction(db, QString::number(copy), QCoreApplication::translate("ClipboardAction", "wurde aus Datensatz ID %1 dupliziert").arg(source));
-    const bool ok =
-        FolderSql::execCounted(db,
-                               QStringLiteral("UPDATE ip_items_platforms SET ip_enddate = '', ip_starttime = '', "
-                                              "ip_state = '', ip_itemid = '', ip_itemid_modid = '', "
-                                              "ip_commentcount = 0, ip_watchcount = 0, ip_viewcount = 0 "
-                                              "WHERE ip_parentid = ?"),
-                               { copy })
-            >= 0
-        && FolderSql::execCounted(
-               db,
-               QStringLiteral(
-                   "UPDATE items SET keywords = '', state = '', kalaydostate = '', marktdestate = '', quokastate = '', "
-                   "kalaydoid = '', marktdeid = '', itemid = '', features = '', quokaid = '', quokaidmod = '', "
-                   "hasonlinesince = '', enddate = '', starttime = '', planning = '', seourl = '', "
-                   "sale_on = '', sale_datetime = '', sale_pay_datetime = '', sale_ship_datetime = '', "
-                   "sale_ship_country = '', totalviewcount = 0, totalwatchcount = 0, watchcount = 0, viewcount = 0, "
-                   "marktdeviewcount = 0, kalaydoviewcount = 0, quokaviewcount = 0, quokawatchcount = 0, "
-                   "parentad = 0, messagecount = 0, messageunread = 0, hasonline = 0, sale_convid = 0, "
-                   "sale_price = 0, readin = ?, folder = ?")
-                   + (kind == Copy::Pasted ? QStringLiteral(", externalid = '', quantity = 0") : QString())
-                   + QStringLiteral(" WHERE id = ?"),
-               { FolderSql::nowText(), folder, copy })
-            > 0;
+    AdValues fresh{
+        { QStringLiteral("keywords"), QString() },  { QStringLiteral("hasonlinesince"), QString() },
+        { QStringLiteral("enddate"), QString() },   { QStringLiteral("starttime"), QString() },
+        { QStringLiteral("planning"), QString() },  { QStringLiteral("seourl"), QString() },
+        { QStringLiteral("sale_on"), QString() },   { QStringLiteral("sale_datetime"), QString() },
+        { QStringLiteral("sale_pay_datetime"), QString() }, { QStringLiteral("sale_ship_datetime"), QString() },
+        { QStringLiteral("sale_ship_country"), QString() }, { QStringLiteral("parentad"), 0 },
+        { QStringLiteral("hasonline"), 0 },         { QStringLiteral("sale_convid"), 0 },
+        { QStringLiteral("sale_price"), 0 },        { QStringLiteral("readin"), FolderSql::nowText() },
+        { QStringLiteral("folder"), folder },
+    };
+    fresh += Outbox::freshListing();
+    if (kind == Copy::Pasted)
+        fresh += AdValues{ { QStringLiteral("externalid"), QString() }, { QStringLiteral("quantity"), 0 } };
+    AdWrites writes(db);
+    const AdWriteResult written = writes.setStates(AdSelection::one(copy), fresh, Outbox::freshPlatformRows());
+    const bool ok = written.ok() && written.changed.contains(copy);
     // The copy of a sold ad loses the buyer's address.
-    const bool address =
-        !sold
-        || FolderSql::execCounted(db,
-                                  QStringLiteral("UPDATE items SET myname = '', street = '', myphone = '', "
-                                                 "postalcode = '' WHERE id = ?"),
-                                  { copy })
-            > 0;
+    const bool address = !sold
+        || writes.writeTexts(AdSelection::one(copy),
+                             { { QStringLiteral("myname"), QString() }, { QStringLiteral("street"), QString() },
+                               { QStringLiteral("myphone"), QString() }, { QStringLiteral("postalcode"), QString() } })
+               .changed.contains(copy);
     return ok && address ? copy : 0;
 }
 
@@ -124,8 +118,7 @@ void ClipboardAction::paste()
         h.updateStatusBar(status, n, 0);
 
     // The folder's category presets (a special folder has none).
-    QStringList presets;
-    QVariantList presetValues;
+    AdValues presets;
     const DbRows folderRows = db->selectRows(QStringLiteral("SELECT cat_ebay, cat_markt, cat_quoka FROM folders WHERE id = ")
                                              + QString::number(folder));
     if (!folderRows.isEmpty()) {
@@ -133,42 +126,39 @@ void ClipboardAction::paste()
             { "cat_ebay", "categoryid" }, { "cat_markt", "marktdecatid" }, { "cat_quoka", "quokacatid" } };
         for (const auto &m : map) {
             const QString value = folderRows.first().value(QLatin1String(m.preset)).toString();
-            if (!value.isEmpty()) {
-                presets << QLatin1String(m.column) + QStringLiteral(" = ?");
-                presetValues << value;
-            }
+            if (!value.isEmpty())
+                presets << qMakePair(QString::fromLatin1(m.column), QVariant(value));
         }
     }
 
     QList<qlonglong> made;
     QMap<int, int> sourceCounts;
     QStringList kept;
+    AdWriteResult heldSources;
     const int cutFolder = h.cutSourceFolder ? *h.cutSourceFolder : 0;
     bool committed = false;
     QString failure;
     {
         FolderTransaction transaction(db);
+        AdWrites writes(db);
         for (int i = 0; transaction.isOpen() && i < n; ++i) {
             const QString source = sources.at(i);
             const QString sourceFolder = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ")
                                                          + QString::number(source.toLongLong()));
             const qlonglong copy = sourceFolder.isNull() ? 0 : copyAd(db, source, folder);
             if (copy >= 1 && !presets.isEmpty())
-                FolderSql::execCounted(db,
-                                       QStringLiteral("UPDATE items SET ") + presets.join(QStringLiteral(", "))
-                                           + QStringLiteral(" WHERE id = ?"),
-                                       QVariantList(presetValues) << copy);
+                writes.writeTexts(AdSelection::one(copy), presets);
             if (copy >= 1) {
                 made << copy;
                 // A cut source goes only while it still lies where it was cut
                 // and is not online or in the outbox meanwhile.
                 if (move) {
-                    const int removed = FolderSql::execCounted(
-                        db,
-                        QStringLiteral("DELETE FROM items WHERE id = ? AND folder = ? AND folder NOT IN (-9, -7, -2)"),
-                        { source.toLongLong(), cutFolder });
-                    if (removed > 0)
+                    const AdWriteResult removed = writes.remove(
+                        AdSelection::seenIn({ source.toLongLong() }, cutFolder).where(QStringLiteral("folder NOT IN (-9, -7, -2)")));
+                    if (!removed.changed.isEmpty())
                         sourceCounts[sourceFolder.toInt()] -= 1;
+                    else if (!removed.held.isEmpty())
+                        heldSources.held << removed.held;
                     else
                         kept << source;
                 }
@@ -229,4 +219,6 @@ void ClipboardAction::paste()
                        "wurden, oder sind inzwischen online. Sie wurden deshalb nur kopiert und bleiben erhalten.")
                         .arg(kept.size()),
                     1);
+    if (committed)
+        AdActionFrame::tellLeftAlone(h.window, heldSources);
 }

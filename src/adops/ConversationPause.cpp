@@ -3,6 +3,7 @@
 #include "AdActionFrame.h"
 
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
 #include "widgets/MessageBoxes.h"
@@ -39,6 +40,7 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
     QStringList handled;
     QStringList cannot;
     QStringList already;   // platforms where the ad stands as the action would leave it
+    QStringList reached;   // platforms that paused or resumed the ad
     bool success = false;
     bool failed = false;
     QList<std::function<void()>> logs;     // what happened on the platforms
@@ -95,6 +97,7 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
                            .arg(platform),
                        itemId);
             success = true;
+            reached << platform;
             const QString history =
                 (pause ? tr("wurde auf %1 manuell pausiert") : tr("wurde auf %1 manuell fortgesetzt")).arg(platform);
             const QString value = pause ? paused : QStringLiteral("ACTIVE");
@@ -108,19 +111,7 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
                 logItemAction(db, itemId, history);
                 db->logWorkAction(accountId, reference, kind, when);
             };
-            states << [=] {
-                if (ipRow)
-                    FolderSql::execCounted(db,
-                                           QStringLiteral("UPDATE ip_items_platforms SET ip_state = ? WHERE ip_id = ? AND "
-                                                          "ip_parentid IN (SELECT id FROM items WHERE id = ? AND ")
-                                               + AdHold::freeCondition() + QLatin1Char(')'),
-                                           { value, ipId, itemId.toLongLong() });
-                else
-                    FolderSql::execCounted(db,
-                                           QStringLiteral("UPDATE items SET ") + column
-                                               + QStringLiteral(" = ? WHERE id = ? AND ") + AdHold::freeCondition(),
-                                           { value, itemId.toLongLong() });
-            };
+            states << [=] { AdActionFrame::writeState(db, itemId.toLongLong(), ipRow, column, ipId, value); };
         }
     }
     // Nothing to send: every platform asked stands already where the action
@@ -138,10 +129,9 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
             log();
         for (const std::function<void()> &state : qAsConst(states))
             state();
-        moved = FolderSql::execCounted(db,
-                                       QStringLiteral("UPDATE items SET folder = ? WHERE id = ? AND folder IN (-9, -7) AND ")
-                                           + AdHold::freeCondition(),
-                                       { pause ? -7 : -9, itemId.toLongLong() });
+        const AdWriteResult result =
+            AdWrites(db).moveToFolder(AdSelection::seenIn({ itemId.toLongLong() }, { -9, -7 }), pause ? -7 : -9);
+        moved = !result.ok() ? -1 : int(result.changed.size());
         if (moved > 0) {
             const int folderActive = rows.first().value(QStringLiteral("folderactive")).toInt();
             const int active = folderActive >= 1 ? folderActive : -9;
@@ -156,10 +146,21 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
         return false;
     }
     if ((success || refile) && moved == 0) {
-        if (AdHold::of(db, itemId.toLongLong()) != AdHold::Kind::None)
+        const bool held = AdHold::of(db, itemId.toLongLong()) != AdHold::Kind::None;
+        if (success && held) {
+            // The platforms did what was asked; only the stored folder and
+            // state wait for the hold.
+            reached.removeDuplicates();
+            showMessage(window,
+                        (pause ? tr("Die Anzeige wurde auf %1 pausiert.") : tr("Die Anzeige wurde auf %1 fortgesetzt."))
+                                .arg(reached.join(QStringLiteral(", ")))
+                            + QLatin1Char(' ') + AdActionFrame::followsAfterHoldText(),
+                        1);
+        } else if (held) {
             showMessage(window, AdHold::leftAloneMessage(1), 1);
-        else if (!success)
+        } else if (!success) {
             showMessage(window, notFiledText(), 1);
+        }
         return true;
     }
     if (!pause && !success && !failed && cannot.isEmpty() && already.isEmpty()) {

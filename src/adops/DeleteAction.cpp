@@ -9,6 +9,8 @@
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
@@ -158,11 +160,17 @@ void DeleteAction::run()
 
     // Ads the marketplace took although their id could not be stored are
     // released only when the seller says so once more.
-    bool releaseUnstored = false;
     // Ads another workstation took and never finished (its program ended
     // there, or the workstation is gone) are released only when the seller
-    // says so, once per workstation.
-    QSet<qlonglong> releasedClaims;
+    // says so, once per workstation. Each release names the holds it was
+    // asked for (and the workstation holding it), so a hold that changed
+    // since the question stays.
+    struct Release
+    {
+        QList<int> from;
+        QString workstation;
+    };
+    QHash<qlonglong, Release> released;
     if (mode == Mode::CancelPublishing) {
         QStringList texts;
         for (const AdActionFrame::SelectedAd &row : selected)
@@ -179,7 +187,8 @@ void DeleteAction::run()
                                "inserierst. Trotzdem abbrechen?")
                                 .arg(it.key(), titles.join(QLatin1Char('\n')))))
                 for (qlonglong id : it.value())
-                    releasedClaims << id;
+                    released.insert(id, { { AdHold::kPublishing, AdHold::kBeingChecked, AdHold::kCheckRefused },
+                                          it.key() });
         }
         // A check the marketplace refuses on this workstation: released when
         // the seller says so, knowing the ad may be online there.
@@ -187,16 +196,18 @@ void DeleteAction::run()
             heldAmong(db, AdSql::numericIds(texts), Outbox::refusedCondition(), true);
         if (!refused.isEmpty() && askQuestion(h.window, tr("Inserieren abbrechen"), Outbox::refusedQuestion(db, refused)))
             for (qlonglong id : refused)
-                releasedClaims << id;
+                released.insert(id, { { AdHold::kCheckRefused }, db->workstationName() });
         const QList<qlonglong> unstored = heldAmong(db, AdSql::numericIds(texts), Outbox::unstoredIdCondition());
-        if (!unstored.isEmpty())
-            releaseUnstored = askQuestion(
+        if (!unstored.isEmpty()
+            && askQuestion(
                 h.window, tr("Inserieren abbrechen"),
                 tr("Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert "
                    "werden:\n\n%1\n\nWenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und "
                    "nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende "
                    "sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?")
-                    .arg(Outbox::unstoredIdLines(db, unstored)));
+                    .arg(Outbox::unstoredIdLines(db, unstored))))
+            for (qlonglong id : unstored)
+                released.insert(id, { { AdHold::kIdNotStored }, QString() });
     }
 
     const QString status = tr("Löschen...");
@@ -214,6 +225,8 @@ void DeleteAction::run()
     };
     Work pending, done;
     int held = 0, checking = 0, k = 0;
+    // What the writes left alone (moved meanwhile, gone, held otherwise).
+    AdWriteResult leftAlone;
     QString lastInterface;
     ChunkedTransaction chunks(db, [&pending, &done] {
         for (auto it = pending.counts.cbegin(); it != pending.counts.cend(); ++it)
@@ -223,17 +236,7 @@ void DeleteAction::run()
         done.withoutFolder += pending.withoutFolder;
         pending = Work();
     });
-    // What keeps an ad in the outbox, less what the seller released.
-    const auto unlockedFor = [&](qlonglong id) {
-        QStringList holds;
-        if (!releasedClaims.contains(id))
-            holds << Outbox::heldCondition() << Outbox::checkingCondition() << Outbox::refusedCondition();
-        if (!releaseUnstored)
-            holds << Outbox::unstoredIdCondition();
-        if (holds.isEmpty())
-            return QStringLiteral("1 = 1");
-        return QStringLiteral("NOT (") + holds.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    };
+    AdWrites writes(db);
     bool complete = chunks.begin();
     for (int i = 0; complete && i < n; ++i, complete = chunks.next()) {
         const AdActionFrame::SelectedAd &row = selected.at(i);
@@ -242,43 +245,69 @@ void DeleteAction::run()
             h.updateStatusBar(status, n, k);
         const QList<qlonglong> ids = AdSql::numericIds({ row.id });
         const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
-        if (ad.isEmpty())
+        if (ad.isEmpty()) {
+            if (!ids.isEmpty())
+                leftAlone.gone << ids.first();
             continue;
+        }
         const qlonglong id = ids.first();
+        // Only as the list showed it, and only while no publishing run holds it.
+        const AdSelection seen = AdActionFrame::seen(row);
         const int folderOld = ad.value(QStringLiteral("folderold")).toInt();
         if (mode == Mode::CancelPlanning) {
             const bool exists =
                 db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ") + QString::number(folderOld)) > 0;
             const int target = exists ? folderOld : -10;
-            if (!AdSql::updateItem(db, id, QStringLiteral("UPDATE items SET planning = '', folder = ? WHERE id = ?"),
-                                   { target, id }))
+            const AdWriteResult result =
+                writes.setStates(seen, { { QStringLiteral("planning"), QString() }, { QStringLiteral("folder"), target } });
+            if (!result.changed.contains(id)) {
+                leftAlone.add(result);
                 continue;
+            }
             pending.counts[-3] -= 1;
             pending.counts[target] += 1;
             if (!exists)
                 ++pending.withoutFolder;
         } else if (mode == Mode::CancelPublishing) {
             const int target = folderOld == -2 ? -10 : folderOld;
-            // The publishing worker's ad stays with it until it is done.
-            const QString unlocked = unlockedFor(id);
-            if (!AdSql::updateItem(db, id,
-                                   QStringLiteral("UPDATE items SET planning = '', lasterror = '', is_edit = 0, "
-                                                  "folder = ? WHERE id = ? AND ")
-                                       + unlocked,
-                                   { target, id }, unlocked)) {
-                const Outbox::Hold hold = Outbox::holdOf(db, id);
+            const AdValues values{ { QStringLiteral("planning"), QString() },
+                                   { QStringLiteral("lasterror"), QString() },
+                                   { QStringLiteral("folder"), target } };
+            AdWriteResult result = writes.setStates(seen, values + AdValues{ { QStringLiteral("is_edit"), 0 } });
+            bool cancelled = result.changed.contains(id);
+            if (!cancelled && result.held.contains(id) && released.contains(id)) {
+                // The seller released this hold after the question.
+                const Release release = released.value(id);
+                const int freed = AdHold::releaseBySeller(
+                    db, id, -2, release.from, release.workstation,
+                    { QStringLiteral("planning"), QStringLiteral("lasterror"), QStringLiteral("folder") },
+                    { QString(), QString(), target });
+                if (freed < 0)
+                    result.error = tr("Die Anzeige konnte nicht freigegeben werden: %1").arg(db->lastError);
+                cancelled = freed > 0;
+            }
+            if (!cancelled) {
+                // The publishing worker's ad stays with it until it is done.
+                const Outbox::Hold hold = result.held.contains(id) ? Outbox::holdOf(db, id) : Outbox::Hold::None;
                 if (hold == Outbox::Hold::Worker)
                     ++held;
                 else if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
                     ++checking;
+                // Those are told by their own texts below; an unstored id
+                // was asked about before.
+                result.held.clear();
+                leftAlone.add(result);
                 continue;
             }
             const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
             pending.counts[-2] -= 1;
             pending.counts[folderActive != 0 ? folderActive : target] += 1;
         } else {
-            if (FolderSql::execCounted(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { id }) < 0)
+            const AdWriteResult result = writes.remove(seen);
+            if (!result.changed.contains(id)) {
+                leftAlone.add(result);
                 continue;
+            }
             FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { id });
             const QString external = text(ad, "externalid");
             if (h.state->currentFolderKind == -33 && !external.isEmpty()) {
@@ -371,6 +400,7 @@ void DeleteAction::run()
                     1);
     if (checking > 0)
         showMessage(h.window, Outbox::checkingMessage(checking), 1);
+    AdActionFrame::tellLeftAlone(h.window, leftAlone);
 }
 
 void DeleteAction::reread(const QString &question)
@@ -398,8 +428,10 @@ void DeleteAction::reread(const QString &question)
     PictureFiles pictures(db);
     bool committed = false;
     QString failure;
+    AdWriteResult leftAlone;
     {
         FolderTransaction transaction(db);
+        AdWrites writes(db);
         for (const AdActionFrame::SelectedAd &row : selected) {
             if (!transaction.isOpen())
                 break;
@@ -411,14 +443,24 @@ void DeleteAction::reread(const QString &question)
                 ++kept;
                 continue;
             }
-            FolderSql::execCounted(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { ids.first() });
+            const AdWriteResult result = writes.remove(AdActionFrame::seen(row));
+            if (!result.ok()) {
+                failure = result.error;
+                transaction.rollback();
+                break;
+            }
+            if (!result.changed.contains(ids.first())) {
+                leftAlone.add(result);
+                continue;
+            }
             FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { ids.first() });
             if (!ad.isEmpty())
                 pictures.add(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
             removed << row.id;
         }
         committed = transaction.commit();
-        failure = transaction.error();
+        if (failure.isEmpty())
+            failure = transaction.error();
     }
     if (!committed) {
         frame.end();
@@ -443,6 +485,7 @@ void DeleteAction::reread(const QString &question)
                        "nächsten Sync nicht vollständig neu eingelesen werden")
                         .arg(kept),
                     1);
+    AdActionFrame::tellLeftAlone(h.window, leftAlone);
 }
 
 void DeleteAction::rereadConversations(Conversations *centre, const QString &question)

@@ -8,6 +8,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "common/HttpHelpers.h"
+#include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
@@ -77,8 +78,21 @@ void EditAction::afterSave(const QStringList &ids)
     QString failure;
     bool failed = false;
     QMap<int, int> counts;
+    // Moved meanwhile, gone, or held while online: told once.
+    AdWriteResult leftAlone;
+    // A held ad keeps its place; the seller is told by the kind of hold.
+    const auto countHold = [&](qlonglong id) {
+        const Outbox::Hold hold = Outbox::holdOf(db, id);
+        if (hold == Outbox::Hold::UnstoredId)
+            unstored << id;
+        else if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
+            ++checking;
+        else
+            ++held;
+    };
     {
         FolderTransaction transaction(db);
+        AdWrites writes(db);
         for (const QString &text : transaction.isOpen() ? ids : QStringList()) {
             const DbRows rows = frame.joinedRows(text, true);
             // A failed read (a lost connection) is no vanished ad: the step
@@ -101,12 +115,15 @@ void EditAction::afterSave(const QStringList &ids)
                     refresh << text;
                     continue;
                 }
-                if (!AdSql::updateItem(db, id,
-                                       QStringLiteral("UPDATE items SET folder = -2, folderold = ?, pcname = ?, "
-                                                      "lasterror = ?, is_edit = 0, do_update = 0 WHERE id = ? AND NOT ")
-                                           + Outbox::blockedCondition(),
-                                       { folder, localHostName(), waiting, id },
-                                       QStringLiteral("NOT ") + Outbox::blockedCondition())) {
+                const AdWriteResult result = writes.queue(
+                    AdSelection::seenIn({ id }, folder),
+                    { { QStringLiteral("folderold"), folder }, { QStringLiteral("pcname"), localHostName() },
+                      { QStringLiteral("lasterror"), waiting }, { QStringLiteral("do_update"), 0 } });
+                if (!result.changed.contains(id)) {
+                    if (result.held.isEmpty())
+                        leftAlone.add(result);
+                    else
+                        countHold(id);
                     refresh << text;
                     continue;
                 }
@@ -117,20 +134,16 @@ void EditAction::afterSave(const QStringList &ids)
                 ++moved;
             } else if (folder == -2) {
                 refresh << text;
-                if (AdSql::updateItem(db, id,
-                                      QStringLiteral("UPDATE items SET lasterror = ?, is_edit = 0 WHERE id = ? AND NOT ")
-                                          + Outbox::blockedCondition(),
-                                      { waiting, id }, QStringLiteral("NOT ") + Outbox::blockedCondition())) {
+                const AdWriteResult result = writes.setStates(
+                    AdSelection::seenIn({ id }, -2),
+                    { { QStringLiteral("lasterror"), waiting }, { QStringLiteral("is_edit"), 0 } });
+                if (result.changed.contains(id)) {
                     waitingRows << text;
                     ++requeued;
+                } else if (result.held.isEmpty()) {
+                    leftAlone.add(result);
                 } else {
-                    const Outbox::Hold hold = Outbox::holdOf(db, id);
-                    if (hold == Outbox::Hold::UnstoredId)
-                        unstored << id;
-                    else if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
-                        ++checking;
-                    else
-                        ++held;
+                    countHold(id);
                 }
             } else {
                 refresh << text;
@@ -145,6 +158,7 @@ void EditAction::afterSave(const QStringList &ids)
             leaving.clear();
             waitingRows.clear();
             unstored.clear();
+            leftAlone = AdWriteResult();
             failed = true;
             failure = readFailure.isEmpty() ? transaction.reason() : readFailure;
         }
@@ -183,6 +197,7 @@ void EditAction::afterSave(const QStringList &ids)
                     tr("%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt", nullptr, held), 1);
     if (checking > 0)
         showMessage(h.window, Outbox::checkingMessage(checking), 1);
+    AdActionFrame::tellLeftAlone(h.window, leftAlone);
     if (!unstored.isEmpty())
         showMessage(h.window,
                     tr("Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die "

@@ -3,6 +3,7 @@
 #include "AdActionFrame.h"
 #include "EndAd.h"
 
+#include "db/AdWrites.h"
 #include "db/ItemHelpers.h"
 #include "folders/AdListState.h"
 #include "widgets/MessageBoxes.h"
@@ -74,22 +75,31 @@ void offeredPlatforms(const DbRows &rows, EndAdRequest &request)
 }
 
 // The columns of an end on one platform (state "DELETED", no ad id, the end
-// date), and the template no longer counts the ad as online.
+// date), and the template no longer counts the ad as online. A held ad
+// keeps its columns; it is not filed as ended either (endAds).
 void writeEnded(Dbfunc *db, AdPlatform platform, bool ipRow, const DbRow &joined, const QString &itemId,
                 qint64 parentAd)
 {
     const EndColumns c = endColumns(platform);
-    QVariantMap columns;
-    columns.insert(QLatin1String(c.state), QStringLiteral("DELETED"));
-    columns.insert(QLatin1String(c.adId), QString());
-    columns.insert(QLatin1String(c.endDate), AdActionFrame::now());
+    const AdValues columns{ { QLatin1String(c.state), QStringLiteral("DELETED") },
+                            { QLatin1String(c.adId), QString() },
+                            { QLatin1String(c.endDate), AdActionFrame::now() } };
+    AdWrites writes(db);
+    AdSelection ad = AdSelection::one(itemId.toLongLong());
     if (ipRow)
-        db->updateRecord(columns, QStringLiteral("ip_items_platforms"),
-                         QStringLiteral("ip_id = ") + QString::number(joined.value(QStringLiteral("ip_id")).toLongLong()));
+        writes.clearIds(ad.wherePlatformRows(QStringLiteral("ip_id = ?"), { joined.value(QStringLiteral("ip_id")) }), {},
+                        columns);
     else
-        db->updateRecord(columns, QStringLiteral("items"), QStringLiteral("id = ") + QString::number(itemId.toLongLong()));
+        writes.clearIds(ad, columns, {});
     if (parentAd > 0)
-        db->execSql(QStringLiteral("UPDATE items SET hasonline = 0 WHERE id = %1").arg(parentAd));
+        writes.writeCounters(AdSelection::one(parentAd), { { QStringLiteral("hasonline"), 0 } });
+}
+
+// The update trigger recomputes the template's online count.
+void recountOnline(Dbfunc *db, qint64 parentAd)
+{
+    if (parentAd > 0)
+        AdWrites(db).writeCounters(AdSelection::one(parentAd), { { QStringLiteral("marker"), AdWrites::fromColumn(QStringLiteral("marker")) } });
 }
 
 } // namespace
@@ -310,7 +320,16 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
 
         AdActionFrame::WriteBatch batch(db);
         // Filed once every platform that can end the ad did.
-        if ((ended || passedOver) && !kept && !failed) {
+        const bool done = (ended || passedOver) && !kept && !failed;
+        // A publishing run may have taken the ad during the calls: it keeps
+        // its folder, and the seller is told what the platforms did.
+        const AdWriteResult filed =
+            done ? AdWrites(db).moveToFolder(AdSelection::one(ad.id.toLongLong()), -8) : AdWriteResult();
+        if (done && filed.changed.isEmpty()) {
+            frame.refreshRow(ad.id, true);
+            problems << tr("%1: nicht in \"Beendet\" abgelegt: %2")
+                            .arg(ad.title, filed.ok() ? filed.leftAloneText() : filed.error);
+        } else if (done) {
             const int folderActive = first.value(QStringLiteral("folderactive")).toInt();
             const int folder = first.value(QStringLiteral("folder")).toInt();
             frame.folderCount(folderActive >= 1 && folder == -9 ? folderActive
@@ -318,13 +337,10 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                               -1);
             frame.folderCount(-8, 1);
             frame.removeRow(ad.id);
-            db->execSql(QStringLiteral("UPDATE items SET folder = -8 WHERE id = %1").arg(ad.id.toLongLong()));
             if (sale) {
                 answers.sale.writeTo(db, ad.id.toInt());
                 if (answers.sale.price > 0) {
-                    db->execSql(QStringLiteral("UPDATE items SET folder = %1 WHERE id = %2")
-                                    .arg(saleFolder)
-                                    .arg(ad.id.toLongLong()));
+                    AdWrites(db).moveToFolder(AdSelection::one(ad.id.toLongLong()), saleFolder);
                     frame.folderCount(saleFolder, 1);
                     frame.folderCount(-8, -1);
                 }
@@ -340,8 +356,7 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                     const int copy = Sale::makeOfflineCopy(db, ad.id.toInt(), saleFolder);
                     if (copy <= 0) {
                         problems << copyFailedText(ad.title);
-                        if (parentAd > 0)
-                            db->execSql(QStringLiteral("UPDATE items SET marker = marker WHERE id = %1").arg(parentAd));
+                        recountOnline(db, parentAd);
                         break;
                     }
                     answers.sale.writeTo(db, copy);
@@ -349,9 +364,7 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                 }
             }
         }
-        // The update trigger recomputes the template's online count.
-        if (parentAd > 0)
-            db->execSql(QStringLiteral("UPDATE items SET marker = marker WHERE id = %1").arg(parentAd));
+        recountOnline(db, parentAd);
     }
     if (h.updateStatusBar)
         h.updateStatusBar(tr("Beenden abgeschlossen"), 100, 100);

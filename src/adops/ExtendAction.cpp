@@ -4,6 +4,7 @@
 
 #include "common/Clock.h"
 #include "common/TimeHelpers.h"
+#include "db/AdWrites.h"
 #include "db/ItemHelpers.h"
 
 #include <QDebug>
@@ -47,6 +48,7 @@ void ExtendAction::run()
     Dbfunc *db = frame.db();
     const QSet<AdPlatform> served = { AdPlatform::EbayKleinanzeigen, AdPlatform::MarktDe, AdPlatform::Quoka };
     bool extended = false;
+    AdWriteResult leftAlone;
     frame.begin();
     for (const AdActionFrame::SelectedAd &ad : ads) {
         const DbRows rows = frame.joinedRows(ad.id);
@@ -98,12 +100,12 @@ void ExtendAction::run()
                     continue;
                 }
                 AdActionFrame::WriteBatch batch(db);
-                QVariantMap record;
-                record.insert(QStringLiteral("canextend"), 0);
-                record.insert(QStringLiteral("lasterror"), QString());
-                record.insert(QLatin1String(columns->endDate), newEnd);
-                db->updateRecord(record, QStringLiteral("items"),
-                                 QStringLiteral("id = ") + QString::number(ad.id.toLongLong()));
+                // A publishing run may have taken the ad during the call: it
+                // keeps its columns, and the seller is told.
+                leftAlone.add(AdWrites(db).setStates(AdSelection::one(ad.id.toLongLong()),
+                                                     { { QStringLiteral("canextend"), 0 },
+                                                       { QStringLiteral("lasterror"), QString() },
+                                                       { QLatin1String(columns->endDate), newEnd } }));
                 frame.refreshRow(ad.id, false);
                 logItemAction(db, ad.id, tr("wurde auf %1 manuell verlängert").arg(platform));
                 frame.news(QStringLiteral("extend"), title, tr("Die Anzeige wurde auf %1 verlängert").arg(platform),
@@ -118,4 +120,5 @@ void ExtendAction::run()
         frame.news(QStringLiteral("info"), tr("Anzeige verlängern"),
                    tr("Derzeit muss keine der ausgewählten Anzeigen verlängert werden"), QString());
     frame.end();
+    AdActionFrame::tellLeftAlone(h.window, leftAlone);
 }

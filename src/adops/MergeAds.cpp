@@ -5,6 +5,7 @@
 #include "AdSql.h"
 
 #include "common/BrowserOpener.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
@@ -160,6 +161,13 @@ bool MergeAds::merge(QString &error)
         return false;
     }
     const qlonglong main = mainNumber.first();
+    // A held ad (a publishing run, a check) is merged with nothing: the
+    // whole merge is left undone and the seller told why.
+    const auto failed = [](const AdWriteResult &result) {
+        return tr("Die Anzeigen konnten nicht zusammengeführt werden: %1")
+            .arg(result.ok() ? result.leftAloneText() : result.error);
+    };
+    AdWrites writes(db);
     FolderTransaction transaction(db);
     if (!transaction.isOpen()) {
         error = transaction.error();
@@ -177,18 +185,12 @@ bool MergeAds::merge(QString &error)
         for (const Group &group : groups()) {
             if (ad.value(QLatin1String(group.active)).toInt() <= 0)
                 continue;
-            QStringList set;
-            QVariantList values;
-            for (const QString &column : group.columns) {
-                set << column + QStringLiteral(" = ?");
-                values << ad.value(column);
-            }
-            values << main;
-            if (!AdSql::updateItem(db, main,
-                                   QStringLiteral("UPDATE items SET ") + set.join(QStringLiteral(", "))
-                                       + QStringLiteral(" WHERE id = ?"),
-                                   values)) {
-                error = tr("Die Anzeigen konnten nicht zusammengeführt werden: %1").arg(db->lastError);
+            AdValues values;
+            for (const QString &column : group.columns)
+                values << qMakePair(column, ad.value(column));
+            const AdWriteResult written = writes.setStates(AdSelection::one(main), values);
+            if (!written.changed.contains(main)) {
+                error = failed(written);
                 return false;
             }
             moved = true;
@@ -214,8 +216,9 @@ bool MergeAds::merge(QString &error)
         }
         if (!moved)
             continue;
-        if (FolderSql::execCounted(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { other }) <= 0) {
-            error = tr("Die Anzeigen konnten nicht zusammengeführt werden: %1").arg(db->lastError);
+        const AdWriteResult removed = writes.remove(AdSelection::one(other));
+        if (!removed.changed.contains(other)) {
+            error = failed(removed);
             return false;
         }
         mergedIds << otherId;

@@ -1,9 +1,8 @@
 #include "Outbox.h"
 
-#include "AdSql.h"
-
 #include "common/HttpHelpers.h"
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -85,6 +84,64 @@ QString Outbox::unstoredIdLines(Dbfunc *db, const QList<qlonglong> &ids)
     return lines.join(QLatin1Char('\n'));
 }
 
+AdValues Outbox::freshListing()
+{
+    return {
+        { QStringLiteral("totalviewcount"), 0 },   { QStringLiteral("totalwatchcount"), 0 },
+        { QStringLiteral("messagecount"), 0 },     { QStringLiteral("messageunread"), 0 },
+        { QStringLiteral("watchcount"), 0 },       { QStringLiteral("viewcount"), 0 },
+        { QStringLiteral("marktdeviewcount"), 0 }, { QStringLiteral("kalaydoviewcount"), 0 },
+        { QStringLiteral("quokaviewcount"), 0 },   { QStringLiteral("quokawatchcount"), 0 },
+        { QStringLiteral("itemid"), QString() },   { QStringLiteral("features"), QString() },
+        { QStringLiteral("state"), QString() },    { QStringLiteral("kalaydostate"), QString() },
+        { QStringLiteral("kalaydoid"), QString() }, { QStringLiteral("marktdeid"), QString() },
+        { QStringLiteral("marktdestate"), QString() }, { QStringLiteral("quokaid"), QString() },
+        { QStringLiteral("quokaidmod"), QString() }, { QStringLiteral("quokastate"), QString() },
+    };
+}
+
+AdValues Outbox::freshPlatformRows()
+{
+    return {
+        { QStringLiteral("ip_itemid"), QString() },       { QStringLiteral("ip_state"), QString() },
+        { QStringLiteral("ip_itemid_modid"), QString() }, { QStringLiteral("ip_enddate"), QString() },
+        { QStringLiteral("ip_starttime"), QString() },    { QStringLiteral("ip_viewcount"), 0 },
+        { QStringLiteral("ip_watchcount"), 0 },           { QStringLiteral("ip_commentcount"), 0 },
+    };
+}
+
+AdWriteResult Outbox::queue(Dbfunc *db, AdSelection ads, Kind kind, int folderOld)
+{
+    if (!db)
+        return AdWriteResult();
+    AdValues values{ { QStringLiteral("lasterror"), waitingState(kind) }, { QStringLiteral("is_edit"), 0 },
+                     { QStringLiteral("pcname"), localHostName() } };
+    AdWrites writes(db);
+    switch (kind) {
+    case Kind::NewListing:
+        // Never an ad that is online or queued already: its marketplace ids
+        // would be lost and it would be listed twice. Its platform rows start
+        // afresh only when the ad itself was written.
+        ads.where(QStringLiteral("folder NOT IN (-9, -7, -2)"));
+        values += freshListing();
+        values += AdValues{ { QStringLiteral("planning"), QString() }, { QStringLiteral("folder"), -2 },
+                            { QStringLiteral("folderold"), folderOld } };
+        return writes.setStates(ads, values, freshPlatformRows());
+    case Kind::Update:
+        ads.where(QStringLiteral("folder IN (-9, -7)"));
+        values += AdValues{ { QStringLiteral("folder"), -2 },           { QStringLiteral("folderold"), folderOld },
+                            { QStringLiteral("do_update_ebay"), 1 },    { QStringLiteral("do_update_quoka"), 1 },
+                            { QStringLiteral("do_update_marktde"), 1 } };
+        return writes.setStates(ads, values);
+    case Kind::Retry:
+        // Taken again only while it waits in the outbox.
+        if (ads.seenFolders.isEmpty())
+            ads.seenFolders = { -2 };
+        return writes.setStates(ads, values);
+    }
+    return AdWriteResult();
+}
+
 bool Outbox::queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, Hold *hold)
 {
     if (hold)
@@ -93,70 +150,18 @@ bool Outbox::queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, 
     const qlonglong id = itemId.trimmed().toLongLong(&numeric);
     if (!db || !numeric)
         return false;
-    const QString host = localHostName();
-    const QString waiting = waitingState(kind);
-    switch (kind) {
-    case Kind::NewListing: {
-        // The folder is read with a locking read (MySQL) in the caller's
-        // transaction, so the platform rows are reset only for an ad that
-        // is not online and the items update below finds it so too.
-        static const QString offline = QStringLiteral("folder NOT IN (-9, -7, -2)");
-        QSqlQuery check(db->database);
-        const bool ok = FolderSql::execBound(db, check,
-                                             QStringLiteral("SELECT id FROM items WHERE id = ? AND ") + offline
-                                                 + (db->isMySql ? QStringLiteral(" FOR UPDATE") : QString()),
-                                             { id });
-        const bool found = ok && check.next();
-        check.finish();
-        if (!found)
-            return false;
-        if (FolderSql::execCounted(db,
-                                   QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = '', ip_state = '', "
-                                                  "ip_itemid_modid = '', ip_enddate = '', ip_starttime = '', "
-                                                  "ip_viewcount = 0, ip_watchcount = 0, ip_commentcount = 0 "
-                                                  "WHERE ip_parentid = ?"),
-                                   { id })
-            < 0)
-            return false;
-        return AdSql::updateItem(
-            db, id,
-            QStringLiteral("UPDATE items SET totalviewcount = 0, totalwatchcount = 0, messagecount = 0, "
-                           "messageunread = 0, watchcount = 0, viewcount = 0, marktdeviewcount = 0, "
-                           "kalaydoviewcount = 0, quokaviewcount = 0, quokawatchcount = 0, planning = '', "
-                           "itemid = '', features = '', state = '', kalaydostate = '', kalaydoid = '', "
-                           "marktdeid = '', marktdestate = '', quokaid = '', quokaidmod = '', quokastate = '', "
-                           "lasterror = ?, folder = -2, pcname = ?, is_edit = 0, folderold = ? WHERE id = ? AND ")
-                + offline,
-            { waiting, host, folderOld, id }, QStringLiteral("folder = -2"));
-    }
-    case Kind::Update:
-        return AdSql::updateItem(db, id,
-                                 QStringLiteral("UPDATE items SET lasterror = ?, is_edit = 0, folder = -2, "
-                                                "pcname = ?, folderold = ?, do_update_ebay = 1, "
-                                                "do_update_quoka = 1, do_update_marktde = 1 WHERE id = ? AND "
-                                                "folder IN (-9, -7)"),
-                                 { waiting, host, folderOld, id }, QStringLiteral("folder = -2"));
-    case Kind::Retry: {
-        if (AdSql::updateItem(db, id,
-                              QStringLiteral("UPDATE items SET lasterror = ?, is_edit = 0, pcname = ? "
-                                             "WHERE id = ? AND NOT ")
-                                  + blockedCondition(),
-                              { waiting, host, id }, QStringLiteral("NOT ") + blockedCondition()))
-            return true;
-        if (hold)
-            *hold = holdOf(db, id);
-        return false;
-    }
-    }
+    const AdWriteResult result = queue(db, AdSelection::one(id), kind, folderOld);
+    if (result.ok() && result.changed.contains(id))
+        return true;
+    if (hold && result.held.contains(id))
+        *hold = holdOf(db, id);
     return false;
 }
 
 bool Outbox::releaseRefused(Dbfunc *db, qlonglong id)
 {
-    return db
-        && AdSql::updateItem(db, id,
-                             QStringLiteral("UPDATE items SET lasterror = ?, is_edit = 0, pcname = ? WHERE id = ? AND "
-                                            "folder = -2 AND ")
-                                 + refusedCondition(),
-                             { waitingState(Kind::Retry), localHostName(), id }, QStringLiteral("is_edit = 0"));
+    return AdHold::releaseBySeller(db, id, -2, { AdHold::kCheckRefused }, QString(),
+                                   { QStringLiteral("lasterror"), QStringLiteral("pcname") },
+                                   { waitingState(Kind::Retry), localHostName() })
+        > 0;
 }

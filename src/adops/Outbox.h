@@ -1,5 +1,9 @@
 #pragma once
 
+#include "db/AdSelection.h"
+#include "db/AdWriteResult.h"
+#include "db/AdWrites.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -39,6 +43,14 @@ public:
     // (*hold says why). True when every statement succeeded and the ad was
     // there.
     static bool queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, Hold *hold = nullptr);
+    // The same for the ads as the caller saw them (a retry: in the outbox):
+    // what was queued and what was left alone, and why (held, moved
+    // meanwhile, gone).
+    static AdWriteResult queue(Dbfunc *db, AdSelection ads, Kind kind, int folderOld);
+    // The values of an ad that is to be listed anew: its marketplace ids,
+    // states and counters start afresh, on items and on its platform rows.
+    static AdValues freshListing();
+    static AdValues freshPlatformRows();
     // A retry of an ad held with Hold::CheckRefused, after the seller said
     // yes to refusedQuestion: queued again as a retry is.
     static bool releaseRefused(Dbfunc *db, qlonglong id);

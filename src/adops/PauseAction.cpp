@@ -2,8 +2,10 @@
 
 #include "AdActionFrame.h"
 
+#include "db/AdWrites.h"
 #include "db/ItemHelpers.h"
 #include "folders/AdListState.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QDebug>
 
@@ -28,6 +30,9 @@ void PauseAction::runOn(const QList<AdActionFrame::SelectedAd> &ads, int shown)
     Dbfunc *db = frame.db();
     const QSet<AdPlatform> served = { AdPlatform::EbayKleinanzeigen, AdPlatform::MarktDe, AdPlatform::Quoka,
                                       AdPlatform::Willhaben };
+    AdWriteResult leftAlone;
+    // Ads the platforms changed while a publishing run held them.
+    QStringList afterHold;
     frame.begin();
     for (const AdActionFrame::SelectedAd &ad : ads) {
         const bool pause = ad.folder == QLatin1String("-9");
@@ -70,14 +75,10 @@ void PauseAction::runOn(const QList<AdActionFrame::SelectedAd> &ads, int shown)
                            ad.id);
                 success = true;
                 // The ad's records are written together once all its platforms answered.
-                const QString value = pause ? QStringLiteral("'PAUSED'") : QStringLiteral("'ACTIVE'");
-                const QString stateUpdate = target.ipRow
-                    ? QStringLiteral("UPDATE ip_items_platforms SET ip_state = %1 WHERE ip_id = %2")
-                          .arg(value)
-                          .arg(joined.value(QStringLiteral("ip_id")).toLongLong())
-                    : QStringLiteral("UPDATE items SET %1 = %2 WHERE id = %3")
-                          .arg(target.stateColumn, value)
-                          .arg(ad.id.toLongLong());
+                const QString value = pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
+                const bool ipRow = target.ipRow;
+                const QString column = target.stateColumn;
+                const qlonglong ipId = joined.value(QStringLiteral("ip_id")).toLongLong();
                 const QString history = (pause ? tr("wurde auf %1 manuell reserviert")
                                                : tr("wurde auf %1 manuell fortgesetzt"))
                                             .arg(platform);
@@ -87,7 +88,7 @@ void PauseAction::runOn(const QList<AdActionFrame::SelectedAd> &ads, int shown)
                 records << [=] {
                     logItemAction(db, ad.id, history);
                     db->logWorkAction(accountId, reference, kind, when);
-                    db->execSql(stateUpdate);
+                    AdActionFrame::writeState(db, ad.id.toLongLong(), ipRow, column, ipId, value);
                 };
             }
         }
@@ -96,19 +97,31 @@ void PauseAction::runOn(const QList<AdActionFrame::SelectedAd> &ads, int shown)
             for (const std::function<void()> &record : qAsConst(records))
                 record();
             const int folderActive = rows.first().value(QStringLiteral("folderactive")).toInt();
-            db->execSql(QStringLiteral("UPDATE items SET folder = %1 WHERE id = %2")
-                            .arg(pause ? -7 : -9)
-                            .arg(ad.id.toLongLong()));
-            if (pause) {
+            // Filed anew only where the list showed it and while no publishing
+            // run holds it; the platforms' answers are recorded either way.
+            const AdWriteResult filed = AdWrites(db).moveToFolder(AdActionFrame::seen(ad), pause ? -7 : -9);
+            if (filed.changed.isEmpty()) {
+                frame.refreshRow(ad.id, true);
+                if (filed.held.isEmpty())
+                    leftAlone.add(filed);
+                else
+                    afterHold << (pause ? tr("\"%1\" wurde reserviert.") : tr("\"%1\" wurde fortgesetzt."))
+                                         .arg(ad.title);
+            } else if (pause) {
                 frame.folderCount(folderActive >= 1 ? folderActive : shown, -1);
                 frame.folderCount(-7, 1);
             } else {
                 frame.folderCount(shown, -1);
                 frame.folderCount(folderActive >= 1 ? folderActive : -9, 1);
             }
-            frame.removeRow(ad.id);
+            if (!filed.changed.isEmpty())
+                frame.removeRow(ad.id);
         }
         QCoreApplication::processEvents();
     }
     frame.end();
+    if (!afterHold.isEmpty())
+        showMessage(h.window, afterHold.join(QLatin1Char('\n')) + QLatin1Char(' ') + AdActionFrame::followsAfterHoldText(),
+                    1);
+    AdActionFrame::tellLeftAlone(h.window, leftAlone);
 }

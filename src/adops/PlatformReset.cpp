@@ -7,6 +7,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "common/HttpHelpers.h"
+#include "db/AdWrites.h"
 #include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
@@ -66,17 +67,23 @@ void PlatformReset::askReinsert(const QString &platformId, const QString &platfo
                          .arg(platform)))
         return;
     const QString key = platform.toLower();
-    QString idColumn, reset;
+    QString idColumn;
+    AdValues reset;
     if (key == QLatin1String("ebay kleinanzeigen")) {
         idColumn = QStringLiteral("itemid");
-        reset = QStringLiteral("itemid = '', features = '', state = '', viewcount = 0, watchcount = 0");
+        reset = { { QStringLiteral("itemid"), QString() },  { QStringLiteral("features"), QString() },
+                  { QStringLiteral("state"), QString() },   { QStringLiteral("viewcount"), 0 },
+                  { QStringLiteral("watchcount"), 0 } };
     } else if (key == QLatin1String("markt.de")) {
         idColumn = QStringLiteral("marktdeid");
-        reset = QStringLiteral("marktdeid = '', marktdestate = '', marktdeviewcount = 0");
+        reset = { { QStringLiteral("marktdeid"), QString() },
+                  { QStringLiteral("marktdestate"), QString() },
+                  { QStringLiteral("marktdeviewcount"), 0 } };
     } else if (key == QLatin1String("quoka")) {
         idColumn = QStringLiteral("quokaid");
-        reset = QStringLiteral("quokaidmod = '', quokaid = '', quokastate = '', quokaviewcount = 0, "
-                               "quokawatchcount = 0");
+        reset = { { QStringLiteral("quokaidmod"), QString() }, { QStringLiteral("quokaid"), QString() },
+                  { QStringLiteral("quokastate"), QString() },  { QStringLiteral("quokaviewcount"), 0 },
+                  { QStringLiteral("quokawatchcount"), 0 } };
     } else {
         return;
     }
@@ -103,12 +110,13 @@ void PlatformReset::askReinsert(const QString &platformId, const QString &platfo
     const int folderActive = query.value(1).toInt();
     query.finish();
     const int shown = h.state->currentFolder;
-    if (!AdSql::updateItem(h.db, id,
-                           QStringLiteral("UPDATE items SET ") + reset
-                               + QStringLiteral(", is_edit = 0, folder = -2, pcname = ?, folderold = ? WHERE id = ? AND NOT ")
-                               + Outbox::blockedCondition(),
-                           { localHostName(), shown, id }, QStringLiteral("NOT ") + Outbox::blockedCondition()))
+    const AdWriteResult queued = AdWrites(h.db).queue(
+        AdSelection::one(id),
+        reset + AdValues{ { QStringLiteral("pcname"), localHostName() }, { QStringLiteral("folderold"), shown } });
+    if (!queued.changed.contains(id)) {
+        AdActionFrame::tellLeftAlone(h.window, queued);
         return;
+    }
     AdActionFrame frame(h);
     frame.folderCount(shown == -9 && folderActive >= 1 ? folderActive : shown, -1);
     frame.folderCount(-2, 1);
@@ -163,40 +171,39 @@ bool PlatformReset::reset(Platform platform)
 
     // An ad held for the publishing worker keeps its ids and states.
     QSet<QString> held;
+    AdWriteResult leftAlone;
     bool committed = false;
     {
         FolderTransaction transaction(h.db);
+        AdWrites writes(h.db);
         for (const QString &id : ids) {
             if (!transaction.isOpen())
                 break;
-            int written = 0;
+            AdSelection ad = AdSelection::of(AdSql::numericIds({ id }));
+            AdWriteResult written;
             if (columns) {
-                QString set = QStringLiteral("%1 = ?, %2 = '', %3 = ''")
-                                  .arg(QLatin1String(columns->active), QLatin1String(columns->id),
-                                       QLatin1String(columns->state));
+                AdValues values{ { QLatin1String(columns->active), relist ? 1 : 0 },
+                                 { QLatin1String(columns->id), QString() },
+                                 { QLatin1String(columns->state), QString() } };
                 if (*columns->extra)
-                    set += QStringLiteral(", %1 = ''").arg(QLatin1String(columns->extra));
-                written = FolderSql::execCounted(h.db,
-                                                 QStringLiteral("UPDATE items SET ") + set
-                                                     + QStringLiteral(" WHERE id = ? AND ") + AdHold::freeCondition(),
-                                                 { relist ? 1 : 0, id.toLongLong() });
+                    values << qMakePair(QString::fromLatin1(columns->extra), QVariant(QString()));
+                written = writes.clearIds(ad, values, {});
             } else {
-                written = FolderSql::execCounted(
-                    h.db,
-                    QStringLiteral("UPDATE ip_items_platforms SET ip_active = ?, ip_itemid = '', ip_state = '' WHERE "
-                                   "ip_parentid = ? AND LOWER(ip_platformtype) = ? AND ip_parentid IN (SELECT id FROM "
-                                   "items WHERE id = ? AND ")
-                        + AdHold::freeCondition() + QLatin1Char(')'),
-                    { relist ? 1 : 0, id.toLongLong(), rowType, id.toLongLong() });
+                written = writes.clearIds(
+                    ad.wherePlatformRows(QStringLiteral("LOWER(ip_platformtype) = ?"), { rowType }), {},
+                    { { QStringLiteral("ip_active"), relist ? 1 : 0 }, { QStringLiteral("ip_itemid"), QString() },
+                      { QStringLiteral("ip_state"), QString() } });
             }
-            if (written < 0) {
-                const QString error = h.db->lastError;
+            if (!written.ok()) {
                 transaction.rollback();
-                showMessage(h.window, tr("Das Zurücksetzen konnte nicht gespeichert werden: %1").arg(error), 1);
+                showMessage(h.window, tr("Das Zurücksetzen konnte nicht gespeichert werden: %1").arg(written.error), 1);
                 return false;
             }
-            if (written == 0 && AdHold::of(h.db, id.toLongLong()) != AdHold::Kind::None)
+            if (written.changed.isEmpty())
                 held.insert(id);
+            // An ad removed meanwhile left the list with its removal.
+            written.gone.clear();
+            leftAlone.add(written);
         }
         committed = transaction.commit();
         if (!committed)
@@ -204,8 +211,7 @@ bool PlatformReset::reset(Platform platform)
     }
     if (!committed)
         return false;
-    if (!held.isEmpty())
-        showMessage(h.window, AdHold::leftAloneMessage(held.size()), 1);
+    AdActionFrame::tellLeftAlone(h.window, leftAlone);
     AdActionFrame frame(h);
     for (const QString &id : ids) {
         if (held.contains(id))

@@ -1,6 +1,9 @@
 #include "Sale.h"
 
+#include "AdSql.h"
+
 #include "common/Clock.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 
@@ -29,7 +32,12 @@ bool Sale::writeTo(Dbfunc *db, int itemId) const
     if (!db || itemId <= 0)
         return false;
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!db->updateRecord(record(now), QStringLiteral("items"), QStringLiteral("id = ") + QString::number(itemId)))
+    AdValues values;
+    const QVariantMap columns = record(now);
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        values << qMakePair(it.key(), it.value());
+    const AdWriteResult written = AdWrites(db).setStates(AdSelection::one(itemId), values);
+    if (!written.ok() || !written.changed.contains(itemId))
         return false;
     logItemAction(db, QString::number(itemId),
                   QCoreApplication::translate("Sale", "wurde auf %1 für %2 verkauft").arg(platform, QString::number(price)));
@@ -40,32 +48,29 @@ int Sale::makeOfflineCopy(Dbfunc *db, int itemId, int folder)
 {
     if (!db || itemId <= 0)
         return 0;
-    const int copy = db->copyRow(QStringLiteral("items"), QStringLiteral("id"), QString::number(itemId));
+    const qlonglong copy = AdSql::copyAsNewAd(db, itemId);
     if (copy <= 0)
         return 0;
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const bool items = db->execSql(
-        QStringLiteral("UPDATE items SET readin = '%1', folder = %2, state = '', marktdestate = '', quokastate = '', "
-                       "kalaydostate = '', itemid = '', marktdeid = '', quokaid = '', quokaidmod = '', kalaydoid = '', "
-                       "features = '', hasonlinesince = '', enddate = '', starttime = '', planning = '', seourl = '', "
-                       "watchcount = 0, viewcount = 0, marktdeviewcount = 0, kalaydoviewcount = 0, quokaviewcount = 0, "
-                       "quokawatchcount = 0, messagecount = 0, messageunread = 0, parentad = 0, hasonline = 0 "
-                       "WHERE id = %3")
-            .arg(now)
-            .arg(folder)
-            .arg(copy));
-    const bool platforms = items
-        && db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_enddate = '', ip_starttime = '', ip_state = '', "
-                                      "ip_itemid = '', ip_itemid_modid = '', ip_watchcount = 0, ip_viewcount = 0 "
-                                      "WHERE ip_parentid = %1")
-                           .arg(copy));
-    if (!platforms) {
+    AdValues offline{ { QStringLiteral("readin"), now }, { QStringLiteral("folder"), folder } };
+    for (const char *column : { "state", "marktdestate", "quokastate", "kalaydostate", "itemid", "marktdeid", "quokaid",
+                                "quokaidmod", "kalaydoid", "features", "hasonlinesince", "enddate", "starttime",
+                                "planning", "seourl" })
+        offline << qMakePair(QString::fromLatin1(column), QVariant(QString()));
+    for (const char *column : { "watchcount", "viewcount", "marktdeviewcount", "kalaydoviewcount", "quokaviewcount",
+                                "quokawatchcount", "messagecount", "messageunread", "parentad", "hasonline" })
+        offline << qMakePair(QString::fromLatin1(column), QVariant(0));
+    AdValues platformRows{ { QStringLiteral("ip_watchcount"), 0 }, { QStringLiteral("ip_viewcount"), 0 } };
+    for (const char *column : { "ip_enddate", "ip_starttime", "ip_state", "ip_itemid", "ip_itemid_modid" })
+        platformRows << qMakePair(QString::fromLatin1(column), QVariant(QString()));
+    AdWrites writes(db);
+    const AdWriteResult written = writes.setStates(AdSelection::one(copy), offline, platformRows);
+    if (!written.ok() || !written.changed.contains(copy)) {
         // A half-reset copy would still carry the marketplace ids of the ad.
-        db->execSql(QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_parentid = %1").arg(copy));
-        db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(copy));
+        writes.remove(AdSelection::one(copy));
         return 0;
     }
-    return copy;
+    return int(copy);
 }
 
 bool Sale::isSaleFolder(int folder)

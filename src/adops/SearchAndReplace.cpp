@@ -2,12 +2,13 @@
 
 #include "ui_SearchAndReplace.h"
 
+#include "AdActionFrame.h"
 #include "AdSql.h"
 #include "ChunkedTransaction.h"
 
 #include "common/BrowserOpener.h"
 #include "common/HttpHelpers.h"
-#include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "db/FolderSql.h"
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 #include <QSettings>
 
 namespace {
@@ -243,70 +246,114 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
     });
     const bool queueOnline = m_queueOnline && platformFieldChosen;
     const QString host = localHostName();
-    const QString flags = platformFieldChosen ? QStringLiteral(", do_update_ebay = 1, do_update_marktde = 1, "
-                                                               "do_update_quoka = 1, do_update_kalaydo = 1")
-                                              : QString();
+    AdValues flags;
+    AdValues platformRows;
+    if (platformFieldChosen) {
+        for (const char *flag : { "do_update_ebay", "do_update_marktde", "do_update_quoka", "do_update_kalaydo" })
+            flags << qMakePair(QString::fromLatin1(flag), QVariant(1));
+        platformRows << qMakePair(QStringLiteral("ip_do_update"), QVariant(1));
+    }
+    AdWrites writes(m_db);
     // Events are served between chunks: the dialog takes no input meanwhile.
     setEnabled(false);
     bool complete = chunks.begin();
     QString failure = chunks.error();
-    int held = 0;
-    const QString free = AdHold::freeCondition(QString(), AdHold::Change::Texts);
-    for (int i = 0; complete && i < changes.size(); ++i) {
-        const Change &change = changes.at(i);
-        QStringList set;
-        for (const QString &column : change.columns)
-            set << QLatin1Char('`') + column + QStringLiteral("` = ?");
-        // An ad held for the publishing worker is left as it is.
-        const int written = FolderSql::execCounted(m_db,
-                                                   QStringLiteral("UPDATE items SET ") + set.join(QStringLiteral(", "))
-                                                       + flags + QStringLiteral(" WHERE id = ? AND ") + free,
-                                                   QVariantList(change.values) << change.id);
-        if (written == 0
-            && !FolderSql::selectBound(m_db, QStringLiteral("SELECT id FROM items WHERE id = ? AND NOT ") + free,
-                                       { change.id })
-                    .isEmpty()) {
-            ++held;
+    AdWriteResult leftAlone;
+    const int slice = ChunkedTransaction::kChunkSize;
+    for (int begin = 0; complete && begin < changes.size(); begin += slice) {
+        const int end = qMin(begin + slice, int(changes.size()));
+        // Ads given the same new values are written by one statement: an
+        // online ad goes to the outbox with its change in the same write.
+        struct Group
+        {
+            AdValues values;
+            bool queue = false;
+            int folder = 0;
+            QList<qlonglong> ids;
+        };
+        QList<Group> groups;
+        QHash<QString, int> groupOf;
+        for (int i = begin; i < end; ++i) {
+            const Change &change = changes.at(i);
+            const bool queue = queueOnline && (change.folder == -9 || change.folder == -7);
+            QStringList key{ queue ? QString::number(change.folder) : QStringLiteral("-") };
+            for (int c = 0; c < change.columns.size(); ++c)
+                key << change.columns.at(c) << change.values.at(c).toString();
+            const QString joined = key.join(QChar(0x1f));
+            auto found = groupOf.constFind(joined);
+            if (found == groupOf.constEnd()) {
+                Group group;
+                for (int c = 0; c < change.columns.size(); ++c)
+                    group.values << qMakePair(change.columns.at(c), change.values.at(c));
+                group.values += flags;
+                group.queue = queue;
+                group.folder = change.folder;
+                found = groupOf.insert(joined, int(groups.size()));
+                groups << group;
+            }
+            groups[found.value()].ids << change.id;
+        }
+        QSet<qlonglong> written, queued;
+        for (const Group &group : qAsConst(groups)) {
+            QList<qlonglong> textsOnly = group.ids;
+            if (group.queue) {
+                // Queued only while it is still online where it was read
+                // and no publishing run holds it; otherwise its text alone.
+                const AdWriteResult result = writes.write(
+                    AdWrites::Gate::Queue, AdSelection::seenIn(group.ids, group.folder),
+                    group.values
+                        + AdValues{ { QStringLiteral("folder"), -2 },       { QStringLiteral("pcname"), host },
+                                    { QStringLiteral("is_edit"), 0 },       { QStringLiteral("folderold"), group.folder } },
+                    platformRows);
+                if (!result.ok()) {
+                    failure = result.error;
+                    complete = false;
+                    break;
+                }
+                for (qlonglong id : result.changed) {
+                    written.insert(id);
+                    queued.insert(id);
+                }
+                textsOnly = result.held + result.moved;
+            }
+            if (textsOnly.isEmpty())
+                continue;
+            // An ad held for the publishing worker is left as it is.
+            const AdWriteResult result =
+                writes.write(AdWrites::Gate::Texts, AdSelection::of(textsOnly), group.values, platformRows);
+            if (!result.ok()) {
+                failure = result.error;
+                complete = false;
+                break;
+            }
+            for (qlonglong id : result.changed)
+                written.insert(id);
+            leftAlone.add(result);
+        }
+        if (!complete)
+            break;
+        // The slice's records go into the transaction of its writes, before
+        // a chunk may be committed.
+        for (int i = begin; i < end; ++i) {
+            const Change &change = changes.at(i);
+            if (!written.contains(change.id))
+                continue;
+            if (queued.contains(change.id))
+                pendingQueued << QueuedAd{ QString::number(change.id),
+                                           change.folder == -9 && change.folderActive >= 1 ? change.folderActive
+                                                                                           : change.folder };
+            for (const QString &column : change.columns)
+                logItemAction(m_db, QString::number(change.id),
+                              tr("wurde per Suchen und Ersetzen geändert, Feld %1").arg(column));
+            pendingIds << change.id;
+        }
+        for (int i = begin; complete && i < end; ++i) {
+            if ((i + 1) % 200 == 0)
+                ui->progressBar->setValue(i + 1);
             complete = chunks.next();
             if (!complete)
                 failure = chunks.error();
-            continue;
         }
-        complete = written >= 0
-            && (!platformFieldChosen
-                || FolderSql::execCounted(m_db,
-                                          QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 "
-                                                         "WHERE ip_parentid = ?"),
-                                          { change.id })
-                    >= 0);
-        // An online ad goes to the outbox with its change; one that left
-        // -9 and -7 meanwhile (it may be with the publishing worker) stays.
-        int queued = 0;
-        if (complete && queueOnline && (change.folder == -9 || change.folder == -7)) {
-            queued = FolderSql::execCounted(m_db,
-                                            QStringLiteral("UPDATE items SET folder = -2, pcname = ?, is_edit = 0, "
-                                                           "folderold = ? WHERE id = ? AND folder IN (-9, -7) AND ")
-                                                + AdHold::freeCondition(),
-                                            { host, change.folder, change.id });
-            complete = queued >= 0;
-        }
-        if (!complete) {
-            failure = m_db->lastError;
-            break;
-        }
-        if (queued > 0)
-            pendingQueued << QueuedAd{ QString::number(change.id),
-                                       change.folder == -9 && change.folderActive >= 1 ? change.folderActive
-                                                                                       : change.folder };
-        for (const QString &column : change.columns)
-            logItemAction(m_db, QString::number(change.id),
-                          tr("wurde per Suchen und Ersetzen geändert, Feld %1").arg(column));
-        pendingIds << change.id;
-        if ((i + 1) % 200 == 0)
-            ui->progressBar->setValue(i + 1);
-        complete = chunks.next();
-        if (!complete)
-            failure = chunks.error();
     }
     if (complete && !chunks.finish()) {
         complete = false;
@@ -329,8 +376,7 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
         return !m_changed.isEmpty();
     }
     ui->progressBar->setValue(ui->progressBar->maximum());
-    if (held > 0)
-        showMessage(this, AdHold::leftAloneMessage(held), 1);
+    AdActionFrame::tellLeftAlone(this, leftAlone);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
@@ -27,16 +28,20 @@ void ShopInterfaceActions::syncSelection()
 {
     if (!h.db)
         return;
+    AdWriteResult result;
     {
         FolderTransaction transaction(h.db);
-        for (qlonglong id : transaction.isOpen() ? selectedIds() : QList<qlonglong>())
-            FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET external_change = ? WHERE id = ?"),
-                                   { kChangedLongAgo, id });
+        if (transaction.isOpen())
+            result = AdWrites(h.db).writeTexts(AdSelection::of(selectedIds()),
+                                               { { QStringLiteral("external_change"), kChangedLongAgo } });
+        if (!result.ok())
+            transaction.rollback();
         if (!transaction.commit()) {
-            showMessage(h.window, transaction.error(), 1);
+            showMessage(h.window, result.ok() ? transaction.error() : result.error, 1);
             return;
         }
     }
+    AdActionFrame::tellLeftAlone(h.window, result);
     showMessage(h.window,
                 tr("Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle "
                    "synchronisiert"),
@@ -56,13 +61,31 @@ void ShopInterfaceActions::resetChangeDates()
             return;
         }
         int reset = 0;
+        AdWrites writes(h.db);
+        AdWriteResult leftAlone;
         for (qlonglong id : selectedIds()) {
             const QString key =
                 h.db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE id = ") + QString::number(id));
             if (key.isEmpty())
                 continue;
-            FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET external_change = ? WHERE externalid = ?"),
-                                   { kChangedLongAgo, key });
+            // Every ad of the shop's article.
+            QList<qlonglong> sameArticle;
+            bool read = false;
+            for (const QVariantMap &row :
+                 FolderSql::selectBound(h.db, QStringLiteral("SELECT id FROM items WHERE externalid = ?"), { key }, &read))
+                sameArticle << row.value(QStringLiteral("id")).toLongLong();
+            AdWriteResult written;
+            if (read)
+                written = writes.writeTexts(AdSelection::of(sameArticle),
+                                            { { QStringLiteral("external_change"), kChangedLongAgo } });
+            else
+                written.error = h.db->lastError;
+            if (!written.ok()) {
+                transaction.rollback();
+                showMessage(h.window, written.error, 1);
+                return;
+            }
+            leftAlone.add(written);
             ++reset;
         }
         if (reset == 0) {
@@ -79,6 +102,7 @@ void ShopInterfaceActions::resetChangeDates()
             showMessage(h.window, transaction.error(), 1);
             return;
         }
+        AdActionFrame::tellLeftAlone(h.window, leftAlone);
     }
     if (h.wakeShopImport)
         h.wakeShopImport();
@@ -112,14 +136,11 @@ int ShopInterfaceActions::takeOverDescriptions()
             const QVariant description = query.value(0);
             query.finish();
             // An ad being published or checked keeps its text.
-            const int written = FolderSql::execCounted(
-                h.db,
-                QStringLiteral("UPDATE items SET `desc` = ? WHERE id = ? AND ")
-                    + AdHold::freeCondition(QString(), AdHold::Change::Texts),
-                { description, ad.value(QStringLiteral("id")) });
-            if (written == 0 && AdHold::of(h.db, ad.value(QStringLiteral("id")).toLongLong()) != AdHold::Kind::None)
+            const AdWriteResult written = AdWrites(h.db).writeTexts(
+                AdSelection::one(ad.value(QStringLiteral("id")).toLongLong()), { { QStringLiteral("desc"), description } });
+            if (!written.held.isEmpty())
                 ++held;
-            else if (written >= 0)
+            else if (written.ok())
                 ++updated;
         }
         if (!transaction.commit()) {

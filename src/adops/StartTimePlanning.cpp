@@ -2,10 +2,13 @@
 
 #include "ui_StartTimePlanning.h"
 
+#include "AdActionFrame.h"
 #include "AdSql.h"
+#include "Outbox.h"
 
 #include "common/BrowserOpener.h"
 #include "common/Clock.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
@@ -45,8 +48,10 @@ void StartTimePlanning::accept()
     when.setTime(QTime(when.time().hour(), when.time().minute()));
     const int minutes = ui->MinutesBox->value();
     QStringList planned;
+    AdWriteResult leftAlone;
     {
         FolderTransaction transaction(m_db);
+        AdWrites writes(m_db);
         for (const QString &text : transaction.isOpen() ? m_ids : QStringList()) {
             const QList<qlonglong> ids = AdSql::numericIds({ text });
             if (ids.isEmpty())
@@ -54,32 +59,32 @@ void StartTimePlanning::accept()
             const qlonglong id = ids.first();
             const QString folder = m_db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ")
                                                      + QString::number(id));
-            if (folder.isNull())
+            if (folder.isNull()) {
+                leftAlone.gone << id;
                 continue;
+            }
             if (folder == QLatin1String("-9") || folder == QLatin1String("-7")) {
                 ++m_live;
                 continue;
             }
-            FolderSql::execCounted(m_db,
-                                   QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = '', ip_state = '', "
-                                                  "ip_itemid_modid = '', ip_enddate = '', ip_starttime = '', "
-                                                  "ip_viewcount = 0, ip_watchcount = 0, ip_commentcount = 0 "
-                                                  "WHERE ip_parentid = ?"),
-                                   { id });
-            const bool already = folder == QLatin1String("-3");
-            const QString statement =
-                QStringLiteral("UPDATE items SET totalviewcount = 0, totalwatchcount = 0, messagecount = 0, "
-                               "messageunread = 0, watchcount = 0, viewcount = 0, marktdeviewcount = 0, "
-                               "kalaydoviewcount = 0, quokaviewcount = 0, quokawatchcount = 0, itemid = '', "
-                               "features = '', state = '', kalaydostate = '', kalaydoid = '', marktdeid = '', "
-                               "marktdestate = '', quokaid = '', quokaidmod = '', quokastate = '', planning = ?")
-                + (already ? QString() : QStringLiteral(", folder = -3, folderold = ?")) + QStringLiteral(" WHERE id = ?");
-            QVariantList values{ when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) };
-            if (!already)
-                values << folder.toInt();
-            values << id;
-            if (AdSql::updateItem(m_db, id, statement, values))
+            // Planned only where the list showed it and while no publishing
+            // run holds it: the worker may have taken it meanwhile.
+            AdValues values = Outbox::freshListing();
+            values << qMakePair(QStringLiteral("planning"),
+                                QVariant(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+            if (folder != QLatin1String("-3"))
+                values << qMakePair(QStringLiteral("folder"), QVariant(-3))
+                       << qMakePair(QStringLiteral("folderold"), QVariant(folder.toInt()));
+            const AdSelection ad =
+                AdSelection::seenIn({ id }, m_seenFolders.value(text, folder.toInt())).where(QStringLiteral("folder NOT IN (-9, -7)"));
+            const AdWriteResult result = writes.setStates(ad, values, Outbox::freshPlatformRows());
+            if (!result.ok()) {
+                showMessage(this, result.error, 1);
+                return;   // the transaction is rolled back
+            }
+            if (result.changed.contains(id))
                 planned << text;
+            leftAlone.add(result);
             if (minutes > 0)
                 when = when.addSecs(60 * minutes);
         }
@@ -95,6 +100,7 @@ void StartTimePlanning::accept()
                        "inserieren",
                        nullptr, m_live),
                     1);
+    AdActionFrame::tellLeftAlone(this, leftAlone);
     QDialog::accept();
 }
 

@@ -6,6 +6,7 @@
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
@@ -60,8 +61,7 @@ void TemplateAction::fromOne(QTreeWidgetItem *row)
         return;
     AdActionFrame frame(h);
     if (listMode(*h.state)) {
-        FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET marker = ? WHERE id = ?"),
-                               { marker.toInt(), made });
+        AdWrites(h.db).setStates(AdSelection::one(made), { { QStringLiteral("marker"), marker.toInt() } });
         h.list->clearSelection();
         if (QTreeWidgetItem *added = appendRow(made)) {
             added->setSelected(true);

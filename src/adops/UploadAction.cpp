@@ -99,7 +99,7 @@ void UploadAction::newListings()
                                      row.value(QStringLiteral("extapis_nostockaction")).toString() };
     }
     int withoutPlatform = 0, withoutStock = 0;
-    const int moved = moveSelection([&](const QString &itemId) -> Queued {
+    const int moved = moveSelection([&](const QString &itemId, const QString &seenFolder) -> Queued {
         const QList<qlonglong> ids = AdSql::numericIds({ itemId });
         const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
         if (ad.isEmpty()) {
@@ -118,7 +118,10 @@ void UploadAction::newListings()
         if (own == -9 || own == -7 || own == -2)
             return queueByOwnFolder(itemId, ad);
         const int folderOld = h.state->currentFolder == -3 ? ad.value(QStringLiteral("folderold")).toInt() : own;
-        if (!Outbox::queue(db, itemId, Outbox::Kind::NewListing, folderOld))
+        const AdWriteResult result = Outbox::queue(db, AdActionFrame::seen({ itemId, seenFolder, {}, 0, {} }),
+                                                   Outbox::Kind::NewListing, folderOld);
+        m_leftAlone.add(result);
+        if (!result.ok() || result.changed.isEmpty())
             return {};
         return { true, shownSourceFolder(*h.state) };
     });
@@ -126,7 +129,7 @@ void UploadAction::newListings()
         return;   // nothing was saved; the seller was told
 
     if (withoutPlatform == 0) {
-        if (h.trayMessage)
+        if (h.trayMessage && moved > 0)
             h.trayMessage(tr("Anzeigen im Ausgang"),
                           tr("Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst "
                              "inseriert"));
@@ -147,14 +150,18 @@ UploadAction::Queued UploadAction::queueByOwnFolder(const QString &itemId, const
     const int own = ad.value(QStringLiteral("folder")).toInt();
     if (own != -9 && own != -7)
         return {};   // already in the outbox, or no longer online
-    if (!Outbox::queue(h.db, itemId, Outbox::Kind::Update, own))
+    const AdWriteResult result =
+        Outbox::queue(h.db, AdSelection::seenIn(AdSql::numericIds({ itemId }), own), Outbox::Kind::Update, own);
+    m_leftAlone.add(result);
+    if (!result.ok() || result.changed.isEmpty())
         return {};
     const int active = ad.value(QStringLiteral("folderactive")).toInt();
     return { true, own == -9 && active >= 1 ? active : own };
 }
 
-int UploadAction::moveSelection(const std::function<Queued(const QString &itemId)> &queue)
+int UploadAction::moveSelection(const std::function<Queued(const QString &itemId, const QString &seenFolder)> &queue)
 {
+    m_leftAlone = AdWriteResult();
     AdActionFrame frame(h);
     const QList<AdActionFrame::SelectedAd> ads = frame.selection();
     frame.begin();
@@ -164,7 +171,7 @@ int UploadAction::moveSelection(const std::function<Queued(const QString &itemId
     {
         FolderTransaction transaction(h.db);
         for (const AdActionFrame::SelectedAd &ad : transaction.isOpen() ? ads : QList<AdActionFrame::SelectedAd>()) {
-            const Queued outcome = queue(ad.id);
+            const Queued outcome = queue(ad.id, ad.folder);
             if (!outcome.moved)
                 continue;
             queued << ad.id;
@@ -187,17 +194,18 @@ int UploadAction::moveSelection(const std::function<Queued(const QString &itemId
         showMessage(h.window, failure, 1);
         return -1;
     }
+    AdActionFrame::tellLeftAlone(h.window, m_leftAlone);
     return queued.size();
 }
 
 void UploadAction::updates()
 {
-    const int moved = moveSelection([this](const QString &itemId) -> Queued {
+    const int moved = moveSelection([this](const QString &itemId, const QString &) -> Queued {
         const QList<qlonglong> ids = AdSql::numericIds({ itemId });
         const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(h.db, ids.first());
         return ad.isEmpty() ? Queued() : queueByOwnFolder(itemId, ad);
     });
-    if (moved >= 0 && h.trayMessage)
+    if (moved > 0 && h.trayMessage)
         h.trayMessage(tr("Anzeigen im Ausgang"), tr("Die ausgewählen Anzeigen werden demnächst aktualisiert"));
 }
 
@@ -213,11 +221,21 @@ void UploadAction::retries()
         if (QTreeWidgetItem *row = h.list->findRowById(id))
             row->setData(0, LastErrorRole, waiting);
     };
+    AdWriteResult leftAlone;
     for (const AdActionFrame::SelectedAd &ad : ads) {
-        Outbox::Hold hold = Outbox::Hold::None;
-        if (Outbox::queue(h.db, ad.id, Outbox::Kind::Retry, 0, &hold)) {
+        const AdSelection seen = AdActionFrame::seen(ad);
+        const AdWriteResult result = Outbox::queue(h.db, seen, Outbox::Kind::Retry, 0);
+        if (!result.changed.isEmpty()) {
             showWaiting(ad.id);
-        } else if (hold == Outbox::Hold::Worker) {
+            continue;
+        }
+        // The holds are told by their own texts below; moved and gone ads
+        // and failures by the one text of the write.
+        AdWriteResult rest = result;
+        rest.held.clear();
+        leftAlone.add(rest);
+        const Outbox::Hold hold = result.held.isEmpty() ? Outbox::Hold::None : Outbox::holdOf(h.db, seen.ids.value(0));
+        if (hold == Outbox::Hold::Worker) {
             ++held;
         } else if (hold == Outbox::Hold::UnstoredId) {
             unstored << ad.id.toLongLong();
@@ -240,7 +258,7 @@ void UploadAction::retries()
     }
     checking += refused.size();
     frame.end();
-    if (h.trayMessage && held + checking + unstored.size() < ads.size())
+    if (h.trayMessage && held + checking + unstored.size() + leftAlone.leftAlone() < ads.size())
         h.trayMessage(tr("Anzeigen im Ausgang"), tr("Die ausgewählen Anzeigen werden demnächst inseriert"));
     if (held == 1)
         showMessage(h.window, tr("Eine Anzeige wird gerade inseriert und kann erst danach erneut probiert werden"), 1);
@@ -250,6 +268,7 @@ void UploadAction::retries()
                     1);
     if (checking > 0)
         showMessage(h.window, Outbox::checkingMessage(checking), 1);
+    AdActionFrame::tellLeftAlone(h.window, leftAlone);
     if (!unstored.isEmpty())
         showMessage(h.window,
                     tr("Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht "

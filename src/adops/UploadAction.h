@@ -2,6 +2,8 @@
 
 #include "AdActionHost.h"
 
+#include "db/AdWriteResult.h"
+
 #include <QCoreApplication>
 #include <QVariantMap>
 
@@ -44,7 +46,10 @@ private:
     // Queues the selected ads one by one in one transaction; the rows of
     // those queue() moved leave the list and the counts follow. Returns
     // their number, -1 when nothing could be saved (the seller was told).
-    int moveSelection(const std::function<Queued(const QString &itemId)> &queue);
+    // The ads left alone (held, moved meanwhile, gone) are told afterwards.
+    int moveSelection(const std::function<Queued(const QString &itemId, const QString &seenFolder)> &queue);
 
     AdActionHost h;
+    // What the queueing left alone, told once at the end.
+    AdWriteResult m_leftAlone;
 };

@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
+#include "common/ReplyWait.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -175,8 +176,10 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     ReplyTimeout::attach(reply, timeoutMs);
-    if (reply->isRunning())
+    if (reply->isRunning()) {
+        const ReplyWait wait(reply);
         loop.exec();
+    }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.httpStatus = status.isValid() ? status.toInt() : 0;

@@ -112,7 +112,8 @@ QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 accoun
     // The account's columns the adapters read for the texts they send.
     QString statement = QStringLiteral("SELECT items.*, accounts.postalcode AS accountpostalcode, "
                                        "accounts.footer AS footer FROM items ");
-    const QString claimed = QStringLiteral("items.folder = -2 AND items.is_edit IN (?, ?, ?)");
+    // Held in any folder: an ad moved out of the outbox while held is still held.
+    const QString claimed = QStringLiteral("items.is_edit IN (?, ?, ?)");
     QVariantList values{ ListerSql::kPublishing, ListerSql::kBeingChecked, ListerSql::kCheckRefused, account };
     if (platform == QLatin1String("eBay Kleinanzeigen")) {
         statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = items.account WHERE ") + claimed

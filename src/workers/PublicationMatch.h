@@ -38,9 +38,10 @@ bool matches(const SentAdText &sent, const QVariantMap &item, const AdItem &list
 // The title and description the platform's adapter sends for the ad.
 SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item);
 
-// Outbox ads of the account on the platform that were claimed for a first
+// Ads of the account on the platform that were claimed for a first
 // publication (items.is_edit ListerSql::kPublishing, or held for the check,
-// ListerSql::kBeingChecked) and have no id there yet.
+// ListerSql::kBeingChecked or kCheckRefused; in any folder) and have no id
+// there yet.
 QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account);
 // The one ad of claimedAds(); empty when it is not among them.
 QVariantMap claimedAd(Dbfunc *db, const QString &platform, qint64 account, qint64 itemId);

@@ -201,7 +201,8 @@ private slots:
     }
 
     // Claimed by the publishing worker while the relay answers: the pause
-    // happened and is recorded, but the held ad keeps its state and folder.
+    // happened and is recorded, but the held ad keeps its state and folder;
+    // the seller is told that the pause was made and the rest follows.
     void claimedDuringTheCall()
     {
         Env env;
@@ -218,7 +219,9 @@ private slots:
         QCOMPARE(env.f.value(env.ad, "state"), QStringLiteral("ACTIVE"));
         QVERIFY(env.f.counts.isEmpty());
         QCOMPARE(env.boxes.count(), 1);
-        QCOMPARE(env.boxes.last().text, AdHold::leftAloneMessage(1));
+        QCOMPARE(env.boxes.last().text,
+                 QStringLiteral("Die Anzeige wurde auf eBay Kleinanzeigen pausiert. Sie wird gerade inseriert oder auf "
+                                "der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist."));
         QVERIFY(env.button("PauseButton")->isHidden());
     }
 

@@ -105,6 +105,8 @@ class TestInterruptedPublication : public QObject
     }
 
 private slots:
+    void cleanup() { Clock::reset(); }
+
     // The relay takes the ad (or refuses it) and the program ends before the
     // answer arrives. The synchronisation that runs first leaves the new
     // listing alone; the fresh worker then asks the marketplace: a listing
@@ -122,8 +124,10 @@ private slots:
     // published.
     // The program may also keep running: the relay's answer comes after the
     // upload time-out (the ad made), or names no id (nothing made). The ad
-    // waits as being checked with its claim, and the worker's next pass
-    // settles it in the same way, without the seller.
+    // waits as being checked with its claim, and the worker's next passes
+    // settle it in the same way, without the seller. A listing without the
+    // ad counts as "not made" only when two complete reads, minutes apart
+    // and the first some minutes after the lost answer, miss it.
     void relayPublicationCutOff_data()
     {
         QTest::addColumn<QString>("answer");   // "": hard end; "late", "no id": the program runs on
@@ -168,6 +172,7 @@ private slots:
         QFETCH(bool, earlierError);
         ListerFixture f;
         EbayKlFixture relay;
+        relay.relay.setClock([] { return Clock::now(); });
         const int ebay = saveRelayAccount(f, relay);
         const int ad = relayAd(f, ebay);
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET title = '%1' WHERE id = %2").arg(title).arg(ad)));
@@ -267,10 +272,10 @@ private slots:
             EbayKl_Lister fresh;
             fresh.setDatabase(f.db.get());
             fresh.recoverInterruptedAds();
-            fresh.runPass();
+            ListerFixture::passesOverHalfAnHour(fresh);
         } else {
-            // The same worker, its next pass.
-            f.worker.runPass();
+            // The same worker, its next passes.
+            ListerFixture::passesOverHalfAnHour(f.worker);
         }
 
         QCOMPARE(relay.relay.adCount(), olderTwin ? 2 : 1);
@@ -314,7 +319,8 @@ private slots:
     // waits (up to 30 s): the id is stored by then.
     // Or the program runs on while the answer to the publishing request
     // (markt.de: the activation) comes after the time-out: the ad waits as
-    // being checked, and the worker's next pass links the listing.
+    // being checked, and the worker's next passes link the listing (a
+    // refused one is sent again after two reads without it, minutes apart).
     void platformPublicationCutOff_data()
     {
         QTest::addColumn<QString>("platform");
@@ -453,13 +459,13 @@ private slots:
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items")), rows);
 
         if (answerLate) {
-            // The same worker, its next pass.
-            f.worker.runPass();
+            // The same worker, its next passes.
+            ListerFixture::passesOverHalfAnHour(f.worker);
         } else {
             EbayKl_Lister fresh;
             fresh.setDatabase(f.db.get());
             fresh.recoverInterruptedAds();
-            fresh.runPass();
+            ListerFixture::passesOverHalfAnHour(fresh);
         }
 
         int listed = 0;
@@ -675,7 +681,10 @@ private slots:
         QSignalSpy errors(&fresh, &EbayKl_Lister::SendError);
         fresh.setDatabase(f.db.get());
         QCOMPARE(fresh.recoverInterruptedAds(), 0);
-        QCOMPARE(f.value(ad, "lasterror"), QStringLiteral("Veröffentlichung unterbrochen, wird geprüft"));
+        // The text says why: the listing could not be read.
+        QVERIFY2(f.value(ad, "lasterror").startsWith(PublicationMatch::checkingText())
+                     && f.value(ad, "lasterror").contains(QLatin1String("konnte nicht gelesen werden")),
+                 qPrintable(f.value(ad, "lasterror")));
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
         const int reads = relay.relay.requests(QStringLiteral("/ads.php")).size();
         QVERIFY(reads > 0);

@@ -4,7 +4,12 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+259"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+114"/>
+        <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+187"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17,7 +22,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+77"/>
+        <location filename="../../db/AdHold.cpp" line="+108"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -28,7 +33,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+271"/>
+        <location filename="../../adops/AdOperations.cpp" line="+279"/>
         <source>Anzeigenupdate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -40,6 +45,40 @@
     <message>
         <location line="+14"/>
         <source>Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdWriteResult</name>
+    <message numerus="yes">
+        <location filename="../../db/AdWriteResult.cpp" line="+31"/>
+        <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AdWrites</name>
+    <message>
+        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location line="+26"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+11"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2469,17 +2508,17 @@ Grund: %2</source>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+76"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+98"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2617,7 +2656,7 @@ Grund: %2</source>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+53"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+55"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2642,7 +2681,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>wurde auf %1 manuell pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2652,12 +2691,22 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+43"/>
         <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>Die Anzeige wurde auf %1 pausiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5323,7 +5372,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+139"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+141"/>
         <source>Planung löschen bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5334,14 +5383,14 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <location line="+6"/>
         <source>Inserieren abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-57"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5356,7 +5405,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
 
 %2
@@ -5365,7 +5414,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5374,12 +5423,17 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Löschen...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+73"/>
+        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5409,12 +5463,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5424,7 +5478,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6000,7 +6054,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+168"/>
+        <location filename="../../adops/EditAction.cpp" line="+182"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6033,7 +6087,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
 
 %1
@@ -6046,24 +6100,24 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <name>EditCategory</name>
     <message>
         <location filename="../../categories/EditCategory.ui" line="+14"/>
-        <source>Kategorie bearbeiten</source>
+        <source>Neuer Ordner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Kategorienname:</source>
+        <source>Ordnername:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../categories/EditCategory.cpp" line="+11"/>
-        <source>Kategorie umbenennen</source>
+        <source>Ordner umbenennen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+130"/>
+        <location filename="../../adops/EndAction.cpp" line="+140"/>
         <source>Sonderoptionen gefunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6118,12 +6172,17 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
+        <source>%1: nicht in &quot;Beendet&quot; abgelegt: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Beenden abgeschlossen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6327,7 +6386,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ExtendAction</name>
     <message>
-        <location filename="../../adops/ExtendAction.cpp" line="+59"/>
+        <location filename="../../adops/ExtendAction.cpp" line="+61"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6822,6 +6881,10 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ImageCleaner</name>
     <message>
+        <source>Plattformkategorien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
@@ -7027,47 +7090,47 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-373"/>
+        <location line="+373"/>
+        <source>Besucher</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-372"/>
         <location line="+372"/>
-        <source>Besucher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-371"/>
-        <location line="+371"/>
         <source>Beobachter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-371"/>
         <source>Anzeigentitel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+118"/>
+        <location line="+119"/>
         <location line="+23"/>
         <source>Markierung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Erstelldatum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Anfragen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-372"/>
+        <location line="-373"/>
         <source>Startzeitplanung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7182,7 +7245,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Aufsteigend (A..Z)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7335,7 +7398,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+23"/>
-        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
+        <source>Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8420,7 +8483,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutzt das Standardverzeichnis und setzt die Einstellung zurück</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8603,7 +8666,7 @@ Meldung der Datenbank: %2</source>
     </message>
     <message>
         <location line="+90"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8899,6 +8962,10 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MarkerEdit</name>
     <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>
         <translation type="unfinished"></translation>
@@ -9061,7 +9128,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../adops/MergeAds.cpp" line="+109"/>
+        <location filename="../../adops/MergeAds.cpp" line="+110"/>
         <source>Die Anzeige konnte nicht gefunden werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9071,11 +9138,10 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+39"/>
         <location line="+6"/>
-        <location line="+8"/>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9379,7 +9445,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+15"/>
+        <location filename="../../adops/Outbox.cpp" line="+14"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9429,7 +9495,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+44"/>
+        <location filename="../../adops/PauseAction.cpp" line="+49"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9454,13 +9520,23 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>wurde auf %1 manuell reserviert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wurde auf %1 manuell fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&quot;%1&quot; wurde reserviert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;%1&quot; wurde fortgesetzt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9563,7 +9639,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>PlatformReset</name>
     <message>
-        <location filename="../../adops/PlatformReset.cpp" line="+64"/>
+        <location filename="../../adops/PlatformReset.cpp" line="+65"/>
         <source>Neu inserieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9573,7 +9649,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9588,7 +9664,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>Das Zurücksetzen konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9854,7 +9930,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+35"/>
+        <location filename="../../adops/Sale.cpp" line="+43"/>
         <source>wurde auf %1 für %2 verkauft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10054,7 +10130,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+31"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+34"/>
         <source>Titel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10143,7 +10219,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10156,7 +10232,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         </translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-27"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10828,12 +10904,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+20"/>
-        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <source>Starte Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11646,7 +11722,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+0"/>
-        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13025,7 +13101,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13066,17 +13142,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+41"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+48"/>
         <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13086,7 +13162,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+44"/>
+        <location line="+41"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -13132,6 +13208,21 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+3"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13882,7 +13973,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../adops/StartTimePlanning.cpp" line="+94"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+99"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -14178,14 +14269,14 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+130"/>
-        <location line="+71"/>
-        <location line="+43"/>
+        <location filename="../../adops/UploadAction.cpp" line="+133"/>
+        <location line="+76"/>
+        <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-128"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14210,12 +14301,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14235,7 +14326,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1

@@ -4,7 +4,12 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+259"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+114"/>
+        <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
+        <translation>It is being published or checked on the platform right now; its folder and status follow once that is finished.</translation>
+    </message>
+    <message>
+        <location line="+187"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>There is no connection for this account</translation>
     </message>
@@ -17,7 +22,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+77"/>
+        <location filename="../../db/AdHold.cpp" line="+108"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n ad is being published or checked on the platform right now and was not changed. Change it once publishing has finished.</numerusform>
@@ -28,7 +33,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+271"/>
+        <location filename="../../adops/AdOperations.cpp" line="+279"/>
         <source>Anzeigenupdate</source>
         <translation>Ad update</translation>
     </message>
@@ -41,6 +46,40 @@
         <location line="+14"/>
         <source>Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet</source>
         <translation>Several ads are already assigned to a %1 account</translation>
+    </message>
+</context>
+<context>
+    <name>AdWriteResult</name>
+    <message numerus="yes">
+        <location filename="../../db/AdWriteResult.cpp" line="+31"/>
+        <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AdWrites</name>
+    <message>
+        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location line="+26"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+11"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2476,17 +2515,17 @@ Reason: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+76"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>was duplicated from record ID %1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Pasting records from the clipboard...</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+98"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation>An ad you cut is no longer in the folder it was cut from, or has gone online in the meantime. It was therefore only copied, and the original is kept.</translation>
     </message>
@@ -2624,7 +2663,7 @@ Reason: %2</translation>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+53"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+55"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The ad&apos;s account no longer exists</translation>
     </message>
@@ -2649,7 +2688,7 @@ Reason: %2</translation>
         <translation>The ad was resumed on %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>wurde auf %1 manuell pausiert</source>
         <translation>was paused manually on %1</translation>
     </message>
@@ -2659,12 +2698,22 @@ Reason: %2</translation>
         <translation>was resumed manually on %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+43"/>
         <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
         <translation>The ad&apos;s new state could not be saved: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>Die Anzeige wurde auf %1 pausiert.</source>
+        <translation>The ad was paused on %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt.</source>
+        <translation>The ad was resumed on %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt.</source>
         <translation>The ad is not paused or active on any platform; nothing was resumed.</translation>
     </message>
@@ -5335,7 +5384,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+139"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+141"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -5346,14 +5395,14 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <location line="+6"/>
         <source>Inserieren abbrechen</source>
         <translation>Cancel listing</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-57"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>The ads will be moved back to their original folders and not published. Shall I do that?</translation>
     </message>
@@ -5368,7 +5417,7 @@ It will be tried again at the next start.</translation>
         <translation>Do you really want to delete the selected ads for good?</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
 
 %2
@@ -5381,7 +5430,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
 Only cancel if the program is no longer running there. Afterwards check on the platform whether the ad is already online before you publish it again. Cancel anyway?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5394,12 +5443,17 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 If you cancel, they are put back into their original folder and not listed again. Then check on the platform whether the ad is online there, and end it there if you no longer need it. Cancel anyway?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Löschen...</source>
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+73"/>
+        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
+        <translation>The ad could not be released: %1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
@@ -5429,12 +5483,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 ads are being published right now; publishing can no longer be cancelled</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>The ads will be removed from the database; active and reserved ads are read in again at the next sync. This cannot be undone. Continue?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
         <translation>One ad is online only on Quoka or kalaydo and was not removed, because it would not be read in completely at the next sync</translation>
     </message>
@@ -5444,7 +5498,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 ads are online only on Quoka or kalaydo and were not removed, because they would not be read in completely at the next sync</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>The messages will be removed from the database and may be read in again at the next sync. This cannot be undone. Continue?</translation>
     </message>
@@ -6020,7 +6074,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+168"/>
+        <location filename="../../adops/EditAction.cpp" line="+182"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -6053,7 +6107,7 @@ If you cancel, they are put back into their original folder and not listed again
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
 
 %1
@@ -6070,24 +6124,24 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <name>EditCategory</name>
     <message>
         <location filename="../../categories/EditCategory.ui" line="+14"/>
-        <source>Kategorie bearbeiten</source>
-        <translation>Edit category</translation>
+        <source>Neuer Ordner</source>
+        <translation>New folder</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Kategorienname:</source>
-        <translation>Category name:</translation>
+        <source>Ordnername:</source>
+        <translation>Folder name:</translation>
     </message>
     <message>
         <location filename="../../categories/EditCategory.cpp" line="+11"/>
-        <source>Kategorie umbenennen</source>
-        <translation>Rename category</translation>
+        <source>Ordner umbenennen</source>
+        <translation>Rename folder</translation>
     </message>
 </context>
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+130"/>
+        <location filename="../../adops/EndAction.cpp" line="+140"/>
         <source>Sonderoptionen gefunden</source>
         <translation>Special options found</translation>
     </message>
@@ -6142,12 +6196,17 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The ad was ended on %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
+        <source>%1: nicht in &quot;Beendet&quot; abgelegt: %2</source>
+        <translation>%1: not filed in &quot;Ended&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: The sale was not recorded because the ad was not ended everywhere.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Beenden abgeschlossen</source>
         <translation>Ending complete</translation>
     </message>
@@ -6355,7 +6414,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ExtendAction</name>
     <message>
-        <location filename="../../adops/ExtendAction.cpp" line="+59"/>
+        <location filename="../../adops/ExtendAction.cpp" line="+61"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -6850,6 +6909,10 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ImageCleaner</name>
     <message>
+        <source>Plattformkategorien</source>
+        <translation>Platform categories</translation>
+    </message>
+    <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
@@ -7055,47 +7118,47 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-373"/>
+        <location line="+373"/>
         <source>Besucher</source>
         <translation>Visitors</translation>
     </message>
     <message>
-        <location line="-371"/>
-        <location line="+371"/>
+        <location line="-372"/>
+        <location line="+372"/>
         <source>Beobachter</source>
         <translation>Watchers</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-371"/>
         <source>Anzeigentitel</source>
         <translation>Ad title</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+118"/>
+        <location line="+119"/>
         <location line="+23"/>
         <source>Markierung</source>
         <translation>Marker</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Erstelldatum</source>
         <translation>Creation date</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Anfragen</source>
         <translation>Enquiries</translation>
     </message>
     <message>
-        <location line="-372"/>
+        <location line="-373"/>
         <source>Startzeitplanung</source>
         <translation>Start time planning</translation>
     </message>
@@ -7210,7 +7273,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Select all</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Ascending (A..Z)</translation>
     </message>
@@ -7365,8 +7428,8 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
-        <translation>The view filtered by %1 gave %2 hits</translation>
+        <source>Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer</source>
+        <translation>The view was filtered by %1 and gave %2 hits</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -8450,7 +8513,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutzt das Standardverzeichnis und setzt die Einstellung zurück</source>
         <translation>The stored data path &quot;%1&quot; does not exist. Click Retry to connect again. A click on &quot;Abort&quot; uses the standard folder and resets the setting</translation>
     </message>
     <message>
@@ -8640,7 +8703,7 @@ Message of the database: %2</translation>
     </message>
     <message>
         <location line="+90"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
@@ -8943,6 +9006,10 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MarkerEdit</name>
     <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation>The marker was not deleted.</translation>
+    </message>
+    <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>
         <translation>Edit markers</translation>
@@ -9105,7 +9172,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>This cannot be undone!</translation>
     </message>
     <message>
-        <location filename="../../adops/MergeAds.cpp" line="+109"/>
+        <location filename="../../adops/MergeAds.cpp" line="+110"/>
         <source>Die Anzeige konnte nicht gefunden werden</source>
         <translation>The ad could not be found</translation>
     </message>
@@ -9115,11 +9182,10 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>The main ad no longer exists</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+39"/>
         <location line="+6"/>
-        <location line="+8"/>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
         <translation>The ads could not be merged: %1</translation>
     </message>
@@ -9423,7 +9489,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+15"/>
+        <location filename="../../adops/Outbox.cpp" line="+14"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Will be updated shortly...</translation>
     </message>
@@ -9477,7 +9543,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+44"/>
+        <location filename="../../adops/PauseAction.cpp" line="+49"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -9502,7 +9568,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad was resumed on %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>wurde auf %1 manuell reserviert</source>
         <translation>was reserved manually on %1</translation>
     </message>
@@ -9510,6 +9576,16 @@ They may already be online on the platform named. Check there before you release
         <location line="+1"/>
         <source>wurde auf %1 manuell fortgesetzt</source>
         <translation>was resumed manually on %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&quot;%1&quot; wurde reserviert.</source>
+        <translation>&quot;%1&quot; was reserved.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;%1&quot; wurde fortgesetzt.</source>
+        <translation>&quot;%1&quot; was resumed.</translation>
     </message>
 </context>
 <context>
@@ -9611,7 +9687,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PlatformReset</name>
     <message>
-        <location filename="../../adops/PlatformReset.cpp" line="+64"/>
+        <location filename="../../adops/PlatformReset.cpp" line="+65"/>
         <source>Neu inserieren</source>
         <translation>List again</translation>
     </message>
@@ -9621,7 +9697,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad no longer seems to be active on %1. Do you want to list it again?</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation>The ad cannot be reset because it is still active. To list the ad again, you have to end it first</translation>
     </message>
@@ -9636,7 +9712,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Shall the ad be resumed and listed again after the reset?</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>Das Zurücksetzen konnte nicht gespeichert werden: %1</source>
         <translation>The reset could not be saved: %1</translation>
     </message>
@@ -9915,7 +9991,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+35"/>
+        <location filename="../../adops/Sale.cpp" line="+43"/>
         <source>wurde auf %1 für %2 verkauft</source>
         <translation>was sold on %1 for %2</translation>
     </message>
@@ -10115,7 +10191,7 @@ They may already be online on the platform named. Check there before you release
         <translation>&lt;b&gt;Note:&lt;/b&gt; This cannot be undone! Back up your data.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+31"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+34"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -10204,7 +10280,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>The change could not be saved: %1</translation>
     </message>
@@ -10217,7 +10293,7 @@ They may already be online on the platform named. Check there before you release
         </translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-27"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>was changed by search and replace, field %1</translation>
     </message>
@@ -10889,12 +10965,12 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+20"/>
-        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation>Restart Kalvento to use the MySQL database</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <source>Starte Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
         <translation>Restart Kalvento to switch back to the local database</translation>
     </message>
     <message>
@@ -11707,7 +11783,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+0"/>
-        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
         <translation>For a new token, carry out both steps. Step 1 opens your web browser. Log in to eBay and accept the use by Kalvento. Then come back and carry out step 2</translation>
     </message>
     <message>
@@ -13086,7 +13162,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
@@ -13127,17 +13203,17 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+41"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+48"/>
         <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
         <translation>None of the selected ads comes from an interface. Nothing was reset.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
@@ -13147,7 +13223,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Interface</translation>
     </message>
     <message numerus="yes">
-        <location line="+44"/>
+        <location line="+41"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>The operation was completed successfully, %n item was updated</numerusform>
@@ -13194,6 +13270,21 @@ They may already be online on the platform named. Check there before you release
         <location line="+3"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>The credentials seem to be wrong, please check them and try again</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation>No answer came in the time allowed, please try again later</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation>The server reports an error (HTTP %1), please try again later</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
+        <translation>The Kalvento server through which the shop is reached cannot be reached, please try again later</translation>
     </message>
 </context>
 <context>
@@ -13943,7 +14034,7 @@ They may already be online on the platform named. Check there before you release
         <translation>minute(s) between each ad</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../adops/StartTimePlanning.cpp" line="+94"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+99"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation>
             <numerusform>%n ad is still online and was not scheduled. End it first to list it again</numerusform>
@@ -14239,14 +14330,14 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+130"/>
-        <location line="+71"/>
-        <location line="+43"/>
+        <location filename="../../adops/UploadAction.cpp" line="+133"/>
+        <location line="+76"/>
+        <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Ads in the outbox</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-128"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>The selected ads were moved to the outbox and will be published shortly</translation>
     </message>
@@ -14271,12 +14362,12 @@ They may already be online on the platform named. Check there before you release
         <translation>%1 ads have no stock and were ignored</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>The selected ads will be updated shortly</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Erneut probieren</source>
         <translation>Try again</translation>
     </message>
@@ -14296,7 +14387,7 @@ They may already be online on the platform named. Check there before you release
         <translation>%1 ads are being published right now and can only be tried again afterwards</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1

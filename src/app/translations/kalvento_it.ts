@@ -4,7 +4,12 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+259"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+114"/>
+        <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
+        <translation>È in fase di pubblicazione o di verifica sulla piattaforma; cartella e stato seguiranno quando sarà terminato.</translation>
+    </message>
+    <message>
+        <location line="+187"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>Per questo account non esiste un collegamento</translation>
     </message>
@@ -17,7 +22,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+77"/>
+        <location filename="../../db/AdHold.cpp" line="+108"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n annuncio è in fase di pubblicazione o di verifica sulla piattaforma e non è stato modificato. Modificalo al termine della pubblicazione.</numerusform>
@@ -28,7 +33,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+271"/>
+        <location filename="../../adops/AdOperations.cpp" line="+279"/>
         <source>Anzeigenupdate</source>
         <translation>Aggiornamento annunci</translation>
     </message>
@@ -41,6 +46,40 @@
         <location line="+14"/>
         <source>Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet</source>
         <translation>Più annunci sono già assegnati a un account %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdWriteResult</name>
+    <message numerus="yes">
+        <location filename="../../db/AdWriteResult.cpp" line="+31"/>
+        <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AdWrites</name>
+    <message>
+        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location line="+26"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+11"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2476,17 +2515,17 @@ Motivo: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+76"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>è stato duplicato dal record ID %1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+98"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation>Un annuncio tagliato non si trova più nella cartella da cui è stato tagliato, oppure nel frattempo è online. Per questo è stato solo copiato e l&apos;originale viene conservato.</translation>
     </message>
@@ -2624,7 +2663,7 @@ Motivo: %2</translation>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+53"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+55"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -2649,7 +2688,7 @@ Motivo: %2</translation>
         <translation>L&apos;annuncio è stato ripreso su %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>wurde auf %1 manuell pausiert</source>
         <translation>è stato messo in pausa manualmente su %1</translation>
     </message>
@@ -2659,12 +2698,22 @@ Motivo: %2</translation>
         <translation>è stato ripreso manualmente su %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+43"/>
         <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
         <translation>Non è stato possibile salvare il nuovo stato dell&apos;annuncio: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>Die Anzeige wurde auf %1 pausiert.</source>
+        <translation>L&apos;annuncio è stato messo in pausa su %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt.</source>
+        <translation>L&apos;annuncio è stato ripreso su %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt.</source>
         <translation>L&apos;annuncio non è in pausa né attivo su alcuna piattaforma; non è stato ripreso nulla.</translation>
     </message>
@@ -5335,7 +5384,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+139"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+141"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -5346,14 +5395,14 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <location line="+6"/>
         <source>Inserieren abbrechen</source>
         <translation>Annulla pubblicazione</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-57"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>Gli annunci verranno riportati nelle cartelle di origine e non verranno pubblicati. Procedere?</translation>
     </message>
@@ -5368,7 +5417,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Eliminare definitivamente gli annunci selezionati?</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
 
 %2
@@ -5381,7 +5430,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
 Annulla solo se il programma non è più in esecuzione lì. Poi verifica sulla piattaforma se l&apos;annuncio è già online prima di pubblicarlo di nuovo. Annullare comunque?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5394,12 +5443,17 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 Se annulli, verranno rimessi nella loro cartella originale e non verranno pubblicati di nuovo. Controlla poi sulla piattaforma se l&apos;annuncio è online e, se non ti serve più, terminalo lì. Annullare comunque?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Löschen...</source>
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+73"/>
+        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
+        <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
@@ -5429,12 +5483,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 annunci sono in fase di pubblicazione, la pubblicazione non può più essere annullata</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>Gli annunci verranno rimossi dal database; gli annunci attivi e riservati verranno riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+63"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
         <translation>Un annuncio è online solo su Quoka o kalaydo e non è stato rimosso, perché alla prossima sincronizzazione non verrebbe riletto completamente</translation>
     </message>
@@ -5444,7 +5498,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 annunci sono online solo su Quoka o kalaydo e non sono stati rimossi, perché alla prossima sincronizzazione non verrebbero riletti completamente</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>I messaggi verranno rimossi dal database ed eventualmente riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
     </message>
@@ -6020,7 +6074,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+168"/>
+        <location filename="../../adops/EditAction.cpp" line="+182"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -6053,7 +6107,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
 
 %1
@@ -6070,24 +6124,24 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <name>EditCategory</name>
     <message>
         <location filename="../../categories/EditCategory.ui" line="+14"/>
-        <source>Kategorie bearbeiten</source>
-        <translation>Modifica categoria</translation>
+        <source>Neuer Ordner</source>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Kategorienname:</source>
-        <translation>Nome categoria:</translation>
+        <source>Ordnername:</source>
+        <translation>Nome della cartella:</translation>
     </message>
     <message>
         <location filename="../../categories/EditCategory.cpp" line="+11"/>
-        <source>Kategorie umbenennen</source>
-        <translation>Rinomina categoria</translation>
+        <source>Ordner umbenennen</source>
+        <translation>Rinomina cartella</translation>
     </message>
 </context>
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+130"/>
+        <location filename="../../adops/EndAction.cpp" line="+140"/>
         <source>Sonderoptionen gefunden</source>
         <translation>Opzioni speciali trovate</translation>
     </message>
@@ -6142,12 +6196,17 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>L&apos;annuncio è stato terminato su %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
+        <source>%1: nicht in &quot;Beendet&quot; abgelegt: %2</source>
+        <translation>%1: non archiviato in &quot;Terminati&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: la vendita non è stata registrata perché l&apos;annuncio non è stato terminato ovunque.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Beenden abgeschlossen</source>
         <translation>Chiusura completata</translation>
     </message>
@@ -6355,7 +6414,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ExtendAction</name>
     <message>
-        <location filename="../../adops/ExtendAction.cpp" line="+59"/>
+        <location filename="../../adops/ExtendAction.cpp" line="+61"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -6850,6 +6909,10 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ImageCleaner</name>
     <message>
+        <source>Plattformkategorien</source>
+        <translation>Categorie delle piattaforme</translation>
+    </message>
+    <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
@@ -7055,47 +7118,47 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Preis</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-373"/>
+        <location line="+373"/>
         <source>Besucher</source>
         <translation>Visitatori</translation>
     </message>
     <message>
-        <location line="-371"/>
-        <location line="+371"/>
+        <location line="-372"/>
+        <location line="+372"/>
         <source>Beobachter</source>
         <translation>Osservatori</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-371"/>
         <source>Anzeigentitel</source>
         <translation>Titolo annuncio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+118"/>
+        <location line="+119"/>
         <location line="+23"/>
         <source>Markierung</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Erstelldatum</source>
         <translation>Data di creazione</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Anfragen</source>
         <translation>Richieste</translation>
     </message>
     <message>
-        <location line="-372"/>
+        <location line="-373"/>
         <source>Startzeitplanung</source>
         <translation>Pianificazione ora di inizio</translation>
     </message>
@@ -7210,7 +7273,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Crescente (A..Z)</translation>
     </message>
@@ -7365,8 +7428,8 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
-        <translation>La vista filtrata per %1 ha dato %2 risultati</translation>
+        <source>Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer</source>
+        <translation>La vista è stata filtrata per %1 e ha dato %2 risultati</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -8450,7 +8513,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutzt das Standardverzeichnis und setzt die Einstellung zurück</source>
         <translation>Il percorso dati memorizzato &quot;%1&quot; non esiste. Fai clic su Riprova per riconnetterti. Un clic su &quot;Interrompi&quot; usa la cartella standard e reimposta l&apos;impostazione</translation>
     </message>
     <message>
@@ -8640,7 +8703,7 @@ Messaggio del database: %2</translation>
     </message>
     <message>
         <location line="+90"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
@@ -8943,6 +9006,10 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MarkerEdit</name>
     <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation>Il marcatore non è stato eliminato.</translation>
+    </message>
+    <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>
         <translation>Modifica marcatori</translation>
@@ -9105,7 +9172,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Questa operazione non può essere annullata!</translation>
     </message>
     <message>
-        <location filename="../../adops/MergeAds.cpp" line="+109"/>
+        <location filename="../../adops/MergeAds.cpp" line="+110"/>
         <source>Die Anzeige konnte nicht gefunden werden</source>
         <translation>Impossibile trovare l&apos;annuncio</translation>
     </message>
@@ -9115,11 +9182,10 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>L&apos;annuncio principale non esiste più</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+39"/>
         <location line="+6"/>
-        <location line="+8"/>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
         <translation>Impossibile unire gli annunci: %1</translation>
     </message>
@@ -9423,7 +9489,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+15"/>
+        <location filename="../../adops/Outbox.cpp" line="+14"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Sarà aggiornato a breve...</translation>
     </message>
@@ -9477,7 +9543,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+44"/>
+        <location filename="../../adops/PauseAction.cpp" line="+49"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -9502,7 +9568,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;annuncio è stato riattivato su %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>wurde auf %1 manuell reserviert</source>
         <translation>è stato riservato manualmente su %1</translation>
     </message>
@@ -9510,6 +9576,16 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+1"/>
         <source>wurde auf %1 manuell fortgesetzt</source>
         <translation>è stato riattivato manualmente su %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&quot;%1&quot; wurde reserviert.</source>
+        <translation>&quot;%1&quot; è stato riservato.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;%1&quot; wurde fortgesetzt.</source>
+        <translation>&quot;%1&quot; è stato ripreso.</translation>
     </message>
 </context>
 <context>
@@ -9611,7 +9687,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PlatformReset</name>
     <message>
-        <location filename="../../adops/PlatformReset.cpp" line="+64"/>
+        <location filename="../../adops/PlatformReset.cpp" line="+65"/>
         <source>Neu inserieren</source>
         <translation>Pubblica di nuovo</translation>
     </message>
@@ -9621,7 +9697,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sembra che l&apos;annuncio non sia più attivo su %1, vuoi pubblicarlo di nuovo?</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation>L&apos;annuncio non può essere reimpostato perché è ancora attivo. Per pubblicarlo di nuovo devi prima terminarlo</translation>
     </message>
@@ -9636,7 +9712,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Dopo la reimpostazione, riattivare l&apos;annuncio e pubblicarlo di nuovo?</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>Das Zurücksetzen konnte nicht gespeichert werden: %1</source>
         <translation>Non è stato possibile salvare il ripristino: %1</translation>
     </message>
@@ -9915,7 +9991,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+35"/>
+        <location filename="../../adops/Sale.cpp" line="+43"/>
         <source>wurde auf %1 für %2 verkauft</source>
         <translation>è stato venduto su %1 per %2</translation>
     </message>
@@ -10115,7 +10191,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>&lt;b&gt;Nota:&lt;/b&gt; questa operazione non può essere annullata! Fai un backup dei tuoi dati.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+31"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+34"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -10204,7 +10280,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la modifica: %1</translation>
     </message>
@@ -10217,7 +10293,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         </translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-27"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>è stato modificato con Cerca e sostituisci, campo %1</translation>
     </message>
@@ -10889,12 +10965,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+20"/>
-        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation>Riavvia Kalvento per usare il database MySQL</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <source>Starte Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
         <translation>Riavvia Kalvento per tornare al database locale</translation>
     </message>
     <message>
@@ -11707,7 +11783,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+0"/>
-        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
         <translation>Per un nuovo token esegui entrambi i passaggi. Con il passaggio 1 si apre il tuo browser. Accedi a eBay e accetta l&apos;utilizzo da parte di Kalvento. Poi torna qui ed esegui il passaggio 2</translation>
     </message>
     <message>
@@ -13086,7 +13162,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
@@ -13127,17 +13203,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+41"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+48"/>
         <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
         <translation>Nessuno degli annunci selezionati proviene da un&apos;interfaccia. Non è stato reimpostato nulla.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
@@ -13147,7 +13223,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Interfaccia</translation>
     </message>
     <message numerus="yes">
-        <location line="+44"/>
+        <location line="+41"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>L&apos;operazione è stata completata con successo, %n annuncio è stato aggiornato</numerusform>
@@ -13194,6 +13270,21 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+3"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>Le credenziali sembrano errate, controllale e riprova</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation>Nessuna risposta nel tempo previsto, riprova più tardi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation>Il server segnala un errore (HTTP %1), riprova più tardi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
+        <translation>Il server Kalvento tramite il quale si raggiunge lo shop non è raggiungibile, riprova più tardi</translation>
     </message>
 </context>
 <context>
@@ -13943,7 +14034,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>minuto/i tra un annuncio e l&apos;altro</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../adops/StartTimePlanning.cpp" line="+94"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+99"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation>
             <numerusform>%n annuncio è ancora online e non è stato pianificato. Terminalo prima per pubblicarlo di nuovo</numerusform>
@@ -14239,14 +14330,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+130"/>
-        <location line="+71"/>
-        <location line="+43"/>
+        <location filename="../../adops/UploadAction.cpp" line="+133"/>
+        <location line="+76"/>
+        <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Annunci in uscita</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-128"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita e verranno pubblicati a breve</translation>
     </message>
@@ -14271,12 +14362,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>%1 annunci non hanno giacenza e sono stati ignorati</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>Gli annunci selezionati verranno aggiornati a breve</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Erneut probieren</source>
         <translation>Riprova</translation>
     </message>
@@ -14296,7 +14387,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>%1 annunci sono in fase di pubblicazione e potranno essere riprovati solo dopo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1

@@ -139,6 +139,9 @@ public:
 
     // --- Requests ------------------------------------------------------------------
     QNetworkRequest createRelayRequest(const QUrl &url);
+    // The hash of a deciphered account password as the relay's PASSWORD
+    // header and the mobile API's user header carry it.
+    static QString passwordHashOf(const QString &password);
 
     // Time challenge of a relay request made at the given local time:
     // CHALPI (md5 hex of "yyyyMMddHHmmss") and its answer CHALPO.

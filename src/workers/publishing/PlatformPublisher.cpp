@@ -9,6 +9,7 @@
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "platforms/ApiFactory.h"
@@ -166,8 +167,8 @@ void PlatformPublisher::run(PublishRun &run)
         if (!firstPublication) {
             const QString state = folderOld == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
             if (kind == MarktDe)
-                ListerSql::exec(db, QStringLiteral("UPDATE items SET marktdestate = ?, do_update_marktde = 0 WHERE id = ?"),
-                                { state, run.itemId.toLongLong() });
+                ListerSql::ownRun(db, run.itemId.toLongLong(),
+                                  { { QStringLiteral("marktdestate"), state }, { QStringLiteral("do_update_marktde"), 0 } });
             else
                 ListerSql::exec(db, QStringLiteral("UPDATE ip_items_platforms SET ip_state = ?, ip_do_update = 0 WHERE ip_id = ?"),
                                 { state, row.value(QStringLiteral("ip_id")).toLongLong() });
@@ -199,11 +200,7 @@ void PlatformPublisher::run(PublishRun &run)
             lister.reportError(tr("CAPTCHA! Ich warte 2 Minuten und inseriere dann..."), run.itemId, run.expandedTitle);
             // Back into the queue, held back for a while; the other ads go on.
             // (Not when an earlier platform's id could not be stored.)
-            ListerSql::exec(db,
-                            QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = ? AND "
-                                           "pcname = ?"),
-                            { ListerSql::queuedText(), run.itemId.toLongLong(), ListerSql::kPublishing,
-                              db->workstationName() });
+            AdHold::requeueAfterCaptcha(db, run.itemId.toLongLong(), db->workstationName(), ListerSql::queuedText());
             lister.holdBack(run.itemId.toLongLong(), EbayKl_Lister::kCaptchaHoldSeconds);
             run.stopped = true;
             return;

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "AdSelection.h"
+#include "AdWriteResult.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+class Dbfunc;
+
+// Column values a write sets: column name (items or ip_items_platforms) to
+// value, bound; AdWrites::fromColumn() copies another column of the row.
+using AdValues = QList<QPair<QString, QVariant>>;
+
+// The one way to change stored ads: every update or delete of rows of
+// items, and every clear of marketplace ids in ip_items_platforms, is a
+// method here named by what it does. Each is a compare-and-set: it carries
+// the hold condition (AdHold) and, when the caller acted on what a list
+// showed, the folders it saw, so an ad that a publishing run holds or that
+// moved meanwhile is left alone and named in the result. The hold's own
+// transitions (claim, release, check, refuse) are AdHold's.
+//
+// Values are always bound (a null QString as empty text, QVariant() as
+// NULL); column names must be plain identifiers. is_edit
+// may be set to 0 or 1 here only: the holds 2..5 belong to AdHold. Many ids
+// are written in batches, one statement each, inside one transaction (the
+// caller's, or one of its own when there is none): all or nothing.
+class AdWrites
+{
+    Q_DECLARE_TR_FUNCTIONS(AdWrites)
+
+public:
+    // Which ads a write may touch.
+    enum class Gate {
+        // Folder, outbox columns, states, ids, error text, deletes: every
+        // hold keeps the ad.
+        Queue,
+        // The ad's contents (title, description, price, pictures,
+        // attributes): an ad online with an unstored id may take them.
+        Texts,
+        // The sync's counters (views, watchers, messages): no hold protects
+        // them, and nothing else may be written with this gate.
+        Counters,
+        // A publishing run's own writes to the ad it claimed on this
+        // workstation (is_edit 4, pcname this workstation's).
+        OwnRun,
+    };
+
+    explicit AdWrites(Dbfunc *db) : m_db(db) {}
+
+    // Moves ads into a folder (with further values, e.g. folderold).
+    AdWriteResult moveToFolder(const AdSelection &ads, int folder, const AdValues &more = {});
+    // Queues ads into the outbox (folder -2, is_edit 0, with further values).
+    AdWriteResult queue(const AdSelection &ads, const AdValues &more = {});
+    // Sets folders, states, outbox columns, planning, flags and ids of free
+    // ads; platformRows go to the changed ads' platform rows (those meeting
+    // the selection's platform condition, when it has one).
+    AdWriteResult setStates(const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
+    // Clears marketplace ids (items columns given, and their platform rows).
+    AdWriteResult clearIds(const AdSelection &ads, const AdValues &items, const AdValues &platformRows);
+    // The error text of free ads.
+    AdWriteResult setError(const AdSelection &ads, const QString &text);
+    // The ads' contents.
+    AdWriteResult writeTexts(const AdSelection &ads, const AdValues &items);
+    // The sync's counters.
+    AdWriteResult writeCounters(const AdSelection &ads, const AdValues &items);
+    // A publishing run's own write to the ad it claimed.
+    AdWriteResult writeOwnRun(const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
+    // Deletes free ads and their platform rows.
+    AdWriteResult remove(const AdSelection &ads);
+
+    // The general form behind the methods above.
+    AdWriteResult write(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
+
+    // A value that copies another column of the same row ("folder =
+    // folderold").
+    static QVariant fromColumn(const QString &column);
+    // A value that adds to the column's own ("messagecount + 1").
+    static QVariant addTo(const QString &column, qlonglong amount);
+
+    // The value as it is bound: a null QString is an empty text (it would
+    // bind as NULL); NULL itself is asked for by an invalid QVariant.
+    static QVariant boundValue(const QVariant &value);
+
+    // Rows per statement.
+    static constexpr int kBatch = 500;
+
+private:
+    AdWriteResult apply(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows,
+                        bool removing);
+
+    Dbfunc *m_db;
+};
