@@ -196,6 +196,8 @@ private slots:
         platformAnswerLost(f, fake);
         QCOMPARE(listed(fake), 1);
 
+        // The worker's next look, after its first back-off.
+        Clock::setFixed(Clock::now().addSecs(InterruptedPublications::backOffSeconds(0)));
         f.worker.runPass();
         QCOMPARE(listed(fake), 1);
         QCOMPARE(sent(fake), 1);
@@ -207,7 +209,7 @@ private slots:
     // answer lost; the marketplace shows the first one's listing later than
     // the second's, or made only the second. Which listing is whose cannot
     // be told from the texts: neither ad takes the other's id, both stay
-    // held, nothing is sent again.
+    // held saying so, nothing is sent again.
     void twoClaimsOfOneTitleAndPrice_data()
     {
         QTest::addColumn<bool>("firstMade");
@@ -242,6 +244,9 @@ private slots:
         QVERIFY2(!relayIdsOf(f, second).contains(firstListing), qPrintable(relayIdsOf(f, second).join(',')));
         QCOMPARE(f.value(first, "is_edit"), QString::number(ListerSql::kBeingChecked));
         QCOMPARE(f.value(second, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        // The hold says why: the listings it cannot tell apart.
+        const QString why = f.value(first, "lasterror");
+        QVERIFY2(why.contains(QLatin1String("AnzNr: ")) && why.contains(secondListing), qPrintable(why));
         QCOMPARE(relay.relay.adCount(), firstMade ? 2 : 1);
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
     }
@@ -330,6 +335,9 @@ private slots:
         made.title = QStringLiteral("Sofa, drei Sitze");
         made.detail.replace(oldTitle, made.title.toUtf8());
 
+        // The worker's next look, after its first back-off.
+        const auto clock = qScopeGuard([] { Clock::reset(); });
+        Clock::setFixed(QDateTime::currentDateTime().addSecs(InterruptedPublications::backOffSeconds(0)));
         f.worker.runPass();
         QCOMPARE(fake.willhaben->ads.size(), 1);
         QCOMPARE(sent(fake), 1);

@@ -5757,6 +5757,14 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayKl_Lister</name>
     <message>
+        <source>dort passen mehrere Anzeigen zu ihr (AnzNr: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren Veröffentlichung geprüft wird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>

@@ -5777,6 +5777,14 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKl_Lister</name>
     <message>
+        <source>dort passen mehrere Anzeigen zu ihr (AnzNr: %1)</source>
+        <translation>several listings there match it (ad no.: %1)</translation>
+    </message>
+    <message>
+        <source>die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren Veröffentlichung geprüft wird</source>
+        <translation>the matching listing there (ad no.: %1) matches another ad whose publication is being checked as well</translation>
+    </message>
+    <message>
         <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>

@@ -5777,6 +5777,14 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKl_Lister</name>
     <message>
+        <source>dort passen mehrere Anzeigen zu ihr (AnzNr: %1)</source>
+        <translation>lì più annunci corrispondono ad esso (n. annuncio: %1)</translation>
+    </message>
+    <message>
+        <source>die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren Veröffentlichung geprüft wird</source>
+        <translation>l&apos;annuncio corrispondente lì (n. annuncio: %1) corrisponde anche a un altro annuncio la cui pubblicazione è in verifica</translation>
+    </message>
+    <message>
         <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
