@@ -4,6 +4,7 @@
 #include "FakeWillhaben.h"
 #include "ListerFixture.h"
 #include "ListerPlatformFake.h"
+#include "ListerRelayAd.h"
 #include "ScriptedApi.h"
 
 #include "common/AppFlags.h"
@@ -42,14 +43,6 @@ void touch(const QString &path, const QDateTime &modified)
     file.write("x");
     file.flush();
     file.setFileTime(modified, QFileDevice::FileModificationTime);
-}
-
-// The relay's account as a row of "accounts" (token enciphered as stored).
-int saveRelayAccount(ListerFixture &f, EbayKlFixture &relay)
-{
-    return f.account(QStringLiteral("eBay Kleinanzeigen"),
-                     { { "username", relay.account.username }, { "password", relay.account.password },
-                       { "token", AccountDatabase::encipherToken(relay.account.token) } });
 }
 
 // The columns of an outbox ad for eBay Kleinanzeigen that the fake relay

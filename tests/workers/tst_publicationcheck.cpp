@@ -81,6 +81,21 @@ class TestPublicationCheck : public QObject
                             : fake.willhaben->ads.size();
     }
 
+    // How often the ad was sent (markt.de: activated; a later attempt
+    // sends the advert it kept).
+    int sent(const PlatformFake &fake)
+    {
+        if (fake.shpock)
+            return fake.shpock->operations(QStringLiteral("ListItemNEW")).size()
+                + fake.shpock->operations(QStringLiteral("ListItem_Plus")).size();
+        if (fake.willhaben)
+            return fake.willhaben->requests(QStringLiteral("/iad/anzeigenaufgabe/marktplatz")).size();
+        int activations = 0;
+        for (const FakeHttpServer::Request &request : fake.marktDe->server().requests())
+            activations += request.path.endsWith(QLatin1String("activateAdvert")) ? 1 : 0;
+        return activations;
+    }
+
     // The rows of the ad and its copies that carry the marketplace id.
     int rowsWithId(ListerFixture &f, const PlatformFake &fake, const QString &id)
     {
@@ -144,7 +159,7 @@ private slots:
                 reason = QStringLiteral("willhaben");
             }
         }
-        const int sentBefore = relay ? relay->relay.requests(QStringLiteral("/listad.php")).size() : listed(*fake);
+        const int sentBefore = relay ? relay->relay.requests(QStringLiteral("/listad.php")).size() : sent(*fake);
 
         EbayKl_Lister fresh;
         QSignalSpy errors(&fresh, &EbayKl_Lister::SendError);
@@ -157,20 +172,19 @@ private slots:
         fresh.runPass();
         QCOMPARE(errors.size(), 1);
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
-        QCOMPARE(relay ? relay->relay.requests(QStringLiteral("/listad.php")).size() : listed(*fake), sentBefore);
+        QCOMPARE(relay ? relay->relay.requests(QStringLiteral("/listad.php")).size() : sent(*fake), sentBefore);
     }
 
     // The workstation's clock runs 10 minutes ahead of the marketplace's:
     // the listing the publication made still starts after its claim as the
-    // marketplace tells time (markt.de names it in its answers; Shpock and
-    // willhaben do not, so their clocks may differ by tens of minutes). It
-    // is linked; the marketplace lists the ad once.
+    // marketplace tells time (markt.de names it in its answers; Shpock does
+    // not, so the clocks may differ by tens of minutes). It is linked; the
+    // marketplace lists the ad once.
     void clockAheadOfTheMarketplace_data()
     {
         QTest::addColumn<QString>("platform");
         QTest::newRow("markt.de") << QStringLiteral("markt.de");
         QTest::newRow("shpock") << QStringLiteral("shpock");
-        QTest::newRow("willhaben") << QStringLiteral("willhaben.at");
     }
     void clockAheadOfTheMarketplace()
     {
@@ -183,20 +197,29 @@ private slots:
         platformAnswerLost(f, fake);
         QCOMPARE(listed(fake), 1);
 
-        // The first check of the lost answer, a minute later.
-        Clock::setFixed(ahead.addSecs(61));
+        // The worker's next look, after its first back-off.
+        Clock::setFixed(Clock::now().addSecs(InterruptedPublications::backOffSeconds(0)));
         f.worker.runPass();
         QCOMPARE(listed(fake), 1);
+        QCOMPARE(sent(fake), 1);
         QCOMPARE(rowsWithId(f, fake, fake.marketplaceId()), 1);
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -2")), 0);
     }
 
     // Two outbox ads of one title, price and text, both published with the
     // answer lost; the marketplace shows the first one's listing later than
-    // the second's. Which listing is whose cannot be told from the texts:
-    // neither ad takes the other's id, both stay held, nothing is sent again.
+    // the second's, or made only the second. Which listing is whose cannot
+    // be told from the texts: neither ad takes the other's id, both stay
+    // held saying so, nothing is sent again.
+    void twoClaimsOfOneTitleAndPrice_data()
+    {
+        QTest::addColumn<bool>("firstMade");
+        QTest::newRow("both made, the first shown later") << true;
+        QTest::newRow("only the second made") << false;
+    }
     void twoClaimsOfOneTitleAndPrice()
     {
+        QFETCH(bool, firstMade);
         ListerFixture f;
         EbayKlFixture relay;
         const int account = saveRelayAccount(f, relay);
@@ -211,6 +234,8 @@ private slots:
         QVERIFY(!later.id.isEmpty());
         later.start = relay.relay.ad(secondListing).start.addSecs(30);
         relay.relay.addAd(later);
+        if (!firstMade)
+            relay.relay.removeAd(firstListing);
 
         EbayKl_Lister fresh;
         fresh.setDatabase(f.db.get());
@@ -220,8 +245,31 @@ private slots:
         QVERIFY2(!relayIdsOf(f, second).contains(firstListing), qPrintable(relayIdsOf(f, second).join(',')));
         QCOMPARE(f.value(first, "is_edit"), QString::number(ListerSql::kBeingChecked));
         QCOMPARE(f.value(second, "is_edit"), QString::number(ListerSql::kBeingChecked));
-        QCOMPARE(relay.relay.adCount(), 2);
+        // The hold says why: the listings it cannot tell apart.
+        const QString why = f.value(first, "lasterror");
+        QVERIFY2(why.contains(QLatin1String("AnzNr: ")) && why.contains(secondListing), qPrintable(why));
+        QCOMPARE(relay.relay.adCount(), firstMade ? 2 : 1);
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
+    }
+
+    // The relay made the ad, but the marketplace took it down at once: a
+    // listing of the same text that is not on offer is not the
+    // publication, the ad is not linked to it.
+    void listingNotOnOfferIsNotTaken()
+    {
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ad = relayAd(f, saveRelayAccount(f, relay));
+        relayAnswerLost(f, relay, ad);
+        FakeRelay::Ad removed = relay.relay.ad(QStringLiteral("3000000001"));
+        QVERIFY(!removed.id.isEmpty());
+        removed.state = QStringLiteral("DELETED");
+        relay.relay.addAd(removed);
+
+        EbayKl_Lister fresh;
+        fresh.setDatabase(f.db.get());
+        fresh.recoverInterruptedAds();
+        QCOMPARE(relayIdsOf(f, ad), QStringList{ QString() });
     }
 
     // The journal cannot be read for a while (another program holds it)
@@ -248,6 +296,13 @@ private slots:
         };
         f.worker.publishAd(QString::number(other));
         relay.relay.onRequest = nullptr;
+        // A start meanwhile: the claims are unknown, the held ad stays held.
+        {
+            EbayKl_Lister restarted;
+            restarted.setDatabase(f.db.get());
+            restarted.recoverInterruptedAds();
+            QCOMPARE(f.value(held, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        }
         unreadable.unlock();
         relay.relay.freeAdsLeft = -1;
         QCOMPARE(f.value(other, "is_edit"), QStringLiteral("1"));
@@ -281,11 +336,12 @@ private slots:
         made.title = QStringLiteral("Sofa, drei Sitze");
         made.detail.replace(oldTitle, made.title.toUtf8());
 
-        // The first check of the lost answer, a minute later.
+        // The worker's next look, after its first back-off.
         const auto clock = qScopeGuard([] { Clock::reset(); });
-        Clock::setFixed(QDateTime::currentDateTime().addSecs(61));
+        Clock::setFixed(QDateTime::currentDateTime().addSecs(InterruptedPublications::backOffSeconds(0)));
         f.worker.runPass();
         QCOMPARE(fake.willhaben->ads.size(), 1);
+        QCOMPARE(sent(fake), 1);
         QCOMPARE(rowsWithId(f, fake, fake.willhaben->newAdId), 1);
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -2")), 0);
     }

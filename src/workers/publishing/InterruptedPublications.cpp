@@ -299,9 +299,14 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     if (found.size() > 1 || (sent.madeId.isEmpty() && !others.isEmpty())) {
         qInfo() << "interrupted publication of ad" << claim.itemId << "on" << target.platform << "not decided:"
                 << found.size() << "listings match, other claimed ads" << others;
-        *undecided = found.size() > 1 ? tr("dort passen mehrere neue Anzeigen zu ihr")
-                                      : tr("die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade "
-                                           "inseriert wurde");
+        QStringList ids;
+        for (const AdItem *ad : qAsConst(found))
+            ids << ad->adid;
+        *undecided = found.size() > 1
+            ? tr("dort passen mehrere Anzeigen zu ihr (AnzNr: %1)").arg(ids.join(QStringLiteral(", ")))
+            : tr("die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren "
+                 "Veröffentlichung geprüft wird")
+                  .arg(taken->adid);
         return Decision::Hold;
     }
 
