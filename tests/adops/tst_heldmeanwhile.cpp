@@ -8,6 +8,7 @@
 #include "adops/StartTimePlanning.h"
 #include "adops/UploadAction.h"
 #include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AdHold.h"
 #include "db/AdWriteResult.h"
@@ -53,14 +54,16 @@ class TstHeldMeanwhile : public QObject
     };
 
     // A planned ad that is due, shown in "Geplant": the worker takes it at
-    // its next pass; the relay's answer to the post takes a while.
+    // its next pass; the relay makes the listing but its answer comes after
+    // the upload's time-out (the worker then checks the account's listing).
     struct DueAd
     {
         DueAd()
             : f(QStringLiteral("sqlite"), false)
         {
             f.env.publish();
-            relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+            ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("ebaykl.upload"), 1000);
+            relay.relay.setDelay(QStringLiteral("/listad.php"), 2500);
             const int account = storeActiveAccount(relay.account, QStringLiteral("Kl"));
             ad = f.ad({ { "folder", -3 }, { "folderold", -10 }, { "planning", "2020-01-01 08:00:00" },
                         { "is_edit", 0 }, { "account", account }, { "ebay_active", 1 }, { "categoryid", "161" },
@@ -112,7 +115,11 @@ private slots:
         // A worker second lasts 10 ms.
         setWaitSleeper([](int) { QThread::msleep(10); });
     }
-    void cleanup() { setAppDown(false); }
+    void cleanup()
+    {
+        setAppDown(false);
+        ServiceEndpoints::instance().reload();
+    }
 
     // "Startzeit planen" is open on a planned ad; meanwhile it went due and
     // the worker took it and sends it. OK leaves it alone and says so.
