@@ -238,7 +238,7 @@ void DeleteAction::run()
     });
     AdWrites writes(db);
     bool complete = chunks.begin();
-    const int slice = ChunkedTransaction::kChunkSize;
+    const int slice = ChunkedTransaction::kSliceSize;
     for (int begin = 0; complete && begin < n; begin += slice) {
         const int end = qMin(begin + slice, n);
         // The slice's rows, read before anything of it is written.
