@@ -29,6 +29,12 @@ struct BenchRegistry
     static bool startPeakHere();
     // Bytes the heap hands out right now (glibc), in MB.
     static double heapInUseMb();
+    // Wall-clock nanoseconds (CLOCK_REALTIME, comparable across
+    // processes) when main() began and when the application object was
+    // made.
+    static qint64 nowNs();
+    static qint64 &mainEnteredNs();
+    static qint64 &applicationMadeNs();
 };
 
 #define KV_BENCH_CAT2(a, b) a##b

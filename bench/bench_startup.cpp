@@ -139,32 +139,68 @@ private:
 };
 
 const char *const kChildEnv = "KV_BENCH_STARTUP_CHILD";
+// CLOCK_REALTIME nanoseconds right before the parent started the child.
+const char *const kSpawnedEnv = "KV_BENCH_STARTUP_SPAWNED_NS";
 
 } // namespace
 
 // Run in a process of its own (the parent sets kChildEnv): from process
 // start to the first rows of folder -9 on the screen, with the start-up's
-// timer included. Prints one figure and returns.
+// timer included. Prints a line "phase<TAB>name<TAB>ms" per step, then one
+// line "<ms since process start> <rows>" and returns.
 static bool runStartupChild()
 {
     if (qEnvironmentVariableIsEmpty(kChildEnv))
         return false;
     const QString home = qEnvironmentVariable(kChildEnv);
+    const qint64 spawnedNs = qEnvironmentVariable(kSpawnedEnv).toLongLong();
     qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/share")));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home + QStringLiteral("/config"));
     setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
     QTimer accept;
     acceptTermsAtOnce(accept);
     QEventLoop loop;
+    const qint64 constructionNs = BenchRegistry::nowNs();
     MainWindow window;
+    const qint64 constructedNs = BenchRegistry::nowNs();
     auto *list = window.findChild<ItemListWidget *>(QStringLiteral("itemlist"));
     if (!list)
         return true;
+    const QVector<StartupPhases::Phase> phases = StartupPhases::phases();
     FirstRows watcher(&loop, list);
     list->viewport()->installEventFilter(&watcher);
+    QEventLoop paintLoop;
+    FirstPaint firstPaint(&paintLoop, &window);
+    qApp->installEventFilter(&firstPaint);
     window.show();
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    loop.exec();
+    if (!firstPaint.painted)
+        paintLoop.exec();
+    qApp->removeEventFilter(&firstPaint);
+    const qint64 paintedNs = BenchRegistry::nowNs();
+    if (!watcher.painted)
+        loop.exec();
+    const qint64 rowsNs = BenchRegistry::nowNs();
+    const auto phase = [](const QString &name, double ms) {
+        std::printf("phase\t%s\t%.3f\n", qPrintable(name), ms);
+    };
+    const auto between = [](qint64 from, qint64 to) { return (to - from) / 1e6; };
+    if (spawnedNs > 0)
+        phase(QStringLiteral("process made, program and libraries loaded (to main)"),
+              between(spawnedNs, BenchRegistry::mainEnteredNs()));
+    phase(QStringLiteral("application object"),
+          between(BenchRegistry::mainEnteredNs(), BenchRegistry::applicationMadeNs()));
+    phase(QStringLiteral("before the main window"), between(BenchRegistry::applicationMadeNs(), constructionNs));
+    double inPhases = 0;
+    for (const StartupPhases::Phase &p : phases) {
+        phase(QStringLiteral("main window: ") + p.name, p.ms);
+        inPhases += p.ms;
+    }
+    phase(QStringLiteral("main window: rest of the construction"), between(constructionNs, constructedNs) - inPhases);
+    phase(QStringLiteral("shown to first paint"), between(constructedNs, paintedNs));
+    phase(QStringLiteral("first paint to the first rows painted"), between(paintedNs, rowsNs));
+    if (spawnedNs > 0)
+        phase(QStringLiteral("all, from the parent starting the process"), between(spawnedNs, rowsNs));
     std::printf("%.3f %d\n", watcher.painted ? msSinceProcessStart() : -1.0, watcher.rows);
     std::fflush(stdout);
     setMessageBoxHandler({});
@@ -197,6 +233,42 @@ KV_BENCH("startup")
         BenchRegistry::report(QStringLiteral("startup: filling the large data directory failed ") + error, 0,
                               QStringLiteral("ms"));
     } else {
+        // A new process on the same data directory, timed from its start
+        // (first: a window closed in this process may stop its workers the
+        // hard way when they do not end in time).
+        // KV_BENCH_STARTUP_RUNS (default 1) starts it that often and
+        // reports each run's figures and the best one.
+        const int runs = qMax(1, qEnvironmentVariableIntValue("KV_BENCH_STARTUP_RUNS"));
+        double best = -1;
+        for (int run = 0; run < runs; ++run) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kChildEnv), home.path());
+            env.insert(QString::fromLatin1(kSpawnedEnv), QString::number(BenchRegistry::nowNs()));
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), QStringList());
+            child.waitForFinished(60000);
+            const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+            for (const QByteArray &line : lines) {
+                const QList<QByteArray> parts = line.split('\t');
+                if (parts.size() == 3 && parts.first() == "phase")
+                    BenchRegistry::report(QStringLiteral("startup phase, process start to first rows, 50000 ads: ")
+                                              + QString::fromUtf8(parts.at(1)),
+                                          parts.at(2).toDouble(), QStringLiteral("ms"));
+            }
+            const QList<QByteArray> out = lines.last().split(' ');
+            const double ms = out.value(0).toDouble();
+            BenchRegistry::report(
+                QStringLiteral("startup: process start to the first rows of folder -9 painted, 50000 ads (%1 rows listed then)")
+                    .arg(QString::fromLatin1(out.value(1))),
+                ms, QStringLiteral("ms"));
+            if (ms > 0 && (best < 0 || ms < best))
+                best = ms;
+        }
+        if (runs > 1)
+            BenchRegistry::report(QStringLiteral("startup: process start to the first rows of folder -9 painted, 50000 ads, best of %1")
+                                      .arg(runs),
+                                  best, QStringLiteral("ms"));
         const double largeMs = timeToFirstPaint();
         BenchRegistry::report(
             QStringLiteral("startup: main window construction to first paint, 50000 ads, 5000 conversations, 2000 folders"),
@@ -215,19 +287,6 @@ KV_BENCH("startup")
         }
         BenchRegistry::report(QStringLiteral("startup: 50000 ads / fresh data directory"),
                               constructionMs > 0 ? largeMs / constructionMs : 0, QStringLiteral("x"));
-
-        // A new process on the same data directory, timed from its start.
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildEnv), home.path());
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
-        child.waitForFinished(60000);
-        const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-        BenchRegistry::report(
-            QStringLiteral("startup: process start to the first rows of folder -9 painted, 50000 ads (%1 rows listed then)")
-                .arg(QString::fromLatin1(out.value(1))),
-            out.value(0).toDouble(), QStringLiteral("ms"));
     }
     setMessageBoxHandler({});
 }

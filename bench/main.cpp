@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <time.h>
 
 std::vector<std::pair<QString, BenchRegistry::Fn>> &BenchRegistry::all()
 {
@@ -82,13 +83,34 @@ double BenchRegistry::heapInUseMb()
     return (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+qint64 BenchRegistry::nowNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+qint64 &BenchRegistry::mainEnteredNs()
+{
+    static qint64 at = 0;
+    return at;
+}
+
+qint64 &BenchRegistry::applicationMadeNs()
+{
+    static qint64 at = 0;
+    return at;
+}
+
 // Usage: kv_bench [name-filter]
 int main(int argc, char *argv[])
 {
+    BenchRegistry::mainEnteredNs() = BenchRegistry::nowNs();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // Figures only: the program's own debug chatter would bury them.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     QApplication app(argc, argv);
+    BenchRegistry::applicationMadeNs() = BenchRegistry::nowNs();
     if (BenchRegistry::child() && BenchRegistry::child()())
         return 0;
     const QString filter = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

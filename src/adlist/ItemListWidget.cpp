@@ -6,6 +6,7 @@
 #include "ItemListRole.h"
 #include "ItemListRow.h"
 #include "ThumbnailQueue.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/StoreProblem.h"
@@ -462,7 +463,7 @@ void ItemListWidget::endReload()
 
     if (controls.searchEdit && !controls.searchEdit->text().isEmpty()) {
         if (controls.filterWidgetText)
-            controls.filterWidgetText->setText(tr("Die Ansicht gefiltert nach %1 und ergab %2 Treffer")
+            controls.filterWidgetText->setText(tr("Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer")
                                                    .arg(controls.searchEdit->text().trimmed(),
                                                         QString::number(topLevelItemCount())));
         setVisibleIf(controls.filterWidget, true);
@@ -520,16 +521,31 @@ void ItemListWidget::refreshListTotal() const
     listState->listPriceTotal = total;
 }
 
+// The sum of the rows selected now. Not kept from the last selection
+// signal: rows taken out or selected while the list's signals are blocked
+// (an ad operation freezes the list) change the selection without one.
+int ItemListWidget::selectedTotal() const
+{
+    if (!listState)
+        return 0;
+    const bool saleStage = ItemListFilter::isSaleStageFolder(listState->currentFolder);
+    int total = 0;
+    for (const QTreeWidgetItem *row : selectedItems())
+        total += rowPrice(row, saleStage);
+    listState->selectedPriceTotal = total;
+    return total;
+}
+
 QString ItemListWidget::totalsText() const
 {
     refreshListTotal();
     const int listTotal = listState ? listState->listPriceTotal : 0;
-    const int selectedTotal = listState ? listState->selectedPriceTotal : 0;
+    const int selectedSum = selectedTotal();
     return tr("%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€")
         .arg(topLevelItemCount())
         .arg(selectedItems().size())
         .arg(listTotal)
-        .arg(selectedTotal);
+        .arg(selectedSum);
 }
 
 void ItemListWidget::showItemTotals()
@@ -549,11 +565,7 @@ void ItemListWidget::on_itemlist_itemSelectionChanged()
             emit doSetReaded(first->data(0, IdRole).toString(), first->data(0, FolderRole).toInt());
         }
     }
-    const bool saleStage = ItemListFilter::isSaleStageFolder(listState->currentFolder);
-    int total = 0;
-    for (QTreeWidgetItem *row : selected)
-        total += rowPrice(row, saleStage);
-    listState->selectedPriceTotal = total;
+    selectedTotal();
     emit updateButtonsRequested();
     showItemTotals();
 }
@@ -602,33 +614,20 @@ bool ItemListWidget::setSelectionMarker(int marker)
     const QList<QTreeWidgetItem *> selected = selectedItems();
     if (selected.isEmpty())
         return true;
-    QVariantList ids;
+    QList<qlonglong> ids;
     for (QTreeWidgetItem *row : selected)
         ids << row->data(0, IdRole).toString().toLongLong();
 
-    // One statement for the whole selection, in chunks of bound ids, all in
-    // one transaction: a session lost on the way takes every chunk with it.
+    // One statement per batch of ids, all in one transaction: a session lost
+    // on the way takes every batch with it.
     FolderTransaction transaction(db);
+    AdWriteResult written;
     bool ok = transaction.isOpen();
-    const int chunk = 500;
-    for (int at = 0; at < ids.size() && ok; at += chunk) {
-        const QVariantList part = ids.mid(at, chunk);
-        QStringList marks;
-        for (int i = 0; i < part.size(); ++i)
-            marks << QStringLiteral("?");
-        QSqlQuery q(db->database);
-        ok = q.prepare(QStringLiteral("UPDATE items SET marker=? WHERE id IN (") + marks.join(QLatin1Char(','))
-                       + QLatin1Char(')'));
-        if (ok) {
-            q.addBindValue(marker);
-            for (const QVariant &id : part)
-                q.addBindValue(id);
-            ok = q.exec();
-        }
-        if (!ok) {
-            db->noteFailure(q.lastError());
-            db->lastError = q.lastError().text();
-        }
+    if (ok) {
+        written = AdWrites(db).setStates(AdSelection::of(ids), { { QStringLiteral("marker"), marker } });
+        ok = written.ok();
+        if (!ok)
+            db->lastError = written.error;
     }
     if (ok)
         ok = transaction.commit();
@@ -639,14 +638,21 @@ bool ItemListWidget::setSelectionMarker(int marker)
         return false;
     }
 
+    QList<QTreeWidgetItem *> marked;
+    for (QTreeWidgetItem *row : selected) {
+        if (written.changed.contains(row->data(0, IdRole).toString().toLongLong()))
+            marked << row;
+    }
     setUpdatesEnabled(false);
     const bool blocked = blockSignals(true);
-    for (QTreeWidgetItem *row : selected)
+    for (QTreeWidgetItem *row : qAsConst(marked))
         row->setData(0, MarkerRole, marker);
     blockSignals(blocked);
     setUpdatesEnabled(true);
-    for (QTreeWidgetItem *row : selected)
+    for (QTreeWidgetItem *row : qAsConst(marked))
         emit markerChanged(row->data(0, IdRole).toString(), marker);
+    if (written.leftAlone() > 0)
+        showMessage(this, written.leftAloneText());
     return true;
 }
 

@@ -162,6 +162,7 @@ private:
     void repaintThumbnail(const QString &path);
     static int rowPrice(const QTreeWidgetItem *row, bool saleStage);
     void refreshListTotal() const;
+    int selectedTotal() const;
 
     Dbfunc *db = nullptr;
     AdListState *listState = nullptr;

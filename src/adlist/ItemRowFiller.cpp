@@ -335,6 +335,13 @@ void ItemRowFiller::fill(QTreeWidgetItem *row, const Record &r) const
     row->setData(0, FolderOldRole, r.integer(cFolderold));
     const bool showsError = shownFolder <= -11 || (shownFolder >= -8 && shownFolder <= -1);
     row->setData(0, LastErrorRole, showsError ? r.text(cLasterror) : QString());
+    // The status line cuts the error to its width: the whole text on hover,
+    // escaped (it may carry a marketplace's words) and wrapped.
+    QString error = showsError ? r.text(cLasterror) : QString();
+    for (const char *marker : { "WILLSEND", "WILLUPDATE", "PROGRESS" })
+        error.remove(QLatin1String(marker));
+    error = error.trimmed();
+    row->setToolTip(0, error.isEmpty() ? QString() : QStringLiteral("<p>") + error.toHtmlEscaped() + QStringLiteral("</p>"));
     row->setData(0, ShownFolderKindRole, state->currentFolderKind);
     row->setData(0, ShownFolderRole, shownFolder);
 

@@ -104,7 +104,7 @@ AdWriteResult AdActionFrame::writeState(Dbfunc *db, qlonglong itemId, bool ipRow
     AdWrites writes(db);
     AdSelection ad = AdSelection::one(itemId);
     if (ipRow)
-        return writes.setStates(ad.onPlatformRows(QStringLiteral("ip_id = ?"), { ipId }), {},
+        return writes.setStates(ad.wherePlatformRows(QStringLiteral("ip_id = ?"), { ipId }), {},
                                 { { QStringLiteral("ip_state"), state } });
     return writes.setStates(ad, { { stateColumn, state } });
 }

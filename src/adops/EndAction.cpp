@@ -87,7 +87,7 @@ void writeEnded(Dbfunc *db, AdPlatform platform, bool ipRow, const DbRow &joined
     AdWrites writes(db);
     AdSelection ad = AdSelection::one(itemId.toLongLong());
     if (ipRow)
-        writes.clearIds(ad.onPlatformRows(QStringLiteral("ip_id = ?"), { joined.value(QStringLiteral("ip_id")) }), {},
+        writes.clearIds(ad.wherePlatformRows(QStringLiteral("ip_id = ?"), { joined.value(QStringLiteral("ip_id")) }), {},
                         columns);
     else
         writes.clearIds(ad, columns, {});

@@ -190,7 +190,7 @@ bool PlatformReset::reset(Platform platform)
                 written = writes.clearIds(ad, values, {});
             } else {
                 written = writes.clearIds(
-                    ad.onPlatformRows(QStringLiteral("LOWER(ip_platformtype) = ?"), { rowType }), {},
+                    ad.wherePlatformRows(QStringLiteral("LOWER(ip_platformtype) = ?"), { rowType }), {},
                     { { QStringLiteral("ip_active"), relist ? 1 : 0 }, { QStringLiteral("ip_itemid"), QString() },
                       { QStringLiteral("ip_state"), QString() } });
             }

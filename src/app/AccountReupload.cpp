@@ -1,6 +1,7 @@
 #include "AccountReupload.h"
 
 #include "adops/Outbox.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -15,7 +16,7 @@ const char kOnlineAds[] = "folder = -9 AND account = ? AND ebay_active = 1 AND i
 
 } // namespace
 
-QList<AccountReupload::MovedAd> AccountReupload::queue(Dbfunc *db, int accountId, bool *ok)
+QList<AccountReupload::MovedAd> AccountReupload::queue(Dbfunc *db, int accountId, bool *ok, AdWriteResult *written)
 {
     if (ok)
         *ok = false;
@@ -40,23 +41,28 @@ QList<AccountReupload::MovedAd> AccountReupload::queue(Dbfunc *db, int accountId
         found << ad;
     }
     select.finish();
-    const QString waiting = Outbox::waitingState(Outbox::Kind::Update);
-    const QString host = db->workstationName();
+    QList<qlonglong> ids;
+    for (const MovedAd &ad : qAsConst(found))
+        ids << ad.id;
+    const AdWriteResult queued =
+        AdWrites(db).queue(AdSelection::of(ids).where(QLatin1String(kOnlineAds), { accountId }),
+                           { { QStringLiteral("do_update_ebay"), 1 },
+                             { QStringLiteral("pcname"), db->workstationName() },
+                             { QStringLiteral("folderold"), -9 },
+                             { QStringLiteral("lasterror"), Outbox::waitingState(Outbox::Kind::Update) } });
+    if (!queued.ok()) {
+        db->lastError = queued.error;
+        return {};
+    }
     for (const MovedAd &ad : qAsConst(found)) {
-        const int changed = FolderSql::execCounted(
-            db,
-            QStringLiteral("UPDATE items SET do_update_ebay = 1, folder = -2, pcname = ?, folderold = -9, "
-                           "is_edit = 0, lasterror = ? WHERE id = ? AND ")
-                + QLatin1String(kOnlineAds),
-            { host, waiting, ad.id, accountId });
-        if (changed < 0)
-            return {};
-        if (changed > 0)
+        if (queued.changed.contains(ad.id))
             moved << ad;
     }
     if (!transaction.commit())
         return {};
     if (ok)
         *ok = true;
+    if (written)
+        *written = queued;
     return moved;
 }

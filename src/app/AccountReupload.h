@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class AdWriteResult;
 class Dbfunc;
 
 // The re-upload the account editor asked for (ReuploadRequest) when the
@@ -22,5 +23,6 @@ public:
 
     // Moves the account's ads in one transaction; what moved, empty when
     // nothing did or the transaction failed (*ok false, nothing changed).
-    static QList<MovedAd> queue(Dbfunc *db, int accountId, bool *ok = nullptr);
+    // An ad a publishing run holds stays; written names it.
+    static QList<MovedAd> queue(Dbfunc *db, int accountId, bool *ok = nullptr, AdWriteResult *written = nullptr);
 };

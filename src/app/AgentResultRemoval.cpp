@@ -2,6 +2,7 @@
 
 #include "adops/ChunkedTransaction.h"
 #include "common/Clock.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemImages.h"
@@ -58,20 +59,27 @@ int AgentResultRemoval::remove(const QList<QVariantMap> &rows, const std::functi
     for (int start = 0; start < rows.size(); start += kBatchRows) {
         const int end = qMin(rows.size(), start + kBatchRows);
         QStringList ids;
+        QList<qlonglong> numbers;
         for (int i = start; i < end; ++i) {
             bool numeric = false;
             const qlonglong id = rows.at(i).value(QStringLiteral("id")).toLongLong(&numeric);
-            if (numeric)
+            if (numeric) {
                 ids << QString::number(id);
+                numbers << id;
+            }
         }
-        const QString list = ids.join(QLatin1Char(','));
-        const bool ok = ids.isEmpty()
-            || (m_db->execSql(QStringLiteral("INSERT INTO items_trash (itemid, folder) SELECT itemid, folder FROM items "
-                                             "WHERE id IN (") + list + QLatin1Char(')'))
-                && m_db->execSql(QStringLiteral("DELETE FROM items WHERE id IN (") + list + QLatin1Char(')')));
-        if (!ok) {
-            m_error = m_db->lastError;
-            return committed;
+        if (!ids.isEmpty()) {
+            if (!m_db->execSql(QStringLiteral("INSERT INTO items_trash (itemid, folder) SELECT itemid, folder FROM items "
+                                              "WHERE id IN (")
+                               + ids.join(QLatin1Char(',')) + QLatin1Char(')'))) {
+                m_error = m_db->lastError;
+                return committed;
+            }
+            const AdWriteResult removed = AdWrites(m_db).remove(AdSelection::of(numbers));
+            if (!removed.ok()) {
+                m_error = removed.error;
+                return committed;
+            }
         }
         written = end;
         if (progress)

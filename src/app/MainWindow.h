@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 
+#include <memory>
+
+#include "ClosingSteps.h"
 #include "community/Community.h"
 #include "adops/Outbox.h"
 #include "folders/AdListState.h"
@@ -125,7 +128,8 @@ private:
     void checkStoreAfterFirstPaint();
     void publishIdentity();
     void removeTemporaryFiles(QSplashScreen &splash);
-    void stopWorkers();
+    // Ends the worker threads within timeoutMs (see WorkerThreads::stopAll).
+    void stopWorkers(int timeoutMs);
     void saveWindowLayout();
     // The window can always be reached again: without a system tray it is
     // never hidden into one.
@@ -133,6 +137,12 @@ private:
 
     bool m_startupFailed = false;
     bool m_closing = false;
+    // The steps of the closing, from closeEvent to the end of the destructor.
+    // The jobs and the workers share one budget; the workers get at least a
+    // moment of their own after it (then the stubborn ones are ended).
+    static constexpr int kClosingBudgetMs = 10000;
+    static constexpr int kLeastWorkerWaitMs = 1000;
+    std::unique_ptr<ClosingSteps> m_closingSteps;
     WorkerThreads *m_workerThreads = nullptr;
     LanguageLoader *m_languageLoader = nullptr;
     EbayKl_Ads *m_adsWorker = nullptr;

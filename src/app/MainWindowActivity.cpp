@@ -21,6 +21,7 @@
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/BrowserPath.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
@@ -230,8 +231,7 @@ bool MainWindow::AddFullNews(QString typ, QString title, QString message, QStrin
 void MainWindow::announce(const QString &title, const QString &text)
 {
     updateStatusBar(text, 100, 100);
-    if (trayIcon)
-        trayIcon->showMessage(title, text, QSystemTrayIcon::Information, 10000);
+    NotificationText::show(trayIcon, title, text, 10000);
 }
 
 bool MainWindow::findsAnyOrTells(const QString &statement, const QString &noneText)
@@ -254,8 +254,7 @@ void MainWindow::sendNotification(QString what)
     if (db && db->getOption(QStringLiteral("ShowDesktopNoti"), QStringLiteral("1")) != QLatin1String("1"))
         return;
     const NotificationText text = NotificationText::parse(what);
-    if (trayIcon)
-        trayIcon->showMessage(text.title, text.message, QSystemTrayIcon::Information, 5000);
+    NotificationText::show(trayIcon, text.title, text.message, 5000);
     if (text.soundPath.isEmpty())
         return;
     qInfo() << "Try to play" << text.soundPath;
@@ -506,7 +505,7 @@ void MainWindow::on_newslist_doubleClicked(const QModelIndex &index)
         const QString seourl = rows.first().value(QStringLiteral("seourl")).toString().trimmed();
         if (seourl.isEmpty())
             return;
-        db->execSql(QStringLiteral("UPDATE items SET messageunread=0 WHERE id = %1").arg(adId));
+        AdWrites(db).writeCounters(AdSelection::one(adId), { { QStringLiteral("messageunread"), 0 } });
         if (folderModel)
             folderModel->ChangeFolderCount(rows.first().value(QStringLiteral("folder")).toInt(), -1, false, false);
         if (QTreeWidgetItem *row = list->findRowById(item.itemid))

@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "NotificationText.h"
 #include "PrivacyDialog.h"
 #include "ui_MainWindow.h"
 
@@ -31,8 +32,7 @@ UpdateCheck *MainWindow::updateChecker()
     m_updateCheck = new UpdateCheck(db, this);
     m_updateCheck->setInstallerOffer([this](const QString &version) { return downloadUpdate(version); });
     connect(m_updateCheck, &UpdateCheck::releaseAnnounced, this, [this](const QString &title, const QString &text) {
-        if (trayIcon)
-            trayIcon->showMessage(title, text, QSystemTrayIcon::Information, 10000);
+        NotificationText::show(trayIcon, title, text, 10000);
     });
     connect(m_updateCheck, &UpdateCheck::newsItemAdded, this,
             [this](const NewsItem &item) { addNewsItem(item, QString()); });

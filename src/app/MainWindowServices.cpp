@@ -33,6 +33,7 @@
 #include "common/WorkerWait.h"
 #include "editor/AddItem.h"
 #include "community/CommunityWidget.h"
+#include "db/AdWriteResult.h"
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
 #include "io/CsvImport.h"
@@ -674,19 +675,24 @@ void MainWindow::queueAccountReuploads()
     if (accounts.isEmpty() || !db)
         return;
     int moved = 0;
+    AdWriteResult leftAlone;
     for (int account : accounts) {
         bool ok = false;
-        const QList<AccountReupload::MovedAd> ads = AccountReupload::queue(db, account, &ok);
+        AdWriteResult written;
+        const QList<AccountReupload::MovedAd> ads = AccountReupload::queue(db, account, &ok, &written);
         if (!ok)
             showMessage(this,
                         tr("Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1").arg(db->lastError),
                         2);
+        leftAlone.add(written);
         for (const AccountReupload::MovedAd &ad : ads) {
             if (folderModel)
                 folderModel->ChangeFolderCount(ad.activeFolder, -1, false, false);
         }
         moved += ads.size();
     }
+    if (leftAlone.leftAlone() > 0)
+        showMessage(this, leftAlone.leftAloneText());
     if (moved == 0)
         return;
     if (folderModel)

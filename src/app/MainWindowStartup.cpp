@@ -59,6 +59,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
 #include <QUuid>
@@ -111,19 +112,30 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    if (m_workerThreads && m_workerThreads->runningCount() > 0)
-        stopWorkers();
+    if (!m_closingSteps)
+        m_closingSteps = std::make_unique<ClosingSteps>(kClosingBudgetMs);
+    if (m_workerThreads && m_workerThreads->runningCount() > 0) {
+        m_closingSteps->begin("workers");
+        stopWorkers(m_closingSteps->remainingMs(kLeastWorkerWaitMs));
+    }
     // The list's controls own delegates and menus made on the list: they go
     // while the list is still there.
+    m_closingSteps->begin("window");
     delete itemListControls;
     itemListControls = nullptr;
     delete ui;
     ui = nullptr;
     if (db) {
+        m_closingSteps->begin("database connections");
         Dbfunc::removeAllConnections();
         delete db;
         db = nullptr;
     }
+    // The process waits for the tasks of the shared pool when it ends:
+    // waited for here, so their time is logged with the other steps.
+    m_closingSteps->begin("pool tasks");
+    QThreadPool::globalInstance()->waitForDone(m_closingSteps->remainingMs(kLeastWorkerWaitMs));
+    m_closingSteps->finish();
     delete communityListModel;
     communityListModel = nullptr;
     delete m_languageLoader;
@@ -139,6 +151,7 @@ bool MainWindow::runStartup()
     QSplashScreen splash(QPixmap(QStringLiteral(":/image32/images32/loadload.jpg")));
     splash.show();
     showStep(splash, tr("Warte kurz, Kalvento startet..."));
+    StartupPhases::mark(QStringLiteral("splash"));
 
     // 2. Process-wide settings
     QCoreApplication *app = QCoreApplication::instance();
@@ -157,7 +170,7 @@ bool MainWindow::runStartup()
     installUrlRefusalMessage();
     Dbfunc::setMessageSink([](int kind, const QString &text) { showMessage(nullptr, text, kind); });
     Categories::registerAsFolderPicker();
-    StartupPhases::mark(QStringLiteral("splash and settings"));
+    StartupPhases::mark(QStringLiteral("settings"));
 
     // 5. SSL
     if (!logSslSupport()) {
@@ -342,8 +355,10 @@ bool MainWindow::runStartup()
     showStep(splash, tr("Starte Timer..."));
     setSort(listState.sortWay, true);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::showHide);
-    // The first fill shows its first rows while the rest is still read.
-    QTimer::singleShot(400, this, [this] {
+    // The first fill starts as soon as the event loop runs, beside the
+    // window's first paint: its reader thread answers the first rows from
+    // the index of the list's order and the rows follow in batches.
+    QTimer::singleShot(0, this, [this] {
         ui->itemlist->startReload();
         UpdateButtons();
     });
@@ -372,6 +387,10 @@ bool MainWindow::runStartup()
         QTimer::singleShot(UpdateCheck::defaultIntervals().firstMs, this, &MainWindow::InitUpdater);
     } else {
         splash.close();
+        // What the schema pass found (a missing TRIGGER right, say) is told
+        // now, while the seller sets up, not only once workers start.
+        db->showErrors();
+        db->notices.clear();
         QTimer::singleShot(500, this, &MainWindow::on_actionEinstellungen_triggered);
     }
     StartupPhases::mark(QStringLiteral("workers"));
@@ -430,7 +449,7 @@ void MainWindow::chooseDataPath()
         auto *question = new ConfirmDialog(
             nullptr, tr("Schwerwiegender Fehler beim Datenpfad"),
             tr("Der hinterlegte Datenpfad \"%1\" ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung "
-               "erneut herzustellen. Ein Klick auf \"Abbrechen\" nutze das Standardverzeichnis und setze die "
+               "erneut herzustellen. Ein Klick auf \"Abbrechen\" nutzt das Standardverzeichnis und setzt die "
                "Einstellung zurück")
                 .arg(path),
             false, 2, true);
@@ -730,10 +749,10 @@ void MainWindow::on_actionSchnittstellen_zur_cksetzen_triggered()
 
 // --- Shutdown, tray and window state ---------------------------------------
 
-void MainWindow::stopWorkers()
+void MainWindow::stopWorkers(int timeoutMs)
 {
     if (m_workerThreads)
-        m_workerThreads->stopAll(WorkerThreads::defaultTimeoutMs());
+        m_workerThreads->stopAll(timeoutMs);
     m_adsWorker = nullptr;
     m_adsThread = nullptr;
     m_conversationWorker = nullptr;
@@ -753,17 +772,29 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_closing = true;
+    // One budget for the waits below; each step is timed and logged.
+    m_closingSteps = std::make_unique<ClosingSteps>(kClosingBudgetMs);
     setAppDown(true);
+    // The workers are told first, their requests aborted: they wind down
+    // while the jobs and sends are waited for.
+    if (m_workerThreads)
+        m_workerThreads->askToStop();
     // Backup and maintenance jobs end at their next step once AppDown is set.
-    JobThread::waitAll(WorkerThreads::defaultTimeoutMs());
+    m_closingSteps->begin("jobs");
+    JobThread::waitAll(m_closingSteps->remainingMs());
     // A reply the platform accepted is still recorded: the sends are
-    // waited for, their blocking activity entries served meanwhile.
+    // waited for (with a bound of their own, above the longest platform
+    // call), their blocking activity entries served meanwhile.
+    m_closingSteps->begin("message sends");
     MessageTh::waitAll(MessageTh::kShutdownWaitMs);
     // Instead of a fixed pause: wait for the workers to leave their loops,
     // serving their blocking signals meanwhile.
-    if (workersStarted)
-        stopWorkers();
+    if (workersStarted) {
+        m_closingSteps->begin("workers");
+        stopWorkers(m_closingSteps->remainingMs(kLeastWorkerWaitMs));
+    }
     qInfo() << "Bye";
+    m_closingSteps->begin("window layout");
     saveWindowLayout();
     QMainWindow::closeEvent(event);
 }

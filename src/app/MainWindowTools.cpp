@@ -7,6 +7,7 @@
 #include "adlist/ItemListWidget.h"
 #include "common/AppProperties.h"
 #include "common/Clock.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "tools/BackupArchiveReader.h"
 #include "tools/BackupTarget.h"
@@ -129,7 +130,11 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
                     2);
         return;
     }
-    showMessage(this, tr("Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.")
+    // Recorded: from here the folder waits for the next start. Should the
+    // mark stay, the record still tells it from a leftover.
+    if (!JobLeftovers::clearUnpackMarker(target))
+        qWarning() << "Restore: the mark of the unfinished restore stays in" << target;
+    showMessage(this, tr("Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.")
                           .arg(QCoreApplication::applicationName()),
                 0);
     // The normal way out: windows close, workers stop, then the event loop ends.
@@ -164,6 +169,7 @@ bool MainWindow::recoverInterruptedRestore(const QString &dataPath)
     case RestoreSwap::Recovery::None:
         return true;
     case RestoreSwap::Recovery::Undone:
+        JobLeftovers::markKept(restoreFolder);
         showMessage(nullptr,
                     tr("Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die "
                        "bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.")
@@ -184,14 +190,37 @@ bool MainWindow::recoverInterruptedRestore(const QString &dataPath)
 
 void MainWindow::removeJobLeftovers()
 {
-    JobLeftovers::removeSnapshots(db->dataPath());
-    const QStringList removed = JobLeftovers::removeUnfinishedRestores(db->dataPath());
+    const QString dataPath = db->dataPath();
+    const int snapshots = JobLeftovers::removeSnapshots(dataPath);
+    const QStringList archives = JobLeftovers::removeUnfinishedBackups(dataPath);
+    if (!archives.isEmpty())
+        showMessage(nullptr,
+                    tr("Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige "
+                       "Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das "
+                       "Backup erneut.")
+                        .arg(archives.join(QStringLiteral(", "))),
+                    1);
+    else if (snapshots > 0)
+        showMessage(nullptr,
+                    tr("Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Was es angefangen "
+                       "hatte, wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das "
+                       "Backup erneut."),
+                    1);
+    // Which folder a restore waits for must be known before any folder
+    // counts as left over.
+    bool known = false;
+    const QString recorded = PendingRestore::folder(*db, &known);
+    if (!known) {
+        qWarning() << "Restore leftovers not looked at, the pending restore cannot be read:" << db->lastError;
+        return;
+    }
+    const QStringList removed = JobLeftovers::removeUnfinishedRestores(dataPath, recorded);
     if (removed.isEmpty())
         return;
     showMessage(nullptr,
-                tr("Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der "
-                   "unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte "
-                   "wiederhole die Wiederherstellung.")
+                tr("Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das "
+                   "Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts "
+                   "verändert. Bitte wiederhole die Wiederherstellung.")
                     .arg(removed.join(QStringLiteral(", "))),
                 1);
 }
@@ -207,6 +236,7 @@ bool MainWindow::undoRefusedRestore(const QString &dataPath, const QString &rest
                     2);
         return false;
     }
+    JobLeftovers::markKept(restoreFolder);
     PendingRestore::clear(*db);
     showMessage(nullptr,
                 tr("Die wiederhergestellte Datenbank kann nicht verwendet werden: %1\n\nEs wurde nichts verändert, es "
@@ -272,6 +302,7 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
                         2);
             return false;
         }
+        JobLeftovers::markKept(restoreFolder);
         PendingRestore::clear(*db);
         showMessage(nullptr,
                     tr("Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1\n\nEs wurde nichts "
@@ -313,14 +344,40 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
 
 bool MainWindow::completePendingRestore()
 {
+    // Read before the question: the server may be gone once it is answered.
+    bool known = false;
+    const QString restoreFolder = PendingRestore::folder(*db, &known);
+    if (!known) {
+        showMessage(nullptr, DbErrorText::withDriverText(
+                                 tr("Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts "
+                                    "wiederhergestellt. Sie wird beim nächsten Start erneut angeboten."),
+                                 db->lastError),
+                    2);
+        return true;
+    }
     if (!askQuestion(nullptr, tr("Wiederherstellung"), tr("Ich stelle nun die Daten wieder her, kann ich beginnen?"))) {
+        JobLeftovers::markKept(restoreFolder);
         PendingRestore::clear(*db);
         return true;
     }
     // The record stays until the restore is whole or refused: a start after
     // an end in the middle finds it again (RestoreSwap::recover).
-    const QString restoreFolder = PendingRestore::folder(*db);
     const QString dataPath = db->dataPath();
+    if (!restoreFolder.isEmpty() && FileOperations::instance().exists(restoreFolder) && db->isMySql
+        && db->selectValue(QStringLiteral("SELECT 1")) != QLatin1String("1")) {
+        // The tables go back only through the server: nothing is swapped
+        // while it cannot be reached.
+        JobLeftovers::markKept(restoreFolder);
+        showMessage(nullptr, DbErrorText::withDriverText(
+                                 tr("Der Datenbankserver ist nicht erreichbar, die Wiederherstellung wurde nicht "
+                                    "durchgeführt. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. "
+                                    "Die entpackte Sicherung liegt in %1; bitte stelle die Sicherung erneut wieder her, "
+                                    "sobald der Server erreichbar ist.")
+                                     .arg(QDir::toNativeSeparators(restoreFolder)),
+                                 db->lastError),
+                    2);
+        return true;
+    }
     if (!FileOperations::instance().exists(restoreFolder)) {
         PendingRestore::clear(*db);
         showMessage(nullptr, tr("Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, "
@@ -335,6 +392,7 @@ bool MainWindow::completePendingRestore()
         QString why;
         if (!MySqlTableRestore::check(restoreFolder + QStringLiteral("/mysqldump"), MySqlTableRestore::expectedTables(),
                                       nullptr, &why)) {
+            JobLeftovers::markKept(restoreFolder);
             PendingRestore::clear(*db);
             showMessage(nullptr, tr("Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts "
                                     "wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine "
@@ -344,6 +402,8 @@ bool MainWindow::completePendingRestore()
             return true;
         }
     }
+    // Nothing of the restore's own marks goes into the data directory.
+    JobLeftovers::clearUnpackMarker(restoreFolder);
     Dbfunc::removeAllConnections();
     delete db;
     db = nullptr;
@@ -381,6 +441,7 @@ bool MainWindow::completePendingRestore()
         showMessage(nullptr, tr("Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen"), 2);
         break;
     case RestoreSwap::Outcome::RolledBack:
+        JobLeftovers::markKept(restoreFolder);
         showMessage(nullptr, tr("Die wiederhergestellten Daten konnten nicht an ihren Platz gebracht werden, es geht mit "
                                 "den bisherigen Daten weiter. Die Wiederherstellung liegt weiter in %1")
                                  .arg(restoreFolder),

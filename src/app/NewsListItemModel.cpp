@@ -1,5 +1,7 @@
 #include "NewsListItemModel.h"
 
+#include "widgets/PlainText.h"
+
 NewsListItemModel::NewsListItemModel(QObject *parent)
     : QAbstractItemModel(parent)
 {
@@ -39,8 +41,9 @@ QVariant NewsListItemModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::ToolTipRole)
         return QVariant();
+    // The title is outside text (an ad's, a buyer's, a peer's error).
     const NewsItem *item = itemAt(index);
-    return item ? QVariant(item->title) : QVariant();
+    return item ? QVariant(plainToolTip(item->title)) : QVariant();
 }
 
 Qt::ItemFlags NewsListItemModel::flags(const QModelIndex &index) const

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSound>
+#include <QSystemTrayIcon>
 
 namespace {
 const QString kSeparator = QStringLiteral("§§§");
@@ -12,6 +13,11 @@ std::function<void(const QString &)> &player()
 {
     static std::function<void(const QString &)> p;
     return p;
+}
+std::function<void(const QString &, const QString &)> &shower()
+{
+    static std::function<void(const QString &, const QString &)> s;
+    return s;
 }
 }
 
@@ -73,6 +79,32 @@ bool NotificationText::isAllowedSound(const QString &path, const QStringList &al
             return true;
     }
     return false;
+}
+
+QString NotificationText::forServer(const QString &text)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // The system's balloons show their texts as plain text.
+    return text;
+#else
+    // The desktop's notification service may read markup in them.
+    return text.toHtmlEscaped();
+#endif
+}
+
+void NotificationText::show(QSystemTrayIcon *tray, const QString &title, const QString &message, int ms)
+{
+    const QString shownTitle = forServer(title);
+    const QString shownMessage = forServer(message);
+    if (shower())
+        shower()(shownTitle, shownMessage);
+    else if (tray)
+        tray->showMessage(shownTitle, shownMessage, QSystemTrayIcon::Information, ms);
+}
+
+void NotificationText::setShower(std::function<void(const QString &title, const QString &message)> s)
+{
+    shower() = std::move(s);
 }
 
 void NotificationText::playSound(const QString &path)

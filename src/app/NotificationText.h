@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+class QSystemTrayIcon;
+
 // The text every sender hands to the desktop notification: title, "§§§",
 // message, and optionally "§§§" and the path of a sound file.
 struct NotificationText
@@ -27,6 +29,17 @@ struct NotificationText
     // lie), links resolved; anything else is refused.
     static bool isAllowedSound(const QString &path, const QStringList &allowedFiles,
                                const QStringList &allowedFolders = QStringList());
+
+    // Shows a desktop notification. Title and message carry outside text
+    // (buyer names, first lines of messages, search results, peers' errors)
+    // and the desktop's notification service (freedesktop notifications)
+    // may read markup in them: there both go out escaped (forServer), so
+    // every tag arrives as its characters. Windows and macOS show their
+    // balloons as plain text and get the texts as they are. Tests install
+    // their own shower, which gets the texts as the service would.
+    static void show(QSystemTrayIcon *tray, const QString &title, const QString &message, int ms);
+    static QString forServer(const QString &text);
+    static void setShower(std::function<void(const QString &title, const QString &message)> shower);
 
     // Plays a sound file once, fire and forget; tests install their own player.
     static void playSound(const QString &path);

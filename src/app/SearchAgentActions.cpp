@@ -11,6 +11,7 @@
 #include "common/LogFile.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
+#include "db/AdWrites.h"
 #include "db/BrowserPath.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -208,7 +209,12 @@ void SearchAgentActions::markNodeRead(FolderTreeItem *node)
 {
     if (agentOf(node).isEmpty())
         return;
-    FolderSql::execCounted(w->db, QStringLiteral("UPDATE items SET messageunread = 0 WHERE folder = ?"), { node->id });
+    QList<qlonglong> results;
+    for (const QVariantMap &row :
+         FolderSql::selectBound(w->db, QStringLiteral("SELECT id FROM items WHERE folder = ?"),
+                                { node->id }))
+        results << row.value(QStringLiteral("id")).toLongLong();
+    AdWrites(w->db).writeCounters(AdSelection::seenIn(results, node->id), { { QStringLiteral("messageunread"), 0 } });
     w->folderModel->ChangeFolderCount(node->id, 0, true, false);
     if (node->id == w->listState.currentFolder)
         clearUnreadRows();

@@ -1,5 +1,6 @@
 #include "WorkerThreads.h"
 
+#include "common/ReplyWait.h"
 #include "common/WorkerWait.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,9 @@ int WorkerThreads::runningCount() const
 void WorkerThreads::abortReplies(QObject *worker)
 {
     // Runs on the worker's thread, delivered by the local event loop that
-    // waits for the reply; an aborted reply finishes at once.
+    // waits for the reply; an aborted reply finishes at once. Besides the
+    // worker's own replies, those its thread waits for in the HTTP helpers
+    // and the adapters' requests (their managers are not the worker's).
     QMetaObject::invokeMethod(
         worker,
         [worker] {
@@ -73,11 +76,14 @@ void WorkerThreads::abortReplies(QObject *worker)
             for (QNetworkReply *reply : replies)
                 if (reply->isRunning())
                     reply->abort();
+            const int waited = ReplyWait::abortAll();
+            if (waited > 0)
+                qInfo() << "Shutdown: aborted" << waited << "request(s) of" << worker->metaObject()->className();
         },
         Qt::QueuedConnection);
 }
 
-bool WorkerThreads::stopAll(int timeoutMs)
+void WorkerThreads::askToStop()
 {
     setAppDown(true);
     for (const Entry &e : qAsConst(m_entries)) {
@@ -88,6 +94,11 @@ bool WorkerThreads::stopAll(int timeoutMs)
             abortReplies(e.worker);
         e.thread->quit();
     }
+}
+
+bool WorkerThreads::stopAll(int timeoutMs)
+{
+    askToStop();
 
     QElapsedTimer clock;
     clock.start();
@@ -100,19 +111,36 @@ bool WorkerThreads::stopAll(int timeoutMs)
     QTimer tick;
     tick.setSingleShot(true);
     connect(&tick, &QTimer::timeout, &pause, &QEventLoop::quit);
+    // Which worker the closing waits for, and how long: logged as each ends.
+    QList<QObject *> waitingFor;
+    for (const Entry &e : qAsConst(m_entries))
+        waitingFor << (e.thread && !hasEnded(e.thread) ? e.worker.data() : nullptr);
+    const auto noteEnded = [&] {
+        for (int i = 0; i < m_entries.size(); ++i) {
+            const Entry &e = m_entries.at(i);
+            if (!waitingFor.at(i) || (e.thread && !hasEnded(e.thread)))
+                continue;
+            if (clock.elapsed() >= kSlowStopMs)
+                qInfo() << "Shutdown:" << (e.worker ? e.worker->metaObject()->className() : "worker") << "ended after"
+                        << clock.elapsed() << "ms";
+            waitingFor[i] = nullptr;
+        }
+    };
     while (runningCount() > 0 && clock.elapsed() < timeoutMs) {
         tick.start(20);
         if (pause.exec(QEventLoop::ExcludeUserInputEvents) != 0) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             QThread::msleep(20);
         }
+        noteEnded();
     }
 
     bool allEnded = true;
     for (const Entry &e : qAsConst(m_entries)) {
         if (e.thread && !hasEnded(e.thread)) {
             allEnded = false;
-            qWarning() << "Worker thread did not end in time, terminating it";
+            qWarning().nospace() << "Worker thread did not end in time, terminating it ("
+                                 << (e.worker ? e.worker->metaObject()->className() : "worker") << ")";
             e.thread->terminate();
             e.thread->wait(1000);
         }

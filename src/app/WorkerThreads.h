@@ -32,9 +32,14 @@ public:
     // The workers still alive, in the order adopted.
     QList<QObject *> workers() const;
 
-    // Ends every thread within timeoutMs; true when all have ended. A thread
-    // that is still running after the bound is terminated, so none is left
-    // running when the process exits.
+    // Sets "AppDown", asks every thread to stop and aborts the requests its
+    // worker waits for, without waiting: the closing calls it first, so the
+    // workers wind down while other steps of the closing run.
+    void askToStop();
+    // Ends every thread within timeoutMs (asking them first); true when all
+    // have ended. A thread that is still running after the bound is
+    // terminated, so none is left running when the process exits. A worker
+    // that takes long to end is logged by name.
     bool stopAll(int timeoutMs);
 
     static int defaultTimeoutMs();
@@ -48,6 +53,9 @@ private:
     static void abortReplies(QObject *worker);
     // True once the thread has run its last code, or when it never ran.
     static bool hasEnded(QThread *thread);
+
+    // A worker that needs this long to end is named in the log.
+    static constexpr int kSlowStopMs = 500;
 
     QList<Entry> m_entries;
 };

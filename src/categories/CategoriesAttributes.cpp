@@ -13,6 +13,7 @@
 #include "common/ServiceEndpoints.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PlainText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,7 +197,8 @@ void Categories::buildEbayAttributes(const QJsonArray &attributes)
             }
         }
         if (type != QLatin1String("BOOLEAN"))
-            form->addCaption(mandatory ? QStringLiteral("<b>") + label + QStringLiteral(" *</b>") : label);
+            form->addCaption(mandatory ? QStringLiteral("<b>") + label.toHtmlEscaped() + QStringLiteral(" *</b>")
+                                       : label.toHtmlEscaped());
 
         QWidget *input = nullptr;
         if (type == QLatin1String("BOOLEAN")) {
@@ -272,7 +274,8 @@ void Categories::buildEbayDependents(const QJsonArray &dependents)
         connect(controlling, SIGNAL(currentIndexChanged(int)), this, SLOT(currentIndexChangedSlot(int)),
                 Qt::UniqueConnection);
         layout->insertWidget(position + 1, dependent);
-        auto *caption = new QLabel(mandatory ? str(d, "localized-label") + QLatin1Char('*') : str(d, "localized-label"));
+        auto *caption = new QLabel;
+        setPlainText(caption, mandatory ? str(d, "localized-label") + QLatin1Char('*') : str(d, "localized-label"));
         layout->insertWidget(position + 1, caption);
 
         for (const QJsonValue &e : d.value(QStringLiteral("dependent-supported-value")).toArray()) {
@@ -349,7 +352,8 @@ void Categories::loadAttributeMarktDeFromString(const QString &re)
         const QString label = str(a, "label");
         const QString type = str(a, "type");
         const bool bold = a.value(QStringLiteral("mandatory")).toBool() || name == QLatin1String("attr_startdatetime_events");
-        QLabel *caption = form->addCaption(bold ? QStringLiteral("<b>") + label + QStringLiteral("*</b>") : label);
+        QLabel *caption = form->addCaption(bold ? QStringLiteral("<b>") + label.toHtmlEscaped() + QStringLiteral("*</b>")
+                                                : label.toHtmlEscaped());
         const QJsonObject constraints = a.value(QStringLiteral("integerConstraints")).toObject();
         const bool hasConstraints = a.contains(QLatin1String("integerConstraints"));
         QString suffix;

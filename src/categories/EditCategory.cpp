@@ -8,7 +8,7 @@ EditCategory::EditCategory(QWidget *parent, const QString &currentName)
     ui->setupUi(this);
     ui->CategoryName->setText(currentName);
     if (!currentName.isEmpty()) {
-        ui->label_2->setText(tr("Kategorie umbenennen"));
+        setWindowTitle(tr("Ordner umbenennen"));
         ui->CategoryName->selectAll();
     }
     ui->CategoryName->setFocus();

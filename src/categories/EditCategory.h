@@ -6,8 +6,9 @@ namespace Ui {
 class EditCategory;
 }
 
-// A one-line name dialog ("Kategorie bearbeiten"); with a given name it
-// offers that name selected for renaming. The text is returned as typed.
+// The one-line name dialog of a folder: "Neuer Ordner" without a name;
+// with a given name "Ordner umbenennen", the name offered selected. The
+// text is returned as typed.
 class EditCategory : public QDialog
 {
     Q_OBJECT

@@ -1,13 +1,24 @@
 #include "CsvWriter.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
 
+// A plain number ("-10", "+5", "-10,50", "-0.5"): a spreadsheet reads it as
+// that number, never as a formula.
+bool isPlainNumber(const QStringRef &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(?:\\d+(?:[.,]\\d+)?|[.,]\\d+)$"));
+    return number.match(text).hasMatch();
+}
+
 bool startsFormula(const QString &text, int at)
 {
     if (text.size() <= at)
+        return false;
+    if (isPlainNumber(text.midRef(at)))
         return false;
     switch (text.at(at).unicode()) {
     case '=':

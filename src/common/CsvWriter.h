@@ -20,8 +20,9 @@ public:
                       const QString &textDelimiter = QStringLiteral("\""));
 
     // A cell a spreadsheet would take for a formula (it begins with "=",
-    // "+", "-", "@", a tab or a carriage return) gets a leading apostrophe,
-    // which spreadsheets show as text; exports carry text of other people.
+    // "+", "-", "@", a tab or a carriage return, and is not a plain number
+    // such as "-10" or "-10,50") gets a leading apostrophe, which
+    // spreadsheets show as text; exports carry text of other people.
     // A cell that already begins with apostrophes before such a character
     // gets one more.
     static QString guardFormula(const QString &cell);

@@ -1,9 +1,11 @@
 #include "HttpHelpers.h"
+
 #include "HttpJsonExchange.h"
 
 #include "LogFile.h"
 #include "MyNetworkAccessManager.h"
 #include "RedirectWalk.h"
+#include "ReplyWait.h"
 #include "ServiceEndpoints.h"
 
 #include <QCoreApplication>
@@ -153,8 +155,10 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
     stall.start(stallTimeoutMs());
     if (timeoutMs >= 0)
         timer.start(timeoutMs);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        const ReplyWait wait(reply);
         loop.exec();
+    }
 
     Exchange result;
     if (!reply->isFinished() && ((timeoutMs >= 0 && !timer.isActive()) || stalled)) {

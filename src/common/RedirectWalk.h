@@ -37,7 +37,11 @@ struct RedirectRule
     enum class Decision { Follow, Stop, Refuse };
 
     int maxRedirects = 5;
-    QList<QByteArray> credentialHeaders = { "Authorization", "Proxy-Authorization", "Cookie" };
+    // The standard ones and those the eBay Kleinanzeigen relay and mobile
+    // API carry the account in (its token, user name, password and its
+    // hash, the challenge answer).
+    QList<QByteArray> credentialHeaders = { "Authorization", "Proxy-Authorization", "Cookie", "TOKEN", "USERNAME",
+                                            "PASSWORD", "PASSWORD2", "CHALPO", "x-ecg-authorization-user" };
     // A redirect back to the very address that sent it ends the walk (the
     // reply is the answer) instead of asking again.
     bool stopAtSelf = false;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cerrno>
+
 namespace {
 
 // The drive of a path that may not exist yet: that of its nearest folder
@@ -31,9 +33,39 @@ QString driveOf(const QString &path)
 
 bool WriteFailure::isDiskFull(const QIODevice *device)
 {
-    // Qt reports "no space left on the device" as a resource error.
     const auto *file = qobject_cast<const QFileDevice *>(device);
-    return file && file->error() == QFileDevice::ResourceError;
+    if (!file)
+        return false;
+    switch (file->error()) {
+    case QFileDevice::ResourceError:
+        // Qt's word for "no space left" on a write that wrote nothing.
+        return true;
+    case QFileDevice::NoError:
+        // The write failed, yet Qt saw no error: the system took part of
+        // the bytes and refused the rest.
+        return file->isOpen() && file->isWritable();
+    case QFileDevice::WriteError:
+        break;
+    default:
+        return false;
+    }
+    // Qt keeps the system's text, not its number.
+    const QString reason = file->errorString();
+    const int codes[] = {
+        ENOSPC, EFBIG,
+#ifdef EDQUOT
+        EDQUOT,
+#endif
+    };
+    for (const int code : codes) {
+        if (reason == qt_error_string(code))
+            return true;
+    }
+    // A write cut short part-way: Qt has no reason of the system's to keep.
+    // (Qt's own text, in whatever language Qt's catalogue gives.)
+    static const char *const qtContext = "QIODevice";
+    static const char *const qtUnknown = "Unknown error";
+    return reason.isEmpty() || reason == QCoreApplication::translate(qtContext, qtUnknown);
 }
 
 QString WriteFailure::describe(const QIODevice *device, const QString &path)

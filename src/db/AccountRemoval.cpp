@@ -1,6 +1,8 @@
 #include "AccountRemoval.h"
 
+#include "AdWrites.h"
 #include "Dbfunc.h"
+#include "FolderSql.h"
 
 #include <QSqlError>
 #include <QStringList>
@@ -26,49 +28,116 @@ QString movedWhenDeadElsewhere(const QStringList &otherStates)
         "OR p.ip_state='' OR p.ip_state IS NULL) AND p.ip_itemid<>'' AND p.ip_itemid IS NOT NULL)");
 }
 
-// The account's live ads are detached and, when live nowhere else, moved in
-// the same statement: each ad row is written once (its triggers run once).
-// The folder comes first, as MySQL reads later assignments' new values.
-QString detachLive(const QString &assignments, const QString &accountColumn, const QStringList &otherStates,
-                   const QString &n)
+// How one platform's ads name the account, and what detaching them writes.
+struct Detach
 {
-    return QStringLiteral("UPDATE items SET folder = CASE WHEN ") + movedWhenDeadElsewhere(otherStates)
-        + QStringLiteral(" THEN -8 ELSE folder END, ") + assignments + QStringLiteral(" WHERE ") + accountColumn
-        + QLatin1Char('=') + n + QStringLiteral(" AND folder IN (-9,-7,-8)");
-}
+    QString accountColumn;
+    QStringList otherStates;   // the other platforms' state columns
+    AdValues live;             // the live ads' platform columns
+    AdValues other;            // the columns of the account's other ads
+};
 
-QStringList detachStatements(const QString &platform, const QString &n)
+bool detachOf(const QString &platform, Detach *detach)
 {
-    const QString other = QStringLiteral(" AND folder NOT IN (-9,-7,-8)");
     const QString p = platform.toLower();
+    const QString deleted = QStringLiteral("DELETED");
     if (p == QLatin1String("ebay kleinanzeigen")) {
-        return { detachLive(QStringLiteral("state='DELETED', itemid='', account=0, ebay_active=0"), QStringLiteral("account"),
-                            { QStringLiteral("marktdestate"), QStringLiteral("quokastate") }, n),
-                 QStringLiteral("UPDATE items SET account=0, ebay_active=0 WHERE account=") + n + other };
+        *detach = { QStringLiteral("account"),
+                    { QStringLiteral("marktdestate"), QStringLiteral("quokastate") },
+                    { { QStringLiteral("state"), deleted }, { QStringLiteral("itemid"), QString() },
+                      { QStringLiteral("account"), 0 }, { QStringLiteral("ebay_active"), 0 } },
+                    { { QStringLiteral("account"), 0 }, { QStringLiteral("ebay_active"), 0 } } };
+        return true;
     }
     if (p == QLatin1String("markt.de")) {
-        return { detachLive(QStringLiteral("marktdestate='DELETED', marktdeid='', account_marktde=0, marktde_active=0"),
-                            QStringLiteral("account_marktde"), { QStringLiteral("state"), QStringLiteral("quokastate") }, n),
-                 QStringLiteral("UPDATE items SET account_marktde=0, marktde_active=0 WHERE account_marktde=") + n
-                     + other };
+        *detach = { QStringLiteral("account_marktde"),
+                    { QStringLiteral("state"), QStringLiteral("quokastate") },
+                    { { QStringLiteral("marktdestate"), deleted }, { QStringLiteral("marktdeid"), QString() },
+                      { QStringLiteral("account_marktde"), 0 }, { QStringLiteral("marktde_active"), 0 } },
+                    { { QStringLiteral("account_marktde"), 0 }, { QStringLiteral("marktde_active"), 0 } } };
+        return true;
     }
     if (p == QLatin1String("quoka")) {
-        return { detachLive(QStringLiteral("quokastate='DELETED', quokaid='', quokaidmod='', account_quoka=0, quoka_active=0"),
-                            QStringLiteral("account_quoka"), { QStringLiteral("state"), QStringLiteral("marktdestate") }, n),
-                 QStringLiteral("UPDATE items SET account_quoka=0, quoka_active=0 WHERE account_quoka=") + n
-                     + other };
+        *detach = { QStringLiteral("account_quoka"),
+                    { QStringLiteral("state"), QStringLiteral("marktdestate") },
+                    { { QStringLiteral("quokastate"), deleted }, { QStringLiteral("quokaid"), QString() },
+                      { QStringLiteral("quokaidmod"), QString() }, { QStringLiteral("account_quoka"), 0 },
+                      { QStringLiteral("quoka_active"), 0 } },
+                    { { QStringLiteral("account_quoka"), 0 }, { QStringLiteral("quoka_active"), 0 } } };
+        return true;
     }
-    if (p == QLatin1String("gebraucht.de") || p == QLatin1String("shpock") || p == QLatin1String("willhaben.at")) {
-        return { QStringLiteral("UPDATE ip_items_platforms SET ip_state='DELETED', ip_itemid='', ip_itemid_modid='', "
-                                "ip_account=0, ip_active=0 WHERE ip_account=")
-                 + n };
+    return false;
+}
+
+bool isPlatformRowPlatform(const QString &platform)
+{
+    const QString p = platform.toLower();
+    return p == QLatin1String("gebraucht.de") || p == QLatin1String("shpock") || p == QLatin1String("willhaben.at");
+}
+
+QList<qlonglong> idsWhere(Dbfunc &db, const QString &statement, bool *ok)
+{
+    QList<qlonglong> ids;
+    bool read = false;
+    for (const QVariantMap &row : FolderSql::selectBound(&db, statement, {}, &read))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    if (!read)
+        *ok = false;
+    return ids;
+}
+
+// The account's ads detached, each row written once: live ads no other
+// platform holds go to the ended folder in the same write.
+bool detachAds(Dbfunc &db, const QString &platform, const QString &n, AdWriteResult *written)
+{
+    AdWrites writes(&db);
+    bool ok = true;
+    Detach detach;
+    if (detachOf(platform, &detach)) {
+        const QString ofAccount = detach.accountColumn + QLatin1Char('=') + n;
+        const QString ending = movedWhenDeadElsewhere(detach.otherStates);
+        const QList<qlonglong> ended =
+            idsWhere(db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND ") + ending, &ok);
+        QList<qlonglong> live = idsWhere(
+            db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND folder IN (-9,-7,-8)"), &ok);
+        for (qlonglong id : ended)
+            live.removeAll(id);
+        const QList<qlonglong> others = idsWhere(
+            db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND folder NOT IN (-9,-7,-8)"),
+            &ok);
+        if (!ok)
+            return false;
+        AdValues endedValues{ { QStringLiteral("folder"), -8 } };
+        endedValues += detach.live;
+        written->add(writes.setStates(AdSelection::of(ended).where(ending), endedValues));
+        written->add(writes.setStates(AdSelection::of(live), detach.live));
+        written->add(writes.setStates(AdSelection::of(others), detach.other));
+    } else if (isPlatformRowPlatform(platform)) {
+        const QList<qlonglong> ads = idsWhere(
+            db, QStringLiteral("SELECT DISTINCT ip_parentid AS id FROM ip_items_platforms WHERE ip_account=") + n, &ok);
+        if (!ok)
+            return false;
+        written->add(writes.clearIds(
+            AdSelection::of(ads).wherePlatformRows(QStringLiteral("ip_account=") + n), {},
+            { { QStringLiteral("ip_state"), QStringLiteral("DELETED") }, { QStringLiteral("ip_itemid"), QString() },
+              { QStringLiteral("ip_itemid_modid"), QString() }, { QStringLiteral("ip_account"), 0 },
+              { QStringLiteral("ip_active"), 0 } }));
     }
-    return {};
+    if (!written->ok())
+        return false;
+    // Every ad live nowhere any more ends.
+    const QString ending = movedWhenDeadElsewhere(
+        { QStringLiteral("state"), QStringLiteral("marktdestate"), QStringLiteral("quokastate") });
+    const QList<qlonglong> ended = idsWhere(db, QStringLiteral("SELECT id FROM items WHERE ") + ending, &ok);
+    if (!ok)
+        return false;
+    written->add(writes.moveToFolder(AdSelection::of(ended).where(ending), -8));
+    return written->ok();
 }
 
 } // namespace
 
-bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QString *error)
+bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QString *error, AdWriteResult *written)
 {
     const QString n = QString::number(accountId);
     const DbRows rows = db.selectRows(QStringLiteral("SELECT platform, username FROM accounts WHERE id=") + n);
@@ -83,35 +152,39 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
     if (userName)
         *userName = rows.first().value(QStringLiteral("username")).toString();
 
-    QStringList statements { QStringLiteral("DELETE FROM accounts WHERE id=") + n };
-    statements += detachStatements(storedPlatform, n);
-    statements << QStringLiteral("UPDATE items SET folder=-8 WHERE ")
-                      + movedWhenDeadElsewhere({ QStringLiteral("state"), QStringLiteral("marktdestate"),
-                                                 QStringLiteral("quokastate") });
+    QStringList extapis;
     const char *columns[] = { "extapis_account_ebay",        "extapis_account_marktde", "extapis_account_quoka",
                               "extapis_account_gebrauchtde", "extapis_account_shpock",  "extapis_account_willhabenat" };
     for (const char *column : columns)
-        statements << QStringLiteral("UPDATE extapis SET %1=0 WHERE %1=").arg(QLatin1String(column)) + n;
+        extapis << QStringLiteral("UPDATE extapis SET %1=0 WHERE %1=").arg(QLatin1String(column)) + n;
 
     if (!db.beginTransaction()) {
         if (error)
             *error = db.lastError;
         return false;
     }
-    for (const QString &statement : qAsConst(statements)) {
-        if (!db.execSql(statement)) {
-            const QString text = db.lastError;
-            db.rollbackTransaction();
-            if (error)
-                *error = text;
-            return false;
-        }
+    auto fail = [&](const QString &text) {
+        db.rollbackTransaction();
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!db.execSql(QStringLiteral("DELETE FROM accounts WHERE id=") + n))
+        return fail(db.lastError);
+    AdWriteResult detached;
+    if (!detachAds(db, storedPlatform, n, &detached))
+        return fail(detached.ok() ? db.lastError : detached.error);
+    for (const QString &statement : qAsConst(extapis)) {
+        if (!db.execSql(statement))
+            return fail(db.lastError);
     }
     if (!db.commitTransaction()) {
         if (error)
             *error = db.lastError;
         return false;
     }
+    if (written)
+        *written = detached;
     return true;
 }
 

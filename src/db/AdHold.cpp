@@ -112,3 +112,103 @@ QString AdHold::leftAloneMessage(int count)
               "Ändere sie, wenn das Inserieren abgeschlossen ist.",
               nullptr, count);
 }
+
+int AdHold::move(Dbfunc *db, qlonglong id, const QList<int> &from, const QString &workstation, int to,
+                 const QStringList &columns, const QVariantList &values)
+{
+    if (!db || from.isEmpty())
+        return -1;
+    QStringList sets{ QStringLiteral("is_edit = ?") };
+    QVariantList bound{ to };
+    for (const QString &name : columns)
+        sets << name + QStringLiteral(" = ?");
+    // A text never becomes NULL: the columns are NOT NULL.
+    for (const QVariant &value : values)
+        bound << (value.userType() == QMetaType::QString && value.toString().isNull() ? QVariant(QStringLiteral(""))
+                                                                                       : value);
+    QStringList marks;
+    for (int state : from) {
+        marks << QStringLiteral("?");
+        bound << state;
+    }
+    QString statement = QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
+        + QStringLiteral(" WHERE is_edit IN (") + marks.join(QStringLiteral(", ")) + QStringLiteral(") AND id = ?");
+    bound << id;
+    if (!workstation.isEmpty()) {
+        statement += QStringLiteral(" AND pcname = ?");
+        bound << workstation;
+    }
+    return FolderSql::execCounted(db, statement, bound);
+}
+
+int AdHold::claim(Dbfunc *db, qlonglong id, const QString &workstation)
+{
+    // Only while it still waits in this workstation's outbox.
+    if (!db)
+        return -1;
+    return FolderSql::execCounted(db,
+                                  QStringLiteral("UPDATE items SET lasterror = '', is_edit = ? WHERE id = ? AND "
+                                                 "is_edit = 0 AND folder = -2 AND pcname = ?"),
+                                  { kPublishing, id, workstation });
+}
+
+int AdHold::endRun(Dbfunc *db, qlonglong id, const QString &workstation)
+{
+    return move(db, id, { kPublishing }, workstation, 1);
+}
+
+int AdHold::requeueAfterCaptcha(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
+{
+    return move(db, id, { kPublishing }, workstation, 0, { QStringLiteral("lasterror") }, { text });
+}
+
+int AdHold::holdForCheck(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
+{
+    return move(db, id, { kPublishing, kBeingChecked }, workstation, kBeingChecked, { QStringLiteral("lasterror") },
+                { text });
+}
+
+int AdHold::settle(Dbfunc *db, qlonglong id, const QString &workstation, bool inOutbox, const QString &text)
+{
+    return move(db, id, { kPublishing, kBeingChecked, kCheckRefused }, workstation, inOutbox ? 0 : 1,
+                { QStringLiteral("lasterror") }, { text });
+}
+
+int AdHold::refuse(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
+{
+    return move(db, id, { kPublishing, kBeingChecked, kCheckRefused }, workstation, kCheckRefused,
+                { QStringLiteral("lasterror") }, { text });
+}
+
+int AdHold::holdUnstoredId(Dbfunc *db, qlonglong id, const QString &text)
+{
+    // Whatever state the ad has: the marketplace holds it under that id.
+    if (!db)
+        return -1;
+    return FolderSql::execCounted(db, QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ?"),
+                                  { kIdNotStored, text, id });
+}
+
+int AdHold::storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const QVariantList &values)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QStringList sets;
+    for (const QString &name : columns) {
+        if (!plain.match(name).hasMatch() || name.compare(QLatin1String("is_edit"), Qt::CaseInsensitive) == 0)
+            return -1;
+        sets << name + QStringLiteral(" = ?");
+    }
+    if (!db || sets.isEmpty() || columns.size() != values.size())
+        return -1;
+    QVariantList bound = values;
+    bound << id;
+    return FolderSql::execCounted(db, QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
+                                          + QStringLiteral(" WHERE id = ?"),
+                                  bound);
+}
+
+int AdHold::release(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
+{
+    return move(db, id, { kCheckRefused }, QString(), 0, { QStringLiteral("lasterror"), QStringLiteral("pcname") },
+                { text, workstation });
+}

@@ -64,4 +64,48 @@ public:
 
     // The seller's message for ads a change left alone because they were held.
     static QString leftAloneMessage(int count);
+
+    // The hold's transitions: the only writes that set or clear 2 to 5.
+    // Each is a compare-and-set on is_edit (and, where a publishing run of
+    // this workstation writes, on pcname = workstation), whatever folder
+    // the ad lies in: a held ad outside the outbox is still held. Each
+    // returns the rows it changed (1, or 0 when the ad was not in the state
+    // it expects), -1 when the statement failed (db->lastError).
+    //
+    // A run takes the ad waiting in the workstation's outbox (0 -> 4,
+    // lasterror emptied).
+    static int claim(Dbfunc *db, qlonglong id, const QString &workstation);
+    // The run's end: its claim becomes an ended attempt (4 -> 1). Also a
+    // copy the run made of its claimed ad, and the start-up repair of a
+    // claim that nothing owns and that can be online nowhere twice.
+    static int endRun(Dbfunc *db, qlonglong id, const QString &workstation);
+    // A CAPTCHA stopped the run: the ad waits in the queue again (4 -> 0).
+    static int requeueAfterCaptcha(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);
+    // The answer to a first publication was lost: the ad waits for the
+    // check of the listing, text saying why it is still open (4 or 3 -> 3).
+    static int holdForCheck(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);
+    // The check decided (found and stored, or not made): the hold ends,
+    // in the outbox as a waiting ad (0) and elsewhere as an ended attempt
+    // (1), with text (3, 4 or 5 -> 0 / 1).
+    static int settle(Dbfunc *db, qlonglong id, const QString &workstation, bool inOutbox, const QString &text);
+    // The check is refused for good, could not decide within its bound, or
+    // nothing owns the hold any more: the seller decides after a question
+    // (3, 4 or 5 -> 5, text naming the platform and the reason).
+    static int refuse(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);
+    // Online on the marketplace with an id that could not be stored: held
+    // for good until the seller releases it (any state -> 2, text).
+    static int holdUnstoredId(Dbfunc *db, qlonglong id, const QString &text);
+    // The marketplace id of a publication made, with its dates and state
+    // (columns of items), into its ad whatever holds it: the marketplace
+    // has it under that id, a hold must not keep it out.
+    static int storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const QVariantList &values);
+    // The seller releases a refused check after the question: the ad waits
+    // in the workstation's queue (5 -> 0, pcname workstation, text).
+    static int release(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);
+
+private:
+    // One compare-and-set: from one of the states (and pcname when
+    // workstation is not empty) to state, with further columns.
+    static int move(Dbfunc *db, qlonglong id, const QList<int> &from, const QString &workstation, int to,
+                    const QStringList &columns = {}, const QVariantList &values = {});
 };

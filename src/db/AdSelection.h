@@ -14,15 +14,18 @@ struct AdSelection
     QList<int> seenFolders;
     QString condition;
     QVariantList conditionValues;
-    // Which of the changed ads' platform rows a write of platform-row values
-    // is for (a condition on ip_items_platforms, bound values); empty: all.
+    // Which of the ads' platform rows an update of platform rows writes
+    // (a condition on ip_items_platforms' columns; empty: all of them).
     QString platformCondition;
     QVariantList platformConditionValues;
 
     static AdSelection of(const QList<qlonglong> &ids) { return AdSelection{ ids, {}, {}, {}, {}, {} }; }
     static AdSelection one(qlonglong id) { return of({ id }); }
     // Ads the caller acted on as shown in one folder (a list, a drop).
-    static AdSelection seenIn(const QList<qlonglong> &ids, int folder) { return AdSelection{ ids, { folder }, {}, {}, {}, {} }; }
+    static AdSelection seenIn(const QList<qlonglong> &ids, int folder)
+    {
+        return AdSelection{ ids, { folder }, {}, {}, {}, {} };
+    }
     static AdSelection seenIn(const QList<qlonglong> &ids, const QList<int> &folders)
     {
         return AdSelection{ ids, folders, {}, {}, {}, {} };
@@ -34,9 +37,8 @@ struct AdSelection
         conditionValues = values;
         return *this;
     }
-    // Only these platform rows take the write's platform-row values (one
-    // platform's row of an ad, "ip_id = ?").
-    AdSelection &onPlatformRows(const QString &rowsCondition, const QVariantList &values = {})
+    // Only the platform rows meeting the condition (e.g. one account's).
+    AdSelection &wherePlatformRows(const QString &rowsCondition, const QVariantList &values = {})
     {
         platformCondition = rowsCondition;
         platformConditionValues = values;

@@ -36,10 +36,13 @@ QString idsText(const QList<qlonglong> &ids)
     return parts.join(QLatin1Char(','));
 }
 
-// "col = ?, other = other + 2" with the bound values in order; false on a
-// column that is no plain name.
+// "other = other + 2, col = ?" with the bound values in order; false on a
+// column that is no plain name. The values read from the row come first:
+// MySQL reads a column assigned earlier in the same statement with its new
+// value ("folder = -2, folderold = folder" would copy -2), SQLite never does.
 bool assignments(const AdValues &values, QString *sql, QVariantList *bound)
 {
+    QStringList copies;
     QStringList parts;
     for (const auto &value : values) {
         if (!isPlainColumn(value.first))
@@ -49,15 +52,15 @@ bool assignments(const AdValues &values, QString *sql, QVariantList *bound)
             if (!isPlainColumn(from.column))
                 return false;
             // Quoted: some columns are SQL words ("desc").
-            parts << (from.add ? QStringLiteral("`%1` = COALESCE(`%2`, 0) + %3").arg(value.first, from.column).arg(from.amount)
-                               : QStringLiteral("`%1` = `%2`").arg(value.first, from.column));
+            copies << (from.add ? QStringLiteral("`%1` = COALESCE(`%2`, 0) + %3").arg(value.first, from.column).arg(from.amount)
+                                : QStringLiteral("`%1` = `%2`").arg(value.first, from.column));
         } else {
             parts << QLatin1Char('`') + value.first + QStringLiteral("` = ?");
             *bound << AdWrites::boundValue(value.second);
         }
     }
-    *sql = parts.join(QStringLiteral(", "));
-    return !parts.isEmpty();
+    *sql = (copies + parts).join(QStringLiteral(", "));
+    return !sql->isEmpty();
 }
 
 bool setsHold(const AdValues &values)
@@ -359,16 +362,16 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
             }
         }
         if (!part.changed.isEmpty() && (removing || !platformRows.isEmpty())) {
-            const bool someRows = !removing && !ads.platformCondition.isEmpty();
-            const QString statement = removing
+            QVariantList rowsBound = platformBound;
+            QString statement = removing
                 ? QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_parentid IN (%1)").arg(idsText(part.changed))
                 : QStringLiteral("UPDATE ip_items_platforms SET ") + platformSql
-                    + QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idsText(part.changed))
-                    + (someRows ? QStringLiteral(" AND (") + ads.platformCondition + QLatin1Char(')') : QString());
-            if (FolderSql::execCounted(m_db, statement,
-                                       removing ? QVariantList()
-                                                : (someRows ? platformBound + ads.platformConditionValues : platformBound))
-                < 0) {
+                    + QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idsText(part.changed));
+            if (!removing && !ads.platformCondition.isEmpty()) {
+                statement += QStringLiteral(" AND (") + ads.platformCondition + QLatin1Char(')');
+                rowsBound += ads.platformConditionValues;
+            }
+            if (FolderSql::execCounted(m_db, statement, removing ? QVariantList() : rowsBound) < 0) {
                 fail();
                 break;
             }

@@ -23,7 +23,8 @@ using AdValues = QList<QPair<QString, QVariant>>;
 // moved meanwhile is left alone and named in the result. The hold's own
 // transitions (claim, release, check, refuse) are AdHold's.
 //
-// Values are always bound; column names must be plain identifiers. is_edit
+// Values are always bound (a null QString as empty text, QVariant() as
+// NULL); column names must be plain identifiers. is_edit
 // may be set to 0 or 1 here only: the holds 2..5 belong to AdHold. Many ids
 // are written in batches, one statement each, inside one transaction (the
 // caller's, or one of its own when there is none): all or nothing.
@@ -55,7 +56,8 @@ public:
     // Queues ads into the outbox (folder -2, is_edit 0, with further values).
     AdWriteResult queue(const AdSelection &ads, const AdValues &more = {});
     // Sets folders, states, outbox columns, planning, flags and ids of free
-    // ads; platformRows go to the changed ads' platform rows.
+    // ads; platformRows go to the changed ads' platform rows (those meeting
+    // the selection's platform condition, when it has one).
     AdWriteResult setStates(const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
     // Clears marketplace ids (items columns given, and their platform rows).
     AdWriteResult clearIds(const AdSelection &ads, const AdValues &items, const AdValues &platformRows);

@@ -35,7 +35,16 @@ QString DbErrorText::withDriverText(const QString &german, const QString &driver
     const QString driver = driverText.trimmed();
     if (driver.isEmpty())
         return german;
-    return german + QStringLiteral("\n\n") + tr("Meldung der Datenbank: %1").arg(driver);
+    return german + QStringLiteral("\n\n") + driverLine(driver);
+}
+
+QString DbErrorText::driverLine(const QString &driverText)
+{
+    QString driver = driverText.trimmed();
+    const QLatin1String full("database or disk is full");
+    if (driver.contains(full))
+        driver = tr("Die Datenbank oder der Datenträger ist voll (%1)").arg(driver);
+    return tr("Meldung der Datenbank: %1").arg(driver);
 }
 
 QString DbErrorText::serverUnreachable(const QString &host)
@@ -54,4 +63,9 @@ QString DbErrorText::answerLost()
     return tr("Die Verbindung zum Datenbankserver ist abgebrochen, bevor er die Änderung bestätigt hat. Sie wurde "
               "nicht noch einmal gesendet, damit nichts doppelt gespeichert wird; ob sie gespeichert wurde, ist "
               "unbekannt.");
+}
+
+bool DbErrorText::saysAnswerLost(const QString &text)
+{
+    return text.contains(answerLost());
 }

@@ -19,10 +19,16 @@ public:
     static bool isAnswerLost(int code, const QString &text);
     // german, then on a line of its own the driver's text (when there is one).
     static QString withDriverText(const QString &german, const QString &driverText);
+    // The line "Meldung der Datenbank: ..." of a driver's text; SQLite's
+    // fixed English words for a full disk are said in German, the words
+    // themselves kept after them.
+    static QString driverLine(const QString &driverText);
     // "Der Datenbankserver <host> ist nicht erreichbar."
     static QString serverUnreachable(const QString &host);
     // A transaction whose session was lost on the way: nothing of it stands.
     static QString lostInTransaction();
     // A change whose answer was lost: not sent again, its outcome unknown.
     static QString answerLost();
+    // The text (a failure's lastError) says the outcome is unknown.
+    static bool saysAnswerLost(const QString &text);
 };

@@ -19,6 +19,7 @@ struct IndexDef
     const char *table;
     const char *columns; // as written inside the parentheses
     bool unique;
+    bool sqliteOnly = false;   // an index on an expression MySQL cannot index
 };
 
 // The indexes, grouped by the table after whose creation (and migrations)
@@ -46,6 +47,9 @@ const IndexDef kIndexes[] = {
     { "items_idindex2", "items", "account, folder ASC", false },
     { "items_idindex3", "items", "folderold, starttime ASC", false },
     { "items_idindex4", "items", "folder, id ASC", false },
+    // The ad list's default order (newest start first) within a folder: the
+    // first rows come from the index, without sorting the folder first.
+    { "items_startidx", "items", "folder, datetime(starttime) DESC", false, true },
     { "items_idindex5", "items", "externalid, folder ASC", false },
     { "items_folderactiveidx", "items", "folder, folderactive", false },
     { "items_parentadidx", "items", "parentad", false },
@@ -196,6 +200,8 @@ private:
             if (table != QLatin1String(index.table))
                 continue;
             const QString name = QLatin1String(index.name);
+            if (m_mysql && index.sqliteOnly)
+                continue;
             if (m_mysql && m_db.existingIndexes.contains(name))
                 continue;
             QString statement = QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")

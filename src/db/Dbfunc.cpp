@@ -449,6 +449,12 @@ bool Dbfunc::commitTransaction()
     m_lastErrorCode = error.nativeErrorCode().toInt();
     lastError = error.text();
     if (isMySql && DbErrorText::isConnectionLoss(m_lastErrorCode, lastError)) {
+        // The COMMIT reached the server and its answer was lost: the whole
+        // transaction may stand. Only a reread can tell.
+        if (DbErrorText::isAnswerLost(m_lastErrorCode, lastError)) {
+            qWarning() << "Database error" << m_lastErrorCode << lastError << ": the answer to COMMIT was lost";
+            lastError = DbErrorText::withDriverText(DbErrorText::answerLost(), lastError);
+        }
         database.close();   // reopened on the next use
         return false;
     }

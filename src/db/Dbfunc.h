@@ -100,6 +100,8 @@ public:
     bool beginTransaction(bool immediate = false);
     // False (rolled back, the driver's text in lastError) when the commit
     // failed or the session the transaction began on was lost on the way.
+    // A COMMIT whose answer was lost may have stood: lastError then begins
+    // with DbErrorText::answerLost() (DbErrorText::saysAnswerLost).
     bool commitTransaction();
     void rollbackTransaction();
     bool inTransaction() const { return m_inTransaction; }

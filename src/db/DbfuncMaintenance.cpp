@@ -1,5 +1,7 @@
 #include "Dbfunc.h"
 
+#include "AdWrites.h"
+
 #include "common/Clock.h"
 #include "common/NewsItem.h"
 
@@ -156,9 +158,24 @@ bool Dbfunc::deleteFolderTreeRec(const QString &folderId, QStringList &visited)
         if (!deleteFolderTreeRec(row.value(QStringLiteral("id")).toString(), visited))
             return false;
     }
-    if (!execSql(QLatin1String("DELETE FROM folders WHERE id=") + id)
-        || !execSql(QLatin1String("DELETE FROM items WHERE folder=") + id))
+    if (!execSql(QLatin1String("DELETE FROM folders WHERE id=") + id))
         return false;
+    // The folder's ads go with it; one a publishing run holds keeps the
+    // whole tree (the seller is told why).
+    QList<qlonglong> ads;
+    for (const DbRow &row : selectRows(QLatin1String("SELECT id FROM items WHERE folder=") + id))
+        ads << row.value(QStringLiteral("id")).toLongLong();
+    if (!lastError.isEmpty())
+        return false;
+    const AdWriteResult removed = AdWrites(this).remove(AdSelection::seenIn(ads, folderId.toInt()));
+    if (!removed.ok()) {
+        lastError = removed.error;
+        return false;
+    }
+    if (removed.leftAlone() > 0) {
+        lastError = removed.leftAloneText();
+        return false;
+    }
     if (!externalId.isEmpty()
         && !execSql(QLatin1String("DELETE FROM itemstofolders WHERE folder_id=") + Dbfunc::quoteSql(externalId)))
         return false;

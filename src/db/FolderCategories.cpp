@@ -1,5 +1,6 @@
 #include "FolderCategories.h"
 
+#include "AdWrites.h"
 #include "FolderSql.h"
 #include "db/Dbfunc.h"
 
@@ -115,10 +116,16 @@ void applyFolderCategories(const QString &categoryColumn, const QString &attribu
 
     // 6. Writing.
     if (target->itemCategory) {
-        QVariantMap record;
-        record.insert(QLatin1String(target->itemCategory), category);
-        record.insert(QLatin1String(target->itemAttribute), attributes);
-        db->updateRecord(record, QStringLiteral("items"), QStringLiteral("id=") + item);
+        const AdValues values{ { QLatin1String(target->itemCategory), category },
+                               { QLatin1String(target->itemAttribute), attributes } };
+        AdWrites writes(db);
+        const AdWriteResult written = writes.writeTexts(AdSelection::one(item.toLongLong()), values);
+        // The publishing run that claimed the ad on this workstation asks
+        // for the preset of the folder the ad came from.
+        if (!written.held.isEmpty())
+            writes.writeOwnRun(AdSelection::one(item.toLongLong())
+                                   .where(QStringLiteral("folder = -2 AND folderold = ?"), { folderId.toLongLong() }),
+                               values);
         return;
     }
     FolderSql::setPlatformCategory(db, item.toLongLong(), QLatin1String(target->platform), category, attributes);

@@ -1,6 +1,7 @@
 #include "FolderSql.h"
 
 #include "common/Clock.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 
 #include <QSqlError>
@@ -70,6 +71,14 @@ int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values
     return affected;
 }
 
+QList<qlonglong> itemIdsWhere(Dbfunc *db, const QString &condition, const QVariantList &values, bool *ok)
+{
+    QList<qlonglong> ids;
+    for (const QVariantMap &row : selectBound(db, QStringLiteral("SELECT id FROM items WHERE ") + condition, values, ok))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    return ids;
+}
+
 QString nowText()
 {
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -134,7 +143,9 @@ FolderTransaction::~FolderTransaction()
 void FolderTransaction::fail(const QString &reason)
 {
     m_reason = reason;
-    m_error = tr("Datensatz konnte nicht gespeichert werden: %1").arg(reason);
+    // A lost answer to the commit is no "not saved": no one knows yet.
+    m_error = DbErrorText::saysAnswerLost(reason) ? reason
+                                                  : tr("Datensatz konnte nicht gespeichert werden: %1").arg(reason);
     qWarning() << "SQL Error: transaction:" << reason;
     if (db)
         db->lastError = m_error;
@@ -169,4 +180,9 @@ void FolderTransaction::rollback()
         m_reason = tr("die Änderung wurde zurückgenommen");
         m_error = tr("Datensatz konnte nicht gespeichert werden: %1").arg(m_reason);
     }
+}
+
+bool FolderTransaction::answerLost() const
+{
+    return DbErrorText::saysAnswerLost(m_reason);
 }

@@ -26,6 +26,11 @@ int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values
 QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVariantList &values,
                                bool *ok = nullptr);
 
+// The ids of the ads (items rows) that meet condition, with its positional
+// bound values: the selection of a set-based write through AdWrites. Empty
+// on failure, then *ok is false.
+QList<qlonglong> itemIdsWhere(Dbfunc *db, const QString &condition, const QVariantList &values, bool *ok);
+
 // The current local time as stored in the database.
 QString nowText();
 
@@ -46,7 +51,8 @@ QString joinUrl(const QString &base, const QString &path);
 // open), the statements would run one by one and nothing could be undone:
 // isOpen() is false, the caller writes nothing, and commit() refuses with
 // error() ("Datensatz konnte nicht gespeichert werden: ...", also in
-// db->lastError).
+// db->lastError). A commit whose answer was lost is told apart
+// (answerLost()): it may have stood.
 class FolderTransaction
 {
     Q_DECLARE_TR_FUNCTIONS(FolderTransaction)
@@ -67,6 +73,9 @@ public:
     bool commit();
     void rollback();
     QString error() const { return m_error; }
+    // The commit's answer was lost: what it wrote may stand (error() says
+    // so); the caller rereads before it tells the seller anything else.
+    bool answerLost() const;
     // The database's own words (error() without its lead-in).
     QString reason() const { return m_reason; }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class AdWriteResult;
 class Dbfunc;
 
 // Deleting a shop interface with its imported articles, folders and folder
@@ -13,8 +14,11 @@ namespace InterfaceRemoval {
 
 enum class Step { None, Articles, Folders, Links, Other };
 
-// Failed step and the database's text in error; nothing changed then.
-bool remove(Dbfunc &db, int interfaceId, const QString &uid, Step *failed, QString *error);
+// Failed step and the database's text in error; nothing changed then. The
+// articles and ads go through AdWrites: one a publishing run holds stays
+// and is named in written (when given).
+bool remove(Dbfunc &db, int interfaceId, const QString &uid, Step *failed, QString *error,
+            AdWriteResult *written = nullptr);
 
 // "<column> = 'uid' OR <column> LIKE 'uid_%'" with the uid escaped.
 QString matchesUid(const QString &column, const QString &uid, bool includeExact);

@@ -1,5 +1,6 @@
 #include "ItemHelpers.h"
 
+#include "AdWrites.h"
 #include "Dbfunc.h"
 #include "common/Clock.h"
 
@@ -28,23 +29,23 @@ bool isColumnName(const QString &column)
     return name.match(column).hasMatch();
 }
 
-void countDown(Dbfunc *db, const QString &table, const QString &keyColumn, const QString &column,
-               const QString &currentValue, const QString &rowId)
+// The counted-down state of one row with its id, or false when there is
+// nothing to write.
+bool countDown(Dbfunc *db, const QString &table, const QString &column, const QString &currentValue,
+               const QString &rowId, QString *state, qlonglong *id)
 {
     if (!db)
-        return;
-    const QString state = countedDownState(currentValue);
-    if (state.isNull())
-        return;
+        return false;
+    *state = countedDownState(currentValue);
+    if (state->isNull())
+        return false;
     bool ok = false;
-    const qlonglong id = rowId.trimmed().toLongLong(&ok);
+    *id = rowId.trimmed().toLongLong(&ok);
     if (!ok || !isColumnName(column)) {
         qWarning() << "state count-down skipped for" << table << column;
-        return;
+        return false;
     }
-    db->execSql(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column + QStringLiteral(" = ? WHERE ")
-                    + keyColumn + QStringLiteral(" = ?"),
-                { state, id });
+    return true;
 }
 
 } // namespace
@@ -56,14 +57,20 @@ QString itemStatColumns()
 
 void setItemColumn(Dbfunc *db, const QString &column, const QString &currentValue, const QString &adId)
 {
-    countDown(db, QStringLiteral("items"), QStringLiteral("id"), column, currentValue, adId);
+    QString state;
+    qlonglong id = 0;
+    if (countDown(db, QStringLiteral("items"), column, currentValue, adId, &state, &id))
+        AdWrites(db).setStates(AdSelection::one(id), { { column, state } });
 }
 
 void setPlatformRowColumn(Dbfunc *db, const QString &column, const QString &currentValue,
                           const QString &platformRowId)
 {
-    countDown(db, QStringLiteral("ip_items_platforms"), QStringLiteral("ip_id"), column, currentValue,
-              platformRowId);
+    QString state;
+    qlonglong id = 0;
+    if (countDown(db, QStringLiteral("ip_items_platforms"), column, currentValue, platformRowId, &state, &id))
+        db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ") + column + QStringLiteral(" = ? WHERE ip_id = ?"),
+                    { state, id });
 }
 
 void logItemAction(Dbfunc *db, const QString &adId, const QString &action)

@@ -97,7 +97,11 @@ QString MySqlSettings::connectOptions() const
 {
     if (!tls)
         return timeoutOptions();
-    // Any SSL option makes the client library negotiate TLS.
+    // Any SSL option makes the client library negotiate TLS and check the
+    // server certificate's chain. Its host name is not checked: Qt 5's
+    // MySQL driver passes no option for that (it knows SSL_KEY, SSL_CERT,
+    // SSL_CA, SSL_CAPATH and SSL_CIPHER only), and the client library reads
+    // its own option files only when asked to.
     if (!tlsCaFile.isEmpty())
         return timeoutOptions() + QStringLiteral(";SSL_CA=") + tlsCaFile;
     return timeoutOptions() + QStringLiteral(";SSL_CAPATH=/etc/ssl/certs");

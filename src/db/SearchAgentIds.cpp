@@ -1,6 +1,8 @@
 #include "SearchAgentIds.h"
 
+#include "AdWrites.h"
 #include "Dbfunc.h"
+#include "FolderSql.h"
 
 #include <QDebug>
 #include <QSet>
@@ -36,6 +38,18 @@ int firstFree(const QSet<int> &taken)
 bool clearTrashOf(Dbfunc &db, int id)
 {
     return db.execSql(QStringLiteral("DELETE FROM items_trash WHERE folder = %1").arg(SearchAgentIds::folderOf(id)));
+}
+
+// The agent's results (ids "S_...") follow it into its new folder.
+bool moveResults(Dbfunc &db, int oldFolder, int newFolder)
+{
+    const QString results = QStringLiteral("folderold = -5 AND SUBSTR(itemid, 1, 2) = 'S_'");
+    bool ok = false;
+    QList<qlonglong> ids;
+    for (const QVariantMap &row : FolderSql::selectBound(
+             &db, QStringLiteral("SELECT id FROM items WHERE folder = ? AND ") + results, { oldFolder }, &ok))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    return ok && AdWrites(&db).moveToFolder(AdSelection::seenIn(ids, oldFolder).where(results), newFolder).ok();
 }
 
 } // namespace
@@ -91,10 +105,7 @@ bool SearchAgentIds::renumberHighAgents(Dbfunc &db)
         qInfo() << "Search agent" << oldId << "renumbered to" << newId;
         if (!clearTrashOf(db, newId)
             || !db.execSql(QStringLiteral("UPDATE searchquery SET id = %1 WHERE id = %2").arg(newId).arg(oldId))
-            || !db.execSql(QStringLiteral("UPDATE items SET folder = %1 WHERE folder = %2 AND folderold = -5 "
-                                          "AND SUBSTR(itemid, 1, 2) = 'S_'")
-                               .arg(newFolder)
-                               .arg(oldFolder))
+            || !moveResults(db, oldFolder, newFolder)
             || !db.execSql(QStringLiteral("UPDATE items_trash SET folder = %1 WHERE folder = %2 "
                                           "AND SUBSTR(itemid, 1, 2) = 'S_'")
                                .arg(newFolder)

@@ -1,5 +1,6 @@
 #include "ShopInterface.h"
 
+#include "AdWrites.h"
 #include "Dbfunc.h"
 #include "FolderSql.h"
 #include "InterfaceRemoval.h"
@@ -300,11 +301,16 @@ bool ShopInterface::resetChangeDates(Dbfunc &db, const QString &uid, int rowId, 
         return false; // an empty prefix would reach every imported ad
     // The interface's own ads only: the uid taken literally and followed by
     // "_", so "k7" leaves the ads of "k70" alone.
-    bool ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change = '2001-01-01 14:00:00' "
-                                                         "WHERE ")
-                                              + InterfaceRemoval::matchesUid(QStringLiteral("externalid"), uid, false),
-                                     {})
-        >= 0;
+    const QString own = InterfaceRemoval::matchesUid(QStringLiteral("externalid"), uid, false);
+    QList<qlonglong> ids;
+    bool ok = false;
+    for (const QVariantMap &row : FolderSql::selectBound(&db, QStringLiteral("SELECT id FROM items WHERE ") + own, {}, &ok))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    ok = ok
+        && AdWrites(&db)
+               .setStates(AdSelection::of(ids).where(own),
+                          { { QStringLiteral("external_change"), QStringLiteral("2001-01-01 14:00:00") } })
+               .ok();
     if (resetRefresh)
         ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1981-01-01' WHERE id=?"),
                                     { rowId })

@@ -1,5 +1,6 @@
 #include "StoreProblem.h"
 
+#include "DbErrorText.h"
 #include "Dbfunc.h"
 #include "common/ServiceEndpoints.h"
 
@@ -61,7 +62,7 @@ QString StoreProblem::describe(const QString &databaseFile, const QString &drive
     case Kind::Other:
         return tr("Es konnte keine Verbindung zur Datenbank hergestellt werden %1").arg(driverText);
     }
-    return text + QStringLiteral("\n\n") + tr("Meldung der Datenbank: %1").arg(driverText);
+    return text + QStringLiteral("\n\n") + DbErrorText::driverLine(driverText);
 }
 
 QString StoreProblem::damagedText()

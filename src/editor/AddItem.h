@@ -215,6 +215,24 @@ private:
     bool saveBulk();
     // Shows text (German), then the driver's own words below it.
     bool failSave(const QString &text, const QString &driverText = QString());
+    // A save whose COMMIT got no answer (it may stand): what it wrote is
+    // looked for in the database before anything is written again, so a
+    // second OK never stores the ad twice.
+    struct UnconfirmedSave
+    {
+        qint64 id = 0;
+        bool newAd = false;
+        QVariantMap written;   // column -> value as the save left it
+    };
+    enum class Stored { Yes, No, Unknown };
+    Stored findUnconfirmed();
+    // After the lost answer: reread, then done (true), or the window stays
+    // with the text of what is known.
+    bool settleUnconfirmed(const QString &failed, PictureStore &store, const QStringList &pictures);
+    // Before a save: false when it must not write (the earlier save's
+    // outcome is still unknown, or it stood and nothing is left to write).
+    bool checkUnconfirmed(bool *done);
+    void finishSaved(qint64 id, bool newAd, const QStringList &pictures);
     QString postalCodeValue() const;
     static int accountValue(const QComboBox *box);
     bool collectPictures(PictureStore &store, QStringList *names, QString *thumb);
@@ -247,5 +265,9 @@ private:
     bool m_closing = false;
     int m_busy = 0;
     bool m_acceptPending = false;
+    UnconfirmedSave m_unconfirmed;
+    // The new ad was found stored after a lost answer; its later save
+    // still tells the opener of a new ad.
+    bool m_newAdFound = false;
     bool m_rejectPending = false;
 };

@@ -14,6 +14,7 @@
 #include "common/Clock.h"
 #include "common/TextBetween.h"
 #include "db/AdHold.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 
@@ -298,6 +299,8 @@ bool AddItem::saveBulk()
     if (result.cancelled)
         return false;
     if (!result.saved) {
+        if (DbErrorText::saysAnswerLost(result.error))
+            store.keepCopies();   // the stored rows may name them
         const QString ad = result.failedId == 0
             ? QString()
             : result.failedTitle.isEmpty() ? QString::number(result.failedId)

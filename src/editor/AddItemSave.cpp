@@ -16,7 +16,7 @@
 #include "categories/Categories.h"
 #include "common/Clock.h"
 #include "common/Thumbnails.h"
-#include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -65,40 +65,6 @@ qint64 insertRow(Dbfunc *db, const QString &table, const QList<Assignment> &colu
                               EditorSql::notNull(values)))
         return 0;
     return query.lastInsertId().toLongLong();
-}
-
-// The ad's row, unless it is held for the publishing worker (AdHold):
-// *held tells that case from a failed statement.
-bool updateRow(Dbfunc *db, qint64 id, const QList<Assignment> &columns, const QString &extraSet,
-               const QVariantList &extraValues, bool *held)
-{
-    QStringList sets;
-    QVariantList values;
-    for (const Assignment &c : columns) {
-        sets << QStringLiteral("`%1` = ?").arg(c.first);
-        values << c.second;
-    }
-    if (!extraSet.isEmpty()) {
-        sets << extraSet;
-        values << extraValues;
-    }
-    values << id;
-    *held = false;
-    const int written = FolderSql::execCounted(
-        db,
-        QStringLiteral("UPDATE items SET %1 WHERE id = ? AND ").arg(sets.join(QStringLiteral(", ")))
-            + AdHold::freeCondition(QString(), AdHold::Change::Texts),
-        EditorSql::notNull(values));
-    if (written != 0)
-        return written > 0;
-    // Nothing written: the values were the same, or the ad is held.
-    bool ok = false;
-    *held = !EditorSql::select(db,
-                               QStringLiteral("SELECT id FROM items WHERE id = ? AND ")
-                                   + AdHold::heldCondition(QString(), AdHold::Change::Texts),
-                               { id }, &ok)
-                 .isEmpty();
-    return ok && !*held;
 }
 
 QVariantMap itemRow(Dbfunc *db, qint64 id, bool *ok)
@@ -363,6 +329,15 @@ QList<QPair<QString, QVariant>> AddItem::pictureAssignments(const QStringList &n
 
 bool AddItem::failSave(const QString &text, const QString &driverText)
 {
+    if (DbErrorText::saysAnswerLost(driverText)) {
+        // Never "not saved": the server may have stored it.
+        showMessage(this,
+                    driverText + QStringLiteral("\n\n")
+                        + tr("Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die "
+                             "Änderung gespeichert ist, bevor Du erneut speicherst."),
+                    2);
+        return false;
+    }
     QString german = text;
     // The form keeps what was typed: the seller saves again later.
     if (db && db->isMySql && DbErrorText::isConnectionLoss(db->lastErrorCode(), driverText))
@@ -374,22 +349,129 @@ bool AddItem::failSave(const QString &text, const QString &driverText)
 }
 
 // ---------------------------------------------------------------------------
+// A save whose COMMIT got no answer
+
+AddItem::Stored AddItem::findUnconfirmed()
+{
+    bool ok = false;
+    const QVariantMap row = itemRow(db, m_unconfirmed.id, &ok);
+    if (!ok)
+        return Stored::Unknown;
+    if (row.isEmpty())
+        return Stored::No;
+    for (auto it = m_unconfirmed.written.constBegin(); it != m_unconfirmed.written.constEnd(); ++it) {
+        if (row.value(it.key()).toString() != it.value().toString())
+            return Stored::No;
+    }
+    return Stored::Yes;
+}
+
+bool AddItem::settleUnconfirmed(const QString &failed, PictureStore &store, const QStringList &pictures)
+{
+    const QString unknown = DbErrorText::answerLost();
+    switch (findUnconfirmed()) {
+    case Stored::Yes: {
+        store.keepCopies();
+        const UnconfirmedSave found = m_unconfirmed;
+        m_unconfirmed = UnconfirmedSave();
+        finishSaved(found.id, found.newAd, pictures);
+        return true;
+    }
+    case Stored::No:
+        m_unconfirmed = UnconfirmedSave();
+        showMessage(this,
+                    failed + QLatin1Char(' ')
+                        + tr("Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; "
+                             "nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem "
+                             "Fenster, speichere erneut."),
+                    2);
+        return false;
+    case Stored::Unknown:
+        break;
+    }
+    // The stored row may name the picture copies.
+    store.keepCopies();
+    showMessage(this,
+                DbErrorText::withDriverText(
+                    unknown + QLatin1Char(' ')
+                        + tr("Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst "
+                             "nach, ob die Anzeige gespeichert ist, und speichert sie nicht doppelt."),
+                    db->lastError),
+                1);
+    return false;
+}
+
+bool AddItem::checkUnconfirmed(bool *done)
+{
+    *done = false;
+    if (m_unconfirmed.id == 0)
+        return true;
+    switch (findUnconfirmed()) {
+    case Stored::Unknown:
+        showMessage(this,
+                    DbErrorText::withDriverText(
+                        DbErrorText::answerLost() + QLatin1Char(' ')
+                            + tr("Es lässt sich noch nicht nachsehen, ob die Anzeige gespeichert ist; damit sie nicht "
+                                 "doppelt gespeichert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem "
+                                 "Fenster, versuche es gleich noch einmal."),
+                        db->lastError),
+                    1);
+        return false;
+    case Stored::No:
+        m_unconfirmed = UnconfirmedSave();
+        return true;
+    case Stored::Yes:
+        break;
+    }
+    const UnconfirmedSave found = m_unconfirmed;
+    m_unconfirmed = UnconfirmedSave();
+    if (found.newAd) {
+        // The new ad is stored: what the form holds now goes into that row.
+        itemIds = QStringList{ QString::number(found.id) };
+        m_newAdFound = true;
+        *done = saveOneItem();
+        return false;
+    }
+    // A price changed by an amount or a percentage stood once: not again.
+    if (PriceFormula::parse(ui->price->text()).isRelative()) {
+        finishSaved(found.id, false, {});
+        *done = true;
+        return false;
+    }
+    return true;
+}
+
+void AddItem::finishSaved(qint64 id, bool newAd, const QStringList &pictures)
+{
+    writeThumbnail(pictures);
+    savedItemId = int(id);
+    if (newAd || m_newAdFound)
+        emit neueanzeige(savedItemId, currentFolder);
+    finish(QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------------------
 // A new ad
 
 bool AddItem::saveNewItem()
 {
     if (!db)
         return false;
+    bool done = false;
+    if (!checkUnconfirmed(&done))
+        return done;
     PictureStore store(db->adImagesPath(), Clock::now());
     QStringList names;
     QString thumb;
     if (!collectPictures(store, &names, &thumb))
         return false;
 
+    const QString title = ui->title->text().trimmed();
+    const QString readin = FolderSql::nowText();
     QList<Assignment> columns = {
         { QStringLiteral("image_thumb"), thumb },
         { QStringLiteral("folder"), targetFolder },
-        { QStringLiteral("title"), ui->title->text().trimmed() },
+        { QStringLiteral("title"), title },
         { QStringLiteral("keywords"), ui->TrackingEdit->text() },
         { QStringLiteral("categoryid"), ebayCategoryId },
         { QStringLiteral("category"), ebayCategoryText },
@@ -404,7 +486,7 @@ bool AddItem::saveNewItem()
         { QStringLiteral("sale_on"), saleMode ? ui->city->currentText() : QString() },
         { QStringLiteral("sku"), ui->sku->text().trimmed() },
         { QStringLiteral("marker"), ui->Marker->currentData().toInt() },
-        { QStringLiteral("readin"), FolderSql::nowText() },
+        { QStringLiteral("readin"), readin },
     };
     columns << formAssignments() << optionAssignments() << pictureAssignments(names);
 
@@ -441,16 +523,18 @@ bool AddItem::saveNewItem()
         if (!rows.save(QLatin1String(p.code), id, p.values, false))
             return failSave(tr(p.failure), db->lastError);
     }
-    if (!EditorSql::exec(db, QStringLiteral("UPDATE items SET do_update = 1 WHERE id = ?"), { id }))
+    if (!AdWrites(db).setStates(AdSelection::one(id), { { QStringLiteral("do_update"), 1 } }).ok())
         return failSave(tr("Datensatz konnte nicht gespeichert werden."), db->lastError);
-    if (!transaction.commit())
-        return failSave(tr("Datensatz konnte nicht gespeichert werden."), transaction.reason());
+    if (!transaction.commit()) {
+        if (!transaction.answerLost())
+            return failSave(tr("Datensatz konnte nicht gespeichert werden."), transaction.reason());
+        // The row, if it stands, has this id, title and time.
+        m_unconfirmed = { id, true, { { QStringLiteral("title"), title }, { QStringLiteral("readin"), readin } } };
+        return settleUnconfirmed(tr("Datensatz konnte nicht gespeichert werden."), store, names);
+    }
 
     store.keepCopies();
-    writeThumbnail(names);
-    savedItemId = int(id);
-    emit neueanzeige(savedItemId, currentFolder);
-    finish(QDialog::Accepted);
+    finishSaved(id, true, names);
     return true;
 }
 
@@ -463,6 +547,9 @@ bool AddItem::saveOneItem()
     if (!db || numeric.isEmpty())
         return false;
     const qint64 id = numeric.first().toLongLong();
+    bool done = false;
+    if (!checkUnconfirmed(&done))
+        return done;
 
     PictureStore store(db->adImagesPath(), Clock::now());
     QStringList names;
@@ -492,9 +579,7 @@ bool AddItem::saveOneItem()
             << Assignment(QStringLiteral("marktdecatattr"), marktdeAttributes);
 
     const QString priceColumn = saleMode ? QStringLiteral("sale_price") : QStringLiteral("price");
-    QVariantList priceValues;
-    const QString priceSet = priceColumn + QStringLiteral(" = ")
-        + PriceFormula::parse(ui->price->text()).assignment(priceColumn, db->isMySql, priceValues);
+    const PriceFormula price = PriceFormula::parse(ui->price->text());
 
     const QString failed = tr("Datensatz konnte nicht gespeichert werden.");
     FolderTransaction transaction(db);
@@ -508,10 +593,25 @@ bool AddItem::saveOneItem()
         showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
         return false;
     }
-    bool held = false;
-    if (!updateRow(db, id, columns, priceSet, priceValues, &held)) {
-        if (!held)
-            return failSave(failed, db->lastError);
+    // Unless the ad is held for the publishing worker (AdHold); a change of
+    // the price counts from the price just read.
+    const AdWriteResult written =
+        EditorSql::writeTexts(db, { id }, columns, priceColumn, &price,
+                              { { id, before.value(priceColumn).toLongLong() } });
+    if (!written.ok())
+        return failSave(failed, db->lastError.isEmpty() ? written.error : db->lastError);
+    if (!written.gone.isEmpty()) {
+        showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
+        return false;
+    }
+    if (!written.unmatched.isEmpty()) {
+        showMessage(this,
+                    tr("Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht "
+                       "gespeichert; das Fenster bleibt offen, speichere sie erneut."),
+                    1);
+        return false;
+    }
+    if (!written.held.isEmpty()) {
         // The window stays open with what was typed: saved once the run has ended.
         showMessage(this,
                     tr("Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden "
@@ -538,11 +638,12 @@ bool AddItem::saveOneItem()
         if (!ok)
             return failSave(failed, db->lastError);
         if (!articles.isEmpty()
-            && !EditorSql::exec(db,
-                                QStringLiteral("UPDATE items SET quantity = ?, externalid = ?, external_change = "
-                                               "'2001-01-01 00:00:00' WHERE id = ?"),
-                                { articles.first().value(QStringLiteral("quantity")),
-                                  articles.first().value(QStringLiteral("externalid")), id }))
+            && !EditorSql::writeTexts(db, { id },
+                                      { { QStringLiteral("quantity"), articles.first().value(QStringLiteral("quantity")) },
+                                        { QStringLiteral("externalid"),
+                                          articles.first().value(QStringLiteral("externalid")) },
+                                        { QStringLiteral("external_change"), QStringLiteral("2001-01-01 00:00:00") } })
+                    .ok())
             return failSave(failed, db->lastError);
     }
 
@@ -563,13 +664,20 @@ bool AddItem::saveOneItem()
                      accountValue(ui->account_willhaben), ui->willhaben_active->isChecked(), QString() },
                    generalChanged))
         return failSave(tr("Die Daten für willhaben konnten nicht gespeichert werden."), db->lastError);
-    if (!transaction.commit())
-        return failSave(failed, transaction.reason());
+    if (!transaction.commit()) {
+        if (!transaction.answerLost())
+            return failSave(failed, transaction.reason());
+        // What the save left in the row, to be found there if it stands.
+        QVariantMap written;
+        for (const Assignment &c : qAsConst(columns))
+            written.insert(c.first, after.value(c.first));
+        written.insert(priceColumn, after.value(priceColumn));
+        m_unconfirmed = { id, false, written };
+        return settleUnconfirmed(failed, store, names);
+    }
 
     store.keepCopies();
-    writeThumbnail(names);
-    savedItemId = int(id);
-    finish(QDialog::Accepted);
+    finishSaved(id, false, names);
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 BulkItemEdit::BulkItemEdit(Dbfunc *db)
     : m_db(db)
 {
@@ -44,20 +46,10 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
     if (!m_db)
         return result;
 
-    QStringList sets;
-    m_values.clear();
-    for (const Assignment &a : qAsConst(m_assignments)) {
-        sets << QStringLiteral("`%1` = ?").arg(a.first);
-        m_values << a.second;
+    if (!m_priceColumn.isEmpty() && !m_price.isValid()) {
+        result.error = QCoreApplication::translate("AddItem", "Der Preis ist kein voller Betrag");
+        return result;
     }
-    if (!m_priceColumn.isEmpty()) {
-        if (!m_price.isValid()) {
-            result.error = QCoreApplication::translate("AddItem", "Der Preis ist kein voller Betrag");
-            return result;
-        }
-        sets << QStringLiteral("%1 = %2").arg(m_priceColumn, m_price.assignment(m_priceColumn, m_db->isMySql, m_values));
-    }
-    m_sets = sets.join(QStringLiteral(", "));
 
     // An ad selected twice is still edited once.
     QList<qint64> unique;
@@ -153,6 +145,8 @@ bool BulkItemEdit::readItems(const QList<qint64> &ids, QHash<qint64, QVariantMap
 {
     QStringList columns = { QStringLiteral("id"), QStringLiteral("title") };
     columns << ItemChangeLog::itemUpdateColumns(m_pictures);
+    if (!m_priceColumn.isEmpty())
+        columns << m_priceColumn;   // a change of the price counts from it
     columns.removeDuplicates();
     QVariantList bound;
     for (qint64 id : ids)
@@ -188,24 +182,44 @@ bool BulkItemEdit::editBatch(Batch &batch)
     if (!ok)
         return false;
     QList<qint64> present;
-    QVariantList presentIds;
     for (qint64 id : qAsConst(batch.ids)) {
         if (held.contains(id)) {
             batch.held << id;
         } else if (before.contains(id)) {
             present << id;
-            presentIds << id;
         } else {
             batch.vanished << id;
         }
     }
     if (present.isEmpty())
         return true;
-    if (!m_sets.isEmpty()
-        && !EditorSql::execRows(m_db,
-                                QStringLiteral("UPDATE items SET ") + m_sets + QStringLiteral(" WHERE id IN (%1) AND ") + free,
-                                m_values, QStringLiteral("?"), presentIds))
-        return false;
+    if (!m_assignments.isEmpty() || !m_priceColumn.isEmpty()) {
+        // A change of the price counts from each ad's price as read.
+        QHash<qlonglong, qint64> prices;
+        for (qint64 id : qAsConst(present))
+            prices.insert(id, before.value(id).value(m_priceColumn).toLongLong());
+        const AdWriteResult written = EditorSql::writeTexts(
+            m_db, QList<qlonglong>(present.cbegin(), present.cend()), m_assignments, m_priceColumn,
+            m_priceColumn.isEmpty() ? nullptr : &m_price, prices);
+        if (!written.ok()) {
+            if (m_db->lastError.isEmpty())
+                m_db->lastError = written.error;
+            return false;
+        }
+        if (!written.unmatched.isEmpty()) {
+            m_db->lastError = QCoreApplication::translate("AddItem", "Der Preis der Anzeige wurde eben an anderer "
+                                                                     "Stelle geändert");
+            return false;
+        }
+        // Held or removed since they were read: left as they are.
+        for (qlonglong id : written.held)
+            batch.held << id;
+        for (qlonglong id : written.gone)
+            batch.vanished << id;
+        present.erase(std::remove_if(present.begin(), present.end(),
+                                     [&](qint64 id) { return written.held.contains(id) || written.gone.contains(id); }),
+                      present.end());
+    }
     if (!readItems(present, &after))
         return false;
 
@@ -231,8 +245,11 @@ bool BulkItemEdit::editBatch(Batch &batch)
             marks[mark] << id;
     }
     for (auto m = marks.cbegin(); m != marks.cend(); ++m) {
-        if (!EditorSql::execRows(m_db, QStringLiteral("UPDATE items SET %1 = 1 WHERE id IN (%2)").arg(m.key(), QStringLiteral("%1")),
-                                 {}, QStringLiteral("?"), m.value()))
+        QList<qlonglong> markIds;
+        for (const QVariant &id : m.value())
+            markIds << id.toLongLong();
+        // The update marks go with the contents they follow.
+        if (!EditorSql::writeTexts(m_db, markIds, { { m.key(), 1 } }).ok())
             return false;
     }
     ItemChangeLog log(m_db);

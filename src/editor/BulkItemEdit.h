@@ -78,6 +78,4 @@ private:
     int m_pictures = 20;
     std::function<bool(int, int)> m_progress;
     int m_batchSize = 200;
-    QString m_sets;          // the SET clause of the items update
-    QVariantList m_values;   // its bound values
 };

@@ -1,8 +1,12 @@
 #include "EditorSql.h"
 
+#include "PriceFormula.h"
+
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
+#include <QCoreApplication>
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -100,6 +104,42 @@ QList<QVariantMap> selectRows(Dbfunc *db, const QString &statement, const QVaria
     if (!*ok)
         rows.clear();
     return rows;
+}
+
+AdWriteResult writeTexts(Dbfunc *db, const QList<qlonglong> &ids, AdValues values, const QString &priceColumn,
+                         const PriceFormula *formula, const QHash<qlonglong, qint64> &storedPrices)
+{
+    for (auto &value : values) {
+        if (value.second.isNull() && value.second.type() == QVariant::String)
+            value.second = QStringLiteral("");
+    }
+    AdWrites writes(db);
+    AdWriteResult all;
+    const bool priced = !priceColumn.isEmpty() && formula;
+    if (!priced || !formula->isRelative()) {
+        qint64 price = 0;
+        if (priced) {
+            formula->applyTo(0, &price);
+            values << qMakePair(priceColumn, QVariant(price));
+        }
+        return values.isEmpty() || ids.isEmpty() ? all : writes.writeTexts(AdSelection::of(ids), values);
+    }
+    QMap<qint64, QList<qlonglong>> byPrice;
+    for (qlonglong id : ids)
+        byPrice[storedPrices.value(id)] << id;
+    for (auto it = byPrice.constBegin(); it != byPrice.constEnd() && all.ok(); ++it) {
+        qint64 price = 0;
+        if (!formula->applyTo(it.key(), &price)) {
+            all.error = QCoreApplication::translate("AddItem", "Der neue Preis ist zu groß");
+            break;
+        }
+        AdValues priceValues = values;
+        priceValues << qMakePair(priceColumn, QVariant(price));
+        all.add(writes.writeTexts(
+            AdSelection::of(it.value()).where(QStringLiteral("COALESCE(%1, 0) = ?").arg(priceColumn), { it.key() }),
+            priceValues));
+    }
+    return all;
 }
 
 } // namespace EditorSql

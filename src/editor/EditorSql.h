@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "db/AdWrites.h"
+
 class Dbfunc;
+class PriceFormula;
 
 // Reading helpers of the ad editor on the editor's Dbfunc connection, with
 // every outside value bound.
@@ -49,5 +53,15 @@ bool execRows(Dbfunc *db, const QString &statement, const QVariantList &values, 
 // empty result from a failed statement.
 QList<QVariantMap> selectRows(Dbfunc *db, const QString &statement, const QVariantList &values,
                               const QString &rowMarks, const QVariantList &rowValues, bool *ok);
+
+// Writes an edit's values into the ads' contents through AdWrites
+// (Gate::Texts), null texts made empty. With a price column the price goes
+// too: a whole amount alike for all; a change of the stored price (an
+// amount, a percentage) worked out from each ad's price as read
+// (storedPrices), one write per stored price, each only while the ad
+// still has it (an ad whose price changed meanwhile is in unmatched).
+AdWriteResult writeTexts(Dbfunc *db, const QList<qlonglong> &ids, AdValues values,
+                         const QString &priceColumn = QString(), const PriceFormula *formula = nullptr,
+                         const QHash<qlonglong, qint64> &storedPrices = {});
 
 } // namespace EditorSql

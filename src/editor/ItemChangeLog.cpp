@@ -188,9 +188,9 @@ bool ItemChangeLog::logItemUpdate(qint64 itemId, const QVariantMap &before, cons
         if (!add(itemId, text))
             return false;
     }
-    for (const QString &mark : update.marks) {
-        if (!EditorSql::exec(m_db, QStringLiteral("UPDATE items SET %1 = 1 WHERE id = ?").arg(mark), { itemId }))
-            return false;
-    }
-    return true;
+    // The update marks go with the contents they follow.
+    AdValues marks;
+    for (const QString &mark : update.marks)
+        marks << qMakePair(mark, QVariant(1));
+    return marks.isEmpty() || EditorSql::writeTexts(m_db, { itemId }, marks).ok();
 }

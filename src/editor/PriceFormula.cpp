@@ -1,6 +1,7 @@
 #include "PriceFormula.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <limits>
 
@@ -68,4 +69,39 @@ QString PriceFormula::assignment(const QString &column, bool mySql, QVariantList
         return QStringLiteral("CAST(ROUND(CAST(%1 AS REAL) * (100 + ?) / 100.0, 0) AS INTEGER)").arg(column);
     }
     return QString();
+}
+
+bool PriceFormula::applyTo(qint64 stored, qint64 *result) const
+{
+    qint64 value = 0;
+    switch (m_kind) {
+    case Kind::Invalid:
+        return false;
+    case Kind::Plain:
+        value = m_amount;
+        break;
+    case Kind::Amount:
+        value = stored + m_amount;
+        break;
+    case Kind::Percent: {
+        // In ten-thousandths of a percent, exactly as written.
+        const QStringList parts = m_percent.mid(1).split(QLatin1Char('.'));
+        const qint64 whole = parts.value(0).toLongLong();
+        const qint64 fraction = parts.value(1).leftJustified(4, QLatin1Char('0')).toLongLong();
+        qint64 scaled = whole * 10000 + fraction;
+        if (m_percent.startsWith(QLatin1Char('-')))
+            scaled = -scaled;
+        const qint64 factor = 1000000 + scaled;   // (100 + p) in ten-thousandths
+        if (qAbs(double(stored) * double(factor)) > 9.0e18)
+            return false;
+        const qint64 product = stored * factor;
+        const qint64 magnitude = (qAbs(product) + 500000) / 1000000;
+        value = product < 0 ? -magnitude : magnitude;
+        break;
+    }
+    }
+    if (qAbs(value) > kMaxPrice)
+        return false;
+    *result = value;
+    return true;
 }

@@ -30,6 +30,10 @@ public:
     // ("price" or "sale_price"), never outside text. Invalid formulas give
     // an empty text.
     QString assignment(const QString &column, bool mySql, QVariantList &values) const;
+    // What the formula makes of a stored price, as assignment() has the
+    // database do it (a percentage rounded, halves away from zero); false
+    // when the outcome is no price (too large).
+    bool applyTo(qint64 stored, qint64 *result) const;
 
 private:
     Kind m_kind = Kind::Invalid;

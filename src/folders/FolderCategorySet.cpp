@@ -5,7 +5,10 @@
 #include "db/FolderSql.h"
 #include "common/BrowserOpener.h"
 #include "common/ServiceEndpoints.h"
+#include "db/AdWrites.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -113,6 +116,7 @@ void FolderCategorySet::saveGeometry()
 void FolderCategorySet::storePresets()
 {
     const QString folder = QString::number(folderId);
+    AdWriteResult leftAlone;
     for (int i = 0; i < kTabs; ++i) {
         const Marketplace &m = kMarketplaces[i];
         CategoryPicker *picker = pickers.at(i);
@@ -131,21 +135,32 @@ void FolderCategorySet::storePresets()
         db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=") + folder);
 
         const QString linkedCondition =
-            QStringLiteral("externalid IN (SELECT item_id FROM itemstofolders WHERE folder_id='")
-            + Dbfunc::escapeSql(externalId) + QStringLiteral("')");
+            QStringLiteral("externalid IN (SELECT item_id FROM itemstofolders WHERE folder_id = ?)");
         if (m.itemCategory) {
-            QVariantMap ad;
-            ad.insert(QLatin1String(m.itemCategory), p.categoryId);
-            ad.insert(QLatin1String(m.itemAttribute), p.attributes);
-            if (!externalId.isEmpty()
-                && db->countRows(QStringLiteral("SELECT id FROM items WHERE ") + linkedCondition) > 0)
-                db->updateRecord(ad, QStringLiteral("items"), linkedCondition);
-            db->updateRecord(ad, QStringLiteral("items"), QStringLiteral("folder=") + folder);
+            // The ads of the folder and, of a shop folder, the ads linked to
+            // its articles: their contents, unless a run holds them.
+            bool linkedRead = true;
+            bool read = false;
+            QList<qlonglong> ads;
+            if (!externalId.isEmpty())
+                ads = FolderSql::itemIdsWhere(db, linkedCondition, { externalId }, &linkedRead);
+            ads += FolderSql::itemIdsWhere(db, QStringLiteral("folder = ?"), { folderId }, &read);
+            if (!read || !linkedRead) {
+                leftAlone.error = DbErrorText::withDriverText(
+                    tr("Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen."),
+                    db->lastError);
+                break;
+            }
+            if (!ads.isEmpty())
+                leftAlone.add(AdWrites(db).writeTexts(AdSelection::of(ads),
+                                                      { { QLatin1String(m.itemCategory), p.categoryId },
+                                                        { QLatin1String(m.itemAttribute), p.attributes } }));
             continue;
         }
         QList<qint64> ads;
         if (!externalId.isEmpty())
-            for (const QVariantMap &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE ") + linkedCondition))
+            for (const QVariantMap &row :
+                 FolderSql::selectBound(db, QStringLiteral("SELECT id FROM items WHERE ") + linkedCondition, { externalId }))
                 ads << row.value(QStringLiteral("id")).toLongLong();
         for (const QVariantMap &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder=") + folder))
             ads << row.value(QStringLiteral("id")).toLongLong();
@@ -153,6 +168,11 @@ void FolderCategorySet::storePresets()
             FolderSql::setPlatformCategory(db, ad, QLatin1String(m.platformType), p.categoryId, p.attributes,
                                            &p.categoryPath);
     }
+    // A failure or ads a run held are told; the presets themselves stand.
+    if (!leftAlone.ok())
+        showMessage(this, leftAlone.error, 2);
+    else if (!leftAlone.leftAloneText().isEmpty())
+        showMessage(this, leftAlone.leftAloneText(), 1);
 }
 
 void FolderCategorySet::resetPresets()

@@ -52,7 +52,6 @@ public slots:
     void on_buttonBox_helpRequested();
 
 private:
-    void pushToItems(int tab, const QStringList &linkedIds, const QStringList &folderIds);
     void saveGeometry();
 
     Ui::FolderCategorySet *ui;

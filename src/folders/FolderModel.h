@@ -6,6 +6,7 @@
 #include <QMultiHash>
 #include <QStringList>
 
+class AdWriteResult;
 class Dbfunc;
 class FolderTreeItem;
 class QListWidget;
@@ -121,9 +122,18 @@ private:
     void indexAdRows();
     bool hasAdRow(const QString &adId) const;
     void takeAdRows(const QStringList &adIds);
-    bool resetAd(int adId, int targetFolder);
+    // Takes ads seen in seenFolder off their marketplaces' records and into
+    // targetFolder (a sale stage, a copy made a template), through AdWrites.
+    AdWriteResult resetAds(const QList<qlonglong> &ids, int seenFolder, int targetFolder);
     // Tells the seller that a drop of ads was undone, and why.
     void reportFailedDrop(const QString &reason);
+    // After a drop whose COMMIT got no answer: keeps in moved the ads that
+    // stand as the drop left them (column = value) and returns true when
+    // any does; false (after telling the seller) when none does or the
+    // reread failed.
+    bool settleLostDrop(const QString &reason, QStringList *moved, const QString &column, int value);
+    // Names the ads a drop left alone (held, moved meanwhile, gone).
+    void tellLeftAlone(const AdWriteResult &result);
 
     FolderTreeItem *searchAgentRoot = nullptr;
     QListWidget *conversationList = nullptr;

@@ -3,11 +3,13 @@
 #include "FolderModel.h"
 #include "db/FolderSql.h"
 #include "FolderTreeItem.h"
+#include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QIODevice>
 #include <QListWidget>
 #include <QMap>
@@ -226,24 +228,32 @@ void FolderModel::takeAdRows(const QStringList &adIds)
     adList->addTopLevelItems(kept);
 }
 
-bool FolderModel::resetAd(int adId, int targetFolder)
+AdWriteResult FolderModel::resetAds(const QList<qlonglong> &ids, int seenFolder, int targetFolder)
 {
-    if (!dbfunc->execSql(QStringLiteral(
-                             "UPDATE ip_items_platforms SET ip_enddate='', ip_starttime='', ip_state='', "
-                             "ip_itemid='', ip_itemid_modid='', ip_watchcount=0, ip_commentcount=0, "
-                             "ip_viewcount=0 WHERE ip_parentid=%1")
-                             .arg(adId)))
-        return false;
-    return FolderSql::execCounted(dbfunc,
-        QStringLiteral("UPDATE items SET features='', state='', marktdestate='', quokastate='', "
-                       "kalaydostate='', marktdeid='', itemid='', kalaydoid='', quokaid='', "
-                       "quokaidmod='', hasonlinesince='', enddate='', starttime='', planning='', "
-                       "seourl='', externalid='', totalviewcount=0, totalwatchcount=0, watchcount=0, "
-                       "viewcount=0, marktdeviewcount=0, quokaviewcount=0, quokawatchcount=0, "
-                       "kalaydoviewcount=0, parentad=0, messagecount=0, messageunread=0, hasonline=0, "
-                       "sale_price=0, quantity=0, readin=?, folder=? WHERE id=?"),
-        {FolderSql::nowText(), targetFolder, adId})
-        >= 1;
+    if (ids.isEmpty())
+        return AdWriteResult();
+    return AdWrites(dbfunc).clearIds(
+        AdSelection::seenIn(ids, seenFolder),
+        { { QStringLiteral("features"), QString() }, { QStringLiteral("state"), QString() },
+          { QStringLiteral("marktdestate"), QString() }, { QStringLiteral("quokastate"), QString() },
+          { QStringLiteral("kalaydostate"), QString() }, { QStringLiteral("marktdeid"), QString() },
+          { QStringLiteral("itemid"), QString() }, { QStringLiteral("kalaydoid"), QString() },
+          { QStringLiteral("quokaid"), QString() }, { QStringLiteral("quokaidmod"), QString() },
+          { QStringLiteral("hasonlinesince"), QString() }, { QStringLiteral("enddate"), QString() },
+          { QStringLiteral("starttime"), QString() }, { QStringLiteral("planning"), QString() },
+          { QStringLiteral("seourl"), QString() }, { QStringLiteral("externalid"), QString() },
+          { QStringLiteral("totalviewcount"), 0 }, { QStringLiteral("totalwatchcount"), 0 },
+          { QStringLiteral("watchcount"), 0 }, { QStringLiteral("viewcount"), 0 },
+          { QStringLiteral("marktdeviewcount"), 0 }, { QStringLiteral("quokaviewcount"), 0 },
+          { QStringLiteral("quokawatchcount"), 0 }, { QStringLiteral("kalaydoviewcount"), 0 },
+          { QStringLiteral("parentad"), 0 }, { QStringLiteral("messagecount"), 0 },
+          { QStringLiteral("messageunread"), 0 }, { QStringLiteral("hasonline"), 0 },
+          { QStringLiteral("sale_price"), 0 }, { QStringLiteral("quantity"), 0 },
+          { QStringLiteral("readin"), FolderSql::nowText() }, { QStringLiteral("folder"), targetFolder } },
+        { { QStringLiteral("ip_enddate"), QString() }, { QStringLiteral("ip_starttime"), QString() },
+          { QStringLiteral("ip_state"), QString() }, { QStringLiteral("ip_itemid"), QString() },
+          { QStringLiteral("ip_itemid_modid"), QString() }, { QStringLiteral("ip_watchcount"), 0 },
+          { QStringLiteral("ip_commentcount"), 0 }, { QStringLiteral("ip_viewcount"), 0 } });
 }
 
 namespace {
@@ -261,6 +271,30 @@ void stopOnFailure(Dbfunc *db)
         throw DropFailed(db->lastError.toStdString());
 }
 
+// Stops the drop when a write through AdWrites failed.
+void stopOnFailure(Dbfunc *db, const AdWriteResult &result)
+{
+    if (!result.ok())
+        throw DropFailed((db->lastError.isEmpty() ? result.error : db->lastError).toStdString());
+    stopOnFailure(db);
+}
+
+QList<qlonglong> idsOf(const QStringList &ids)
+{
+    QList<qlonglong> numbers;
+    for (const QString &id : ids)
+        numbers << id.toLongLong();
+    return numbers;
+}
+
+QStringList textsOf(const QList<qlonglong> &ids)
+{
+    QStringList texts;
+    for (qlonglong id : ids)
+        texts << QString::number(id);
+    return texts;
+}
+
 } // namespace
 
 void FolderModel::reportFailedDrop(const QString &reason)
@@ -273,15 +307,50 @@ void FolderModel::reportFailedDrop(const QString &reason)
                 2);
 }
 
+bool FolderModel::settleLostDrop(const QString &reason, QStringList *moved, const QString &column, int value)
+{
+    qWarning() << "Drop of ads: the answer to its COMMIT was lost, reading what stands";
+    bool read = moved->isEmpty();
+    QList<qlonglong> stood;
+    if (!moved->isEmpty())
+        stood = FolderSql::itemIdsWhere(dbfunc,
+                                        QStringLiteral("id IN (%1) AND %2 = ?").arg(moved->join(QLatin1Char(',')), column),
+                                        { value }, &read);
+    if (!read) {
+        showMessage(adList,
+                    reason + QStringLiteral("\n\n")
+                        + tr("Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner "
+                             "zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst "
+                             "danach erneut."),
+                2);
+        return false;
+    }
+    if (stood.isEmpty()) {
+        reportFailedDrop(reason);
+        return false;
+    }
+    *moved = textsOf(stood);
+    return true;
+}
+
+void FolderModel::tellLeftAlone(const AdWriteResult &result)
+{
+    const QString text = result.leftAloneText();
+    if (!text.isEmpty())
+        showMessage(adList, text, 1);
+}
+
 // A. Active ads into a user folder below "Aktiv": only folderactive changes.
 bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTreeItem *target)
 {
     const QList<DropEntry> entries = parseEntries(payload);
-    const int n = entries.size();
     QMap<int, int> deltas;
     QStringList moved;
+    QHash<qlonglong, int> previous;
+    AdWriteResult leftAlone;
     int refused = 0;
     bool committed = false;
+    bool lost = false;
     QString failure;
     {
         AdListFreeze freeze(adList);
@@ -290,48 +359,63 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
             FolderTransaction transaction(dbfunc);
             if (!transaction.isOpen())
                 throw DropFailed(transaction.reason().toStdString());
-            for (int i = 0; i < n; ++i) {
-                const DropEntry &e = entries.at(i);
-                emit getStatus(tr("Verschiebe Anzeigen"), n, i);
+            // As the list showed them: active ads only, and only those still
+            // active and free are filed.
+            QList<qlonglong> ids;
+            for (const DropEntry &e : entries) {
                 if (e.folder == target->id)
                     continue;
                 if (e.folder != -9) {
                     ++refused;
                     continue;
                 }
+                ids << e.id;
+            }
+            emit getStatus(tr("Verschiebe Anzeigen"), entries.size(), 0);
+            if (!ids.isEmpty()) {
                 bool read = false;
-                const QList<QVariantMap> rows =
-                    FolderSql::selectBound(dbfunc, QStringLiteral("SELECT folderactive FROM items WHERE id=?"), {e.id}, &read);
-                stopOnFailure(dbfunc);
-                int previous = -9;
-                if (!rows.isEmpty() && rows.first().value(QStringLiteral("folderactive")).toInt() != 0)
-                    previous = rows.first().value(QStringLiteral("folderactive")).toInt();
-                const int written = FolderSql::execCounted(
-                    dbfunc, QStringLiteral("UPDATE items SET folderactive=? WHERE id=?"), {target->id, e.id});
-                stopOnFailure(dbfunc);
-                if (!read || written < 1)
-                    continue;
-                deltas[target->id] += 1;
-                deltas[previous] -= 1;
-                moved << QString::number(e.id);
+                for (const QVariantMap &row : FolderSql::selectBound(
+                         dbfunc,
+                         QStringLiteral("SELECT id, folderactive FROM items WHERE id IN (%1)")
+                             .arg(textsOf(ids).join(QLatin1Char(','))),
+                         {}, &read)) {
+                    const int from = row.value(QStringLiteral("folderactive")).toInt();
+                    previous.insert(row.value(QStringLiteral("id")).toLongLong(), from != 0 ? from : -9);
+                }
+                if (!read)
+                    throw DropFailed(dbfunc->lastError.toStdString());
+                leftAlone = AdWrites(dbfunc).setStates(AdSelection::seenIn(ids, -9),
+                                                       { { QStringLiteral("folderactive"), target->id } });
+                stopOnFailure(dbfunc, leftAlone);
+                moved = textsOf(leftAlone.changed);
             }
             committed = transaction.commit();
-            if (!committed)
+            if (!committed) {
                 failure = transaction.reason();
+                lost = transaction.answerLost();
+            }
         } catch (const std::exception &ex) {
             failure = QString::fromStdString(ex.what());
             committed = false;
         }
         emit getStatus(tr("Erledigt"), 100, 100);
+        if (lost)
+            committed = settleLostDrop(failure, &moved, QStringLiteral("folderactive"), target->id);
         if (committed)
             takeAdRows(moved);
     }
     if (!committed) {
-        reportFailedDrop(failure);
+        if (!lost)
+            reportFailedDrop(failure);
         return false;
+    }
+    for (const QString &id : qAsConst(moved)) {
+        deltas[target->id] += 1;
+        deltas[previous.value(id.toLongLong(), -9)] -= 1;
     }
     for (auto it = deltas.constBegin(); it != deltas.constEnd(); ++it)
         ChangeFolderCount(it.key(), it.value(), false, false);
+    tellLeftAlone(leftAlone);
     if (refused > 0) {
         // Only active ads can be filed below "Aktiv"; the others stay where they are.
         showMessage(adList,
@@ -348,9 +432,11 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
 bool FolderModel::dropAdsOnActive(const QByteArray &payload)
 {
     const QList<DropEntry> entries = parseEntries(payload);
-    QList<int> previous;
+    QHash<qlonglong, int> previous;
     QStringList moved;
+    AdWriteResult leftAlone;
     bool committed = false;
+    bool lost = false;
     QString failure;
     {
         AdListFreeze freeze(adList);
@@ -359,40 +445,51 @@ bool FolderModel::dropAdsOnActive(const QByteArray &payload)
             FolderTransaction transaction(dbfunc);
             if (!transaction.isOpen())
                 throw DropFailed(transaction.reason().toStdString());
+            QList<qlonglong> ids;
             for (const DropEntry &e : entries) {
-                if (e.folder != -9)
-                    continue;
-                int prev = dbfunc->selectValue(
-                                     QStringLiteral("SELECT folderactive FROM items WHERE id=%1").arg(e.id))
-                               .toInt();
-                stopOnFailure(dbfunc);
-                if (prev == 0)
-                    prev = -9;
-                const int written =
-                    FolderSql::execCounted(dbfunc, QStringLiteral("UPDATE items SET folderactive=0 WHERE id=?"), {e.id});
-                stopOnFailure(dbfunc);
-                if (written < 1)
-                    continue;
-                previous << prev;
-                moved << QString::number(e.id);
+                if (e.folder == -9)
+                    ids << e.id;
+            }
+            if (!ids.isEmpty()) {
+                bool read = false;
+                for (const QVariantMap &row : FolderSql::selectBound(
+                         dbfunc,
+                         QStringLiteral("SELECT id, folderactive FROM items WHERE id IN (%1)")
+                             .arg(textsOf(ids).join(QLatin1Char(','))),
+                         {}, &read)) {
+                    const int from = row.value(QStringLiteral("folderactive")).toInt();
+                    previous.insert(row.value(QStringLiteral("id")).toLongLong(), from != 0 ? from : -9);
+                }
+                if (!read)
+                    throw DropFailed(dbfunc->lastError.toStdString());
+                leftAlone =
+                    AdWrites(dbfunc).setStates(AdSelection::seenIn(ids, -9), { { QStringLiteral("folderactive"), 0 } });
+                stopOnFailure(dbfunc, leftAlone);
+                moved = textsOf(leftAlone.changed);
             }
             committed = transaction.commit();
-            if (!committed)
+            if (!committed) {
                 failure = transaction.reason();
+                lost = transaction.answerLost();
+            }
         } catch (const std::exception &ex) {
             failure = QString::fromStdString(ex.what());
         }
+        if (lost)
+            committed = settleLostDrop(failure, &moved, QStringLiteral("folderactive"), 0);
         if (committed)
             takeAdRows(moved);
     }
     if (!committed) {
-        reportFailedDrop(failure);
+        if (!lost)
+            reportFailedDrop(failure);
         return false;
     }
-    for (int prev : qAsConst(previous)) {
+    for (const QString &id : qAsConst(moved)) {
         ChangeFolderCount(-9, 1, false, false);
-        ChangeFolderCount(prev, -1, false, false);
+        ChangeFolderCount(previous.value(id.toLongLong(), -9), -1, false, false);
     }
+    tellLeftAlone(leftAlone);
     return true;
 }
 
@@ -401,10 +498,40 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
 {
     const int t = target->id;
     const QList<DropEntry> entries = parseEntries(payload);
+    // The ads by the folder the list showed them in: each write goes only
+    // to ads still there (a list may be older than what is stored).
+    QMap<int, QList<qlonglong>> endedToSale, copied, movedFrom;
+    for (const DropEntry &e : entries) {
+        const int f = e.folder;
+        if (f == -8 && isSaleStage(t))
+            endedToSale[f] << e.id;
+        else if (f != -8 && !isSaleStage(f) && isSaleStage(t))
+            continue;
+        else if (f == t)
+            continue;
+        else if (f == -9 || f == -7)
+            copied[f] << e.id;
+        else
+            movedFrom[f] << e.id;
+    }
+    // The sale stages keep the dates of payment and shipping.
+    AdValues saleDates;
+    if (t == -21)
+        saleDates = { { QStringLiteral("sale_ship_datetime"), QString() },
+                      { QStringLiteral("sale_pay_datetime"), FolderSql::nowText() } };
+    else if (t == -22)
+        saleDates = { { QStringLiteral("sale_ship_datetime"), FolderSql::nowText() } };
+    else if (t == -6 || t == -23 || t == -24)
+        saleDates = { { QStringLiteral("sale_ship_datetime"), QString() },
+                      { QStringLiteral("sale_pay_datetime"), QString() } };
+
     QList<QPair<int, int>> counts;            // folder, change
     QStringList moved;
+    QList<qlonglong> copies;
     QList<QPair<int, QString>> removedNews;   // folder, ad id
+    AdWriteResult leftAlone;
     bool committed = false;
+    bool lost = false;
     QString failure;
     {
         AdListFreeze freeze(adList);
@@ -413,84 +540,94 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
             FolderTransaction transaction(dbfunc);
             if (!transaction.isOpen())
                 throw DropFailed(transaction.reason().toStdString());
-            for (const DropEntry &e : entries) {
-                const int f = e.folder;
-                const QString adId = QString::number(e.id);
-                if (f == -8 && isSaleStage(t)) {
-                    const bool reset = resetAd(e.id, t);
-                    stopOnFailure(dbfunc);
-                    if (!reset)
-                        continue;
-                    counts << qMakePair(t, 1) << qMakePair(-8, -1);
+            const auto tookFrom = [&](int f, const QList<qlonglong> &ids) {
+                for (qlonglong id : ids) {
+                    const QString adId = QString::number(id);
+                    counts << qMakePair(t, 1) << qMakePair(f, -1);
                     moved << adId;
                     if (hasAdRow(adId))
-                        removedNews << qMakePair(-8, adId);
-                    continue;
+                        removedNews << qMakePair(f, adId);
                 }
-                if (f != -8 && !isSaleStage(f) && isSaleStage(t))
-                    continue;
-                if (f == t)
-                    continue;
-                if (f == -9 || f == -7) {
-                    const int copy = dbfunc->copyRow(QStringLiteral("items"), QStringLiteral("id"), adId);
-                    stopOnFailure(dbfunc);
-                    if (copy > 0) {
-                        counts << qMakePair(t, 1);
-                        resetAd(copy, t);
-                        applyPresets(dbfunc, t, copy, true);
-                        stopOnFailure(dbfunc);
+            };
+            for (auto it = endedToSale.constBegin(); it != endedToSale.constEnd(); ++it) {
+                const AdWriteResult reset = resetAds(it.value(), it.key(), t);
+                stopOnFailure(dbfunc, reset);
+                leftAlone.add(reset);
+                tookFrom(it.key(), reset.changed);
+            }
+            for (auto it = copied.constBegin(); it != copied.constEnd(); ++it) {
+                // Active and paused ads stay; a copy of each goes.
+                bool read = false;
+                const QList<qlonglong> still = FolderSql::itemIdsWhere(
+                    dbfunc, QStringLiteral("id IN (%1) AND folder = ?").arg(textsOf(it.value()).join(QLatin1Char(','))),
+                    { it.key() }, &read);
+                if (!read)
+                    throw DropFailed(dbfunc->lastError.toStdString());
+                QList<qlonglong> made;
+                for (qlonglong id : it.value()) {
+                    if (!still.contains(id)) {
+                        leftAlone.moved << id;
+                        continue;
                     }
-                    continue;
+                    const int copy = dbfunc->copyRow(QStringLiteral("items"), QStringLiteral("id"), QString::number(id));
+                    stopOnFailure(dbfunc);
+                    if (copy > 0)
+                        made << copy;
                 }
-                const QString d = dbfunc->selectValue(QStringLiteral("SELECT folder FROM items WHERE id=%1").arg(e.id));
-                stopOnFailure(dbfunc);
-                if (d.isNull())
-                    continue;
-                const int written =
-                    FolderSql::execCounted(dbfunc, QStringLiteral("UPDATE items SET folder=? WHERE id=?"), {t, e.id});
-                stopOnFailure(dbfunc);
-                if (written < 1)
-                    continue;
-                if (t == -21) {
-                    dbfunc->execSql(QStringLiteral("UPDATE items SET sale_ship_datetime='', "
-                                                   "sale_pay_datetime='%1' WHERE id=%2")
-                                        .arg(FolderSql::nowText())
-                                        .arg(e.id));
-                } else if (t == -22) {
-                    dbfunc->execSql(QStringLiteral("UPDATE items SET sale_ship_datetime='%1' WHERE id=%2")
-                                        .arg(FolderSql::nowText())
-                                        .arg(e.id));
-                } else if (t == -6 || t == -23 || t == -24) {
-                    dbfunc->execSql(QStringLiteral("UPDATE items SET sale_ship_datetime='', "
-                                                   "sale_pay_datetime='' WHERE id=%1")
-                                        .arg(e.id));
+                copies += made;
+                const AdWriteResult reset = resetAds(made, it.key(), t);
+                stopOnFailure(dbfunc, reset);
+                for (qlonglong copy : reset.changed) {
+                    counts << qMakePair(t, 1);
+                    applyPresets(dbfunc, t, int(copy), true);
+                    stopOnFailure(dbfunc);
                 }
-                if (d.toInt() == -8)
-                    resetAd(e.id, t);
-                applyPresets(dbfunc, t, e.id, false);
-                stopOnFailure(dbfunc);
-                counts << qMakePair(t, 1) << qMakePair(d.toInt(), -1);
-                moved << adId;
-                if (hasAdRow(adId))
-                    removedNews << qMakePair(d.toInt(), adId);
+            }
+            for (auto it = movedFrom.constBegin(); it != movedFrom.constEnd(); ++it) {
+                const int f = it.key();
+                const AdWriteResult into = AdWrites(dbfunc).moveToFolder(AdSelection::seenIn(it.value(), f), t, saleDates);
+                stopOnFailure(dbfunc, into);
+                leftAlone.add(into);
+                if (f == -8) {
+                    const AdWriteResult reset = resetAds(into.changed, t, t);
+                    stopOnFailure(dbfunc, reset);
+                }
+                for (qlonglong id : into.changed) {
+                    applyPresets(dbfunc, t, int(id), false);
+                    stopOnFailure(dbfunc);
+                }
+                tookFrom(f, into.changed);
             }
             committed = transaction.commit();
-            if (!committed)
+            if (!committed) {
                 failure = transaction.reason();
+                lost = transaction.answerLost();
+            }
         } catch (const std::exception &ex) {
             failure = QString::fromStdString(ex.what());
+        }
+        if (lost) {
+            QStringList made = textsOf(copies) + moved;
+            committed = settleLostDrop(failure, &made, QStringLiteral("folder"), t);
+            if (committed && made.size() < copies.size() + moved.size()) {
+                // A transaction stands whole or not at all: anything else
+                // is a change by someone else since, shown at the next load.
+                qWarning() << "Drop of ads: only part of it stands after the lost answer";
+            }
         }
         if (committed)
             takeAdRows(moved);
     }
     if (!committed) {
-        reportFailedDrop(failure);
+        if (!lost)
+            reportFailedDrop(failure);
         return false;
     }
     for (const auto &c : qAsConst(counts))
         ChangeFolderCount(c.first, c.second, false, false);
     for (const auto &news : qAsConst(removedNews))
         dbfunc->addRemovedItemNews(news.first, news.second);
+    tellLeftAlone(leftAlone);
     return true;
 }
 

@@ -5,9 +5,12 @@
 #include "db/FolderSql.h"
 #include "FolderTreeController.h"
 #include "FolderTreeItem.h"
+#include "db/AdWrites.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -16,6 +19,30 @@ namespace {
 QString idText(const FolderTreeItem *node)
 {
     return QString::number(node->id);
+}
+
+// The ids of the folders of this name below parent in module; *ok is false
+// when they could not be read.
+QList<int> folderIdsNamed(Dbfunc *db, const QString &name, int parent, int module, bool *ok)
+{
+    const DbRows rows = db->selectRows(
+        QStringLiteral("SELECT id FROM folders WHERE foldername = ? AND folderparentid = ? AND modul = ?"),
+        { name, parent, module });
+    *ok = !rows.isEmpty() || db->lastError.isEmpty();
+    QList<int> ids;
+    for (const DbRow &row : rows)
+        ids << row.value(QStringLiteral("id")).toInt();
+    return ids;
+}
+
+// A change of the folder table whose answer was lost and whose reread failed.
+QString unknownFolderChange(const QString &reason, const QString &name)
+{
+    return reason + QStringLiteral("\n\n")
+        + QCoreApplication::translate("FolderTreeController", "Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den "
+             "gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht "
+             "doppelt gibt.")
+              .arg(name);
 }
 
 } // namespace
@@ -37,7 +64,31 @@ void FolderTreeController::on_actionNeuer_Ordner_triggered()
         record.insert(QStringLiteral("foldername"), name);
         record.insert(QStringLiteral("folderparentid"), parentId);
         record.insert(QStringLiteral("modul"), module);
-        const int id = db->insertRecord(record, QStringLiteral("folders"));
+        int id = db->insertRecord(record, QStringLiteral("folders"));
+        const QString reason = db->lastError;
+        if (id == 0 && DbErrorText::saysAnswerLost(reason)) {
+            // Stored after all when a folder of that name is there that the
+            // tree does not show yet.
+            bool reread = false;
+            QList<int> made = folderIdsNamed(db, name, parentId, module, &reread);
+            made.erase(std::remove_if(made.begin(), made.end(), [this](int f) { return folderModel->findFolder(f); }),
+                       made.end());
+            if (!reread)
+                dlg.message(window, unknownFolderChange(reason, name), 2);
+            else if (!made.isEmpty())
+                id = *std::max_element(made.cbegin(), made.cend());
+            else
+                dlg.message(window,
+                            tr("Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, "
+                               "nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.")
+                                .arg(name),
+                            2);
+        } else if (id == 0) {
+            dlg.message(window,
+                        DbErrorText::withDriverText(tr("Der Ordner „%1“ konnte nicht angelegt werden.").arg(name),
+                                                    reason),
+                        2);
+        }
         if (id > 0) {
             folderModel->addUserFolder(name, id, parentIndex, module, true);
             if (treeView)
@@ -60,7 +111,28 @@ void FolderTreeController::on_actionUmbenennen_triggered()
     if (ok && node) {
         QVariantMap record;
         record.insert(QStringLiteral("foldername"), name);
-        if (db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=") + idText(node))) {
+        bool renamed = db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=") + idText(node));
+        const QString reason = db->lastError;
+        if (!renamed && DbErrorText::saysAnswerLost(reason)) {
+            // The rename may have stood: the stored name tells.
+            const DbRows rows =
+                db->selectRows(QStringLiteral("SELECT foldername FROM folders WHERE id = ?"), { node->id });
+            if (rows.isEmpty() && !db->lastError.isEmpty())
+                dlg.message(window, unknownFolderChange(reason, name), 2);
+            else if (!(renamed = !rows.isEmpty() && rows.first().value(QStringLiteral("foldername")).toString() == name))
+                dlg.message(window,
+                            tr("Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, "
+                               "nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.")
+                                .arg(node->name),
+                            2);
+        } else if (!renamed) {
+            dlg.message(window,
+                        DbErrorText::withDriverText(tr("Der Ordner „%1“ konnte nicht umbenannt werden.").arg(node->name),
+                                                    reason),
+                        2);
+        }
+        node = folderModel->nodeFromIndex(index);
+        if (renamed && node) {
             node->name = name;
             folderModel->renameFolderNode(index);
         }
@@ -209,10 +281,28 @@ void FolderTreeController::deleteNode(FolderTreeItem *node)
                                ? QCoreApplication::translate("MainWindow", "die Änderung wurde zurückgenommen")
                                : db->lastError;
     dlg.message(window,
-                QCoreApplication::translate("MainWindow", "Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt "
-                                                          "unverändert erhalten.\n\nMeldung der Datenbank: %2")
-                    .arg(node->name, reason),
+                DbErrorText::withDriverText(
+                    tr("Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.").arg(node->name),
+                    reason),
                 2);
+}
+
+bool FolderTreeController::removeAdsOf(int folder, AdWriteResult *leftAlone)
+{
+    bool read = false;
+    const QList<qlonglong> ads = FolderSql::itemIdsWhere(db, QStringLiteral("folder = ?"), { folder }, &read);
+    if (!read)
+        return false;
+    const AdWriteResult removed = AdWrites(db).remove(AdSelection::seenIn(ads, folder));
+    leftAlone->add(removed);
+    return removed.ok();
+}
+
+void FolderTreeController::tellLeftAlone(const AdWriteResult &result)
+{
+    const QString text = result.leftAloneText();
+    if (!text.isEmpty())
+        dlg.message(window, text, 1);
 }
 
 void FolderTreeController::afterRemoval()
@@ -234,17 +324,19 @@ bool FolderTreeController::deleteShopFolder(FolderTreeItem *node)
 bool FolderTreeController::deleteSearchAgent(FolderTreeItem *node)
 {
     const int id = node->id;
+    AdWriteResult leftAlone;
     {
         FolderTransaction transaction(db);
         if (!transaction.isOpen())
             return false;
         if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(id + 999)))
             return false;
-        if (!db->execSql(QStringLiteral("DELETE FROM items WHERE folder=") + QString::number(id)))
+        if (!removeAdsOf(id, &leftAlone))
             return false;
         if (!transaction.commit())
             return false;
     }
+    tellLeftAlone(leftAlone);
     if (id == state->currentFolder && adList)
         adList->clear();
     folderModel->ChangeFolderCount(id, 0, true, false);
@@ -254,6 +346,7 @@ bool FolderTreeController::deleteSearchAgent(FolderTreeItem *node)
 bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
 {
     const QString id = idText(node);
+    AdWriteResult leftAlone;
     {
         FolderTransaction transaction(db);
         if (!transaction.isOpen())
@@ -264,7 +357,7 @@ bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
         for (const QVariantMap &agent : agents) {
             const int agentId = agent.value(QStringLiteral("id")).toInt();
             if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(agentId))
-                || !db->execSql(QStringLiteral("DELETE FROM items WHERE folder=") + QString::number(agentId - 999)))
+                || !removeAdsOf(agentId - 999, &leftAlone))
                 return false;
         }
         if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))
@@ -272,23 +365,34 @@ bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
         if (!transaction.commit())
             return false;
     }
+    tellLeftAlone(leftAlone);
     return folderModel->removeFolderRow(folderModel->indexForNode(node));
 }
 
 bool FolderTreeController::deleteActiveSubfolder(FolderTreeItem *node)
 {
     const QString id = idText(node);
+    AdWriteResult leftAlone;
     {
         FolderTransaction transaction(db);
         if (!transaction.isOpen())
             return false;
-        if (!db->execSql(QStringLiteral("UPDATE items SET folderactive=0 WHERE folderactive=") + id))
+        // Its ads go back to "Aktiv" itself.
+        bool read = false;
+        const QString inFolder = QStringLiteral("folderactive = ?");
+        const QList<qlonglong> ads = FolderSql::itemIdsWhere(db, inFolder, { node->id }, &read);
+        if (!read)
+            return false;
+        leftAlone = AdWrites(db).setStates(AdSelection::of(ads).where(inFolder, { node->id }),
+                                           { { QStringLiteral("folderactive"), 0 } });
+        if (!leftAlone.ok())
             return false;
         if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))
             return false;
         if (!transaction.commit())
             return false;
     }
+    tellLeftAlone(leftAlone);
     const int count =
         db->selectValue(QStringLiteral("SELECT count(id) FROM items WHERE folder=-9 AND folderactive=0")).toInt();
     folderModel->ChangeFolderCount(-9, count, true, false);

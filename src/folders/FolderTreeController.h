@@ -13,6 +13,7 @@
 #include "widgets/WindowActions.h"
 
 struct AdListState;
+class AdWriteResult;
 class Dbfunc;
 class FolderModel;
 class FolderTreeItem;
@@ -128,6 +129,11 @@ private:
     void setWindowOpen(bool open);
     void deleteNode(FolderTreeItem *node);
     void afterRemoval();
+    // Removes the ads of a folder through AdWrites (held ones stay, added
+    // to leftAlone); false when a statement failed.
+    bool removeAdsOf(int folder, AdWriteResult *leftAlone);
+    // Names the ads a removal left alone, if any.
+    void tellLeftAlone(const AdWriteResult &result);
     bool deleteSearchAgent(FolderTreeItem *node);
     bool deleteSearchAgentFolder(FolderTreeItem *node);
     bool deleteActiveSubfolder(FolderTreeItem *node);

@@ -72,18 +72,32 @@ QVector<Piece> pieces(const QString &text)
         const QRegularExpressionMatch m = it.next();
         brackets.append(Bracket{ m, m.captured(2).toLower(), !m.captured(1).isEmpty(), false });
     }
-    // A closing tag closes the nearest open tag of its element before it: an
-    // opening tag without one after it ("Größe <S>" behind "<s>…</s>") is text.
+    // A closing tag closes the nearest open tag of its element before it,
+    // first one written in its own letter case: in "<s>Größe <S> alt</s>"
+    // the "</s>" closes "<s>", and "<S>" stays text. An opening tag without
+    // a closing one after it ("Größe <S>" behind "<s>…</s>") is text.
     QHash<QString, QVector<int>> unclosed;
     for (int i = 0; i < brackets.size(); ++i) {
         Bracket &b = brackets[i];
         if (b.name.isEmpty() || !elements().contains(b.name) || !b.match.captured(4).isEmpty())
             continue;
         QVector<int> &stack = unclosed[b.name];
-        if (!b.closing)
+        if (!b.closing) {
             stack.append(i);
-        else if (!stack.isEmpty())
-            brackets[stack.takeLast()].paired = true;
+            continue;
+        }
+        if (stack.isEmpty())
+            continue;
+        const QString written = b.match.captured(2);
+        int opener = stack.size() - 1;
+        for (int k = stack.size() - 1; k >= 0; --k) {
+            if (brackets.at(stack.at(k)).match.captured(2) == written) {
+                opener = k;
+                break;
+            }
+        }
+        brackets[stack.at(opener)].paired = true;
+        stack.remove(opener);
     }
 
     QVector<Piece> out;

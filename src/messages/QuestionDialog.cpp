@@ -2,6 +2,7 @@
 #include "ui_QuestionDialog.h"
 
 #include "db/AccountDatabase.h"
+#include "db/AdWrites.h"
 #include "db/ConnectionName.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -259,10 +260,9 @@ void QuestionDialog::accept()
     }
 
     const QString now = FolderSql::nowText();
-    FolderSql::execCounted(m_db,
-                           QStringLiteral("UPDATE items SET questionsend = 1, questionsenddate = ?, "
-                                          "questionsfromac = ? WHERE id = ?"),
-                           { now, senderName, rowId });
+    AdWrites(m_db).setStates(AdSelection::one(rowId), { { QStringLiteral("questionsend"), 1 },
+                                                        { QStringLiteral("questionsenddate"), now },
+                                                        { QStringLiteral("questionsfromac"), senderName } });
     m_db->setOption(QStringLiteral("lastmessageaccount_") + m_platform, account.value(QStringLiteral("id")).toString());
     m_db->logWorkAction(account.value(QStringLiteral("id")).toString(), m_adId, QStringLiteral("question"), now);
     emit neueanfrage(int(rowId), m_title, m_adId);

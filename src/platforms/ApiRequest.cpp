@@ -2,8 +2,10 @@
 
 #include "ReplyTimeout.h"
 
+#include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
+#include "common/ReplyWait.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -174,8 +176,10 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     ReplyTimeout::attach(reply, timeoutMs);
-    if (reply->isRunning())
+    if (reply->isRunning()) {
+        const ReplyWait wait(reply);
         loop.exec();
+    }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.httpStatus = status.isValid() ? status.toInt() : 0;
@@ -282,4 +286,20 @@ QStringList ApiRequest::headersForLog(const ApiReply &reply)
                 + (secret ? QStringLiteral("<hidden>") : QString::fromUtf8(header.second));
     }
     return lines;
+}
+
+std::optional<qint64> ApiRequest::clockOffsetSeconds(const ApiReply &reply)
+{
+    for (const auto &header : reply.headers) {
+        if (header.first.compare("Date", Qt::CaseInsensitive) != 0)
+            continue;
+        // "Sun, 06 Nov 1994 08:49:37 GMT": always in English and in GMT.
+        QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(header.second).trimmed(),
+                                                 QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+        if (!date.isValid())
+            return std::nullopt;
+        date.setTimeSpec(Qt::UTC);
+        return Clock::now().secsTo(date);
+    }
+    return std::nullopt;
 }

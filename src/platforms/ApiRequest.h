@@ -13,6 +13,8 @@
 
 #include "common/RedirectWalk.h"
 
+#include <optional>
+
 class QNetworkAccessManager;
 
 // What one blocking request brought back.
@@ -94,6 +96,10 @@ public:
     // The reply headers as log lines "name: value"; the values of cookie
     // headers are left out.
     static QStringList headersForLog(const ApiReply &reply);
+    // How many seconds the peer's clock (the reply's "Date" header, RFC 7231)
+    // is ahead of this workstation's (Clock::now()); unset when the reply
+    // names no readable date.
+    static std::optional<qint64> clockOffsetSeconds(const ApiReply &reply);
 
 private:
     static ApiReply run(QNetworkAccessManager &manager, const QNetworkRequest &request,

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 // The operations a platform may not offer at all (see IApi::supports).
 enum class ApiOperation { Pause, Resume, End, Extend, SendMessage, Publish, ListAds };
 
@@ -82,8 +84,17 @@ public:
                         const QString &unused = QString()) = 0;
 
     // The platform's id of the ad the last successful postAd() published or
-    // updated; empty before.
+    // updated; empty before. After a postAd() whose answer left open whether
+    // the ad was made (PublishRefusal::MaybePublished): the id the platform
+    // gave the new ad before its last step, where it names one (willhaben),
+    // else empty.
     virtual QString postedAdId() const = 0;
+
+    // How many seconds the marketplace's clock is ahead of this
+    // workstation's, as the last answer of the marketplace named its time
+    // (ApiRequest::clockOffsetSeconds); unset where the adapter does not
+    // read it or no answer named it.
+    virtual std::optional<qint64> clockOffsetSeconds() const { return std::nullopt; }
 
     // --- Reading conversations (the conversation worker) ------------------
     // Each platform offers its own calls; an adapter without them answers

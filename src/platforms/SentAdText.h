@@ -14,4 +14,8 @@ struct SentAdText
     // type without an amount, a category without a price): the listing
     // then shows no price of the ad.
     QString price;
+    // The id the marketplace gave the new ad before the last step of its
+    // publication, when that step's answer was lost (willhaben's wizard);
+    // the check asks for the ad by it. Empty otherwise.
+    QString madeId;
 };

@@ -11,8 +11,11 @@
 
 #include "common/AppFlags.h"
 #include "common/Clock.h"
+#include "common/HttpHelpers.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/OutageNote.h"
 
 #include <QDebug>
 #include <QDir>
@@ -275,16 +278,17 @@ void EbaySearchAgent::runAgent(const SearchAgentRow &agent)
 
 void EbaySearchAgent::noteReach(const SearchAgentRow &agent, const QString &address, bool unreachable)
 {
-    const QString key = QString::number(agent.id) + QLatin1Char('\n') + address;
+    Dbfunc *db = database();
+    // One note per agent and address, kept across program starts.
+    OutageNote outage(db, QStringLiteral("agentoutage_%1_%2").arg(agent.id).arg(md5Hex(address)));
     if (!unreachable) {
-        m_unreachable.remove(key);
+        outage.end();
         return;
     }
-    if (m_unreachable.contains(key))
+    if (outage.told())
         return;
     const QUrl url(address);
     qWarning().noquote() << "Search agent" << agent.id << "could not read" << RelayPagePass::forLog(url);
-    Dbfunc *db = database();
     const QVariantMap record{
         { QStringLiteral("price"), 0 },
         { QStringLiteral("pricetype"), 0 },
@@ -302,7 +306,7 @@ void EbaySearchAgent::noteReach(const SearchAgentRow &agent, const QString &addr
     // Not stored: the next failing run tries again.
     if (rowId < 1)
         return;
-    m_unreachable.insert(key);
+    outage.noteTold();
     const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
     if (!rows.isEmpty() && m_filing.addNews)
         m_filing.addNews(rows.first(), QString::number(agent.folder()));
@@ -342,12 +346,10 @@ void EbaySearchAgent::addFileToDelete(QString filename)
 
 void EbaySearchAgent::doSetReaded(QString id, int fromFolder)
 {
-    Dbfunc *db = database();
-    QSqlQuery query(db->database);
     // Only a row that was unread lowers the folder's count.
-    if (!query.prepare(QStringLiteral("UPDATE items SET messageunread = 0 WHERE id = ? AND messageunread = 1")))
-        return;
-    query.addBindValue(id.toLongLong());
-    if (query.exec() && query.numRowsAffected() > 0)
+    const AdWriteResult read = AdWrites(database()).writeCounters(
+        AdSelection::one(id.toLongLong()).where(QStringLiteral("messageunread = 1")),
+        { { QStringLiteral("messageunread"), 0 } });
+    if (!read.changed.isEmpty())
         emit ChangeFolderCount(fromFolder, -1, false);
 }

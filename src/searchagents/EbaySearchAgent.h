@@ -10,7 +10,6 @@
 
 #include <QMap>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -71,7 +70,8 @@ private:
     void noteRunTime(int agentId);
     void writeRunTimes();
     // One activity entry when an address of the agent starts failing to be
-    // read, none while it keeps failing, a new one after it was read again.
+    // read, none while it keeps failing (across program starts), a new one
+    // after it was read again.
     void noteReach(const SearchAgentRow &agent, const QString &address, bool unreachable);
 
     bool m_wakeUp = false;
@@ -80,7 +80,6 @@ private:
     FilingState m_filing;
     QMap<int, QString> m_runTimes;
     bool m_collectRunTimes = false;
-    QSet<QString> m_unreachable;   // agent id and address of each outage reported
     ReaderContext m_reader;
     std::unique_ptr<Dbfunc> m_ownDb;
     Dbfunc *m_db = nullptr;

@@ -3,6 +3,7 @@
 #include "AgentSites.h"
 
 #include "common/HttpHelpers.h"
+#include "common/ReplyWait.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "common/WorkerWait.h"
@@ -57,8 +58,10 @@ bool RelayPagePass::fetch(const QUrl &url, QString &page)
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     ReplyTimeout::attach(reply, 30000);
-    if (reply->isRunning())
+    if (reply->isRunning()) {
+        const ReplyWait wait(reply);
         loop.exec();
+    }
     if (!tooLarge && reply->isOpen()) {
         raw += reply->read(kMaxPageBytes + 1 - raw.size());
         tooLarge = raw.size() > kMaxPageBytes;

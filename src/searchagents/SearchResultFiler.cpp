@@ -11,6 +11,7 @@
 #include "common/PriceHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
@@ -345,8 +346,13 @@ QList<NewsItem> SearchResultFiler::write(const QList<NewResult> &fresh, const QL
         qWarning().noquote() << "Search agent: results not filed:" << transaction.error();
         return {};
     }
-    for (const RowUpdate &update : updates)
-        m_db.updateRecord(update.values, QStringLiteral("items"), QStringLiteral("id = ") + update.id);
+    AdWrites writes(&m_db);
+    for (const RowUpdate &update : updates) {
+        AdValues values;
+        for (auto it = update.values.cbegin(); it != update.values.cend(); ++it)
+            values << qMakePair(it.key(), it.value());
+        writes.setStates(AdSelection::one(update.id.toLongLong()), values);
+    }
     if (!fresh.isEmpty())
         m_db.setOption(QStringLiteral("lastsearchagenturl"), AgentSites::linkAddress(fresh.last().result->link));
 

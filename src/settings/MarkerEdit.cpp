@@ -3,6 +3,7 @@
 
 #include "MarkerEditEdit.h"
 #include "common/MarkerColourText.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
@@ -148,18 +149,38 @@ void MarkerEdit::on_DelMarker_clicked()
     if (!askQuestion(this, tr("Marker löschen"),
                      tr("Möchtest Du den Marker - %1 - wirklich löschen?").arg(selected.first()->text())))
         return;
-    const QString table = m_module == 1 ? QStringLiteral("conversationsx") : QStringLiteral("items");
     // Clearing the marker from its rows and deleting it go together.
     FolderTransaction transaction(m_db);
-    QSqlQuery clear(m_db->database);
-    QSqlQuery remove(m_db->database);
-    const bool written = transaction.isOpen()
-        && FolderSql::execBound(m_db, clear,
-                                QStringLiteral("UPDATE ") + table + QStringLiteral(" SET marker = 0 WHERE marker = ?"),
-                                { id + 100 })
-        && FolderSql::execBound(m_db, remove, QStringLiteral("DELETE FROM marker WHERE id = ?"), { id });
-    clear.finish();
-    remove.finish();
+    QString leftAlone;
+    bool written = transaction.isOpen();
+    if (written && m_module == 1) {
+        QSqlQuery clear(m_db->database);
+        written = FolderSql::execBound(m_db, clear, QStringLiteral("UPDATE conversationsx SET marker = 0 WHERE marker = ?"),
+                                       { id + 100 });
+        clear.finish();
+    } else if (written) {
+        // An ad a publishing run holds keeps the marker, and so the marker stays.
+        bool read = false;
+        QList<qlonglong> ads;
+        for (const QVariantMap &row :
+             FolderSql::selectBound(m_db, QStringLiteral("SELECT id FROM items WHERE marker = ?"), { id + 100 }, &read))
+            ads << row.value(QStringLiteral("id")).toLongLong();
+        const AdWriteResult cleared =
+            AdWrites(m_db).setStates(AdSelection::of(ads).where(QStringLiteral("marker = ?"), { id + 100 }),
+                                     { { QStringLiteral("marker"), 0 } });
+        written = read && cleared.ok();
+        leftAlone = cleared.leftAloneText();
+    }
+    if (written && leftAlone.isEmpty()) {
+        QSqlQuery remove(m_db->database);
+        written = FolderSql::execBound(m_db, remove, QStringLiteral("DELETE FROM marker WHERE id = ?"), { id });
+        remove.finish();
+    }
+    if (!leftAlone.isEmpty()) {
+        transaction.rollback();
+        showMessage(this, tr("Der Marker wurde nicht gelöscht.") + QLatin1Char('\n') + leftAlone);
+        return;
+    }
     if (!written || !transaction.commit()) {
         transaction.rollback();
         reportFailure();

@@ -393,9 +393,9 @@ void Setup::accept()
     AppFlags::setSyncWorkstation(m_db->isMySql ? QVariant(ui->MySQLSyncWorkstation->isChecked()) : QVariant());
 
     if (!m_db->isMySql && ui->MySQLActive->isChecked())
-        notices << tr("Starte den Kalvento neu, um die MySQL Datenbank zu nutzen");
+        notices << tr("Starte Kalvento neu, um die MySQL Datenbank zu nutzen");
     else if (m_db->isMySql && !ui->MySQLActive->isChecked())
-        notices << tr("Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln");
+        notices << tr("Starte Kalvento neu, um zurück auf die lokale Datenbank zu wechseln");
 
     {
         QSettings local(localSetupFile(m_db), QSettings::IniFormat);

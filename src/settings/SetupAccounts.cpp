@@ -8,6 +8,7 @@
 #include "common/AccountCookieFile.h"
 #include "db/AccountDatabase.h"
 #include "db/AccountRemoval.h"
+#include "db/AdWriteResult.h"
 #include "folders/AccountList.h"
 #include "folders/FolderModel.h"
 #include "widgets/MessageBoxes.h"
@@ -144,10 +145,13 @@ void Setup::on_deleteButton_clicked()
     QString platform;
     QString userName;
     QString error;
-    if (!AccountRemoval::remove(*m_db, selected.first()->text(4).toInt(), &platform, &userName, &error)) {
+    AdWriteResult detached;
+    if (!AccountRemoval::remove(*m_db, selected.first()->text(4).toInt(), &platform, &userName, &error, &detached)) {
         showMessage(this, tr("Konto wurde nicht gelöscht: %1").arg(error), 1);
         return;
     }
+    if (detached.leftAlone() > 0)
+        showMessage(this, detached.leftAloneText());
     // A web session of a deleted account must not stay on disk; another
     // platform's account of the same user name keeps its own.
     BrowserLogin::Site site;

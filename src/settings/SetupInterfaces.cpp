@@ -9,6 +9,7 @@
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "db/Dbfunc.h"
+#include "db/AdWriteResult.h"
 #include "db/InterfaceRemoval.h"
 #include "widgets/MessageBoxes.h"
 
@@ -287,7 +288,8 @@ void Setup::on_DeleteExtApiButton_clicked()
     const QString uid = rows.first().value(QStringLiteral("extapis_uid")).toString();
     InterfaceRemoval::Step failed = InterfaceRemoval::Step::None;
     QString error;
-    if (!InterfaceRemoval::remove(*m_db, id, uid, &failed, &error)) {
+    AdWriteResult removed;
+    if (!InterfaceRemoval::remove(*m_db, id, uid, &failed, &error, &removed)) {
         QString text;
         switch (failed) {
         case InterfaceRemoval::Step::Folders:
@@ -308,11 +310,10 @@ void Setup::on_DeleteExtApiButton_clicked()
     }
     loadInterfaceList();
     m_interfacesChanged = true;
-    showMessage(this,
-                tr("Die Schnittstelle wurde gelöscht. Solltest Du diese neu einrichten, kannst Du über Hilfe, "
-                   "Wartung, SKU Verbindungen herstellen die aktiven Artikel wieder mit den neu eingelesenen "
-                   "verbinden"),
-                0);
+    const QString done = tr("Die Schnittstelle wurde gelöscht. Solltest Du diese neu einrichten, kannst Du über Hilfe, "
+                            "Wartung, SKU Verbindungen herstellen die aktiven Artikel wieder mit den neu eingelesenen "
+                            "verbinden");
+    showMessage(this, removed.leftAlone() > 0 ? done + QLatin1Char('\n') + removed.leftAloneText() : done, 0);
     emit removeExtFolder(uid);
 }
 

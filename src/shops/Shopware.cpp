@@ -93,6 +93,18 @@ int Shopware::followStock(Dbfunc &db, StockAction::Rule rule, int stock, const Q
     return action;
 }
 
+StockAction::Progress Shopware::finishStock(Dbfunc &db, StockAction::Rule rule, int stock, const QString &itemId)
+{
+    StockAction::Progress progress;
+    progress.action = followStock(db, rule, stock, itemId);
+    if (progress.action != 0)
+        progress.finished = StockAction::owed(db, rule, stock, itemId) == 0;
+    const QList<QVariantMap> rows =
+        FolderSql::selectBound(&db, QStringLiteral("SELECT folder FROM items WHERE id=?"), { itemId.toLongLong() });
+    progress.folder = rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("folder")).toString().trimmed().toInt();
+    return progress;
+}
+
 void Shopware::followStoredStock(Dbfunc &db, StockAction::Rule rule, const QSet<QString> &done)
 {
     if (rule == StockAction::Rule::None)

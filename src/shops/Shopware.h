@@ -76,6 +76,10 @@ public:
     // Carries out what the rule owes the item's ads at this stock
     // (StockAction::owed); the action, 0 when none was owed.
     int followStock(Dbfunc &db, StockAction::Rule rule, int stock, const QString &itemId);
+    // The same, and where it has left the item: an item whose action is not
+    // finished (a marketplace refused) takes no update of its contents
+    // until it is, so that no update puts a paused or ended ad online.
+    StockAction::Progress finishStock(Dbfunc &db, StockAction::Rule rule, int stock, const QString &itemId);
     // The same for every online item of the current interface at its stored
     // stock (one that is no number is unknown: nothing), except those of the
     // shop records (external ids) in done: for a shop whose list leaves out

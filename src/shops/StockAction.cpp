@@ -83,21 +83,22 @@ struct StockAction::Columns
     const char *state = nullptr;
     const char *endDate = nullptr;
     const char *id = nullptr;
+    const char *active = nullptr;
     bool platformRow = false;
 
     static bool forPlatform(const QString &platform, bool kalaydo, Columns &out)
     {
         const QString key = platform.toLower();
         if (platform == QLatin1String("eBay Kleinanzeigen"))
-            out = { "state", "enddate", "itemid", false };
+            out = { "state", "enddate", "itemid", "ebay_active", false };
         else if (key == QLatin1String("markt.de"))
-            out = { "marktdestate", "marktdeenddate", "marktdeid", false };
+            out = { "marktdestate", "marktdeenddate", "marktdeid", "marktde_active", false };
         else if (key == QLatin1String("quoka"))
-            out = { "quokastate", "quokaenddate", "quokaid", false };
+            out = { "quokastate", "quokaenddate", "quokaid", "quoka_active", false };
         else if (key == QLatin1String("kalaydo") && kalaydo)
-            out = { "kalaydostate", "kalaydoenddate", "kalaydoid", false };
+            out = { "kalaydostate", "kalaydoenddate", "kalaydoid", "kalaydo_active", false };
         else if (key == QLatin1String("shpock") || key == QLatin1String("willhaben.at"))
-            out = { "ip_state", "ip_enddate", "ip_itemid", true };
+            out = { "ip_state", "ip_enddate", "ip_itemid", "ip_active", true };
         else
             return false;
         return true;
@@ -275,9 +276,11 @@ bool StockAction::apply(int action, const QString &itemId)
             const QString key = columns.platformRow ? QStringLiteral("ip_id") : QStringLiteral("id");
             const QVariant keyValue = columns.platformRow ? QVariant(platformRowId) : QVariant(id);
             if (action == End) {
-                const QString statement = QStringLiteral("UPDATE %1 SET %2=?, %3='DELETED', %4='' WHERE %5=?")
+                // The marketplace's "on" mark goes with its id: an ad ended
+                // here is no first publication the outbox still owes it.
+                const QString statement = QStringLiteral("UPDATE %1 SET %2=?, %3='DELETED', %4='', %5=0 WHERE %6=?")
                                               .arg(table, QLatin1String(columns.endDate), QLatin1String(columns.state),
-                                                   QLatin1String(columns.id), key);
+                                                   QLatin1String(columns.id), QLatin1String(columns.active), key);
                 const int parent = cellInt(row, "parentad");
                 pending.write([this, statement, now, keyValue, parent] {
                     FolderSql::execCounted(&m_db, statement, { now, keyValue });
@@ -301,7 +304,17 @@ bool StockAction::apply(int action, const QString &itemId)
     // or end it again on their next cycle. A resume moves it as soon as one
     // ad sells again, so that a stock that runs out again pauses that one.
     const bool everyTarget = !missed || action == Resume;
-    const bool move = done && everyTarget && targetFolder != 0 && folder != targetFolder;
+    // An item waiting in the outbox for its update stays there: the update
+    // goes out from where the action has left its ads (a pause keeps them
+    // paused). An ended one has nothing left to update.
+    const bool queued = folder == -2 && action != End;
+    const bool move = done && everyTarget && targetFolder != 0 && folder != targetFolder && !queued;
+    if (done && everyTarget && targetFolder != 0 && queued && cellInt(first, "folderold") != targetFolder) {
+        pending.write([this, targetFolder, id] {
+            FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folderold=? WHERE id=? AND folder=-2"),
+                                   { targetFolder, id });
+        });
+    }
     if (move) {
         const int parent = cellInt(first, "parentad");
         pending.write([this, targetFolder, id, action, parent] {
@@ -339,9 +352,6 @@ int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId)
         return 0;
     const QList<QVariantMap> rows = FolderSql::selectBound(&db, kItemWithPlatforms, { id });
     if (rows.isEmpty())
-        return 0;
-    const int folder = rows.first().value(QStringLiteral("folder")).toString().trimmed().toInt();
-    if (folder != -9 && folder != -7)
         return 0;
     const int action = stock > 0 ? Resume : rule == Rule::Pause ? Pause : End;
     for (const QVariantMap &row : rows) {

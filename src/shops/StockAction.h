@@ -33,6 +33,11 @@ class Dbfunc;
 //   as one ad is online again, so that no ad sells on from the paused
 //   folder, where nothing pauses it;
 //   one item's writes go into one transaction once its requests are made;
+// - an item waiting in the outbox for its update stays there: a pause or a
+//   resume that every target has sets the folder its update goes out from
+//   (folderold), so the update keeps the ads as the action left them;
+// - an end clears each marketplace's id together with its "on" mark, so no
+//   update in the outbox takes the ended ad for a first publication;
 // - a move changes each folder count once (-1 where the item was counted,
 //   +1 where it is counted now), and an item already in the action's folder
 //   is not moved again.
@@ -51,6 +56,15 @@ public:
     // Where an end takes its count from when the item stands in -9:
     // the item's active user folder (folderactive) when it has one, or -9.
     enum class EndCount { ActiveFolderFirst, OwnFolder };
+
+    // Where a stock action has left an item: the action carried out (0 for
+    // none owed), whether nothing is owed any more, and the item's folder.
+    struct Progress
+    {
+        int action = 0;
+        bool finished = true;
+        int folder = 0;
+    };
 
     struct Options
     {
@@ -91,8 +105,9 @@ public:
     // folder the ad sync filed the item in: at no stock a pause while any
     // ad is not paused yet, an end while any has not ended; with stock a
     // resume while any is paused. So an action one marketplace refused is
-    // owed again until every marketplace has it. Only an item among the
-    // online ones (-9, -7) is owed anything; one that cannot be read, none.
+    // owed again until every marketplace has it, wherever the item stands
+    // (among the online ones, in the outbox for its update, held for the
+    // publishing worker); one that cannot be read is owed nothing.
     static int owed(Dbfunc &db, Rule rule, int stock, const QString &itemId);
 
     // True while the item has an ad on any marketplace, in its own columns

@@ -2,24 +2,17 @@
 
 #include "ImageCleaner.h"
 
-#include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 
 #include <QHash>
-#include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QDebug>
 
 namespace {
 
-QString idList(const QStringList &ids, int start)
+qlonglong idOf(const DbRow &row, const QString &column)
 {
-    return ids.mid(start, AdDataJobs::kBatch).join(QLatin1Char(','));
-}
-
-QString idText(const DbRow &row, const QString &column)
-{
-    return QString::number(row.value(column).toLongLong());
+    return row.value(column).toLongLong();
 }
 
 } // namespace
@@ -42,10 +35,15 @@ void AdDataJobs::findDuplicates()
 {
     emit m_worker.getStatus(tr("Suche Dubletten..."), 100, 0);
     Dbfunc db(QStringLiteral("ImageCleaner"));
-    db.execSql(QStringLiteral("UPDATE items SET paypal = 0 WHERE paypal = 5"));
+    AdWrites writes(&db);
+    QList<qlonglong> earlier;
+    for (const DbRow &row : db.selectRows(QStringLiteral("SELECT id FROM items WHERE paypal = 5")))
+        earlier << idOf(row, QStringLiteral("id"));
+    AdWriteResult written = writes.setStates(AdSelection::of(earlier).where(QStringLiteral("paypal = 5")),
+                                             { { QStringLiteral("paypal"), 0 } });
     const DbRows ads = db.selectRows(QStringLiteral("SELECT id, title, account FROM items WHERE folder = -9 "
                                                     "AND title IS NOT NULL AND account IS NOT NULL ORDER BY id"));
-    QHash<QString, QStringList> groups;
+    QHash<QString, QList<qlonglong>> groups;
     QStringList order;
     for (int i = 0; i < ads.size(); ++i) {
         if (i % 1000 == 0)
@@ -58,29 +56,32 @@ void AdDataJobs::findDuplicates()
             it = groups.insert(key, {});
             order << key;
         }
-        it->append(idText(ad, QStringLiteral("id")));
+        it->append(idOf(ad, QStringLiteral("id")));
     }
-    QStringList marked;
+    QList<qlonglong> marked;
     int count = 0;
     for (const QString &key : qAsConst(order)) {
-        const QStringList &ids = groups[key];
+        const QList<qlonglong> &ids = groups[key];
         if (ids.size() < 2)
             continue;
         marked << ids;
         count += ids.size() - 1;   // the first ad of a group does not count
     }
-    for (int start = 0; start < marked.size(); start += kBatch)
-        db.execSql(QStringLiteral("UPDATE items SET paypal = 5 WHERE id IN (") + idList(marked, start)
-                   + QLatin1Char(')'));
+    written.add(writes.setStates(AdSelection::of(marked), { { QStringLiteral("paypal"), 5 } }));
     emit m_worker.getStatus(tr("Suche beendet"), 100, 100);
-    if (count > 0)
+    if (!written.ok())
+        emit m_worker.sendNotification(tr("Dubletten-Finder") + QStringLiteral("§§§") + written.error);
+    else if (count > 0)
         emit m_worker.sendNotification(
             tr("Dubletten-Finder") + QStringLiteral("§§§")
-            + tr("%1 Anzeigen sind mögliche Dubletten, rufe den Filter \"Mögliche Dubletten\" auf und prüfe die Ergebnisse")
-                  .arg(count));
+            + ImageCleaner::withLeftAlone(
+                tr("%1 Anzeigen sind mögliche Dubletten, rufe den Filter \"Mögliche Dubletten\" auf und prüfe die Ergebnisse")
+                    .arg(count),
+                written));
     else
-        emit m_worker.sendNotification(tr("Dubletten-Finder") + QStringLiteral("§§§")
-                                       + tr("Es wurden keine Dubletten gefunden, alles in Ordnung!"));
+        emit m_worker.sendNotification(
+            tr("Dubletten-Finder") + QStringLiteral("§§§")
+            + ImageCleaner::withLeftAlone(tr("Es wurden keine Dubletten gefunden, alles in Ordnung!"), written));
 }
 
 void AdDataJobs::linkSkus()
@@ -89,7 +90,9 @@ void AdDataJobs::linkSkus()
     emit m_worker.getStatus(tr("Stelle Verbindungen her..."), 100, 0);
     struct ShopItem
     {
-        QString id, externalId, quantity;
+        qlonglong id = 0;
+        QString externalId;
+        qlonglong quantity = 0;
     };
     QHash<QString, ShopItem> shopBySku;
     for (const DbRow &row : db.selectRows(QStringLiteral(
@@ -97,27 +100,14 @@ void AdDataJobs::linkSkus()
              "AND externalid <> '' AND sku IS NOT NULL AND sku <> '' ORDER BY id"))) {
         const QString sku = row.value(QStringLiteral("sku")).toString();
         if (!shopBySku.contains(sku))
-            shopBySku.insert(sku, { idText(row, QStringLiteral("id")), row.value(QStringLiteral("externalid")).toString(),
-                                    QString::number(row.value(QStringLiteral("quantity")).toLongLong()) });
+            shopBySku.insert(sku, { idOf(row, QStringLiteral("id")), row.value(QStringLiteral("externalid")).toString(),
+                                    row.value(QStringLiteral("quantity")).toLongLong() });
     }
     const DbRows ads = db.selectRows(QStringLiteral(
         "SELECT id, sku FROM items WHERE folder IN (-9, -7, -8) AND sku IS NOT NULL AND sku <> '' ORDER BY id"));
-    QStringList adIds;
-    QStringList externalCases, parentCases, quantityCases;
-    QStringList shopIds;
-    QSet<QString> shopSeen;
-    auto flush = [&]() {
-        if (adIds.isEmpty())
-            return;
-        db.execSql(QStringLiteral("UPDATE items SET externalid = CASE id ") + externalCases.join(QLatin1Char(' '))
-                   + QStringLiteral(" END, parentad = CASE id ") + parentCases.join(QLatin1Char(' '))
-                   + QStringLiteral(" END, quantity = CASE id ") + quantityCases.join(QLatin1Char(' '))
-                   + QStringLiteral(" END WHERE id IN (") + adIds.join(QLatin1Char(',')) + QLatin1Char(')'));
-        adIds.clear();
-        externalCases.clear();
-        parentCases.clear();
-        quantityCases.clear();
-    };
+    // The ads of each shop item, written together: they take the same values.
+    QHash<qlonglong, QList<qlonglong>> adsOfShopItem;
+    QList<ShopItem> shopItems;
     int count = 0;
     for (int j = 0; j < ads.size(); ++j) {
         if (j % 1000 == 0)
@@ -126,25 +116,29 @@ void AdDataJobs::linkSkus()
         if (it == shopBySku.constEnd())
             continue;
         ++count;
-        const QString id = idText(ads.at(j), QStringLiteral("id"));
-        adIds << id;
-        externalCases << QStringLiteral("WHEN %1 THEN %2").arg(id, Dbfunc::quoteSql(it->externalId));
-        parentCases << QStringLiteral("WHEN %1 THEN %2").arg(id, it->id);
-        quantityCases << QStringLiteral("WHEN %1 THEN %2").arg(id, it->quantity);
-        if (!shopSeen.contains(it->id)) {
-            shopSeen.insert(it->id);
-            shopIds << it->id;
-        }
-        if (adIds.size() >= kBatch)
-            flush();
+        if (!adsOfShopItem.contains(it->id))
+            shopItems << *it;
+        adsOfShopItem[it->id] << idOf(ads.at(j), QStringLiteral("id"));
     }
-    flush();
-    for (int start = 0; start < shopIds.size(); start += kBatch)
-        db.execSql(QStringLiteral("UPDATE items SET hasonline = 1, hasonlinesince = starttime WHERE id IN (")
-                   + idList(shopIds, start) + QLatin1Char(')'));
+    AdWrites writes(&db);
+    AdWriteResult linked;
+    QList<qlonglong> shopIds;
+    for (const ShopItem &shop : qAsConst(shopItems)) {
+        linked.add(writes.setStates(AdSelection::of(adsOfShopItem.value(shop.id)),
+                                     { { QStringLiteral("externalid"), shop.externalId },
+                                       { QStringLiteral("parentad"), shop.id },
+                                       { QStringLiteral("quantity"), shop.quantity } }));
+        shopIds << shop.id;
+    }
+    AdWriteResult written = linked;
+    written.add(writes.setStates(AdSelection::of(shopIds), { { QStringLiteral("hasonline"), 1 },
+                                                             { QStringLiteral("hasonlinesince"),
+                                                               AdWrites::fromColumn(QStringLiteral("starttime")) } }));
     emit m_worker.getStatus(tr("Zuordnung beendet"), 100, 100);
+    const QString text =
+        written.ok() ? tr("%1 Anzeige(n) wurden erfolgreich zugeordnet").arg(count - linked.leftAlone()) : written.error;
     emit m_worker.sendNotification(tr("Zuordnung beendet") + QStringLiteral("§§§")
-                                   + tr("%1 Anzeige(n) wurden erfolgreich zugeordnet").arg(count));
+                                   + ImageCleaner::withLeftAlone(text, written));
 }
 
 void AdDataJobs::copyTemplateCategories()
@@ -155,6 +149,8 @@ void AdDataJobs::copyTemplateCategories()
         "SELECT a.id AS id, a.folder AS folder, p.categoryid AS pcategory, p.attribute AS pattribute "
         "FROM items a JOIN items p ON p.id = a.parentad "
         "WHERE a.folder IN (-9, -7) AND a.parentad IS NOT NULL AND a.parentad > 0 ORDER BY a.id"));
+    AdWrites writes(&db);
+    AdWriteResult written;
     for (int j = 0; j < ads.size(); ++j) {
         emit m_worker.getStatus(tr("Korrigiere..."), ads.size(), j);
         const DbRow &ad = ads.at(j);
@@ -162,16 +158,18 @@ void AdDataJobs::copyTemplateCategories()
         QString attribute = ad.value(QStringLiteral("pattribute")).toString();
         if (attribute.isNull())
             attribute = QLatin1String("");
-        QSqlQuery update(db.database);
-        update.prepare(QStringLiteral("UPDATE items SET categoryid = ?, attribute = ?, do_update_ebay = 1, is_edit = 0, "
-                                      "folderold = folder, folder = -2 WHERE id = ? AND ")
-                      + AdHold::freeCondition());
-        update.addBindValue(category.isNull() ? QVariant(QVariant::String) : QVariant(category.toString()));
-        update.addBindValue(attribute);
-        update.addBindValue(idText(ad, QStringLiteral("id")));
-        if (!update.exec())
-            qWarning() << "Template categories not taken over for ad" << idText(ad, QStringLiteral("id"))
-                       << update.lastError().text();
+        const qlonglong id = idOf(ad, QStringLiteral("id"));
+        const AdWriteResult one = writes.queue(
+            AdSelection::one(id),
+            { { QStringLiteral("categoryid"), category.isNull() ? QVariant() : QVariant(category.toString()) },
+              { QStringLiteral("attribute"), attribute },
+              { QStringLiteral("do_update_ebay"), 1 },
+              { QStringLiteral("folderold"), AdWrites::fromColumn(QStringLiteral("folder")) } });
+        if (!one.ok())
+            qWarning() << "Template categories not taken over for ad" << id << one.error;
+        written.add(one);
     }
+    if (written.leftAlone() > 0)
+        emit m_worker.sendNotification(tr("Plattformkategorien") + QStringLiteral("§§§") + written.leftAloneText());
     emit m_worker.getStatus(tr("Suche beendet"), 100, 100);
 }

@@ -88,9 +88,14 @@ void BetaDialog::loadUpdates()
     const qint64 ownNumber = versionNumber(own);
     const qint64 newest = versionNumber(newestText);
     const QString appName = QCoreApplication::applicationName();
-    if (!read.ok()) {
-        // Not asked is not "current": the label says why.
-        ui->infoLabel->setText(tr("Die neueste Beta konnte nicht abgefragt werden. %1").arg(read.failure()));
+    // Without a version read there is nothing known to install.
+    m_versionKnown = read.ok() && newest > 0;
+    if (!m_versionKnown) {
+        // Not asked is not "current": the label says why, and so does a
+        // warning.
+        const QString text = tr("Die neueste Beta konnte nicht abgefragt werden. %1").arg(read.failure());
+        ui->infoLabel->setText(text);
+        showMessage(this, text, 1);
     } else if (newest > 0 && ownNumber < newest) {
         ui->infoLabel->setText(appName + QStringLiteral(" Beta ") + newestText.toHtmlEscaped() + QStringLiteral(" (")
                                + tr("Installiert:") + QLatin1Char(' ') + own + QLatin1Char(')'));
@@ -114,8 +119,10 @@ void BetaDialog::loadUpdates()
     ui->textEdit->setHtml(html.join(QStringLiteral("\r\n")));
 
     QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok);
-    if (ok)
-        ok->setText(read.ok() && newest == ownNumber ? tr("Erneut installieren") : tr("Installieren"));
+    if (ok) {
+        ok->setText(m_versionKnown && newest == ownNumber ? tr("Erneut installieren") : tr("Installieren"));
+        ok->setEnabled(m_versionKnown);
+    }
     ui->buttonBox->setEnabled(true);
     ui->checkBox->setEnabled(true);
     ui->textEdit->setEnabled(true);
@@ -123,6 +130,8 @@ void BetaDialog::loadUpdates()
 
 void BetaDialog::accept()
 {
+    if (!m_versionKnown)
+        return;
     setEnabled(false);
     if (!m_manager)
         m_manager = new QNetworkAccessManager(this);
@@ -244,7 +253,7 @@ void BetaDialog::error(QNetworkReply::NetworkError err)
 void BetaDialog::failDownload(const QString &cause)
 {
     m_failed = true;
-    showMessage(this, tr("Die Beta konnte nicht heruntergeladen werden: %1").arg(cause), 0);
+    showMessage(this, tr("Die Beta konnte nicht heruntergeladen werden: %1").arg(cause), 1);
     resetDownload();
 }
 

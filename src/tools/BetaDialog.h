@@ -52,4 +52,5 @@ private:
     QNetworkReply *m_reply = nullptr;
     qint64 m_announcedSize = 0;
     bool m_failed = false;
+    bool m_versionKnown = false;   // the feed named the newest beta
 };

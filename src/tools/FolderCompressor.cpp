@@ -72,7 +72,15 @@ FolderCompressor::~FolderCompressor() = default;
 void FolderCompressor::work()
 {
     m_why.clear();
+    // Where the drive has no unnamed temporary files the archive is written
+    // under a name of its own until it is whole: the note names it for the
+    // next start, should this backup not end.
+    const bool noted = QFileInfo(m_first).isDir() && JobLeftovers::backupStarted(m_first, m_second);
+    if (!noted)
+        qWarning() << "Backup: no note of the running backup in" << m_first;
     const bool ok = runBackup();
+    if (noted)
+        JobLeftovers::backupEnded(m_first, m_second);
     const qint64 bytes = ok ? QFileInfo(m_second).size() : 0;
     if (m_db && m_db->isMySql)   // the table dumps live only in the archive
         QDir(QDir(m_first).filePath(QStringLiteral("mysqldump"))).removeRecursively();
@@ -277,8 +285,9 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
     m_archive.setFileName(archiveFile);
     if (root.isEmpty() || !m_archive.open(QIODevice::ReadOnly))
         return fail(tr("Die Sicherung %1 ist nicht lesbar: %2").arg(archiveFile, m_archive.errorString()));
-    // Marked unfinished until the last record is written: a restore cut off
-    // in the middle (the program killed) is removed at the next start.
+    // Marked unfinished until the restore is recorded for the next start: a
+    // restore cut off before (the program killed) is removed at the next
+    // start.
     const QString marker = root + QLatin1Char('/') + JobLeftovers::unpackMarkerName();
     {
         QFile mark(marker);
@@ -380,7 +389,7 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
             ok = fail(dumpError);
         }
     }
-    if (ok && !QFile::remove(marker))
-        ok = fail(tr("%1 kann nicht entfernt werden").arg(marker));
+    // The marker stays: the folder is whole only once the restore is
+    // recorded for the next start (JobLeftovers::clearUnpackMarker).
     return ok;
 }

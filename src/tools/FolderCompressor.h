@@ -32,9 +32,11 @@ class QTemporaryDir;
 // archive or one without the database (with MySQL: without table dumps that
 // read back completely, one for every table of the schema) fails the
 // restore and removes what it unpacked into a restore folder of its own.
-// Until the last record is written the folder holds the marker of an
-// unfinished unpacking (JobLeftovers), so that a restore cut off by the
-// program's end is found and removed at the next start.
+// The folder holds the marker of an unfinished restore (JobLeftovers) from
+// before the first record until the caller has recorded the restore for
+// the next start, so that a restore cut off by the program's end is found
+// and removed at the next start. A backup leaves a note naming its archive
+// while it writes it (JobLeftovers::backupStarted).
 class FolderCompressor : public QObject
 {
     Q_OBJECT

@@ -4,10 +4,18 @@
 #include "OnlineAdCheck.h"
 #include "PictureCleanupJobs.h"
 
+#include "db/AdWriteResult.h"
+
 ImageCleaner::ImageCleaner(int mode, QString argument)
     : m_mode(mode)
     , m_argument(std::move(argument))
 {
+}
+
+QString ImageCleaner::withLeftAlone(const QString &text, const AdWriteResult &written)
+{
+    const QString alone = written.leftAloneText();
+    return alone.isEmpty() ? text : text + QLatin1Char('\n') + alone;
 }
 
 void ImageCleaner::work()

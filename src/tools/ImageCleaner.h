@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class AdWriteResult;
+
 // The maintenance worker: one job (its mode) per object, run by work() on a
 // thread of its own (JobThread). Modes: 0 moves unused pictures, thumbnails
 // and log files to "Kalvento_Trash" on the desktop, 1 marks ads whose first
@@ -30,6 +32,9 @@ public:
     ImageCleaner(int mode, QString argument);
 
     int mode() const { return m_mode; }
+
+    // A notification's text followed by the ads a job's writes left alone.
+    static QString withLeftAlone(const QString &text, const AdWriteResult &written);
 
 signals:
     void sendNotification(QString noti);

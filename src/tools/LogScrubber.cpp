@@ -4,6 +4,7 @@
 #include "common/TokenHelpers.h"
 #include "db/Dbfunc.h"
 #include "db/ShopInterface.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -52,6 +53,11 @@ LogScrubber LogScrubber::fromDatabase(Dbfunc &db)
             // The relay's user token inside the stored token text.
             scrubber.addSecret(tokenUserIdToken(plain));
         }
+        // The hash of the password that the relay gets as PASSWORD.
+        const QString stored = row.value(QStringLiteral("password")).toString();
+        const QString plain = accounts.decryptText(stored);
+        if (accounts.lastError() == CredentialCipher::ErrorNone && !plain.trimmed().isEmpty())
+            scrubber.addSecret(Api_Ebay_Kleinanzeigen::passwordHashOf(plain.trimmed()));
     }
 
     const auto interfaces = db.selectRows(QStringLiteral("SELECT * FROM extapis"));

@@ -15,7 +15,8 @@ class LogScrubber
 public:
     explicit LogScrubber(const QStringList &secrets = {});
     // The secrets stored in this installation: account passwords and
-    // tokens (stored and deciphered), the shop interfaces' credentials, the
+    // tokens (stored and deciphered), the password hash the relay gets
+    // (its PASSWORD header), the shop interfaces' credentials, the
     // community password and token, the settings lock.
     static LogScrubber fromDatabase(Dbfunc &db);
 

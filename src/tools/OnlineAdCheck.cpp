@@ -4,6 +4,7 @@
 
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
+#include "db/AdWrites.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 
@@ -118,7 +119,12 @@ void OnlineAdCheck::run(const QString &argument)
         const QString requestId = QString(adId).remove(QStringLiteral("S_"));
         const QString reply = api->getAdDetails(requestId);
         const Result result = readReply(reply);
-        const QString where = QStringLiteral(" WHERE itemid = ") + Dbfunc::quoteSql(adId);
+        QList<qlonglong> rows;
+        if (result.verdict == Verdict::Gone || result.verdict == Verdict::Online) {
+            for (const DbRow &row : db.selectRows(QStringLiteral("SELECT id FROM items WHERE itemid = ?"), { adId }))
+                rows << row.value(QStringLiteral("id")).toLongLong();
+        }
+        AdWrites writes(&db);
         switch (result.verdict) {
         case Verdict::NotChecked:
             qInfo() << "Reading GetAdDetails Json failed" << api->lastError();
@@ -127,13 +133,13 @@ void OnlineAdCheck::run(const QString &argument)
         case Verdict::NoChange:
             break;
         case Verdict::Gone:
-            db.execSql(QStringLiteral("UPDATE items SET state = 'DELETEDAGENT'") + where);
+            writes.setStates(AdSelection::of(rows), { { QStringLiteral("state"), QStringLiteral("DELETEDAGENT") } });
             emit m_worker.setAdIsOk(false, adId, QString());
             break;
         case Verdict::Online:
-            db.execSql(QStringLiteral("UPDATE items SET state = 'ACTIVE'") + where);
-            db.updateRecord({ { QStringLiteral("pricetype"), result.priceType }, { QStringLiteral("price"), result.price } },
-                            QStringLiteral("items"), where.mid(int(qstrlen(" WHERE "))));
+            writes.setStates(AdSelection::of(rows), { { QStringLiteral("state"), QStringLiteral("ACTIVE") } });
+            writes.writeTexts(AdSelection::of(rows), { { QStringLiteral("pricetype"), result.priceType },
+                                                       { QStringLiteral("price"), result.price } });
             emit m_worker.setAdIsOk(true, adId, result.price);
             break;
         }

@@ -14,6 +14,9 @@ class PendingRestore
 public:
     static QString optionName(Dbfunc &db);
     static QString folder(Dbfunc &db);
+    // The same, with *ok false when the option could not be read: then no
+    // one knows which folder waits.
+    static QString folder(Dbfunc &db, bool *ok);
     // False when the option could not be written (Dbfunc::lastError says why).
     static bool record(Dbfunc &db, const QString &folder);
     static bool clear(Dbfunc &db);

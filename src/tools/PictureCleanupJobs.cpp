@@ -4,6 +4,7 @@
 
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 
 #include <QDir>
@@ -231,20 +232,19 @@ void PictureCleanupJobs::markMissing()
     const DbRows ads = db.selectRows(QStringLiteral("SELECT id, image FROM items WHERE folder IN (-9, -8, -7)"));
     bool folderOk = false;
     const QString folder = db.adImagesPath(&folderOk);
-    int marked = 0;
-    QStringList missing;
+    QList<qlonglong> missing;
     for (int i = 0; i < ads.size() && !isAppDown(); ++i) {
         emit m_worker.getStatus(tr("Suche Dateien..."), ads.size(), i);
         const QString image = ads.at(i).value(QStringLiteral("image")).toString();
         if (image.isEmpty() || !folderOk || QFileInfo::exists(folder + image))
             continue;
-        missing << QString::number(ads.at(i).value(QStringLiteral("id")).toLongLong());
-        ++marked;
+        missing << ads.at(i).value(QStringLiteral("id")).toLongLong();
     }
-    for (int start = 0; start < missing.size(); start += 500)
-        db.execSql(QStringLiteral("UPDATE items SET marker = 5 WHERE id IN (")
-                   + missing.mid(start, 500).join(QLatin1Char(',')) + QLatin1Char(')'));
+    const AdWriteResult written = AdWrites(&db).setStates(AdSelection::of(missing), { { QStringLiteral("marker"), 5 } });
     emit m_worker.getStatus(tr("Suche beendet"), 100, 100);
+    const QString text = written.ok()
+        ? tr("%1 Anzeigen mit fehlenden Bildern wurden \"GELB\" markiert").arg(written.changed.size())
+        : written.error;
     emit m_worker.sendNotification(tr("Anzeigenmarkierung") + QStringLiteral("§§§")
-                                   + tr("%1 Anzeigen mit fehlenden Bildern wurden \"GELB\" markiert").arg(marked));
+                                   + ImageCleaner::withLeftAlone(text, written));
 }

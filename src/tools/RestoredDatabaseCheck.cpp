@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QUuid>
 
 namespace {
@@ -16,6 +17,44 @@ bool refuse(QString *why, const QString &text)
     if (why)
         *why = text;
     return false;
+}
+
+// What every version of the program has had since its first: the tables
+// and the columns of items that the upgrades never add.
+const char *const kOwnTables[] = { "items", "folders", "accounts" };
+const char *const kOwnItemColumns[] = { "id", "title", "folder" };
+
+// The program's own tables and columns the database lacks, as names
+// ("items.folder" for a column); empty when it has all of them.
+QStringList missingOwnParts(QSqlDatabase &db, QString *problem)
+{
+    QStringList missing;
+    QSqlQuery query(db);
+    QStringList tables;
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        *problem = query.lastError().text();
+        return missing;
+    }
+    while (query.next())
+        tables << query.value(0).toString().toLower();
+    for (const char *table : kOwnTables) {
+        if (!tables.contains(QLatin1String(table)))
+            missing << QLatin1String(table);
+    }
+    if (!missing.isEmpty())
+        return missing;
+    QStringList columns;
+    if (!query.exec(QStringLiteral("PRAGMA table_info(items)"))) {
+        *problem = query.lastError().text();
+        return missing;
+    }
+    while (query.next())
+        columns << query.value(1).toString().toLower();
+    for (const char *column : kOwnItemColumns) {
+        if (!columns.contains(QLatin1String(column)))
+            missing << QStringLiteral("items.") + QLatin1String(column);
+    }
+    return missing;
 }
 
 } // namespace
@@ -39,12 +78,16 @@ bool RestoredDatabaseCheck::usable(const QString &file, QString *why)
             problem = db.lastError().text();
         } else {
             QSqlQuery query(db);
+            QStringList missing;
             if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) || !query.next())
                 problem = query.lastError().text();
             else if (query.value(0).toInt() == 0)
                 problem = tr("sie enthält keine Tabellen");
-            else if (query.exec(QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'DatabaseVersion'"))
-                     && query.next())
+            else if (!(missing = missingOwnParts(db, &problem)).isEmpty())
+                problem = tr("sie ist keine Datenbank von Kalvento, es fehlt: %1").arg(missing.join(QStringLiteral(", ")));
+            if (problem.isEmpty()
+                && query.exec(QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'DatabaseVersion'"))
+                && query.next())
                 version = query.value(0).toString().trimmed().toInt(&numeric);
             // A database without options is an old one: the upgrades build them.
         }

@@ -11,8 +11,10 @@ class RestoredDatabaseCheck
     Q_DECLARE_TR_FUNCTIONS(RestoredDatabaseCheck)
 
 public:
-    // True when file is not empty, opens as an SQLite database with tables,
-    // and was not written by a newer version; otherwise false with a German
+    // True when file is not empty, opens as an SQLite database with the
+    // program's own tables (items with its oldest columns, folders,
+    // accounts: what every version has had), and was not written by a
+    // newer version; otherwise false with a German
     // text in why (for a newer version naming both versions). Changes no
     // row.
     static bool usable(const QString &file, QString *why);

@@ -12,6 +12,7 @@
 UpdateCheck::UpdateCheck(Dbfunc *db, QObject *parent)
     : QObject(parent)
     , m_db(db)
+    , m_feedOutage(db, QStringLiteral("updatefeedoutage"))
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &UpdateCheck::run);
@@ -62,17 +63,17 @@ void UpdateCheck::run()
         return;
     }
     if (!m_updateFeedFailed && !m_betaFeedFailed)
-        m_failureTold = false;
+        m_feedOutage.end();
     arm(m_intervals.recheckMs);
 }
 
 void UpdateCheck::tellFailure(const QString &cause)
 {
     qWarning() << "Update check failed:" << cause;
-    if (m_failureTold)
+    if (m_feedOutage.told())
         return;
-    m_failureTold = true;
     addEntry(QStringLiteral("warning"), tr("Die Suche nach Updates war nicht möglich"), cause);
+    m_feedOutage.noteTold();
 }
 
 void UpdateCheck::announce(const QString &release)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/NewsItem.h"
+#include "db/OutageNote.h"
 
 #include <QObject>
 #include <QString>
@@ -55,7 +56,7 @@ private:
     // An activity entry (itemshistory row, then newsItemAdded).
     void addEntry(const QString &kind, const QString &title, const QString &text);
     // A feed that could not be read: logged, and told in the activity list
-    // once until a check reads every feed again.
+    // once until a check reads every feed again (across program starts).
     void tellFailure(const QString &cause);
     // True when the check is to be repeated soon instead of on the usual
     // interval (a newer beta waits for a modal window to close).
@@ -68,6 +69,6 @@ private:
     bool m_offerPending = true;
     bool m_updateFeedFailed = false;
     bool m_betaFeedFailed = false;
-    bool m_failureTold = false;
+    OutageNote m_feedOutage;
     QTimer m_timer;
 };

@@ -1,6 +1,7 @@
 #include "PlainText.h"
 
 #include <QLabel>
+#include <QTextDocument>
 
 void makePlainTextLabel(QLabel *label)
 {
@@ -14,4 +15,11 @@ void setPlainText(QLabel *label, const QString &text)
 {
     makePlainTextLabel(label);
     label->setText(text);
+}
+
+QString plainToolTip(const QString &text)
+{
+    if (text.isEmpty())
+        return text;   // no tool tip at all
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }

@@ -129,8 +129,13 @@ OwnAdsListing OwnAdsReader::readEbayKl(const AccountItem &account, Dbfunc *db)
         const QString reply = api->getAds(page);
         const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
         // Every page, not only the first, must be a list page of the relay.
-        if (!doc.isObject() || !ListPageShape::matchesAny(Api_Ebay_Kleinanzeigen::adListPageShapes(), doc.object()))
-            return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
+        if (!doc.isObject() || !ListPageShape::matchesAny(Api_Ebay_Kleinanzeigen::adListPageShapes(), doc.object())) {
+            const QString error = api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError();
+            // The relay answered, with an error status: it refuses the list.
+            if (reply.isEmpty() && api->httpStatus >= 400)
+                return refused(error);
+            return incomplete(error);
+        }
         const QJsonValue list = ListPageShape::at(doc.object(), { QStringLiteral("ads"), QStringLiteral("value"),
                                                                   QStringLiteral("ad") });
         read.addPage(JsonNumbers::wholeInt(ListPageShape::at(doc.object(), { QStringLiteral("ads"), QStringLiteral("value"),
@@ -146,6 +151,7 @@ OwnAdsListing OwnAdsReader::readEbayKl(const AccountItem &account, Dbfunc *db)
             if (!read.complete())
                 return incomplete(tr("Die Anzeigenliste ist unvollständig"));
             listing.complete = true;
+            listing.clockOffset = api->clockOffsetSeconds();
             return listing;
         }
     }
@@ -196,13 +202,15 @@ OwnAdsListing OwnAdsReader::readMarktDe(const AccountItem &account, Dbfunc *db, 
             if (!read.complete())
                 return incomplete(tr("Die Anzeigenliste ist unvollständig"));
             listing.complete = true;
+            listing.clockOffset = api->clockOffsetSeconds();
             return listing;
         }
     }
     return incomplete(tr("Die Anzeigenliste ist unvollständig"));
 }
 
-OwnAdsListing OwnAdsReader::readAdList(const AccountItem &account, Dbfunc *db, const QStringList &knownIds, bool logIn)
+OwnAdsListing OwnAdsReader::readAdList(const AccountItem &account, Dbfunc *db, const QStringList &knownIds,
+                                       bool everyItemOnline)
 {
     QString error;
     std::unique_ptr<IApi> api = ApiFactory::create(account, db, &error);
@@ -210,13 +218,20 @@ OwnAdsListing OwnAdsReader::readAdList(const AccountItem &account, Dbfunc *db, c
         return incomplete(error);
     if (!api->supports(ApiOperation::ListAds))
         return incomplete(IApi::notSupportedText(ApiOperation::ListAds));
+    // A failed log-in lasts until the seller mends the account.
     QString token;
     bool commercial = false;
-    if (logIn && !api->checkLogin(token, commercial))
-        return incomplete(api->lastError());
+    if (!api->checkLogin(token, commercial))
+        return refused(api->lastError());
     OwnAdsListing listing;
     if (!api->getAdList(knownIds, listing.ads) || !api->lastError().isEmpty())
         return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
+    if (everyItemOnline) {
+        // Shpock lists the items on offer; sold ones are left out.
+        for (AdItem &ad : listing.ads)
+            ad.folder = -9;
+    }
     listing.complete = true;
+    listing.clockOffset = api->clockOffsetSeconds();
     return listing;
 }

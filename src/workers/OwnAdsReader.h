@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Dbfunc;
 struct EbayKlAdRecord;
 struct MarktDeAdRecord;
@@ -19,13 +21,20 @@ struct MarktDeAdRecord;
 // markt.de: the ad list with the details of ads not stored yet; Shpock and
 // willhaben: the adapter's ad list). Each ad gives its id, title,
 // description, price, postal code (where the platform has one) and the
-// start of its run (invalid when the marketplace did not say).
+// start of its run (invalid when the marketplace did not say) and its state
+// (AdItem::folder: -9 online or pending, -7 paused, -8 otherwise; every
+// item of Shpock's list is online).
 struct OwnAdsListing
 {
     bool complete = false;   // every page read and well-formed
     QList<AdItem> ads;
     QString error;           // why the listing is incomplete
-    bool refused = false;    // the account is refused (not signed in, log-in failed) until the seller mends it
+    // The account is refused until the seller mends it: not signed in, the
+    // log-in failed, the list call answered with an error status.
+    bool refused = false;
+    // How far the marketplace's clock is ahead of this workstation's, where
+    // its answers named their time (the relay, markt.de).
+    std::optional<qint64> clockOffset;
 };
 
 class OwnAdsReader
@@ -53,5 +62,7 @@ public:
 private:
     static OwnAdsListing readEbayKl(const AccountItem &account, Dbfunc *db);
     static OwnAdsListing readMarktDe(const AccountItem &account, Dbfunc *db, const QStringList &knownIds);
-    static OwnAdsListing readAdList(const AccountItem &account, Dbfunc *db, const QStringList &knownIds, bool logIn);
+    // Shpock and willhaben through the adapter, after its log-in.
+    static OwnAdsListing readAdList(const AccountItem &account, Dbfunc *db, const QStringList &knownIds,
+                                    bool everyItemOnline);
 };

@@ -112,7 +112,8 @@ QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 accoun
     // The account's columns the adapters read for the texts they send.
     QString statement = QStringLiteral("SELECT items.*, accounts.postalcode AS accountpostalcode, "
                                        "accounts.footer AS footer FROM items ");
-    const QString claimed = QStringLiteral("items.folder = -2 AND items.is_edit IN (?, ?, ?)");
+    // Held in any folder: an ad moved out of the outbox while held is still held.
+    const QString claimed = QStringLiteral("items.is_edit IN (?, ?, ?)");
     QVariantList values{ ListerSql::kPublishing, ListerSql::kBeingChecked, ListerSql::kCheckRefused, account };
     if (platform == QLatin1String("eBay Kleinanzeigen")) {
         statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = items.account WHERE ") + claimed
@@ -156,18 +157,37 @@ QVariantMap claimedAd(Dbfunc *db, const QString &platform, qint64 account, qint6
     return QVariantMap();
 }
 
+QList<qint64> matchingClaims(Dbfunc *db, const QString &platform, qint64 account, const AdItem &listed)
+{
+    QList<qint64> claims;
+    for (const QVariantMap &item : claimedAds(db, platform, account)) {
+        const qint64 id = item.value(QStringLiteral("id")).toLongLong();
+        const std::optional<SentAdText> kept = PublicationClaim::journalSentText(db, id, platform, account);
+        if (matches(kept ? *kept : sentText(db, platform, item), item, listed))
+            claims << id;
+    }
+    return claims;
+}
+
 bool pendingOrigin(Dbfunc *db, const QString &platform, qint64 account, const AdItem &listed)
 {
-    for (const QVariantMap &item : claimedAds(db, platform, account)) {
-        const std::optional<SentAdText> kept =
-            PublicationClaim::journalSentText(db, item.value(QStringLiteral("id")).toLongLong(), platform, account);
-        if (matches(kept ? *kept : sentText(db, platform, item), item, listed)) {
-            qInfo() << "listing" << listed.adid << "on" << platform << "left to the recovery of ad"
-                    << item.value(QStringLiteral("id")).toLongLong();
-            return true;
-        }
-    }
-    return false;
+    const QList<qint64> claims = matchingClaims(db, platform, account, listed);
+    if (claims.isEmpty())
+        return false;
+    qInfo() << "listing" << listed.adid << "on" << platform << "left to the recovery of ad" << claims.first();
+    return true;
+}
+
+bool onOffer(const AdItem &listed)
+{
+    return listed.folder == -9;
+}
+
+QDateTime earliestStart(const QDateTime &claimed, std::optional<qint64> clockOffset)
+{
+    if (!clockOffset)
+        return claimed.addSecs(-kUnknownClockToleranceSeconds);
+    return claimed.addSecs(*clockOffset - kClockToleranceSeconds);
 }
 
 } // namespace PublicationMatch

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 class Dbfunc;
 
 // Tells whether a listing the marketplace shows is the publication of a
@@ -36,9 +38,10 @@ bool matches(const SentAdText &sent, const QVariantMap &item, const AdItem &list
 // The title and description the platform's adapter sends for the ad.
 SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item);
 
-// Outbox ads of the account on the platform that were claimed for a first
+// Ads of the account on the platform that were claimed for a first
 // publication (items.is_edit ListerSql::kPublishing, or held for the check,
-// ListerSql::kBeingChecked) and have no id there yet.
+// ListerSql::kBeingChecked or kCheckRefused; in any folder) and have no id
+// there yet.
 QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account);
 // The one ad of claimedAds(); empty when it is not among them.
 QVariantMap claimedAd(Dbfunc *db, const QString &platform, qint64 account, qint64 itemId);
@@ -46,12 +49,28 @@ QVariantMap claimedAd(Dbfunc *db, const QString &platform, qint64 account, qint6
 // True when a claimed ad of the account could be the origin of the listing:
 // the synchronisation then does not insert it as a new ad.
 bool pendingOrigin(Dbfunc *db, const QString &platform, qint64 account, const AdItem &listed);
+// The claimed ads of the account (claimedAds) the listing matches, each by
+// the texts its claim in the journal keeps, else by its row.
+QList<qint64> matchingClaims(Dbfunc *db, const QString &platform, qint64 account, const AdItem &listed);
+
+// Whether a listing of the account is one a publication may have made: on
+// offer or waiting to go online (AdItem::folder -9), not paused, ended or
+// never activated.
+bool onOffer(const AdItem &listed);
 
 // The text an ad is held with while its interrupted publication waits to
 // be checked against the marketplace.
 QString checkingText();
 
-// How far a listing's start may lie before the claim (clocks differ).
+// How far a listing's start may lie before the claim: when the marketplace
+// named its time, the claim is taken to its clock and only the time its
+// requests take is allowed; without it the workstation's clock may be off
+// by tens of minutes (the ids stored already keep older listings out).
 constexpr int kClockToleranceSeconds = 120;
+constexpr int kUnknownClockToleranceSeconds = 30 * 60;
+// The earliest start a listing made by a publication claimed at claimed
+// (this workstation's time) may name; clockOffset: how far the
+// marketplace's clock is ahead, where known.
+QDateTime earliestStart(const QDateTime &claimed, std::optional<qint64> clockOffset);
 
 } // namespace PublicationMatch

@@ -48,6 +48,71 @@ int SyncSql::changeRows(const QString &statement, const QVariantList &values)
     return FolderSql::execCounted(m_db, statement, values);
 }
 
+AdWriteResult SyncSql::counted(const AdSelection &ads, const AdValues &items,
+                               const std::function<AdWriteResult(AdWrites &)> &write)
+{
+    s_count += quint64((ads.ids.size() + AdWrites::kBatch - 1) / AdWrites::kBatch);
+    QStringList columns;
+    for (const auto &value : items)
+        columns << value.first;
+    m_last = QStringLiteral("AdWrites ") + columns.join(QLatin1Char(','));
+    AdWrites door(m_db);
+    const AdWriteResult result = write(door);
+    if (!result.ok() && m_db->lastError.isEmpty())
+        m_db->lastError = result.error;
+    return result;
+}
+
+AdWriteResult SyncSql::setStates(const AdSelection &ads, const AdValues &items, const AdValues &platformRows)
+{
+    return counted(ads, items, [&](AdWrites &door) { return door.setStates(ads, items, platformRows); });
+}
+
+AdWriteResult SyncSql::moveToFolder(const AdSelection &ads, int folder)
+{
+    return counted(ads, { { QStringLiteral("folder"), folder } },
+                   [&](AdWrites &door) { return door.moveToFolder(ads, folder); });
+}
+
+AdWriteResult SyncSql::writeTexts(const AdSelection &ads, const AdValues &items)
+{
+    return counted(ads, items, [&](AdWrites &door) { return door.writeTexts(ads, items); });
+}
+
+AdWriteResult SyncSql::writeCounters(const AdSelection &ads, const AdValues &items)
+{
+    return counted(ads, items, [&](AdWrites &door) { return door.writeCounters(ads, items); });
+}
+
+QList<qlonglong> SyncSql::itemIds(const QString &condition)
+{
+    QList<qlonglong> ids;
+    for (const DbRow &row : rows(QStringLiteral("SELECT id FROM items WHERE ") + condition))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    return ids;
+}
+
+QList<qlonglong> SyncSql::itemIdsOf(const QString &column, const QStringList &keys, const QString &condition)
+{
+    QList<qlonglong> ids;
+    for (int start = 0; start < keys.size(); start += AdWrites::kBatch) {
+        QStringList quoted;
+        for (const QString &key : keys.mid(start, AdWrites::kBatch))
+            quoted << quote(key);
+        ids += itemIds(column + QStringLiteral(" IN (") + quoted.join(QLatin1Char(',')) + QStringLiteral(") AND ")
+                       + condition);
+    }
+    return ids;
+}
+
+AdValues SyncSql::values(const QVariantMap &record)
+{
+    AdValues out;
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it)
+        out << qMakePair(it.key(), it.value());
+    return out;
+}
+
 bool SyncSql::begin()
 {
     m_open = (m_db->isMySql || m_db->database.isOpen()) && m_db->beginTransaction();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 
 #include <QString>
 #include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 
 // The ad synchronisation's door to its Dbfunc: the same helpers, counted
 // (statements per round are a figure of the benchmark), plus quoting and
@@ -29,6 +31,20 @@ public:
     // A statement with positional bound values; the number of rows it
     // changed, -1 on failure.
     int changeRows(const QString &statement, const QVariantList &values);
+
+    // Writes of ads go through AdWrites, counted as one statement per batch
+    // of ids; a failed write leaves its text in lastError().
+    AdWriteResult setStates(const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
+    AdWriteResult moveToFolder(const AdSelection &ads, int folder);
+    AdWriteResult writeTexts(const AdSelection &ads, const AdValues &items);
+    AdWriteResult writeCounters(const AdSelection &ads, const AdValues &items);
+    // The ids of the items rows meeting condition (one read).
+    QList<qlonglong> itemIds(const QString &condition);
+    // The ids of the items rows whose column holds one of keys and that
+    // meet condition (one read per batch of keys).
+    QList<qlonglong> itemIdsOf(const QString &column, const QStringList &keys, const QString &condition);
+    // A record as the door's column values.
+    static AdValues values(const QVariantMap &record);
     // The connection's last error and the statement last run, for
     // "Datenbankfehler bei %1".
     QString lastError() const { return m_db->lastError; }
@@ -48,6 +64,9 @@ public:
     static quint64 statementCount() { return s_count.load(); }
 
 private:
+    AdWriteResult counted(const AdSelection &ads, const AdValues &items,
+                          const std::function<AdWriteResult(AdWrites &)> &write);
+
     Dbfunc *m_db;
     bool m_open = false;
     QString m_last;

@@ -10,6 +10,7 @@
 #include "adlist/ItemPictureCache.h"
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/DbSchema.h"
 #include "folders/AdListState.h"
@@ -266,6 +267,27 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(list.findRowById(QString::number(a))->data(0, MarkerRole).toInt(), 4);
         db->execSql(QStringLiteral("DROP TRIGGER nomark"));
+    }
+
+    // An ad a publishing run holds keeps its marker; the seller is told.
+    void heldAdKeepsItsMarker()
+    {
+        const int free = addItem({{"title", "A"}, {"folder", -9}, {"folderactive", 0}});
+        const int held = addItem({{"title", "B"}, {"folder", -9}, {"folderactive", 0}, {"is_edit", AdHold::kBeingChecked}});
+        AdListState state;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        list.reloadData();
+        list.selectAll();
+        MessageBoxRecorder boxes;
+        QSignalSpy changed(&list, &ItemListWidget::markerChanged);
+        QVERIFY(list.setSelectionMarker(3));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(boxes.last().text, AdHold::leftAloneMessage(1));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT marker FROM items WHERE id=%1").arg(free)), QStringLiteral("3"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT marker FROM items WHERE id=%1").arg(held)), QStringLiteral("0"));
+        QCOMPARE(list.findRowById(QString::number(held))->data(0, MarkerRole).toInt(), 0);
     }
 
     void viewFilterAndSortControls()

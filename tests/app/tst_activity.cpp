@@ -1,3 +1,4 @@
+#include "ShownText.h"
 #include "TestDataDir.h"
 
 #include "ActivityReactions.h"
@@ -73,7 +74,7 @@ private slots:
         }
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.itemAt(model.index(0, 0))->id, 3);
-        QCOMPARE(model.data(model.index(2, 0), Qt::ToolTipRole).toString(), QStringLiteral("Titel 1"));
+        QCOMPARE(shownText(model.data(model.index(2, 0), Qt::ToolTipRole).toString()), QStringLiteral("Titel 1"));
         QVERIFY(!model.data(model.index(0, 0), Qt::DisplayRole).isValid());
         QVERIFY(!model.itemAt(model.index(7, 0)));
         QVERIFY(!model.data(model.index(7, 0), Qt::ToolTipRole).isValid());

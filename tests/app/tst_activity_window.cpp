@@ -2,6 +2,7 @@
 #include "ProgramHome.h"
 #include "NewsListItemModel.h"
 #include "NotificationText.h"
+#include "ShownText.h"
 #include "UrlRecorder.h"
 
 #include "common/Clock.h"
@@ -193,6 +194,35 @@ private slots:
         QCOMPARE(m_sounds, QStringList({agentSound, w->db->dataPath() + QStringLiteral("gong.wav")}));
         w->db->setOption(QStringLiteral("AgentSound"), QString());
         QFile::remove(agentSound);
+    }
+
+    // Outside text never arrives as markup: a desktop notification's title
+    // and body reach the desktop's notification service escaped (it may
+    // read markup), and the activity list's tool tip shows its entry's
+    // title as it is.
+    void hostileTitlesStayText_data() { addHostileTextRows("text"); }
+    void hostileTitlesStayText()
+    {
+        QFETCH(QString, text);
+        QStringList shown;
+        NotificationText::setShower([&shown](const QString &title, const QString &message) { shown << title << message; });
+        w->sendNotification(NotificationText::compose(text, QStringLiteral("Erste Zeile: ") + text));
+        NotificationText::setShower({});
+        QCOMPARE(shown.size(), 2);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+        // Balloons of plain text: the texts as they are.
+        QCOMPARE(shown, (QStringList{ text, QStringLiteral("Erste Zeile: ") + text }));
+#else
+        QCOMPARE(shownText(shown.at(0), Qt::RichText), text);
+        QCOMPARE(shownText(shown.at(1), Qt::RichText), QStringLiteral("Erste Zeile: ") + text);
+#endif
+
+        NewsItem news = entry(0, QStringLiteral("newaderror"));
+        news.title = text;
+        w->addNewsItem(news);
+        const QString tip = model()->data(model()->index(0, 0), Qt::ToolTipRole).toString();
+        QCOMPARE(model()->itemAt(model()->index(0, 0))->title, text);
+        QCOMPARE(shownText(tip), text);
     }
 
     void alertBarShowsOnceUntilDismissed()

@@ -1,9 +1,13 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 #include "ScriptedApi.h"
+
+#include "DbTestEngine.h"
 
 #include "accounts/SetupAccount.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
+#include "db/MySqlSettings.h"
 #include "settings/Setup.h"
 #include "widgets/MessageBoxes.h"
 
@@ -46,6 +50,49 @@ class TestFirstAccount : public QObject
     Q_OBJECT
 
 private slots:
+    // A MySQL user without the TRIGGER right: the seller reads it at the
+    // first start, while setting up, not only once an account starts the
+    // workers.
+    void missingTriggerRightIsToldAtTheFirstStart()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        MySqlSettings settings = env.mysqlSettings();
+        {
+            auto admin = env.open(QStringLiteral("admin"));
+            const QString user = QStringLiteral("'kv_ohne_trigger'@'%'");
+            admin->execSql(QStringLiteral("DROP USER IF EXISTS ") + user);
+            QVERIFY2(admin->execSql(QStringLiteral("CREATE USER %1 IDENTIFIED BY 'geheim'").arg(user)),
+                     qPrintable(admin->lastError));
+            QVERIFY2(admin->execSql(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, INDEX, ALTER, "
+                                                   "CREATE TEMPORARY TABLES, LOCK TABLES ON `%1`.* TO %2")
+                                        .arg(settings.databaseName, user)),
+                     qPrintable(admin->lastError));
+        }
+        Dbfunc::removeAllConnections();
+        settings.userName = QStringLiteral("kv_ohne_trigger");
+        settings.password = QStringLiteral("geheim");
+        ProgramHome home;
+        QVERIFY(home.use());
+        QVERIFY(settings.write(home.dataDir() + QStringLiteral("mysql.setup")));
+        home.accepted();
+        QStringList messages;
+        setMessageBoxHandler([&messages](const MessageBoxRequest &r) {
+            messages << r.text;
+            return true;
+        });
+        ProgramHome::rejectSettingsDialogs(this);
+        auto *w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QVERIFY(w->db->isMySql);
+        QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM accounts")), 0);
+        QVERIFY2(messages.join('\n').contains(QStringLiteral("das Recht TRIGGER fehlt")), qPrintable(messages.join('\n')));
+        delete w;
+        Dbfunc::removeAllConnections();
+        setMessageBoxHandler({});
+    }
+
     void firstStartAddsAnAccount()
     {
         QTemporaryDir home;

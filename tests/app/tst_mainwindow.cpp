@@ -36,6 +36,8 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
+#include <QDialog>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -148,6 +150,7 @@ private slots:
     void interfaceSyncFromTheFolderMenu();
     void helpAndToolActions();
     void folderClickFocusAndSearchBar();
+    void newFolderBoxNamesAFolder();
     void searchTextShownAsTyped();
     void communityListLikeTheTree();
     void actionStateFollowsTheWindow();
@@ -507,6 +510,44 @@ void TestMainWindow::helpAndToolActions()
     QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
 }
 
+// The box of the folder menu's "Neuer Ordner" and "Umbenennen" as the
+// seller sees it: headed for a folder, not for a category.
+void TestMainWindow::newFolderBoxNamesAFolder()
+{
+    MainWindow *w_ = w;
+    auto *tree = child<QTreeView>(*w_, "treeView");
+    FolderTreeItem *templates = w->folderModel->findFolder(-10);
+    QVERIFY(templates);
+    tree->setCurrentIndex(w->folderModel->indexForNode(templates));
+    QStringList shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown << box->windowTitle() << child<QLabel>(*box, "label_2")->text()
+              << child<QLineEdit>(*box, "CategoryName")->text();
+        box->reject();
+    });
+    poll.start(20);
+    const int folders = w->db->countRows(QStringLiteral("SELECT id FROM folders"));
+    w->folderTree->action(QStringLiteral("actionNeuer_Ordner"))->trigger();
+    QCOMPARE(shown, (QStringList{ "Neuer Ordner", "Ordnername:", "" }));
+    QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM folders")), folders);
+
+    const int id = w->db->insertRecord({ { "foldername", "Kisten" }, { "folderparentid", -10 } },
+                                       QStringLiteral("folders"));
+    w->loadFolderStructure();
+    FolderTreeItem *boxes = w->folderModel->findFolder(id);
+    QVERIFY(boxes);
+    tree->setCurrentIndex(w->folderModel->indexForNode(boxes));
+    shown.clear();
+    w->folderTree->action(QStringLiteral("actionUmbenennen"))->trigger();
+    QCOMPARE(shown, (QStringList{ "Ordner umbenennen", "Ordnername:", "Kisten" }));
+    QCOMPARE(w->db->selectValue(QStringLiteral("SELECT foldername FROM folders WHERE id = %1").arg(id)),
+             QStringLiteral("Kisten"));
+}
+
 void TestMainWindow::folderClickFocusAndSearchBar()
 {
     MainWindow *w_ = w;
@@ -558,7 +599,7 @@ void TestMainWindow::searchTextShownAsTyped()
     label->clear();
     list->reloadData();
     QTRY_VERIFY(!label->text().isEmpty());
-    QCOMPARE(label->text(), QStringLiteral("Die Ansicht gefiltert nach 50%1 Rabatt und ergab ")
+    QCOMPARE(label->text(), QStringLiteral("Die Ansicht wurde nach 50%1 Rabatt gefiltert und ergab ")
                                 + QString::number(list->topLevelItemCount()) + QStringLiteral(" Treffer"));
     search->blockSignals(true);
     search->clear();

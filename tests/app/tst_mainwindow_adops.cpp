@@ -9,6 +9,7 @@
 #include "adops/EndAd.h"
 #include "db/Dbfunc.h"
 #include "folders/FolderModel.h"
+#include "folders/FolderTreeController.h"
 #include "folders/FolderTreeItem.h"
 #include "settings/Setup.h"
 #include "widgets/MessageBoxes.h"
@@ -18,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +34,7 @@ class TestMainWindowAdOps : public QObject
     MainWindow *w = nullptr;
     ScriptedApiFactory apis;
     QList<int> ads;
+    QList<int> endedAds;
 
     ItemListWidget *list() const { return w->findChild<ItemListWidget *>(QStringLiteral("itemlist")); }
     QString column(int id, const char *name) const
@@ -61,6 +64,11 @@ private slots:
             const int account = db.insertRecord({ { "platform", "markt.de" }, { "username", "laden" },
                                                   { "accountname", "Laden" }, { "active", 1 } },
                                                 QStringLiteral("accounts"));
+            // Two ended ads without platform ids, deleted in the last test.
+            for (const auto &ended : { qMakePair(QStringLiteral("Lampe"), 45), qMakePair(QStringLiteral("Regal"), 149) })
+                endedAds << db.insertRecord({ { "title", ended.first }, { "folder", -8 }, { "price", ended.second },
+                                              { "ebay_active", 0 } },
+                                            QStringLiteral("items"));
             for (int i = 0; i < 3; ++i)
                 ads << db.insertRecord({ { "title", QStringLiteral("Fahrrad %1").arg(i) }, { "folder", -9 },
                                          { "folderactive", 0 }, { "price", 90 + i }, { "ebay_active", 0 },
@@ -146,6 +154,31 @@ private slots:
         w->findChild<QAction *>(QStringLiteral("actionIm_Browser_anzeigen"), Qt::FindDirectChildrenOnly)->trigger();
         QCOMPARE(urls.launches.size(), 1);
         QVERIFY(urls.openedUrls().first().endsWith(QStringLiteral("/x/x/a/7002/")));
+    }
+
+    // After a delete the status line sums the ads selected then: the row
+    // that took the deleted one's place, not the deleted ad's price.
+    void totalsAfterADelete()
+    {
+        FolderTreeItem *ended = w->folderModel->findFolder(-8);
+        QVERIFY(ended);
+        w->folderTree->on_treeView_clicked(w->folderModel->indexForNode(ended));
+        QTRY_VERIFY(list()->findRowById(QString::number(endedAds.at(0))));
+        select(endedAds.at(0));
+        auto *status = w->findChild<QStatusBar *>(QStringLiteral("statusBar"));
+        QVERIFY2(status->currentMessage().contains(QStringLiteral("1 markiert")), qPrintable(status->currentMessage()));
+        QVERIFY2(status->currentMessage().endsWith(QStringLiteral("markiert: 45€")), qPrintable(status->currentMessage()));
+
+        w->findChild<QAction *>(QStringLiteral("actionL_schen"), Qt::FindDirectChildrenOnly)->trigger();
+        QTRY_VERIFY(!list()->findRowById(QString::number(endedAds.at(0))));
+        QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(endedAds.at(0))), 0);
+        const QList<QTreeWidgetItem *> selected = list()->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        const int price = selected.first()->data(0, PriceRole).toString().toInt();
+        QVERIFY(price != 45);
+        const QString text = status->currentMessage();
+        QVERIFY2(text.contains(QStringLiteral("1 markiert")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("markiert: %1€").arg(price)), qPrintable(text));
     }
 };
 

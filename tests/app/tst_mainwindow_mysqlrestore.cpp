@@ -227,13 +227,22 @@ private slots:
         Dbfunc::removeAllConnections();
     }
 
-    // The server goes away while the next start puts the restore in place
-    // (here: at the swap's first rename). Nothing changed; the start offers
+    // The server goes away while the next start puts the restore in place:
+    // while the seller answers the question, or at the swap's first
+    // rename. Nothing changed; the seller reads why (the server, not a
+    // missing restore) and where the unpacked backup lies; the start offers
     // the connect dialog instead of going on without a connection (where
     // the terms of use would come as on a first start), and once the
     // server is back the session runs on the data as they were.
+    void serverGoneDuringTheRestoreOffersTheConnectDialog_data()
+    {
+        QTest::addColumn<bool>("atTheQuestion");
+        QTest::newRow("while the question is asked") << true;
+        QTest::newRow("at the first rename") << false;
+    }
     void serverGoneDuringTheRestoreOffersTheConnectDialog()
     {
+        QFETCH(bool, atTheQuestion);
         KV_REQUIRE_PRIVATE_MARIADB(server);
         QVERIFY(m_home.use());
         DbTestEngine::ensureCipherKeys();
@@ -248,7 +257,8 @@ private slots:
         QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
         BackupTarget::setChooser([archive](const QString &) { return archive; });
         action(w, "actionDatenbank_wiederherstellen")->trigger();
-        QVERIFY(!PendingRestore::folder(*w->db).isEmpty());
+        const QString restoreFolder = PendingRestore::folder(*w->db);
+        QVERIFY(!restoreFolder.isEmpty());
         delete w;
         Dbfunc::removeAllConnections();
         ProgramHome::endedProgramRestarts();
@@ -262,13 +272,23 @@ private slots:
             }
             bool rename(const QString &from, const QString &to) override
             {
-                if (!stopped)
+                if (!stopped && !atTheQuestion)
                     stopped = server->stop();
                 return FileOperations::rename(from, to);
             }
             PrivateMariaDb *server;
             bool stopped = false;
+            bool atTheQuestion = false;
         } away(server);
+        away.atTheQuestion = atTheQuestion;
+        setMessageBoxHandler([&](const MessageBoxRequest &r) {
+            shown << r.text;
+            if (r.type == MessageBoxRequest::Message && r.kind == 2)
+                errors << r.text;
+            if (atTheQuestion && !away.stopped && r.text.contains(QStringLiteral("Ich stelle nun die Daten wieder her")))
+                away.stopped = server->stop();
+            return true;
+        });
         int connectDialogs = 0;
         bool termsShown = false;
         QTimer poll;
@@ -296,6 +316,13 @@ private slots:
         QCOMPARE(connectDialogs, 1);
         QVERIFY2(!w->startupFailed(), qPrintable(shown.join(QLatin1Char('\n'))));
         QVERIFY2(!errors.isEmpty(), "the failed restore was not told");
+        if (atTheQuestion) {
+            QVERIFY2(errors.first().contains(QStringLiteral("nicht erreichbar"))
+                         && errors.first().contains(QDir::toNativeSeparators(restoreFolder))
+                         && !errors.first().contains(QStringLiteral("scheint nicht mehr vorhanden")),
+                     qPrintable(errors.first()));
+            QVERIFY(QFileInfo(restoreFolder + QStringLiteral("/mysqldump")).isDir());
+        }
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
         QCOMPARE(PendingRestore::folder(*w->db), QString());
         QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));

@@ -30,6 +30,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -490,6 +491,7 @@ private slots:
         QTest::newRow("empty file") << "empty" << "ist leer (0 Byte)";
         QTest::newRow("no database") << "garbage" << "lässt sich nicht verwenden";
         QTest::newRow("no tables") << "tables" << "enthält keine Tabellen";
+        QTest::newRow("another program's database") << "foreign" << "keine Datenbank von Kalvento, es fehlt: items, folders";
     }
     void unusableDatabaseIsNotRestored()
     {
@@ -501,8 +503,9 @@ private slots:
             database = databaseCopy(QStringLiteral("UPDATE options SET optionvalue = '99' WHERE optionname = 'DatabaseVersion'"));
         else if (kind == QLatin1String("garbage"))
             database = QByteArray("SQLite format 3") + QByteArray(4000, 'x');
-        if (kind == QLatin1String("tables")) {
-            // A database file with no table at all.
+        if (kind == QLatin1String("tables") || kind == QLatin1String("foreign")) {
+            // A database file with no table at all, or with the tables of
+            // another program only.
             QTemporaryDir scratch;
             const QString file = scratch.filePath(QStringLiteral("leer.sqlite"));
             {
@@ -510,6 +513,8 @@ private slots:
                 empty.setDatabaseName(file);
                 QVERIFY(empty.open());
                 QVERIFY(QSqlQuery(empty).exec(QStringLiteral("PRAGMA user_version = 7")));
+                if (kind == QLatin1String("foreign"))
+                    QVERIFY(QSqlQuery(empty).exec(QStringLiteral("CREATE TABLE accounts (id INTEGER, name TEXT)")));
             }
             QSqlDatabase::removeDatabase(QStringLiteral("leer"));
             database = TestFiles::readAll(file);
@@ -576,25 +581,46 @@ private slots:
         QDir(restoreFolder).removeRecursively();
     }
 
-    // The program killed in the middle of a restore's unpacking leaves a
-    // folder still marked unfinished, and one killed in a backup its copy
-    // of the database: the next start removes both and tells the restore.
-    // A restore folder whose unpacking ended (one the seller declined)
-    // stays.
+    // What killed jobs leave goes at the next start, and the seller reads
+    // what was removed: a restore cut off in its unpacking (still marked),
+    // one killed after the unpacking but before its record (the real job
+    // ran, nothing recorded it), an unmarked copy no restore waits for, a
+    // backup's copy of the database and its archive written under a
+    // temporary name. A restore folder the program kept on purpose (one the
+    // seller declined) stays.
     void leftoversOfKilledJobsGoAtTheNextStart()
     {
         recordMessages();
         const QString cut = QDir::cleanPath(m_dataDir) + QStringLiteral("_bk");
-        const QString declined = cut + QStringLiteral("_bk");
+        const QString unrecorded = cut + QStringLiteral("_bk");
+        const QString unmarked = unrecorded + QStringLiteral("_bk");
+        const QString declined = unmarked + QStringLiteral("_bk");
         QVERIFY(QDir().mkpath(cut + QStringLiteral("/adimages")));
         TestFiles::writeFile(cut + QLatin1Char('/') + JobLeftovers::unpackMarkerName(), QByteArray());
         TestFiles::writeFile(cut + QStringLiteral("/adimages/halb.jpg"), QByteArray(5000, 'x'));
+        {
+            const QString archive = m_home.filePath(QStringLiteral("ganz.backup"));
+            writeArchive(archive, { { QStringLiteral("/kalventov2.sqlite"), databaseCopy(QStringLiteral("SELECT 1")) } });
+            FolderCompressor job(archive, unrecorded);
+            QSignalSpy done(&job, &FolderCompressor::jobDone);
+            job.workdecomp();
+            QVERIFY(done.first().first().toBool());
+        }
+        QVERIFY(QDir().mkpath(unmarked));
+        TestFiles::writeFile(unmarked + QStringLiteral("/kalventov2.sqlite"), "alt");
         QVERIFY(QDir().mkpath(declined));
         TestFiles::writeFile(declined + QStringLiteral("/kalventov2.sqlite"), "bleibt");
+        QVERIFY(JobLeftovers::markKept(declined));
         const QString snapshot = QFileInfo(JobLeftovers::snapshotTemplate(m_dataDir)).absolutePath()
                                + QStringLiteral("/backup-snapshot-Ab12Cd");
         QVERIFY(QDir().mkpath(snapshot));
         TestFiles::writeFile(snapshot + QStringLiteral("/kalventov2.sqlite"), QByteArray(5000, 'y'));
+        const QString backupFolder = m_home.filePath(QStringLiteral("Sicherungen/2026-01-02/"));
+        const QString archive = backupFolder + QStringLiteral("Kalvento.backup");
+        QVERIFY(QDir().mkpath(backupFolder));
+        QVERIFY(JobLeftovers::backupStarted(m_dataDir, archive));
+        TestFiles::writeFile(archive + QStringLiteral(".Xy12Zq"), QByteArray(5000, 'z'));
+        TestFiles::writeFile(backupFolder + QStringLiteral("Kalvento_1.backup"), "ein früheres Backup");
         delete w;
         w = nullptr;
         Dbfunc::removeAllConnections();
@@ -603,13 +629,28 @@ private slots:
         w = new MainWindow;
         QVERIFY(!w->startupFailed());
         const QString all = shown.join(QLatin1Char('\n'));
-        QVERIFY2(all.contains(QStringLiteral("beim Entpacken unterbrochen")) && all.contains(cut), qPrintable(all));
-        QVERIFY(!QFileInfo::exists(cut));
-        QVERIFY(!QFileInfo::exists(snapshot));
+        QVERIFY2(all.contains(QStringLiteral("bevor sie für den nächsten Start vorgemerkt war")) && all.contains(cut)
+                     && all.contains(unrecorded) && all.contains(unmarked) && !all.contains(declined),
+                 qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Ein Backup wurde nicht zu Ende geschrieben"))
+                     && all.contains(QDir::toNativeSeparators(archive)),
+                 qPrintable(all));
+        for (const QString &gone : { cut, unrecorded, unmarked, snapshot, archive + QStringLiteral(".Xy12Zq") })
+            QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
         QCOMPARE(TestFiles::readAll(declined + QStringLiteral("/kalventov2.sqlite")), QByteArray("bleibt"));
+        QCOMPARE(TestFiles::readAll(backupFolder + QStringLiteral("Kalvento_1.backup")), QByteArray("ein früheres Backup"));
         // The next restore takes the free name again.
         QCOMPARE(BackupTarget::restoreFolder(m_dataDir), cut);
         QDir(declined).removeRecursively();
+
+        // Told once: the next start finds nothing more.
+        delete w;
+        w = nullptr;
+        Dbfunc::removeAllConnections();
+        shown.clear();
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QVERIFY(!shown.join(QLatin1Char('\n')).contains(QStringLiteral("wurde entfernt")));
     }
 };
 

@@ -1,7 +1,10 @@
+#include "ClosingSteps.h"
 #include "WorkerThreads.h"
 
 #include "FakeHttpServer.h"
+#include "common/HttpHelpers.h"
 #include "common/WorkerWait.h"
+#include "platforms/ApiRequest.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -60,6 +63,28 @@ public slots:
     }
 };
 
+// A worker in a long request of the HTTP helpers or of an adapter (their
+// network managers are not the worker's children).
+class LongRequest : public QObject
+{
+    Q_OBJECT
+public:
+    QString url;
+    bool adapter = false;
+    std::atomic<bool> returned{false};
+public slots:
+    void doWork()
+    {
+        if (adapter) {
+            QNetworkAccessManager manager;
+            ApiRequest::get(manager, QNetworkRequest(QUrl(url)), 60000);
+        } else {
+            httpRequest(url, 60, false);
+        }
+        returned = true;
+    }
+};
+
 // Ignores every request to stop.
 class Stubborn : public QObject
 {
@@ -74,6 +99,14 @@ public slots:
             QThread::msleep(10);
     }
 };
+
+// "/slow" is asked for and never answered.
+static void answerSlowPathNever(FakeHttpServer &server)
+{
+    FakeHttpServer::Reply stall;
+    stall.neverFinish = true;
+    server.on("GET", QStringLiteral("/slow"), stall);
+}
 
 class TestShutdown : public QObject
 {
@@ -113,9 +146,7 @@ private slots:
     void abortsRunningReplies()
     {
         FakeHttpServer server;
-        FakeHttpServer::Reply stall;
-        stall.neverFinish = true;
-        server.on("GET", QStringLiteral("/slow"), stall);
+        answerSlowPathNever(server);
 
         auto *worker = new HangingRequest;
         worker->url = server.url(QStringLiteral("/slow"));
@@ -135,6 +166,63 @@ private slots:
         QVERIFY(watch.isNull()); // deleted after its thread ended
     }
 
+    // The closing does not wait for the time-out of a request a worker sits
+    // in: the request is aborted, the worker returns and its thread ends.
+    void longRequestsAreAborted_data()
+    {
+        QTest::addColumn<bool>("adapter");
+        QTest::newRow("HTTP helper") << false;
+        QTest::newRow("adapter request") << true;
+    }
+    void longRequestsAreAborted()
+    {
+        QFETCH(bool, adapter);
+        FakeHttpServer server;
+        answerSlowPathNever(server);
+        auto *worker = new LongRequest;
+        worker->url = server.url(QStringLiteral("/slow"));
+        worker->adapter = adapter;
+        auto *thread = new QThread;
+        WorkerThreads threads;
+        threads.adopt(worker, thread);
+        connect(thread, &QThread::started, worker, &LongRequest::doWork, Qt::QueuedConnection);
+        QPointer<LongRequest> watch(worker);
+        WorkerThreads::start(thread);
+        QTRY_COMPARE(server.requestCount(QStringLiteral("/slow")), 1);
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(threads.stopAll(10000));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(watch.isNull());
+    }
+
+    // Each step of the closing is timed; the longest is named at the end.
+    void closingNamesItsLongestStep()
+    {
+        QStringList lines;
+        static QStringList *sink = nullptr;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { sink->append(text); });
+        {
+            ClosingSteps steps(1000);
+            steps.begin("jobs");
+            steps.begin("workers");
+            QThread::msleep(60);
+            QVERIFY(steps.remainingMs() <= 1000 - 60);
+            QCOMPARE(steps.remainingMs(5000), 5000);
+            steps.begin("window");
+            steps.finish();
+            QCOMPARE(steps.longestStep(), QStringLiteral("workers"));
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Closing: workers took ")), qPrintable(lines.at(1)));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("Closing took ")), qPrintable(lines.last()));
+        QVERIFY2(lines.last().contains(QStringLiteral("the longest step: workers with")), qPrintable(lines.last()));
+    }
+
     void threadThatIgnoresStopIsNotLeftRunning()
     {
         auto *worker = new Stubborn;
@@ -145,7 +233,7 @@ private slots:
         WorkerThreads::start(thread);
         QTRY_VERIFY(worker->running);
 
-        QTest::ignoreMessage(QtWarningMsg, "Worker thread did not end in time, terminating it");
+        QTest::ignoreMessage(QtWarningMsg, "Worker thread did not end in time, terminating it (Stubborn)");
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!threads.stopAll(300));

@@ -7,6 +7,7 @@
 #include "FakeHttpServer.h"
 #include "MessageBoxRecorder.h"
 #include "ScriptedCategorySource.h"
+#include "ShownText.h"
 
 #include "categories/Categories.h"
 #include "common/ServiceEndpoints.h"
@@ -83,6 +84,18 @@ inline QStringList captions(const Categories &picker)
             list << label->text();
         else if (auto *box = qobject_cast<QCheckBox *>(layout->itemAt(i)->widget()))
             list << "[" + box->text() + "]";
+    }
+    return list;
+}
+
+// The characters every caption of the form shows, in layout order.
+inline QStringList shownCaptions(const Categories &picker)
+{
+    QStringList list;
+    QVBoxLayout *layout = picker.attributeLayout();
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *label = qobject_cast<QLabel *>(layout->itemAt(i)->widget()))
+            list << shownText(label);
     }
     return list;
 }

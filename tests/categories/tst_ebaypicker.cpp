@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -48,6 +50,13 @@ QString schema()
     for (const char *key : {"ad", "value", "attributes", "attribute", "dependent-attributes", "dependent-attribute"})
         s.replace(QLatin1Char(0xa7) + QLatin1String(key) + QLatin1Char(0xa7), ns(key));
     return s;
+}
+
+// A text as a JSON string.
+QString jsonText(const QString &text)
+{
+    const QString array = QString::fromUtf8(QJsonDocument(QJsonArray{ text }).toJson(QJsonDocument::Compact));
+    return array.mid(1, array.size() - 2);
 }
 
 QString today()
@@ -182,6 +191,35 @@ private slots:
         QVERIFY2(captions(picker).join(' ').contains(QStringLiteral("Die Attribute konnten nicht geholt werden")),
                  qPrintable(captions(picker).join(' ')));
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
+    }
+
+    // Labels of the marketplace's attribute description are outside text:
+    // mandatory or not, as a group heading or as a dependent list's label,
+    // they show their characters, never markup.
+    void hostileCaptionsStayText_data() { addHostileTextRows("label"); }
+    void hostileCaptionsStayText()
+    {
+        QFETCH(QString, label);
+        Setup setup;
+        setup.sources.script.tree = QString::fromUtf8(treeJson());
+        QString description = QStringLiteral(R"({"declaredType":"ad", §ad§:{§value§:{§attributes§:{§attribute§:[
+          {"name":"h1","type":"STRING","write":"required","localized-label":§L§},
+          {"name":"h2","type":"STRING","localized-label":§L§},
+          {"name":"h3","type":"ENUM","group-localized-label":§L§,"localized-label":"Marke",
+           "supported-value":[{"localized-label":"VW","value":"vw"}]}]},
+          §dependent-attributes§:{§dependent-attribute§:[
+          {"name":"h3","dependent-name":"modell","type":"ENUM","localized-label":§L§,"write":"required",
+           "dependent-supported-value":[]}]}}}})");
+        for (const char *key : {"ad", "value", "attributes", "attribute", "dependent-attributes", "dependent-attribute"})
+            description.replace(QLatin1Char(0xa7) + QLatin1String(key) + QLatin1Char(0xa7), ns(key));
+        description.replace(QStringLiteral("\u00a7L\u00a7"), jsonText(label));
+        setup.sources.script.descriptions.insert("111", description);
+        addAccount("eBay Kleinanzeigen", "verkaeufer");
+
+        Categories picker(setup.db.get(), "111", "", "ebay kleinanzeigen", nullptr);
+        QVERIFY(waitLoaded(picker));
+        QCOMPARE(shownCaptions(picker), (QStringList{ "Attribute für die Kategorie Reifen", label + " *", label, label,
+                                                      "Marke", label + "*" }));
     }
 
     void suggestionsFillTheListAndAClickSelects()

@@ -14,23 +14,23 @@ private slots:
     void newAndRenamedNames_data()
     {
         QTest::addColumn<QString>("current");
-        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("new folder") << "" << "Kategorienname:" << " Kisten " << " Kisten ";
-        QTest::newRow("rename replaces the name") << "Alt" << "Kategorie umbenennen" << "Neu" << "Neu";
+        QTest::newRow("new folder") << "" << "Neuer Ordner" << " Kisten " << " Kisten ";
+        QTest::newRow("rename replaces the name") << "Alt" << "Ordner umbenennen" << "Neu" << "Neu";
     }
     void newAndRenamedNames()
     {
         QFETCH(QString, current);
-        QFETCH(QString, label);
+        QFETCH(QString, title);
         QFETCH(QString, typed);
         QFETCH(QString, result);
         EditCategory dialog(nullptr, current);
         dialog.show();
         auto *field = dialog.findChild<QLineEdit *>("CategoryName");
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Kategorie bearbeiten"));
-        QCOMPARE(dialog.findChild<QLabel *>("label_2")->text(), label);
+        QCOMPARE(dialog.windowTitle(), title);
+        QCOMPARE(dialog.findChild<QLabel *>("label_2")->text(), QStringLiteral("Ordnername:"));
         QCOMPARE(field->text(), current);
         QCOMPARE(field->selectedText(), current);
         QTest::keyClicks(field, typed);

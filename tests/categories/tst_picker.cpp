@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -108,6 +111,24 @@ private slots:
         QVERIFY(waitLoaded(again));
         QCOMPARE(sources.script.count("attributeDescription(111)"), 1);
         QCOMPARE(relay->requestCount("/v2/marktdecats.json"), 1);   // the file of today is read again
+    }
+
+    // markt.de's labels are outside text: mandatory or not, a caption
+    // shows their characters, never markup.
+    void hostileCaptionsStayText_data() { addHostileTextRows("label"); }
+    void hostileCaptionsStayText()
+    {
+        QFETCH(QString, label);
+        Setup setup;
+        const QJsonArray attributes{
+            QJsonObject{ { "type", "INTEGER" }, { "paramName", "attr_a" }, { "label", label }, { "mandatory", true } },
+            QJsonObject{ { "type", "STRING" }, { "paramName", "attr_b" }, { "label", label } } };
+        const QJsonObject description{ { "result", QJsonObject{ { "genericAttributes", attributes } } } };
+        setup.sources.script.descriptions.insert("111", QString::fromUtf8(QJsonDocument(description).toJson()));
+        serveFile("marktdecats.json", treeJson());
+        Categories picker(setup.db.get(), "111", "", "markt.de", nullptr);
+        QVERIFY(waitLoaded(picker));
+        QCOMPARE(shownCaptions(picker), (QStringList{ label + "*", label }));
     }
 
     void selectionKeepsValuesPerEntry()

@@ -100,6 +100,49 @@ private slots:
         QCOMPARE(column(db.get(), id, "folder"), QStringLiteral("-2"));
     }
 
+    // A copied column is read as the row was before the write, on both
+    // engines, wherever the caller lists it.
+    void copiesReadTheRowBeforeTheWrite_data() { DbTestEngine::addRows(); }
+    void copiesReadTheRowBeforeTheWrite()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const qlonglong queued = ad(db.get(), -3);
+        const qlonglong moved = ad(db.get(), -7);
+        AdWrites writes(db.get());
+        QVERIFY(writes.queue(AdSelection::one(queued), { { "folderold", AdWrites::fromColumn("folder") } }).complete());
+        QVERIFY(writes.moveToFolder(AdSelection::one(moved), 4, { { "folderold", AdWrites::fromColumn("folder") } })
+                    .complete());
+        QCOMPARE(column(db.get(), queued, "folder"), QStringLiteral("-2"));
+        QCOMPARE(column(db.get(), queued, "folderold"), QStringLiteral("-3"));
+        QCOMPARE(column(db.get(), moved, "folder"), QStringLiteral("4"));
+        QCOMPARE(column(db.get(), moved, "folderold"), QStringLiteral("-7"));
+    }
+
+    // Clearing one account's ids leaves the ad's other platform rows alone.
+    void platformRowsOfOneAccount_data() { DbTestEngine::addRows(); }
+    void platformRowsOfOneAccount()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const qlonglong id = ad(db.get(), -9);
+        for (int account : { 7, 8 })
+            QVERIFY2(db->insertRecord({ { "ip_parentid", id }, { "ip_itemid", QString::number(account * 10) },
+                                        { "ip_account", account },
+                                        { "ip_platformtype", account == 7 ? "shpock" : "willhaben" } },
+                                      QStringLiteral("ip_items_platforms"))
+                         > 0,
+                     qPrintable(db->lastError));
+        const AdWriteResult cleared = AdWrites(db.get()).clearIds(
+            AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_account = ?"), { 7 }), {},
+            { { "ip_itemid", QString() }, { "ip_account", 0 } });
+        QVERIFY2(cleared.complete(), qPrintable(cleared.error));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_itemid = '' AND ip_account = 0")),
+                 1);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_itemid = '80' AND ip_account = 8")),
+                 1);
+    }
+
     // Many ads in batches: all or nothing, platform rows with them; a delete
     // takes the platform rows of the deleted ads only.
     void batchesAndDeletes_data() { DbTestEngine::addRows(); }
@@ -147,7 +190,7 @@ private slots:
         QVERIFY(writes.writeTexts(AdSelection::one(id), { { QStringLiteral("desc"), QStringLiteral("Neu") } }).ok());
         QCOMPARE(column(db.get(), id, "`desc`"), QStringLiteral("Neu"));
         const AdWriteResult cleared = writes.clearIds(
-            AdSelection::one(id).onPlatformRows(QStringLiteral("ip_platformtype = ?"), { QStringLiteral("shpock") }), {},
+            AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_platformtype = ?"), { QStringLiteral("shpock") }), {},
             { { QStringLiteral("ip_itemid"), QString() } });
         QVERIFY2(cleared.ok(), qPrintable(cleared.error));
         QCOMPARE(db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_itemid = '7'")), 1);

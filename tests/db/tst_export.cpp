@@ -1,5 +1,6 @@
 #include "DbTestEngine.h"
 #include "FakeHttpServer.h"
+#include "FileSizeLimit.h"
 
 #include "db/Dbfunc.h"
 
@@ -309,6 +310,43 @@ private slots:
                                                    "der Export wurde abgebrochen: ")),
                  qPrintable(message));
         QVERIFY2(message.contains(QLatin1String("no such table")), qPrintable(message));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A drive that fills in the middle of the export is named as full, and
+    // no file is left in the target's place.
+    void driveFillingPartWayIsNamed_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("JSON") << "a.json";
+        QTest::newRow("CSV") << "a.csv";
+    }
+    void driveFillingPartWayIsNamed()
+    {
+        QFETCH(QString, target);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QList<int> ids;
+        QVERIFY(db->database.transaction());
+        const QString text = QStringLiteral("Gut erhaltenes Fahrrad mit Korb. ").repeated(150);
+        for (int i = 0; i < 300; ++i) {
+            const int id = addAd(*db, QStringLiteral("Anzeige %1").arg(i), 1);
+            QVERIFY(db->execSql(QStringLiteral("UPDATE items SET `desc` = ? WHERE id = ?"), { text, id }));
+            ids << id;
+        }
+        QVERIFY(db->database.commit());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(target);
+        QString message;
+        bool exported = true;
+        {
+            FileSizeLimit limit(512 * 1024);
+            QVERIFY(limit.isActive());
+            exported = db->exportData(1, path, ids, message, false);
+        }
+        QVERIFY(!exported);
+        QVERIFY2(message.contains(QStringLiteral("Der Datenträger ")) && message.contains(QStringLiteral(" ist voll")),
+                 qPrintable(message));
         QVERIFY(!QFile::exists(path));
     }
 

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/NewsItem.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 
 #include <QTest>
@@ -128,6 +129,16 @@ private slots:
         QVERIFY(db->execSql(QStringLiteral("UPDATE folders SET folderparentid=%1 WHERE id=%2").arg(b).arg(a)));
         QVERIFY(db->deleteFolderTree(QString::number(a)));
         QCOMPARE(count(*db, QStringLiteral("SELECT id FROM folders")), 1);
+
+        // An ad a publishing run holds keeps the whole tree, and the reason is told.
+        const int parent = insert(*db, QStringLiteral("folders"), { { QStringLiteral("folderparentid"), 0 } });
+        const int child = insert(*db, QStringLiteral("folders"), { { QStringLiteral("folderparentid"), parent } });
+        const int free = insert(*db, QStringLiteral("items"), { { QStringLiteral("folder"), parent } });
+        insert(*db, QStringLiteral("items"), { { QStringLiteral("folder"), child }, { QStringLiteral("is_edit"), AdHold::kBeingChecked } });
+        QVERIFY(!db->deleteFolderTree(QString::number(parent)));
+        QVERIFY(!db->lastError.isEmpty());
+        QCOMPARE(count(*db, QStringLiteral("SELECT id FROM folders")), 3);
+        QCOMPARE(count(*db, QStringLiteral("SELECT id FROM items WHERE id = %1").arg(free)), 1);
     }
 
     void workActionsAndBlacklist_data() { DbTestEngine::addRows(); }

@@ -1,8 +1,10 @@
+#include "AnswerDropRelay.h"
 #include "EditorFixture.h"
 #include "SaveHelpers.h"
 
 #include "common/Clock.h"
 #include "db/AdHold.h"
+#include "db/MySqlSettings.h"
 #include "editor/AddItem.h"
 #include "editor/PictureWidget.h"
 #include "ui_AddItem.h"
@@ -49,6 +51,8 @@ private slots:
     void failedReadIsNotAVanishedAd();
     void heldAdIsNotWritten_data();
     void heldAdIsNotWritten();
+    void lostCommitAnswerIsLookedUp_data();
+    void lostCommitAnswerIsLookedUp();
 
 private:
     static void fillValidAd(AddItem &editor);
@@ -537,9 +541,6 @@ void TestItemSave::heldAdIsNotWritten()
     }
 }
 
-QTEST_MAIN(TestItemSave)
-#include "tst_itemsave.moc"
-
 // A read that fails (here the table is out of reach) says nothing about the
 // ad: the editor tells that the database could not be read, not that the ad
 // is gone.
@@ -559,3 +560,74 @@ void TestItemSave::failedReadIsNotAVanishedAd()
     }
     QVERIFY(f.db->execSql(QStringLiteral("ALTER TABLE items_away RENAME TO items")));
 }
+
+void TestItemSave::lostCommitAnswerIsLookedUp_data()
+{
+    QTest::addColumn<bool>("newAd");
+    QTest::addColumn<bool>("serverAway");   // for the look-up right after
+    QTest::newRow("one ad") << false << false;
+    QTest::newRow("one ad, OK again") << false << true;
+    QTest::newRow("new ad") << true << false;
+    QTest::newRow("new ad, OK again") << true << true;
+}
+
+// The answer to the save's COMMIT is lost on the way back; the server
+// stored it. The editor looks the ad up: found, the save is done, never
+// "not saved, save again". When it cannot look yet, the seller reads that
+// the outcome is unknown and the window stays; OK again looks first and
+// stores no second ad.
+void TestItemSave::lostCommitAnswerIsLookedUp()
+{
+    QFETCH(bool, newAd);
+    QFETCH(bool, serverAway);
+    KV_REQUIRE_MARIADB();
+    EditorFixture f(QStringLiteral("mysql"));
+    QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database");
+    f.addAllAccounts();
+    const int id = newAd ? 0 : f.addItem({ { "desc", "Alt" }, { "price", 100 } });
+    AnswerDropRelay relay(f.env.mysqlSettings().port);
+    QVERIFY(relay.port() > 0);
+    MySqlSettings relayed = f.env.mysqlSettings();
+    relayed.port = relay.port();
+    relayed.publish();
+    Dbfunc db(QStringLiteral("relayed"));
+    QVERIFY2(db.isOpen(), qPrintable(db.lastError));
+
+    AddItem editor(&db, -10, nullptr, newAd ? QStringList() : QStringList{ QString::number(id) }, false);
+    fillValidAd(editor);
+    if (!newAd)
+        editor.ui->price->setText(QStringLiteral("+20"));   // must not count twice
+    QSignalSpy created(&editor, &AddItem::neueanzeige);
+    relay.dropNextCommit();
+    relay.refuseNewClients(serverAway);
+    editor.accept();
+    QCOMPARE(relay.dropped(), 1);
+    if (serverAway) {
+        QCOMPARE(f.messages.count(), 1);
+        const QString text = f.messages.last().text;
+        QVERIFY2(text.contains(QStringLiteral("ist unbekannt")) && !text.contains(QStringLiteral("nicht gespeichert werden"))
+                     && !text.contains(QStringLiteral("speichere erneut")),
+                 qPrintable(text));
+        QVERIFY(editor.result() != int(QDialog::Accepted));
+        relay.refuseNewClients(false);
+        // OK again (once the reconnect's wait has passed).
+        for (int i = 0; i < 20 && editor.result() != int(QDialog::Accepted); ++i) {
+            QTest::qWait(400);
+            editor.accept();
+        }
+    }
+    for (const auto &m : f.messages.shown)
+        QVERIFY2(!m.text.contains(QStringLiteral("nicht gespeichert werden")), qPrintable(m.text));
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE title = 'Fahrrad 28 Zoll'")), 1);
+    if (newAd) {
+        QCOMPARE(created.count(), 1);
+        QCOMPARE(created.first().at(0).toInt(), editor.savedItemId);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM whatwedo WHERE infotext = 'wurde neu erstellt'")), 1);
+    } else {
+        QCOMPARE(item(f.db.get(), id).value("price").toInt(), 120);
+    }
+}
+
+QTEST_MAIN(TestItemSave)
+#include "tst_itemsave.moc"

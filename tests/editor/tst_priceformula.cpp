@@ -99,6 +99,10 @@ void TestPriceFormula::appliesToTheStoredPrice()
         EditorSql::select(db, QStringLiteral("SELECT price, sale_price FROM items WHERE id = ?"), { id });
     QCOMPARE(rows.first().value("price").toString(), QString::number(result));
     QCOMPARE(rows.first().value("sale_price").toInt(), 99);
+    // The same outcome where the program works it out itself.
+    qint64 computed = 0;
+    QVERIFY(PriceFormula::parse(text).applyTo(stored, &computed));
+    QCOMPARE(computed, qint64(result));
 }
 
 QTEST_MAIN(TestPriceFormula)

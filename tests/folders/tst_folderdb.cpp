@@ -1,7 +1,10 @@
+#include "AnswerDropRelay.h"
 #include "DbTestEngine.h"
 #include "LockedSessionKiller.h"
 #include "MessageBoxRecorder.h"
 
+#include "db/AdHold.h"
+#include "db/MySqlSettings.h"
 #include "folders/AdListState.h"
 #include "db/FolderCategories.h"
 #include "folders/FolderModel.h"
@@ -375,6 +378,191 @@ private slots:
         QCOMPARE(model->findFolder(into)->count, intoCount);
         const QString column = active ? "folderactive" : "folder";
         QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE %1=%2").arg(column).arg(fromNode)), QString("10"));
+    }
+
+    // A change of the folder tree whose answer the connection lost on the
+    // way back (the server stored it) is looked up before anything is told:
+    // the new folder shows in the tree, once; the new name is taken.
+    void lostAnswerOfAFolderChangeIsLookedUp_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("new folder") << "create";
+        QTest::newRow("rename") << "rename";
+    }
+    void lostAnswerOfAFolderChangeIsLookedUp()
+    {
+        QFETCH(QString, change);
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto direct = env.openMain();
+        const int old = insertFolder(*direct, "Sommerware", -10, -10);
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        relayed.publish();
+        Dbfunc db(QStringLiteral("relayed"));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError));
+
+        QTreeView view;
+        QTreeWidget adList;
+        AdListState state;
+        FolderTreeController controller(&db, &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        QStringList told;
+        controller.dialogs().message = [&](QWidget *, const QString &text, int) { told << text; };
+        controller.dialogs().askName = [&](QWidget *, const QString &, QString &name) {
+            name = change == "create" ? "Sommerware" : "Winterware";
+            return true;
+        };
+        view.setCurrentIndex(model->indexForNode(model->findFolder(change == "create" ? -10 : old)));
+        relay.dropNextAnswer();
+        if (change == "create")
+            controller.on_actionNeuer_Ordner_triggered();
+        else
+            controller.on_actionUmbenennen_triggered();
+        QCOMPARE(relay.dropped(), 1);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+        if (change == "create") {
+            QCOMPARE(value(*direct, "SELECT count(*) FROM folders WHERE foldername='Sommerware'"), QString("2"));
+            const int made = value(*direct, "SELECT max(id) FROM folders WHERE foldername='Sommerware'").toInt();
+            QVERIFY(made != old);
+            QVERIFY(model->findFolder(made));
+            QCOMPARE(model->findFolder(made)->parent->id, -10);
+        } else {
+            QCOMPARE(value(*direct, "SELECT foldername FROM folders WHERE id=" + QString::number(old)), QString("Winterware"));
+            QCOMPARE(model->findFolder(old)->name, QString("Winterware"));
+        }
+
+        // The server not reachable for the look-up: no "not stored", the
+        // seller reads that it is unknown, nothing is shown that may not be.
+        told.clear();
+        relay.dropNextAnswer();
+        relay.refuseNewClients(true);
+        const int before = model->findFolder(-10)->childCount();
+        view.setCurrentIndex(model->indexForNode(model->findFolder(change == "create" ? -10 : old)));
+        controller.dialogs().askName = [&](QWidget *, const QString &, QString &name) {
+            name = "Herbstware";
+            return true;
+        };
+        if (change == "create")
+            controller.on_actionNeuer_Ordner_triggered();
+        else
+            controller.on_actionUmbenennen_triggered();
+        QCOMPARE(relay.dropped(), 2);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains("ist unbekannt") && !told.first().contains("nicht angelegt")
+                     && !told.first().contains("nicht umbenannt"),
+                 qPrintable(told.first()));
+        QCOMPARE(model->findFolder(-10)->childCount(), before);
+        if (change == "rename")
+            QCOMPARE(model->findFolder(old)->name, QString("Winterware"));
+    }
+
+    // A drop from a list older than what is stored (a second connection, a
+    // publishing run, changed the ads since): the ad a run holds and the ad
+    // moved meanwhile are left alone and named; the others move.
+    void dropFromAStaleListLeavesHeldAndMovedAds_data() { DbTestEngine::addRows(); }
+    void dropFromAStaleListLeavesHeldAndMovedAds()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int from = insertFolder(*db, "Alt", -10, -10);
+        const int into = insertFolder(*db, "Neu", -10, -10);
+        const int free = insertItem(*db, from);
+        const int held = insertItem(*db, from);
+        const int away = insertItem(*db, from);
+        QTreeView view;
+        QTreeWidget adList;
+        QStringList entries;
+        for (int id : {free, held, away}) {
+            auto *row = new QTreeWidgetItem(&adList);
+            row->setData(0, 269, QString::number(id));
+            entries << QString("%1|%2").arg(id).arg(from);
+        }
+        AdListState state;
+        FolderTreeController controller(db.get(), &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        {
+            auto second = env.open(QStringLiteral("second"));
+            QVERIFY(second->execSql(QString("UPDATE items SET is_edit=%1, pcname='platz-2' WHERE id=%2")
+                                        .arg(AdHold::kPublishing).arg(held)));
+            QVERIFY(second->execSql(QString("UPDATE items SET folder=-9 WHERE id=%1").arg(away)));
+        }
+        MessageBoxRecorder boxes;
+        std::unique_ptr<QMimeData> data(adPayload(entries));
+        QVERIFY(model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, model->indexForNode(model->findFolder(into))));
+        QCOMPARE(value(*db, "SELECT folder FROM items WHERE id=" + QString::number(free)), QString::number(into));
+        QCOMPARE(value(*db, "SELECT folder FROM items WHERE id=" + QString::number(held)), QString::number(from));
+        QCOMPARE(value(*db, "SELECT folder FROM items WHERE id=" + QString::number(away)), QString("-9"));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains("inzwischen in einen anderen Ordner verschoben")
+                     && boxes.last().text.contains(AdHold::leftAloneMessage(1)),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(adList.topLevelItemCount(), 2);
+        QCOMPARE(adList.topLevelItem(0)->data(0, 269).toString(), QString::number(held));
+    }
+
+    // A drag whose COMMIT answer is lost (the server stored it): what is
+    // stored is read again; the ads moved, and the seller never reads
+    // "Es wurde nichts verschoben". When it cannot be read, the outcome is
+    // told as unknown and the list is left as it was.
+    void lostCommitOfADragIsLookedUp()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto direct = env.openMain();
+        const int from = insertFolder(*direct, "Alt", -10, -10);
+        const int into = insertFolder(*direct, "Neu", -10, -10);
+        QList<int> ads;
+        for (int i = 0; i < 4; ++i)
+            ads << insertItem(*direct, from);
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        relayed.publish();
+        Dbfunc db(QStringLiteral("relayed"));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError));
+        QTreeView view;
+        QTreeWidget adList;
+        AdListState state;
+        FolderTreeController controller(&db, &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        const auto drop = [&](const QList<int> &ids) {
+            QStringList entries;
+            for (int id : ids) {
+                auto *row = new QTreeWidgetItem(&adList);
+                row->setData(0, 269, QString::number(id));
+                entries << QString("%1|%2").arg(id).arg(from);
+            }
+            std::unique_ptr<QMimeData> data(adPayload(entries));
+            return model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, model->indexForNode(model->findFolder(into)));
+        };
+        MessageBoxRecorder boxes;
+        relay.dropNextCommit();
+        QVERIFY(drop(ads.mid(0, 2)));
+        QCOMPARE(relay.dropped(), 1);
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(value(*direct, QString("SELECT count(*) FROM items WHERE folder=%1").arg(into)), QString("2"));
+        QCOMPARE(adList.topLevelItemCount(), 0);
+        QCOMPARE(model->findFolder(into)->count, 2);
+
+        relay.dropNextCommit();
+        relay.refuseNewClients(true);
+        QVERIFY(!drop(ads.mid(2, 2)));
+        QCOMPARE(relay.dropped(), 2);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains("ist unbekannt") && !boxes.last().text.contains("Es wurde nichts verschoben"),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(adList.topLevelItemCount(), 2);
+        QCOMPARE(model->findFolder(into)->count, 2);
+        QCOMPARE(value(*direct, QString("SELECT count(*) FROM items WHERE folder=%1").arg(into)), QString("4"));
     }
 
     // A message that opens while the seller holds the mouse on a folder (a

@@ -712,6 +712,9 @@ private slots:
         QTest::newRow("size behind a closed strike tag") << "alt <s>teuer</s> billig\nGröße <S>"
                                                          << "alt teuer billig\nGröße <S>";
         QTest::newRow("size before a closed strike tag") << "Größe <S> oder <s>teuer</s>" << "Größe <S> oder teuer";
+        // A closing tag closes an opener of its own letter case first.
+        QTest::newRow("size inside a strike tag") << "<s>Größe <S> alt</s>" << "Größe <S> alt";
+        QTest::newRow("size inside an upper-case strike tag") << "<S>Größe <s> alt</S>" << "Größe <s> alt";
     }
     void htmlOnlyForMarkup()
     {
@@ -1094,16 +1097,17 @@ private slots:
     }
 
     // Exported values that a spreadsheet would run as formulas come back
-    // from the import exactly as they were.
+    // from the import exactly as they were; plain numbers, negative ones
+    // too, are no formulas and are written as they are.
     void exportedFormulasComeBack()
     {
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         const QStringList titles{ "=HYPERLINK(\"http://x\")", "+49 171", "-5 Euro", "@home", "\tTab", "'=schon", "'normal",
-                                  "Ende =" };
+                                  "Ende =", "-10", "-10,50", "-0.5", "+5", "'-7" };
         QList<int> ids;
         for (const QString &title : titles)
-            ids << addItem(*db, { { "title", title }, { "folder", 7 }, { "account", 1 } });
+            ids << addItem(*db, { { "title", title }, { "folder", 7 }, { "account", 1 }, { "price", -25 } });
         const QString file = QDir(env.dataDir()).filePath("zurueck.csv");
         QString message;
         QVERIFY(db->exportData(1, file, ids, message, false));
@@ -1114,6 +1118,11 @@ private slots:
         QVERIFY(bytes.contains("\"'+49 171\""));
         QVERIFY(bytes.contains("\"''=schon\""));
         QVERIFY(bytes.contains("\"'normal\""));
+        for (const QByteArray &number : { "-10", "-10,50", "-0.5", "+5", "-25" }) {
+            QVERIFY2(bytes.contains("\"" + number + "\""), number.constData());
+            QVERIFY2(!bytes.contains("\"'" + number + "\""), number.constData());
+        }
+        QVERIFY(bytes.contains("\"'-5 Euro\""));
         db->execSql(QStringLiteral("DELETE FROM items"));
         auto dialog = openImport(file, false);
         for (QComboBox *box : dialog->mappingBoxList()) {

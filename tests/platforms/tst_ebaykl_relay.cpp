@@ -1,6 +1,7 @@
 #include "EbayKlFixture.h"
 
 #include "common/Clock.h"
+#include "common/RedirectWalk.h"
 #include "common/ServiceEndpoints.h"
 
 #include <QCryptographicHash>
@@ -151,6 +152,33 @@ private slots:
         QVERIFY(api->lastError().contains(QLatin1String("302")));
         QCOMPARE(api->httpStatus, 302);
         QVERIFY(elsewhere.requests().isEmpty());
+    }
+
+    // Should a relay or mobile API request ever follow a redirect, the
+    // account's headers stay on their origin: a hop to another one carries
+    // none of them, a hop on the same origin all.
+    void accountHeadersStayOnTheirOrigin()
+    {
+        EbayKlFixture f;
+        auto api = f.adapter();
+        const QList<QByteArray> secrets = { "TOKEN", "USERNAME", "PASSWORD", "PASSWORD2", "CHALPO",
+                                            "x-ecg-authorization-user", "Authorization" };
+        const QUrl from(QStringLiteral("https://127.0.0.1:4431/v2/ad_pause.php"));
+        for (const QNetworkRequest &first : { api->createRelayRequest(from), api->createRequest(from) }) {
+            RedirectWalk away(first, nullptr, RedirectRule());
+            QCOMPARE(int(away.next(302, "https://elsewhere.example.org/x")), int(RedirectWalk::Step::Follow));
+            RedirectWalk home(first, nullptr, RedirectRule());
+            QCOMPARE(int(home.next(302, "/v2/other.php")), int(RedirectWalk::Step::Follow));
+            int carried = 0;
+            for (const QByteArray &name : secrets) {
+                QVERIFY2(!away.request().hasRawHeader(name), name.constData());
+                if (first.hasRawHeader(name)) {
+                    ++carried;
+                    QCOMPARE(home.request().rawHeader(name), first.rawHeader(name));
+                }
+            }
+            QVERIFY(carried >= 2);
+        }
     }
 
     void stalledReplyEndsAfterItsTimeout()

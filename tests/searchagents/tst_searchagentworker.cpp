@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using Listing = FakeResultPages::Listing;
@@ -126,7 +128,8 @@ private slots:
 
     // An address whose site gives no result page (here a 503 error page)
     // leaves one activity entry per outage: when it starts failing, none
-    // while it keeps failing, a new one when it fails again after a good read.
+    // while it keeps failing (also after the program started again), a new
+    // one when it fails again after a good read.
     void unreachableSourceOncePerOutage_data()
     {
         QTest::addColumn<int>("site");
@@ -156,15 +159,21 @@ private slots:
         // A later run reads eBay Kleinanzeigen through the relay.
         const int id = f.addAgent(address, 1, relay ? "2026-12-16 11:00:00" : "2001-01-01 00:00:00");
         const SearchAgentRow agent = SearchAgentRow::fromRecord(f.db->selectRows("SELECT * FROM searchquery").first());
-        EbaySearchAgent worker;
-        worker.setDatabase(f.db.get());
-        QSignalSpy news(&worker, &EbaySearchAgent::sendaddNewsItem);
+        auto worker = std::make_unique<EbaySearchAgent>();
         QList<int> entries;
-        for (const bool failing : { true, true, false, true, true }) {
+        // Each run: whether the site fails, and whether the program started
+        // anew (a new worker) before it.
+        const QList<QPair<bool, bool>> runs = { { true, false }, { true, false }, { true, true }, { false, true },
+                                                { true, false }, { true, true } };
+        for (const auto &run : runs) {
+            const bool failing = run.first;
+            if (run.second)
+                worker = std::make_unique<EbaySearchAgent>();
+            worker->setDatabase(f.db.get());
+            QSignalSpy news(worker.get(), &EbaySearchAgent::sendaddNewsItem);
             down = failing;
             f.relay.setAgentPageDown(address, failing);
-            news.clear();
-            worker.runAgent(agent);
+            worker->runAgent(agent);
             int failures = 0;
             for (const QList<QVariant> &call : qAsConst(news)) {
                 const NewsItem entry = call.at(0).value<NewsItem>();
@@ -177,7 +186,7 @@ private slots:
             }
             entries << failures;
         }
-        QCOMPARE(entries, (QList<int>{ 1, 0, 0, 1, 0 }));
+        QCOMPARE(entries, (QList<int>{ 1, 0, 0, 0, 1, 0 }));
         QCOMPARE(f.db->countRows("SELECT id FROM itemshistory WHERE infotype = 'xfail'"), 2);
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(id - 999)), 1);
     }

@@ -1,6 +1,7 @@
 #include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
 
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "settings/MarkerEdit.h"
 #include "settings/MarkerEditEdit.h"
@@ -197,6 +198,29 @@ private slots:
         QCOMPARE(list(dialog)->count(), 1);
         QCOMPARE(list(dialog)->item(0)->text(), QStringLiteral("Bleibt"));
         QCOMPARE(button(dialog, "DelMarker")->isEnabled(), !list(dialog)->selectedItems().isEmpty());
+    }
+
+    // An ad a publishing run holds keeps its marker, so the marker stays,
+    // and the seller is told why.
+    void heldAdKeepsAnAdMarker()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        MessageBoxRecorder boxes;
+        const int id = addMarker(db.get(), QStringLiteral("Wichtig"), QStringLiteral("#ff0000"), 0, 0);
+        const QString value = QString::number(id + 100);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (marker, is_edit) VALUES (%1, 0), (%1, %2)")
+                                .arg(value)
+                                .arg(AdHold::kPublishing)));
+        MarkerEdit dialog(nullptr, db.get(), 0);
+        list(dialog)->setCurrentRow(0);
+        boxes.answerNext(true);
+        button(dialog, "DelMarker")->click();
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Der Marker wurde nicht gelöscht.\n") + AdHold::leftAloneMessage(1));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM marker")), 1);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE marker = ") + value), 2);
+        QCOMPARE(list(dialog)->count(), 1);
     }
 
     void editingStoresNameAndColour()

@@ -5,6 +5,7 @@
 #include "common/AccountCookieFile.h"
 #include "accounts/BrowserLogin.h"
 #include "db/AccountRemoval.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/InterfaceRemoval.h"
 #include "db/ShopInterface.h"
@@ -203,6 +204,35 @@ private slots:
         QCOMPARE(rows.at(0).value(QStringLiteral("state")).toString(), QStringLiteral("DELETED"));
         QCOMPARE(rows.at(0).value(QStringLiteral("itemid")).toString(), QString());
         QCOMPARE(rows.at(1).value(QStringLiteral("state")).toString(), QStringLiteral("DELETED"));
+    }
+
+    // Ads a publishing run holds keep the account they are sent with; the
+    // seller is told which stayed.
+    void deletingAnAccountLeavesHeldAdsAlone_data() { DbTestEngine::addRows(); }
+    void deletingAnAccountLeavesHeldAdsAlone()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO accounts (id, platform, username, accountname, active) VALUES "
+                                           "(4, 'eBay Kleinanzeigen', 'kim@example.org', 'Kim', 1)")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, folder, account, itemid, state, marktdestate, quokastate, "
+                                           "is_edit) VALUES (1, -9, 4, 'e1', 'ACTIVE', '', '', %1), "
+                                           "(2, -2, 4, '', '', '', '', %2), (3, -9, 4, 'e3', 'ACTIVE', '', '', 0)")
+                                .arg(AdHold::kBeingChecked)
+                                .arg(AdHold::kPublishing)));
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        child<QPushButton>(&setup, "deleteButton")->click();
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 0);
+        QCOMPARE(boxes.last().text, AdHold::leftAloneMessage(2));
+        for (int held : { 1, 2 })
+            QCOMPARE(count(*db, QStringLiteral("SELECT account FROM items WHERE id=%1").arg(held)), 4);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT state FROM items WHERE id=1")), QStringLiteral("ACTIVE"));
+        QCOMPARE(count(*db, QStringLiteral("SELECT folder FROM items WHERE id=1")), -9);
+        QCOMPARE(count(*db, QStringLiteral("SELECT folder FROM items WHERE id=3")), -8);
+        QCOMPARE(count(*db, QStringLiteral("SELECT account FROM items WHERE id=3")), 0);
     }
 
     void failedAccountDeletionChangesNothing()

@@ -1,4 +1,5 @@
 #include "EbayKlFixture.h"
+#include "MarktDeFixture.h"
 #include "FakeAfterbuy.h"
 #include "ShopTestFixture.h"
 #include "TextHoldRows.h"
@@ -439,7 +440,8 @@ private slots:
         relay.relay.overrideScript(script, FakeHttpServer::Reply{ 500, {}, "Fehler" });
         QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
         QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
-        QCOMPARE(s.f.value(online, "external_change"), QStringLiteral("2026-12-02 09:00:00"));
+        // The change waits for the action.
+        QCOMPARE(s.f.value(online, "external_change"), QStringLiteral("2026-12-01 10:00:00"));
         QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("ACTIVE"));
 
         relay.relay.clearOverrides();
@@ -447,6 +449,69 @@ private slots:
         QCOMPARE(relay.relay.requests(script).size(), 2);
         QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
         QTEST(s.f.value(online, "state"), "stateAfter");
+        QCOMPARE(s.f.value(online, "external_change"), QStringLiteral("2026-12-02 09:00:00"));
+    }
+
+    void priceChangeWaitsForTheStockAction_data()
+    {
+        QTest::addColumn<int>("stockCode");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("state");   // every marketplace's afterwards
+        QTest::addColumn<int>("folderAfter");
+        QTest::newRow("pause") << -9 << "/ad_pause.php" << "PAUSED" << -2;
+        QTest::newRow("end") << -8 << "/ad_end.php" << "DELETED" << -8;
+    }
+
+    // A new price at stock 0: markt.de carries out the stock rule, eBay
+    // Kleinanzeigen refuses. The ad takes neither price nor update until
+    // the next run has asked eBay Kleinanzeigen again; a paused ad is then
+    // sent from the paused folder, an ended one not at all.
+    void priceChangeWaitsForTheStockAction()
+    {
+        QFETCH(int, stockCode);
+        QFETCH(QString, script);
+        QFETCH(QString, state);
+        Shop s(stockCode);
+        EbayKlFixture relay;
+        FakeRelay::Ad ad{ QStringLiteral("100"), QStringLiteral("Sofa") };
+        ad.state = QStringLiteral("ACTIVE");
+        relay.relay.addAd(ad);
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        FakeAfterbuy::Product p = product(QStringLiteral("7"));
+        p.quantity = QStringLiteral("0");
+        p.sellingPrice = QStringLiteral("30,00");
+        p.modDate = QStringLiteral("02.12.2026 09:00:00");
+        s.fake.addProduct(p);
+        const int online = s.f.item({ { "externalid", s.uid() + QStringLiteral("_7") }, { "folder", -9 },
+                                      { "folderold", -9 }, { "quantity", 2 }, { "price", 10 },
+                                      { "external_change", "2026-12-01 10:00:00" }, { "account", eb },
+                                      { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
+                                      { "account_marktde", mk }, { "marktde_active", 1 }, { "marktdeid", "m-200" },
+                                      { "marktdestate", "ACTIVE" } });
+        relay.relay.overrideScript(script, FakeHttpServer::Reply{ 500, {}, "Fehler" });
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        QTEST(s.f.value(online, "marktdestate"), "state");
+        QCOMPARE(s.f.value(online, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(online, "price"), QStringLiteral("10"));
+
+        relay.relay.clearOverrides();
+        const int marktRequests = markt.fake.server().requests().size();
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(relay.relay.requests(script).size(), 2);
+        QCOMPARE(markt.fake.server().requests().size(), marktRequests);
+        QTEST(relay.relay.ad(QStringLiteral("100")).state, "state");
+        QTEST(s.f.value(online, "state"), "state");
+        QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
+        QCOMPARE(s.f.value(online, "price"), QStringLiteral("30"));
+        if (s.f.value(online, "folder") == QLatin1String("-2"))
+            QCOMPARE(s.f.value(online, "folderold"), QStringLiteral("-7"));
     }
 
     // An outbox ad a hold keeps takes neither the new price nor the change

@@ -1,4 +1,6 @@
 #include "BridgeTestShop.h"
+#include "EbayKlFixture.h"
+#include "MarktDeFixture.h"
 #include "JpegFixture.h"
 #include "ScriptedApi.h"
 
@@ -397,6 +399,114 @@ private slots:
         QCOMPARE(s.f.db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'xfail' AND textinfo = '%1'")
                                        .arg(ShopOutbox::heldNotice(QStringLiteral("Sofa")).replace(QLatin1Char('\''), QStringLiteral("''")))),
                  1);
+    }
+
+    // A copy a hold kept from the shop's change (its template took it)
+    // compares its own change mark: after the hold it takes the change and
+    // is sent again.
+    void heldCopyTakesTheChangeAfterItsHold()
+    {
+        BridgeTestShop s;
+        QJsonObject a = renamedForOverwrite(s);
+        a.insert("date_modified", "2024-06-01 08:00:00");
+        a.insert("price", 120);
+        s.fake.addArticle(a);
+        const int account = ebayAccount(s);
+        QVERIFY(s.categories());
+        const QString ext = s.uid() + "_1";
+        // The template took the change while the copy was held.
+        const int own = s.f.item({ { "externalid", ext }, { "folder", s.folder("9").toInt() }, { "price", 120 },
+                                   { "title", "Sofa neu" }, { "external_change", "2024-06-01 08:00:00" } });
+        const int copy = s.f.item({ { "externalid", ext }, { "folder", -2 }, { "folderold", -9 }, { "price", 100 },
+                                    { "account", account }, { "ebay_active", 1 }, { "itemid", "555" },
+                                    { "state", "ACTIVE" }, { "is_edit", AdHold::kBeingChecked },
+                                    { "lasterror", "geprüft" }, { "external_change", "2024-05-01 10:00:00" } });
+        QVERIFY(s.articles());
+        QCOMPARE(s.f.value(copy, "title"), QStringLiteral("Sofa"));
+        QCOMPARE(s.f.value(copy, "external_change"), QStringLiteral("2024-05-01 10:00:00"));
+        QCOMPARE(s.f.value(copy, "is_edit"), QString::number(AdHold::kBeingChecked));
+
+        // The hold ends: the next run takes the change and queues the copy
+        // again; the run after that finds nothing left to take.
+        s.f.db->execSql(QStringLiteral("UPDATE items SET is_edit=1 WHERE id=%1").arg(copy));
+        QVERIFY(s.articles());
+        QCOMPARE(s.f.value(copy, "title"), QStringLiteral("Sofa neu"));
+        QCOMPARE(s.f.value(copy, "price"), QStringLiteral("120"));
+        QCOMPARE(s.f.value(copy, "external_change"), QStringLiteral("2024-06-01 08:00:00"));
+        QCOMPARE(s.f.value(copy, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.f.value(copy, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(copy, "is_edit"), QStringLiteral("0"));
+        QVERIFY(s.f.value(copy, "lasterror").startsWith(QLatin1String("WILLSEND")));
+        QCOMPARE(s.f.value(own, "title"), QStringLiteral("Sofa neu"));
+        s.f.db->execSql(QStringLiteral("UPDATE items SET lasterror='gesendet', is_edit=1 WHERE id=%1").arg(copy));
+        QVERIFY(s.articles());
+        QCOMPARE(s.f.value(copy, "lasterror"), QStringLiteral("gesendet"));
+    }
+
+    void changedArticleFinishesItsStockActionFirst_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("script");   // the relay's script of the action
+        QTest::addColumn<QString>("state");    // every marketplace's afterwards
+        QTest::addColumn<int>("folder");       // the copy's afterwards
+        QTest::addColumn<int>("folderOld");
+        QTest::newRow("pause") << 1 << "/ad_pause.php" << "PAUSED" << -2 << -7;
+        QTest::newRow("end") << 2 << "/ad_end.php" << "DELETED" << -8 << -9;
+    }
+
+    // Stock 0 with "overwrite all" and a changed article: markt.de carries
+    // out the stock rule, eBay Kleinanzeigen refuses. The copy keeps its
+    // contents and stays unqueued until the next cycle has asked eBay
+    // Kleinanzeigen again; then a paused copy goes out from the paused
+    // folder, an ended one is not sent at all.
+    void changedArticleFinishesItsStockActionFirst()
+    {
+        QFETCH(int, rule);
+        QFETCH(QString, script);
+        QFETCH(QString, state);
+        BridgeTestShop s{ QString() };   // the shop's own script: the relay serves eBay Kleinanzeigen
+        EbayKlFixture relay;
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        FakeRelay::Ad ad{ QStringLiteral("100"), QStringLiteral("Sofa") };
+        ad.state = QStringLiteral("ACTIVE");
+        relay.relay.addAd(ad);
+        QJsonObject a = renamedForOverwrite(s);
+        a.insert("date_modified", "2024-06-01 08:00:00");
+        a.insert("quantity", 0);
+        s.fake.addArticle(a);
+        s.set(QStringLiteral("extapis_nostockaction=%1").arg(rule));
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        QVERIFY(s.categories());
+        const QString ext = s.uid() + "_1";
+        s.f.item({ { "externalid", ext }, { "folder", s.folder("7").toInt() }, { "price", 100 }, { "quantity", 3 },
+                   { "external_change", "2024-05-01 10:00:00" } });
+        const int copy = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "folderold", -9 }, { "price", 100 },
+                                    { "quantity", 3 }, { "external_change", "2024-05-01 10:00:00" }, { "account", eb },
+                                    { "ebay_active", 1 },
+                                    { "itemid", "100" }, { "state", "ACTIVE" }, { "account_marktde", mk },
+                                    { "marktde_active", 1 }, { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" } });
+        relay.relay.overrideScript(script, FakeHttpServer::Reply{ 500, {}, "Fehler" });
+        QVERIFY2(s.articles(), qPrintable(s.f.worker.lastError));
+        QTEST(s.f.value(copy, "marktdestate"), "state");
+        QCOMPARE(s.f.value(copy, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(s.f.value(copy, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(copy, "title"), QStringLiteral("Sofa"));
+
+        relay.relay.clearOverrides();
+        QVERIFY2(s.articles(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(relay.relay.requests(script).size(), 2);
+        QTEST(relay.relay.ad(QStringLiteral("100")).state, "state");
+        QTEST(s.f.value(copy, "state"), "state");
+        QTEST(s.f.value(copy, "marktdestate"), "state");
+        QTEST(s.f.value(copy, "folder").toInt(), "folder");
+        QTEST(s.f.value(copy, "folderold").toInt(), "folderOld");
+        QCOMPARE(s.f.value(copy, "title"), QStringLiteral("Sofa neu"));
+        QCOMPARE(markt.fake.adCount(), 1);
     }
 
     // The record's price type, marker and category id of a changed article:

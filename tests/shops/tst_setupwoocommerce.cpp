@@ -38,6 +38,15 @@ const QString kWrongCredentials =
 const QString kWrongAddress =
     QStringLiteral("Unter dieser Adresse wurde kein Shop gefunden, bitte die Adresse überprüfen und erneut probieren");
 
+// What a server fault (5xx) says: no answer to judge the credentials by.
+QString serverFault(int status)
+{
+    return QStringLiteral("Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren").arg(status);
+}
+
+const QString kNoAnswerInTime =
+    QStringLiteral("Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren");
+
 void recordLog(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     g_log << message;
@@ -675,8 +684,8 @@ private slots:
     // nothing. WooCommerce and the own script pass only their documented
     // shape, a JSON list of products or articles: the same pages with a
     // 200 status (a WordPress front page, an error object) fail as well.
-    // A 404 of the shop itself names its address, a 401 the credentials; a
-    // relay script's answer names no address of the seller's.
+    // A 404 of the shop itself names its address, a 401 the credentials, a
+    // 5xx neither; a relay script's answer names no address of the seller's.
     void errorStatusIsNoPass_data()
     {
         QTest::addColumn<QString>("type");
@@ -684,34 +693,35 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("passesWith200");
-        QTest::addColumn<bool>("wrongAddress");
+        QTest::addColumn<QString>("message"); // of the error status
         QTest::newRow("own script refuses") << "individual" << "" << 401
-                                            << QByteArray("{\"error\":\"Benutzername oder Passwort falsch\"}") << false << false;
+                                            << QByteArray("{\"error\":\"Benutzername oder Passwort falsch\"}") << false << kWrongCredentials;
         QTest::newRow("own script, themed 404") << "individual" << "" << 404
-                                                << QByteArray("<html><meta name=\"theme\">Seite fehlt</html>") << false << true;
-        QTest::newRow("gambio relay, 404") << "individual" << "Gambio" << 404 << QByteArray("<html>fehlt</html>") << false << false;
+                                                << QByteArray("<html><meta name=\"theme\">Seite fehlt</html>") << false << kWrongAddress;
+        QTest::newRow("gambio relay, 404") << "individual" << "Gambio" << 404 << QByteArray("<html>fehlt</html>") << false << kWrongCredentials;
         QTest::newRow("own script, 502") << "individual" << "" << 502
-                                         << QByteArray("<html><meta name=\"gw\">Bad Gateway</html>") << false << false;
+                                         << QByteArray("<html><meta name=\"gw\">Bad Gateway</html>") << false << serverFault(502);
         QTest::newRow("own script, articles with 500") << "individual" << "" << 500
-                                                       << QByteArray("[{\"id\":\"1\",\"name\":\"Sofa\"}]") << true << false;
+                                                       << QByteArray("[{\"id\":\"1\",\"name\":\"Sofa\"}]") << true << serverFault(500);
         QTest::newRow("gambio relay, 500 with the marker") << "individual" << "Gambio" << 500
-                                                           << QByteArray("{\"description\":\"Fehler\"}") << true << false;
-        QTest::newRow("gambio relay, 500 with []") << "individual" << "Gambio" << 500 << QByteArray("[]") << true << false;
+                                                           << QByteArray("{\"description\":\"Fehler\"}") << true << serverFault(500);
+        QTest::newRow("gambio relay, 500 with []") << "individual" << "Gambio" << 500 << QByteArray("[]") << true << serverFault(500);
         QTest::newRow("woocommerce, 503 with the marker") << "woocommerce" << "" << 503
-                                                          << QByteArray("<p>permalink</p>") << false << false;
+                                                          << QByteArray("<p>permalink</p>") << false << serverFault(503);
         QTest::newRow("woocommerce, WordPress page")
             << "woocommerce" << "" << 404
             << QByteArray("<!DOCTYPE html><html><head><link rel=\"https://api.w.org/\"></head><body>"
                           "<a href=\"/?p=1\" rel=\"bookmark\">permalink</a></body></html>")
-            << false << true;
+            << false << kWrongAddress;
         QTest::newRow("woocommerce, error object")
             << "woocommerce" << "" << 401
             << QByteArray("{\"code\":\"woocommerce_rest_cannot_view\",\"message\":\"Keine permalink-Rechte\","
                           "\"data\":{\"status\":401}}")
-            << false << false;
+            << false << kWrongCredentials;
         QTest::newRow("woocommerce, products with 500")
             << "woocommerce" << "" << 500
-            << QByteArray("[{\"id\":1,\"name\":\"Sofa\",\"permalink\":\"https://laden.example/p/sofa/\"}]") << true << false;
+            << QByteArray("[{\"id\":1,\"name\":\"Sofa\",\"permalink\":\"https://laden.example/p/sofa/\"}]") << true
+            << serverFault(500);
     }
 
     void errorStatusIsNoPass()
@@ -739,8 +749,7 @@ private slots:
                     e.bridge.user, e.bridge.password);
         d.accept();
         QCOMPARE(d.result(), 0);
-        QFETCH(bool, wrongAddress);
-        QCOMPARE(e.boxes.last().text, wrongAddress ? kWrongAddress : kWrongCredentials);
+        QTEST(e.boxes.last().text, "message");
         QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
         // The same answer with a 200 status: of the shop itself, no shop's.
         r.status = 200;
@@ -790,7 +799,8 @@ private slots:
     }
 
     // A shop that never answers: the test ends at its bound (shortened
-    // here), the inputs are disabled meanwhile and enabled afterwards.
+    // here) and says so, the inputs are disabled meanwhile and enabled
+    // afterwards.
     void stalledShopIsBounded()
     {
         Env e;
@@ -811,9 +821,7 @@ private slots:
         QVERIFY(clock.elapsed() < 10000);
         QVERIFY(disabledMeanwhile);
         QCOMPARE(d.result(), 0);
-        QCOMPARE(e.boxes.last().text,
-                 QStringLiteral("Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut "
-                                "probieren"));
+        QCOMPARE(e.boxes.last().text, kNoAnswerInTime);
         QVERIFY(inputsEnabled(d));
     }
 
@@ -970,8 +978,8 @@ private slots:
     }
 
     // A shop address nobody answers at is a wrong address; a 403 of the
-    // shop wrong credentials. A relay script out of reach names no address
-    // of the seller's.
+    // shop wrong credentials. A time-out, a 503 and a relay script out of
+    // reach say nothing of either.
     void wrongAddressOrCredentials_data()
     {
         QTest::addColumn<QString>("type");
@@ -981,7 +989,13 @@ private slots:
         QTest::newRow("woocommerce, nobody listens") << "woocommerce" << "" << "closed" << kWrongAddress;
         QTest::newRow("own script, nobody listens") << "individual" << "" << "closed" << kWrongAddress;
         QTest::newRow("woocommerce, 403") << "woocommerce" << "" << "403" << kWrongCredentials;
-        QTest::newRow("relay out of reach") << "individual" << "Gambio" << "relay" << kWrongCredentials;
+        QTest::newRow("woocommerce, time-out") << "woocommerce" << "" << "slow" << kNoAnswerInTime;
+        QTest::newRow("woocommerce, 503") << "woocommerce" << "" << "503" << serverFault(503);
+        QTest::newRow("own script, time-out") << "individual" << "" << "slow" << kNoAnswerInTime;
+        QTest::newRow("own script, 503") << "individual" << "" << "503" << serverFault(503);
+        QTest::newRow("relay out of reach") << "individual" << "Gambio" << "relay"
+                                            << QStringLiteral("Der Kalvento-Server, über den der Shop erreicht wird, "
+                                                              "ist nicht erreichbar, bitte später erneut probieren");
     }
 
     void wrongAddressOrCredentials()
@@ -994,16 +1008,32 @@ private slots:
         const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
         if (fault == QLatin1String("relay"))
             qApp->setProperty("kvapiurl", closed);
+        const bool woo = type == QLatin1String("woocommerce");
+        const bool own = !woo && kind.isEmpty();
+        FakeHttpServer::Reply r;
         if (fault == QLatin1String("403")) {
-            FakeHttpServer::Reply r;
             r.status = 403;
             r.body = "{\"code\":\"woocommerce_rest_forbidden\"}";
-            e.woo.products().pageReplies.insert(1, r);
+        } else if (fault == QLatin1String("503")) {
+            r.status = 503;
+            r.body = "<html>Wartungsarbeiten</html>";
+        } else if (fault == QLatin1String("slow")) {
+            // Longer than the test's bound of one second.
+            r.body = "[]";
+            r.delayMs = 2500;
+        }
+        if (r.status != 200 || r.delayMs > 0) {
+            if (woo)
+                e.woo.products().pageReplies.insert(1, r);
+            else
+                e.bridge.pageReplies.insert(1, r);
         }
         SetupWooCommerce d(0, nullptr, type, kind, true);
-        const bool woo = type == QLatin1String("woocommerce");
-        fillNew(d, fault == QLatin1String("closed") ? closed : woo ? e.woo.address() : QStringLiteral("https://laden.example"),
-                woo ? e.woo.consumerKey : e.bridge.user, woo ? e.woo.consumerSecret : e.bridge.password);
+        const QString address = fault == QLatin1String("closed") ? closed
+            : woo                                             ? e.woo.address()
+            : own                                             ? e.bridge.ownScriptBase()
+                                                              : QStringLiteral("https://laden.example");
+        fillNew(d, address, woo ? e.woo.consumerKey : e.bridge.user, woo ? e.woo.consumerSecret : e.bridge.password);
         d.accept();
         QCOMPARE(d.result(), 0);
         QTEST(e.boxes.last().text, "message");

@@ -788,6 +788,60 @@ private slots:
         QCOMPARE(f.value(online, "folder"), QStringLiteral("-7"));
     }
 
+    void changedArticlePausesEverywhereBeforeItsUpdate_data()
+    {
+        QTest::addColumn<int>("folder"); // where the online copy stands before the cycles
+        QTest::newRow("online, changed in the same cycle") << -9;
+        QTest::newRow("queued for its update before") << -2;
+    }
+
+    // Stock 0 under rule 1 and a new change text: markt.de pauses, eBay
+    // Kleinanzeigen refuses. The copy takes no update while eBay
+    // Kleinanzeigen still sells it; the next cycle asks it again, and once
+    // every marketplace has paused, the update goes out from the paused
+    // folder, so that it keeps the ads paused.
+    void changedArticlePausesEverywhereBeforeItsUpdate()
+    {
+        QFETCH(int, folder);
+        FakeShopware shop;
+        threeLevels(shop);
+        sofa(shop, true, 0, QStringLiteral("neu"));
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        withCategories(f, shop, 1);
+        EbayKlFixture relay;
+        const int eb = activeAd(f, relay);
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        mAd.subject = QStringLiteral("Sofa");
+        markt.fake.addAd(mAd);
+        const int mk = f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        const int online = f.item({ { "externalid", "k7_17" }, { "folder", folder }, { "folderold", -9 }, { "quantity", 2 },
+                                    { "external_change", "alt" }, { "account", eb }, { "ebay_active", 1 },
+                                    { "itemid", "100" }, { "state", "ACTIVE" }, { "account_marktde", mk },
+                                    { "marktde_active", 1 }, { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" },
+                                    { "do_update_ebay", folder == -2 ? 1 : 0 } });
+        relay.relay.overrideScript(QStringLiteral("/ad_pause.php"), FakeHttpServer::Reply { 500, {}, "Fehler" });
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(online, "folder"), QString::number(folder));
+        QCOMPARE(f.value(online, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(f.value(online, "external_change"), QStringLiteral("alt"));
+
+        relay.relay.clearOverrides();
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/ad_pause.php")).size(), 2);
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "marktdestate"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(online, "folderold"), QStringLiteral("-7"));
+        QCOMPARE(f.value(online, "external_change"), QStringLiteral("neu"));
+        QCOMPARE(f.value(online, "do_update_ebay"), QStringLiteral("1"));
+    }
+
     // The interface's first run links an existing item to its further
     // categories, its own folder kept, each folder counted once; a second
     // run adds nothing and asks for no details.
@@ -1432,6 +1486,29 @@ private slots:
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='%1_18'").arg(uid)),
                  QStringLiteral("1"));
         QCOMPARE(f.newsKinds(), (QStringList { "newshopware", "xfail", "newshopware" }));
+    }
+
+    // A new article whose picture the shop does not find (its media
+    // request fails) is made without it, and the run is no failure.
+    void failedPictureRequestFailsNoRun()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        sofa(shop, true, 3, QStringLiteral("c"));
+        shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
+                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", 3 },
+                                                                        { "prices", tenEuros() } } },
+                                          { "images", QJsonArray { QJsonObject { { "mediaId", 77 }, { "path", "weg" },
+                                                                                 { "extension", "jpg" }, { "main", 1 } } } } });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        withCategories(f, shop, 2);
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QCOMPARE(f.worker.lastError, QString());
+        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("newshopware") });
+        const int item = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE externalid='k7_17'")).toInt();
+        QVERIFY(item > 0);
+        QCOMPARE(f.value(item, "image"), QString());
     }
 
     // The real importer in the worker's cycle, with the key stored

@@ -130,6 +130,13 @@ private slots:
         QCOMPARE(f.platformValue(shpockRow, "ip_itemid"), QString());
         QCOMPARE(f.platformValue(shpockRow, "ip_state"), QStringLiteral("DELETED"));
         QCOMPARE(f.platformValue(willRow, "ip_itemid"), QString());
+        // Each ended marketplace loses its "on" mark with its id: no update
+        // takes it for a first publication. Quoka's stays.
+        QCOMPARE(f.value(item, "ebay_active"), QStringLiteral("0"));
+        QCOMPARE(f.value(item, "marktde_active"), QStringLiteral("0"));
+        QCOMPARE(f.platformValue(shpockRow, "ip_active"), QStringLiteral("0"));
+        QCOMPARE(f.platformValue(willRow, "ip_active"), QStringLiteral("0"));
+        QCOMPARE(f.value(item, "quoka_active"), QStringLiteral("1"));
         // Still online on Quoka: the item is not ended and not moved, and
         // its template still has a copy online.
         QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
@@ -202,10 +209,15 @@ private slots:
                                                        << QStringList() << -9 << Counts();
         QTest::newRow("unknown action") << 7 << online << "eBay Kleinanzeigen" << QStringList() << QStringList() << -9
                                         << Counts();
-        QTest::newRow("pause from the outbox counts the outbox")
-            << 1 << with(online, "folder", -2) << "eBay Kleinanzeigen"
-            << QStringList{ "ebay kleinanzeigen#ACC pauseAd(100)" } << QStringList{ "pause" } << -7
-            << Counts{ { -2, -1 }, { -7, 1 } };
+        // An update waiting in the outbox stays queued and goes out from the
+        // paused folder; an ended ad has nothing left to update.
+        QTest::newRow("pause in the outbox keeps the update queued")
+            << 1 << with(with(online, "folder", -2), "folderold", -9) << "eBay Kleinanzeigen"
+            << QStringList{ "ebay kleinanzeigen#ACC pauseAd(100)" } << QStringList{ "pause" } << -2 << Counts();
+        QTest::newRow("end from the outbox counts the outbox")
+            << 3 << with(with(online, "folder", -2), "folderold", -9) << "eBay Kleinanzeigen"
+            << QStringList{ "ebay kleinanzeigen#ACC endAd(100)" } << QStringList{ "end" } << -8
+            << Counts{ { -2, -1 }, { -8, 1 } };
         QTest::newRow("pause of an ad counted in its user folder")
             << 1 << with(online, "folderactive", 12) << "eBay Kleinanzeigen"
             << QStringList{ "ebay kleinanzeigen#ACC pauseAd(100)" } << QStringList{ "pause" } << -7
@@ -243,6 +255,13 @@ private slots:
         QCOMPARE(f.newsKinds(), kinds);
         QCOMPARE(f.value(item, "folder").toInt(), folder);
         QCOMPARE(f.counts, counts);
+        if (folder == -2 && !calls.isEmpty())
+            QCOMPARE(f.value(item, "folderold"), QStringLiteral("-7"));
+        // An end clears the marketplace's id with its "on" mark.
+        if (action == StockAction::End && !calls.isEmpty()) {
+            QCOMPARE(f.value(item, "itemid"), QString());
+            QCOMPARE(f.value(item, "ebay_active"), QStringLiteral("0"));
+        }
     }
 
     // An operation a platform does not carry out is no success, whatever

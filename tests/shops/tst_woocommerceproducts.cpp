@@ -10,6 +10,7 @@
 #include "shops/woocommerce/WooCommerceProductImport.h"
 
 #include "common/WorkerWait.h"
+#include "workers/publishing/EbayKl_Lister.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -323,6 +324,79 @@ private slots:
         QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-8"));
         QVERIFY(s.f.counts.contains(qMakePair(-9, -1)));
         QVERIFY(s.f.counts.contains(qMakePair(-8, 1)));
+    }
+
+    void changedProductEndsEverywhereBeforeItsUpdate_data()
+    {
+        QTest::addColumn<int>("folder"); // where the online copy stands before the cycles
+        QTest::newRow("online") << -9;
+        QTest::newRow("queued for its update") << -2;
+    }
+
+    // Stock 0 under the end rule with "overwrite all", the product changed
+    // in the same cycle: markt.de ends, eBay Kleinanzeigen refuses. The
+    // copy takes no update until eBay Kleinanzeigen has ended it too (the
+    // next cycle asks it again); an update already queued does not list it
+    // on markt.de again.
+    void changedProductEndsEverywhereBeforeItsUpdate()
+    {
+        QFETCH(int, folder);
+        Shop s;
+        EbayKlFixture relay;   // does not know ad 100 yet: its end fails
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), 0);
+        p.insert(QStringLiteral("name"), QStringLiteral("Sofa neu"));
+        p.insert(QStringLiteral("date_modified"), QStringLiteral("2024-06-01T08:00:00"));
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=2, extapis_overwrite_all=1"));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        const QString old = QStringLiteral("2024-05-01T10:00:00");
+        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 }, { "price", 100 },
+                   { "external_change", old } });
+        const int copy = s.f.item({ { "externalid", ext }, { "folder", folder }, { "folderold", -9 }, { "quantity", 2 },
+                                    { "price", 100 }, { "title", "Sofa" }, { "external_change", old },
+                                    { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
+                                    { "categoryid", "161" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                    { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" }, { "marktdecatid", "12" },
+                                    { "pcname", s.f.db->workstationName() }, { "is_edit", 0 } });
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+
+        s.f.worker.runCycle(*s.f.db);
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("DELETED"));
+        QCOMPARE(s.f.value(copy, "marktdeid"), QString());
+        QCOMPARE(s.f.value(copy, "marktde_active"), QStringLiteral("0"));
+        QCOMPARE(s.f.value(copy, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(s.f.value(copy, "folder"), QString::number(folder));
+        QCOMPARE(s.f.value(copy, "external_change"), old);
+        QCOMPARE(s.f.value(copy, "title"), QStringLiteral("Sofa"));
+        if (folder == -2) {
+            // The publishing worker takes the queued update: markt.de, ended,
+            // is not published again.
+            EbayKl_Lister lister;
+            lister.setDatabase(s.f.db.get());
+            lister.publishAd(QString::number(copy));
+            QCOMPARE(markt.fake.adCount(), 1);
+            QCOMPARE(s.f.value(copy, "marktdeid"), QString());
+        }
+
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+        relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+        s.f.worker.runCycle(*s.f.db);
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("DELETED"));
+        QCOMPARE(s.f.value(copy, "state"), QStringLiteral("DELETED"));
+        QCOMPARE(s.f.value(copy, "marktdestate"), QStringLiteral("DELETED"));
+        QCOMPARE(s.f.value(copy, "folder"), QStringLiteral("-8"));
+        QCOMPARE(markt.fake.adCount(), 1);
     }
 
     // A pause that reached only some ads leaves the item among the active

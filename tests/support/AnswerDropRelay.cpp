@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
@@ -102,8 +103,9 @@ void AnswerDropRelay::run()
                 // may send first.
                 const bool probe = got == 13 && std::memcmp(buffer + 4, "\x03SELECT 1", 9) == 0;
                 const bool statement = got > 4 && (buffer[4] == 0x03 || buffer[4] == 0x17) && !probe;
+                const bool commit = got >= 11 && buffer[4] == 0x03 && ::strncasecmp(buffer + 5, "commit", 6) == 0;
                 open = got > 0 && writeAll(pair.server, buffer, got);
-                if (open && statement && m_armed.exchange(false)) {
+                if (open && ((statement && m_armed.exchange(false)) || (commit && m_armedCommit.exchange(false)))) {
                     // The server has the statement; its answer goes nowhere.
                     ++m_dropped;
                     ::shutdown(pair.client, SHUT_RDWR);
@@ -126,7 +128,7 @@ void AnswerDropRelay::run()
         // A new client after the pairs that were polled.
         if (fds[0].revents & POLLIN) {
             const int client = ::accept(m_listen, nullptr, nullptr);
-            const int server = client >= 0 ? connectTo(m_serverPort) : -1;
+            const int server = client >= 0 && !m_refusing ? connectTo(m_serverPort) : -1;
             if (server >= 0)
                 kept.push_back({ client, server });
             else if (client >= 0)

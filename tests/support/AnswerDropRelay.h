@@ -12,6 +12,8 @@
 // and then cuts the client off before the answer: the server runs the
 // statement, the client reads "Lost connection" (2013). The server's side
 // stays open until the relay ends, so the statement is not cut short.
+// Armed for a COMMIT, it lets every other statement through and does the
+// same to the next COMMIT.
 class AnswerDropRelay
 {
 public:
@@ -22,6 +24,11 @@ public:
 
     int port() const { return m_port; }
     void dropNextAnswer() { m_armed = true; }
+    // The same for the next COMMIT only (the statements before it pass).
+    void dropNextCommit() { m_armedCommit = true; }
+    // While set, a new client is let in and cut off at once (a server that
+    // cannot be reached); the clients already in go on.
+    void refuseNewClients(bool refuse) { m_refusing = refuse; }
     // Statements passed on and then cut off so far.
     int dropped() const { return m_dropped; }
 
@@ -38,6 +45,8 @@ private:
     int m_port = 0;
     std::atomic_bool m_stop { false };
     std::atomic_bool m_armed { false };
+    std::atomic_bool m_refusing { false };
+    std::atomic_bool m_armedCommit { false };
     std::atomic_int m_dropped { 0 };
     std::vector<Pair> m_pairs;
     std::vector<int> m_orphans;   // server sides of cut-off clients

@@ -2,6 +2,8 @@
 
 #include "TestTls.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QTcpSocket>
 #include <QTimer>
 #include <zlib.h>
@@ -258,8 +260,16 @@ void FakeHttpServer::sendReply(QTcpSocket *socket, const Reply &reply)
 {
     const QByteArray body = reply.gzip ? gzipCompress(reply.body) : reply.body;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
-    for (const auto &h : reply.headers)
+    bool dated = false;
+    for (const auto &h : reply.headers) {
         out += h.first + ": " + h.second + "\r\n";
+        dated = dated || h.first.compare("Date", Qt::CaseInsensitive) == 0;
+    }
+    // Like a real server, each answer names the server's time.
+    if (!dated)
+        out += "Date: "
+            + QLocale::c().toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1()
+            + "\r\n";
     if (reply.gzip)
         out += "Content-Encoding: gzip\r\n";
     if (!reply.location.isEmpty())

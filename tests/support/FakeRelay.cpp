@@ -223,7 +223,11 @@ FakeHttpServer::Reply FakeRelay::adsPage(const FakeHttpServer::Request &req)
 {
     const int page = req.query.queryItemValue(QStringLiteral("page")).toInt();
     QJsonArray ads;
-    const QList<Ad> all = m_ads.values();
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    QList<Ad> all;
+    for (const Ad &ad : qAsConst(m_ads))
+        if (!ad.listedFrom.isValid() || ad.listedFrom <= now)
+            all << ad;
     for (int i = page * m_pageSize; i < all.size() && i < (page + 1) * m_pageSize; ++i) {
         const Ad &ad = all.at(i);
         QJsonObject entry{ { QStringLiteral("id"), ad.id },

@@ -59,6 +59,8 @@ public:
         QString description;
         QString postalCode;
         QDateTime start;
+        // Left out of the ad list before this moment (the relay's clock).
+        QDateTime listedFrom;
     };
     // An ad as "/listad.php" received it, read from its XML.
     struct Listing
@@ -149,6 +151,9 @@ public:
     int failingUploads = 0;
     // Answer to an update: "OK" (default) or the JSON of a new listing.
     bool updateAnswersJson = false;
+    // A new ad shows in the account's ad list only this many seconds (of
+    // the relay's clock) after its post: a marketplace that takes its time.
+    int listedAfterSeconds = 0;
 
     // Conversations: list entries, texts, attachments ("id=a1" -> bytes),
     // and what the buyer side received.

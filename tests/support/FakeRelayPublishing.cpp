@@ -143,6 +143,8 @@ FakeHttpServer::Reply FakeRelay::listAd(const FakeHttpServer::Request &req)
         ad.price = listing.amount.toInt();
         ad.description = listing.description;
         ad.start = m_clock ? m_clock() : QDateTime::currentDateTime();
+        if (listedAfterSeconds > 0)
+            ad.listedFrom = ad.start.addSecs(listedAfterSeconds);
         addAd(ad);
     }
     const QJsonObject value{ { QStringLiteral("id"), listing.id } };

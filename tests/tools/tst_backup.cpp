@@ -1,4 +1,5 @@
 #include "DbTestEngine.h"
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 
 #include "common/WorkerWait.h"
@@ -15,6 +16,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -432,9 +434,62 @@ private slots:
         QCOMPARE(WriteFailure::describe(&closedFile), closedFile.errorString());
     }
 
+    // A drive that fills in the middle of a write (the system takes part of
+    // the bytes, then refuses) is named as full as well: the archive of a
+    // backup, a record of a restore.
+    void driveFillingPartWayIsNamed_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("backup") << true;
+        QTest::newRow("restore") << false;
+    }
+    void driveFillingPartWayIsNamed()
+    {
+        QFETCH(bool, backup);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QVERIFY(db->isOpen());
+        QByteArray noise(3 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator random(7);
+        random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("Kalvento.backup"));
+        const QString restoreFolder = dir.filePath(QStringLiteral("data_bk"));
+        if (backup)
+            writeFile(env.dataDir() + QStringLiteral("adimages/gross.jpg"), noise);
+        else
+            writeFile(archive, closed(record(QStringLiteral("/kalventov2.sqlite"), qCompress("SQLite format 3"))
+                                          + record(QStringLiteral("/adimages/gross.jpg"), qCompress(noise)),
+                                      2));
+        QVariantList outcome;
+        {
+            FolderCompressor job(backup ? env.dataDir() : archive, backup ? archive : restoreFolder);
+            QSignalSpy done(&job, &FolderCompressor::jobDone);
+            FileSizeLimit limit(1024 * 1024);
+            QVERIFY(limit.isActive());
+            if (backup)
+                job.work();
+            else
+                job.workdecomp();
+            QCOMPARE(done.size(), 1);
+            outcome = done.first();
+        }
+        const QString why = outcome.at(1).toString();
+        QCOMPARE(outcome.at(0).toBool(), false);
+        QVERIFY2(why.contains(QStringLiteral("Der Datenträger ")) && why.contains(QStringLiteral(" ist voll")), qPrintable(why));
+        if (backup) {
+            QVERIFY(why.contains(archive));
+            QVERIFY(!QFileInfo::exists(archive));
+        } else {
+            QVERIFY(why.contains(QStringLiteral("gross.jpg")));
+            QVERIFY(!QFileInfo::exists(restoreFolder));
+        }
+    }
+
     // A restore's folder is marked unfinished while records are unpacked
-    // (a restore cut off there is removed at the next start) and whole
-    // once the last one is written.
+    // and still once the last one is written: only the record of the
+    // restore for the next start makes it whole (a restore cut off before
+    // is removed at the next start).
     void unpackMarkedUntilWhole()
     {
         QTemporaryDir dir;
@@ -454,7 +509,7 @@ private slots:
         job.workdecomp();
         QVERIFY(done.first().first().toBool());
         QCOMPARE(marked, (QList<bool>{ true, true, true }));
-        QVERIFY(!QFileInfo::exists(marker));
+        QVERIFY(QFileInfo::exists(marker));
         QCOMPARE(readAll(target + QStringLiteral("/adimages/a.jpg")), QByteArray("bild"));
     }
 

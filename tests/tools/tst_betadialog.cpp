@@ -86,23 +86,20 @@ private slots:
     }
 
     // A feed that could not be asked never reads as "current": the label
-    // names the cause, and a download that cannot reach the server says why
-    // instead of an error number.
+    // names the cause, a warning says it, and there is nothing to install.
     void feedNotRead_data()
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("cause");
-        QTest::addColumn<QString>("downloadCause");
-        QTest::newRow("unreachable") << "unreachable" << "ist nicht erreichbar" << "die Verbindung abgelehnt";
-        QTest::newRow("server error") << "503" << "abgelehnt (HTTP 503)" << "";
-        QTest::newRow("garbage") << "garbage" << "nicht lesbar" << "";
-        QTest::newRow("no currentbeta") << "noversion" << "nicht lesbar" << "";
+        QTest::newRow("unreachable") << "unreachable" << "ist nicht erreichbar";
+        QTest::newRow("server error") << "503" << "abgelehnt (HTTP 503)";
+        QTest::newRow("garbage") << "garbage" << "nicht lesbar";
+        QTest::newRow("no currentbeta") << "noversion" << "nicht lesbar";
     }
     void feedNotRead()
     {
         QFETCH(QString, failure);
         QFETCH(QString, cause);
-        QFETCH(QString, downloadCause);
         FakeDownloadServer server;
         server.install();
         if (failure == QLatin1String("unreachable"))
@@ -113,23 +110,25 @@ private slots:
             server.feedGarbage = "\x89PNG\r\n<html>Wartungsarbeiten";
         else
             server.currentBeta.clear();
+        MessageBoxRecorder boxes;
         BetaDialog dialog(nullptr, nullptr);
         dialog.loadUpdates();
         const QString shown = label(dialog);
         QVERIFY2(shown.startsWith(QLatin1String("Die neueste Beta konnte nicht abgefragt werden. ")), qPrintable(shown));
         QVERIFY2(shown.contains(cause), qPrintable(shown));
         QVERIFY(!shown.contains(QLatin1String("aktuelle Beta")));
-        QCOMPARE(okText(dialog), QStringLiteral("Installieren"));
-        if (downloadCause.isEmpty())
-            return;
-        MessageBoxRecorder boxes;
-        dialog.accept();
-        QTRY_COMPARE(boxes.count(), 1);
-        QVERIFY2(boxes.last().text.startsWith(QLatin1String("Die Beta konnte nicht heruntergeladen werden: ")),
-                 qPrintable(boxes.last().text));
-        QVERIFY2(boxes.last().text.contains(downloadCause), qPrintable(boxes.last().text));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, 1);
+        QCOMPARE(boxes.last().text, shown);
+        auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(buttons->button(QDialogButtonBox::Cancel)->isEnabled());
+        const int requests = server.server.requests().size();
+        dialog.accept();   // what the Return key would do
+        QCOMPARE(server.server.requests().size(), requests);
+        QVERIFY(dialog.isEnabled());
         QCOMPARE(dialog.result(), 0);
-        QDir(dialog.downloadFolder()).removeRecursively();
+        QCOMPARE(boxes.count(), 1);
     }
 
     void notesHeadings()
@@ -190,14 +189,19 @@ private slots:
     {
         QTest::addColumn<bool>("truncated");
         QTest::addColumn<QString>("announced");
+        QTest::addColumn<bool>("serverGone");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("cut off") << true << "" << "die Verbindung zum Downloadserver ist abgebrochen";
-        QTest::newRow("shorter than announced") << false << "999999" << "der Installer kam unvollständig an (65536 von 999999";
+        QTest::newRow("cut off") << true << "" << false << "die Verbindung zum Downloadserver ist abgebrochen";
+        QTest::newRow("shorter than announced") << false << "999999" << false
+                                                << "der Installer kam unvollständig an (65536 von 999999";
+        QTest::newRow("server gone after the feed") << false << "" << true
+                                                    << "der Downloadserver hat die Verbindung abgelehnt";
     }
     void failedDownloadStaysOpen()
     {
         QFETCH(bool, truncated);
         QFETCH(QString, announced);
+        QFETCH(bool, serverGone);
         QFETCH(QString, cause);
         FakeDownloadServer server;
         server.install();
@@ -206,10 +210,13 @@ private slots:
         MessageBoxRecorder boxes;
         BetaDialog dialog(nullptr, nullptr);
         dialog.loadUpdates();
+        if (serverGone)
+            ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"), closedPortUrl());
         dialog.accept();
         QTRY_COMPARE(boxes.count(), 1);
         QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Beta konnte nicht heruntergeladen werden: ") + cause),
                  qPrintable(boxes.last().text));
+        QCOMPARE(boxes.last().kind, 1);
         QCOMPARE(dialog.result(), 0);
         QVERIFY(dialog.isEnabled());
         QVERIFY(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->isHidden());
@@ -218,6 +225,7 @@ private slots:
 
         server.truncateInstaller = false;
         server.announcedSize.clear();
+        server.install();
         dialog.accept();
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.downloadFolder() != first);

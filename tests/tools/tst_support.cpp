@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QCryptographicHash>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -188,7 +189,10 @@ private slots:
         db->setOption(QStringLiteral("setuppw"), QStringLiteral("pbkdf2$1000$00ff$abcdef0123"));
         const QString stored = db->selectValue(QStringLiteral("SELECT password FROM accounts"));
 
-        const QStringList secrets = { password, userToken, QStringLiteral("ck_schluessel_123"),
+        // What the relay gets as PASSWORD: Base64 of the password's SHA-1.
+        const QString relayHash = QString::fromLatin1(
+            QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1).toBase64());
+        const QStringList secrets = { password, relayHash, userToken, QStringLiteral("ck_schluessel_123"),
                                       QStringLiteral("cs_geheimnis_456"), community,
                                       QStringLiteral("tok-community-abc"), QStringLiteral("pbkdf2$1000$00ff$abcdef0123"),
                                       stored };

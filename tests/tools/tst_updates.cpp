@@ -365,6 +365,15 @@ private slots:
 
         check.run();
         QCOMPARE(entries.size(), 1);   // told once, not every three hours
+        {
+            // Nor at the next start while the outage lasts.
+            UpdateCheck nextStart(db.get());
+            nextStart.setIntervals(quickIntervals());
+            nextStart.setInstallerOffer([](const QString &) { return false; });
+            QSignalSpy nextEntries(&nextStart, &UpdateCheck::newsItemAdded);
+            nextStart.run();
+            QCOMPARE(nextEntries.size(), 0);
+        }
         mendFeed();
         check.run();
         QCOMPARE(entries.size(), 1);

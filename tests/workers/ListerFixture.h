@@ -7,6 +7,7 @@
 
 #include "DbTestEngine.h"
 
+#include "common/Clock.h"
 #include "common/NewsItem.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
@@ -98,6 +99,19 @@ struct ListerFixture
             all << QStringLiteral("%1:%2%3").arg(c.at(0).toInt()).arg(c.at(2).toBool() ? QStringLiteral("=") : QString())
                        .arg(c.at(1).toInt());
         return all;
+    }
+
+    // The worker's passes over the half hour after a lost answer, the clock
+    // (which stays there; reset it in cleanup) moved to each of its checks
+    // of the held claim: a listing that misses the ad twice, minutes apart,
+    // counts as not made. Fakes that check the time follow Clock.
+    static void passesOverHalfAnHour(EbayKl_Lister &worker)
+    {
+        const QDateTime start = QDateTime::currentDateTime();
+        for (int minutes : { 0, 2, 7, 23 }) {
+            Clock::setFixed(start.addSecs(minutes * 60));
+            worker.runPass();
+        }
     }
 
     DbTestEngine env;

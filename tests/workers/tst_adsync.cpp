@@ -6,6 +6,7 @@
 #include "common/AppFlags.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
+#include "db/AdHold.h"
 #include "workers/AdPictures.h"
 #include "workers/adsync/EbayKlAdRefresh.h"
 #include "workers/adsync/EbayKl_Ads.h"
@@ -452,6 +453,48 @@ private slots:
             if (a.at(i) != b.at(i))
                 qWarning() << "changed:" << b.at(i) << "->" << a.at(i);
         QCOMPARE(after, before);
+    }
+
+    // Ads a publishing run holds keep their states, folder and contents
+    // through a round (listed or vanished); their counters still count.
+    void heldAdsKeepTheirStates_data() { DbTestEngine::addRows(); }
+    void heldAdsKeepTheirStates()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        QVERIFY(account > 0);
+        auto ad = [&](const char *itemId, int isEdit) {
+            return addItem(*db, { { "account", account }, { "itemid", itemId }, { "folder", -9 }, { "state", "ACTIVE" },
+                                  { "ebay_active", 1 }, { "price", 20 }, { "title", "Rad" }, { "is_edit", isEdit },
+                                  { "pcname", "anderer-pc" } });
+        };
+        const int checked = ad("2001", AdHold::kBeingChecked);
+        const int published = ad("2002", AdHold::kPublishing);
+        const int free = ad("2003", 0);
+        QJsonArray ads;
+        ads << adJson("2001", "Rad", "PAUSED", 30) << adJson("2003", "Rad", "PAUSED", 30);
+        f.relay.overrideScript(QStringLiteral("/ads.php"), jsonReply(listing(ads)));
+        for (const char *id : { "2001", "2003" }) {
+            FakeRelay::Ad listed{ QLatin1String(id), QStringLiteral("Rad"), QStringLiteral("PAUSED") };
+            listed.views = 7;
+            f.relay.addAd(listed);
+        }
+
+        EbayKl_Ads worker;
+        worker.runSyncCycle(db.get());
+
+        for (int held : { checked, published }) {
+            QCOMPARE(column(*db, held, "state"), QStringLiteral("ACTIVE"));
+            QCOMPARE(column(*db, held, "folder"), QStringLiteral("-9"));
+            QCOMPARE(column(*db, held, "price").toInt(), 20);
+        }
+        QCOMPARE(column(*db, checked, "viewcount").toInt(), 7);
+        QCOMPARE(column(*db, free, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(column(*db, free, "folder"), QStringLiteral("-7"));
+        QCOMPARE(column(*db, free, "price").toInt(), 31);   // 30.5 rounded once
+        QCOMPARE(column(*db, free, "viewcount").toInt(), 7);
     }
 
     // Only a complete, well-formed listing marks vanished ads.

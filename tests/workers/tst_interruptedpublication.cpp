@@ -1,6 +1,7 @@
 #include "EbayKlFixture.h"
 #include "ListerFixture.h"
 #include "ListerPlatformFake.h"
+#include "ListerRelayAd.h"
 
 #include "FakeHttpServer.h"
 
@@ -73,21 +74,6 @@ class TestInterruptedPublication : public QObject
 {
     Q_OBJECT
 
-    int saveRelayAccount(ListerFixture &f, EbayKlFixture &relay)
-    {
-        return f.account(QStringLiteral("eBay Kleinanzeigen"),
-                         { { "username", relay.account.username }, { "password", relay.account.password },
-                           { "token", AccountDatabase::encipherToken(relay.account.token) } });
-    }
-
-    // An outbox ad for the fake relay (category and place known).
-    int relayAd(ListerFixture &f, int account)
-    {
-        return f.outboxItem({ { "folderold", 5 }, { "account", account }, { "ebay_active", 1 }, { "categoryid", "161" },
-                              { "postalcode", "10115 [3331]" }, { "title", "Lampe" }, { "price", 25 },
-                              { "desc", "Messing, 40 cm" } });
-    }
-
     // Publishes the ad and ends the program hard while the relay takes
     // the listing: the files on disk are as they were at that request.
     void endWhileListing(ListerFixture &f, EbayKlFixture &relay, int ad)
@@ -119,6 +105,8 @@ class TestInterruptedPublication : public QObject
     }
 
 private slots:
+    void cleanup() { Clock::reset(); }
+
     // The relay takes the ad (or refuses it) and the program ends before the
     // answer arrives. The synchronisation that runs first leaves the new
     // listing alone; the fresh worker then asks the marketplace: a listing
@@ -136,8 +124,10 @@ private slots:
     // published.
     // The program may also keep running: the relay's answer comes after the
     // upload time-out (the ad made), or names no id (nothing made). The ad
-    // waits as being checked with its claim, and the worker's next pass
-    // settles it in the same way, without the seller.
+    // waits as being checked with its claim, and the worker's next passes
+    // settle it in the same way, without the seller. A listing without the
+    // ad counts as "not made" only when two complete reads, minutes apart
+    // and the first some minutes after the lost answer, miss it.
     void relayPublicationCutOff_data()
     {
         QTest::addColumn<QString>("answer");   // "": hard end; "late", "no id": the program runs on
@@ -182,6 +172,7 @@ private slots:
         QFETCH(bool, earlierError);
         ListerFixture f;
         EbayKlFixture relay;
+        relay.relay.setClock([] { return Clock::now(); });
         const int ebay = saveRelayAccount(f, relay);
         const int ad = relayAd(f, ebay);
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET title = '%1' WHERE id = %2").arg(title).arg(ad)));
@@ -281,10 +272,10 @@ private slots:
             EbayKl_Lister fresh;
             fresh.setDatabase(f.db.get());
             fresh.recoverInterruptedAds();
-            fresh.runPass();
+            ListerFixture::passesOverHalfAnHour(fresh);
         } else {
-            // The same worker, its next pass.
-            f.worker.runPass();
+            // The same worker, its next passes.
+            ListerFixture::passesOverHalfAnHour(f.worker);
         }
 
         QCOMPARE(relay.relay.adCount(), olderTwin ? 2 : 1);
@@ -328,7 +319,8 @@ private slots:
     // waits (up to 30 s): the id is stored by then.
     // Or the program runs on while the answer to the publishing request
     // (markt.de: the activation) comes after the time-out: the ad waits as
-    // being checked, and the worker's next pass links the listing.
+    // being checked, and the worker's next passes link the listing (a
+    // refused one is sent again after two reads without it, minutes apart).
     void platformPublicationCutOff_data()
     {
         QTest::addColumn<QString>("platform");
@@ -467,13 +459,13 @@ private slots:
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items")), rows);
 
         if (answerLate) {
-            // The same worker, its next pass.
-            f.worker.runPass();
+            // The same worker, its next passes.
+            ListerFixture::passesOverHalfAnHour(f.worker);
         } else {
             EbayKl_Lister fresh;
             fresh.setDatabase(f.db.get());
             fresh.recoverInterruptedAds();
-            fresh.runPass();
+            ListerFixture::passesOverHalfAnHour(fresh);
         }
 
         int listed = 0;
@@ -689,7 +681,10 @@ private slots:
         QSignalSpy errors(&fresh, &EbayKl_Lister::SendError);
         fresh.setDatabase(f.db.get());
         QCOMPARE(fresh.recoverInterruptedAds(), 0);
-        QCOMPARE(f.value(ad, "lasterror"), QStringLiteral("Veröffentlichung unterbrochen, wird geprüft"));
+        // The text says why: the listing could not be read.
+        QVERIFY2(f.value(ad, "lasterror").startsWith(PublicationMatch::checkingText())
+                     && f.value(ad, "lasterror").contains(QLatin1String("konnte nicht gelesen werden")),
+                 qPrintable(f.value(ad, "lasterror")));
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
         const int reads = relay.relay.requests(QStringLiteral("/ads.php")).size();
         QVERIFY(reads > 0);

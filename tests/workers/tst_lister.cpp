@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -236,7 +237,7 @@ private slots:
 
     // Closing while an ad runs: its remaining platforms are not called, the
     // ad keeps its claim, and the next start queues it again once markt.de's
-    // listing shows it is not there.
+    // listing shows twice, minutes apart, that it is not there.
     void shutdownBetweenPlatforms()
     {
         ListerFixture f;
@@ -264,6 +265,16 @@ private slots:
         apis.script().setOutcome(QStringLiteral("getMyAdverts"), listed, QStringLiteral("markt.de"));
         f.worker.recoverInterruptedAds();
         QCOMPARE(apis.script().count(QStringLiteral("getMyAdverts")), 1);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        auto clock = qScopeGuard([] { Clock::reset(); });
+        const QDateTime start = QDateTime::currentDateTime();
+        Clock::setFixed(start.addSecs(6 * 60));
+        f.worker.settleInterruptedPublications();
+        QCOMPARE(apis.script().count(QStringLiteral("getMyAdverts")), 2);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        Clock::setFixed(start.addSecs(21 * 60));
+        f.worker.settleInterruptedPublications();
+        QCOMPARE(apis.script().count(QStringLiteral("getMyAdverts")), 3);
         QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
         QCOMPARE(journal.entries(QStringLiteral("claim")).size(), 0);
     }

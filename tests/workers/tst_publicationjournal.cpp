@@ -1,3 +1,5 @@
+#include "UnreadableFile.h"
+
 #include "workers/publishing/PublicationJournal.h"
 
 #include <QFile>
@@ -52,6 +54,33 @@ private slots:
         QCOMPARE(ids, (QList<QJsonObject>{ entry(QStringLiteral("id"), QStringLiteral("1")),
                                            entry(QStringLiteral("id"), QStringLiteral("3")) }));
         QCOMPARE(damaged, 1);
+    }
+
+    // A journal that is there but cannot be read says so, and is never
+    // rewritten: removing or replacing an entry is refused, every line stays.
+    void unreadableJournalIsNeverRewritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(PublicationJournal::fileName());
+        PublicationJournal journal(path);
+        const QJsonObject first = entry(QStringLiteral("claim"), QStringLiteral("1"));
+        QVERIFY(journal.append(first));
+        QVERIFY(journal.append(entry(QStringLiteral("claim"), QStringLiteral("2"))));
+        const QByteArray before = contents(path);
+        {
+            UnreadableFile unreadable(path);
+            unreadable.lock();
+            QVERIFY(!QFile(path).open(QIODevice::ReadOnly));
+            bool failed = false;
+            QVERIFY(journal.entries(QStringLiteral("claim"), nullptr, &failed).isEmpty());
+            QVERIFY(failed);
+            QVERIFY(!journal.remove({ first }));
+            QVERIFY(!journal.replace(first, entry(QStringLiteral("claim"), QStringLiteral("3"))));
+        }
+        QCOMPARE(contents(path), before);
+        bool failed = true;
+        QCOMPARE(journal.entries(QStringLiteral("claim"), nullptr, &failed).size(), 2);
+        QVERIFY(!failed);
     }
 
     // Removing entries keeps the others in their order and moves damaged

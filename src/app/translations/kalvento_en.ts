@@ -6124,18 +6124,18 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <name>EditCategory</name>
     <message>
         <location filename="../../categories/EditCategory.ui" line="+14"/>
-        <source>Kategorie bearbeiten</source>
-        <translation>Edit category</translation>
+        <source>Neuer Ordner</source>
+        <translation>New folder</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Kategorienname:</source>
-        <translation>Category name:</translation>
+        <source>Ordnername:</source>
+        <translation>Folder name:</translation>
     </message>
     <message>
         <location filename="../../categories/EditCategory.cpp" line="+11"/>
-        <source>Kategorie umbenennen</source>
-        <translation>Rename category</translation>
+        <source>Ordner umbenennen</source>
+        <translation>Rename folder</translation>
     </message>
 </context>
 <context>
@@ -6909,6 +6909,10 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ImageCleaner</name>
     <message>
+        <source>Plattformkategorien</source>
+        <translation>Platform categories</translation>
+    </message>
+    <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
@@ -7424,8 +7428,8 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
-        <translation>The view filtered by %1 gave %2 hits</translation>
+        <source>Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer</source>
+        <translation>The view was filtered by %1 and gave %2 hits</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -8509,7 +8513,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutzt das Standardverzeichnis und setzt die Einstellung zurück</source>
         <translation>The stored data path &quot;%1&quot; does not exist. Click Retry to connect again. A click on &quot;Abort&quot; uses the standard folder and resets the setting</translation>
     </message>
     <message>
@@ -8699,7 +8703,7 @@ Message of the database: %2</translation>
     </message>
     <message>
         <location line="+90"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
@@ -9001,6 +9005,10 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 </context>
 <context>
     <name>MarkerEdit</name>
+    <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation>The marker was not deleted.</translation>
+    </message>
     <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>
@@ -10957,12 +10965,12 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+20"/>
-        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation>Restart Kalvento to use the MySQL database</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <source>Starte Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
         <translation>Restart Kalvento to switch back to the local database</translation>
     </message>
     <message>
@@ -11775,7 +11783,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+0"/>
-        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
         <translation>For a new token, carry out both steps. Step 1 opens your web browser. Log in to eBay and accept the use by Kalvento. Then come back and carry out step 2</translation>
     </message>
     <message>
@@ -13154,7 +13162,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
@@ -13262,6 +13270,21 @@ They may already be online on the platform named. Check there before you release
         <location line="+3"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>The credentials seem to be wrong, please check them and try again</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation>No answer came in the time allowed, please try again later</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation>The server reports an error (HTTP %1), please try again later</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
+        <translation>The Kalvento server through which the shop is reached cannot be reached, please try again later</translation>
     </message>
 </context>
 <context>

@@ -6124,18 +6124,18 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <name>EditCategory</name>
     <message>
         <location filename="../../categories/EditCategory.ui" line="+14"/>
-        <source>Kategorie bearbeiten</source>
-        <translation>Modifica categoria</translation>
+        <source>Neuer Ordner</source>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Kategorienname:</source>
-        <translation>Nome categoria:</translation>
+        <source>Ordnername:</source>
+        <translation>Nome della cartella:</translation>
     </message>
     <message>
         <location filename="../../categories/EditCategory.cpp" line="+11"/>
-        <source>Kategorie umbenennen</source>
-        <translation>Rinomina categoria</translation>
+        <source>Ordner umbenennen</source>
+        <translation>Rinomina cartella</translation>
     </message>
 </context>
 <context>
@@ -6909,6 +6909,10 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ImageCleaner</name>
     <message>
+        <source>Plattformkategorien</source>
+        <translation>Categorie delle piattaforme</translation>
+    </message>
+    <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
@@ -7424,8 +7428,8 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
-        <translation>La vista filtrata per %1 ha dato %2 risultati</translation>
+        <source>Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer</source>
+        <translation>La vista è stata filtrata per %1 e ha dato %2 risultati</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -8509,7 +8513,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutzt das Standardverzeichnis und setzt die Einstellung zurück</source>
         <translation>Il percorso dati memorizzato &quot;%1&quot; non esiste. Fai clic su Riprova per riconnetterti. Un clic su &quot;Interrompi&quot; usa la cartella standard e reimposta l&apos;impostazione</translation>
     </message>
     <message>
@@ -8699,7 +8703,7 @@ Messaggio del database: %2</translation>
     </message>
     <message>
         <location line="+90"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
@@ -9001,6 +9005,10 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 </context>
 <context>
     <name>MarkerEdit</name>
+    <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation>Il marcatore non è stato eliminato.</translation>
+    </message>
     <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>
@@ -10957,12 +10965,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+20"/>
-        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation>Riavvia Kalvento per usare il database MySQL</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <source>Starte Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
         <translation>Riavvia Kalvento per tornare al database locale</translation>
     </message>
     <message>
@@ -11775,7 +11783,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+0"/>
-        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
         <translation>Per un nuovo token esegui entrambi i passaggi. Con il passaggio 1 si apre il tuo browser. Accedi a eBay e accetta l&apos;utilizzo da parte di Kalvento. Poi torna qui ed esegui il passaggio 2</translation>
     </message>
     <message>
@@ -13154,7 +13162,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
@@ -13262,6 +13270,21 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+3"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>Le credenziali sembrano errate, controllale e riprova</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation>Nessuna risposta nel tempo previsto, riprova più tardi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation>Il server segnala un errore (HTTP %1), riprova più tardi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
+        <translation>Il server Kalvento tramite il quale si raggiunge lo shop non è raggiungibile, riprova più tardi</translation>
     </message>
 </context>
 <context>

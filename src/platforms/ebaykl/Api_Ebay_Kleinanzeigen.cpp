@@ -39,8 +39,7 @@ Api_Ebay_Kleinanzeigen::Api_Ebay_Kleinanzeigen(QString userName, QString passwor
     CredentialCipher cipher(CredentialCipher::Kind::Accounts);
     const QString plain = cipher.decryptText(password.trimmed());
     this->password = cipher.lastError() == CredentialCipher::ErrorNone ? withoutLineBreaks(plain) : QString();
-    passwordHash = QString::fromLatin1(
-        QCryptographicHash::hash(this->password.toUtf8(), QCryptographicHash::Sha1).toBase64());
+    passwordHash = passwordHashOf(this->password);
     basicAuthorization = QStringLiteral("Basic ") + EbayKlEndpoints::clientCredential();
 
     if (db) {
@@ -78,6 +77,12 @@ QString Api_Ebay_Kleinanzeigen::postedAdId() const
 QString Api_Ebay_Kleinanzeigen::timeChallenge(const QDateTime &localTime)
 {
     return md5Hex(localTime.toString(QStringLiteral("yyyyMMddHHmmss")));
+}
+
+QString Api_Ebay_Kleinanzeigen::passwordHashOf(const QString &password)
+{
+    const QString clean = withoutLineBreaks(password);
+    return QString::fromLatin1(QCryptographicHash::hash(clean.toUtf8(), QCryptographicHash::Sha1).toBase64());
 }
 
 QString Api_Ebay_Kleinanzeigen::challengeAnswer(const QString &challenge) const
@@ -141,6 +146,13 @@ void Api_Ebay_Kleinanzeigen::storeStatus(const ApiReply &reply)
 {
     if (reply.httpStatus > 0)
         httpStatus = reply.httpStatus;
+    if (const std::optional<qint64> offset = ApiRequest::clockOffsetSeconds(reply))
+        relayClockOffset = offset;
+}
+
+std::optional<qint64> Api_Ebay_Kleinanzeigen::clockOffsetSeconds() const
+{
+    return relayClockOffset;
 }
 
 ApiReply Api_Ebay_Kleinanzeigen::relayCall(const QString &scriptAndQuery, const QByteArray *postBody, int timeoutMs)

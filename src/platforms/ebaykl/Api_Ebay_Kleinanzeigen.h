@@ -54,6 +54,8 @@ public:
     // Why the marketplace refused the last postAd() (IApi::publishRefusal).
     using PublishRefusal = ::PublishRefusal;
     PublishRefusal publishRefusal() const override { return lastRefusal; }
+    // The relay's clock, from the Date header of its last answer.
+    std::optional<qint64> clockOffsetSeconds() const override;
     // The text postAd() leaves when the account's free ads are used up.
     static QString limitReachedText();
 
@@ -137,6 +139,9 @@ public:
 
     // --- Requests ------------------------------------------------------------------
     QNetworkRequest createRelayRequest(const QUrl &url);
+    // The hash of a deciphered account password as the relay's PASSWORD
+    // header and the mobile API's user header carry it.
+    static QString passwordHashOf(const QString &password);
 
     // Time challenge of a relay request made at the given local time:
     // CHALPI (md5 hex of "yyyyMMddHHmmss") and its answer CHALPO.
@@ -173,6 +178,7 @@ private:
     QString readJson(const QString &scriptAndQuery);
     // False (with lastErrorText) when credentials may not go to url.
     bool mayCarryCredentials(const QUrl &url);
+    // Keeps the reply's status and the relay's clock (its Date header).
     void storeStatus(const ApiReply &reply);
     Dbfunc *database();
 
@@ -185,6 +191,7 @@ private:
     QString password;
     QString lastPostedAdId;
     PublishRefusal lastRefusal = PublishRefusal::None;
+    std::optional<qint64> relayClockOffset;
     bool uploadFailedLocally = false;
     const QString appUserAgent = QStringLiteral("Kleinanzeigen/11.5.1 (iPhone; iOS 13.3.1; Scale/2.00)");
     const QString acceptLanguage = QStringLiteral("de-DE;q=1, en-GB;q=0.9");

@@ -60,6 +60,8 @@ public:
     // MaybePublished when the last postAd() may have put a new ad online
     // although it failed (the answer to its creation or activation lost).
     PublishRefusal publishRefusal() const override { return m_refusal; }
+    // markt.de's clock, from the Date header of its last answer.
+    std::optional<qint64> clockOffsetSeconds() const override { return m_connection.clockOffsetSeconds(); }
 
     // --- Publishing --------------------------------------------------------------
     bool activateAdvert(const QString &advertId);

@@ -133,6 +133,8 @@ ApiReply MarktDeConnection::post(const QString &action, const FormPairs &pairs, 
     for (const auto &pair : pairs)
         form.add(pair.first, pair.second);
     reply = ApiRequest::post(*m_manager, request, form.body(), timeoutMs < 0 ? apiTimeoutMs() : timeoutMs);
+    if (const std::optional<qint64> offset = ApiRequest::clockOffsetSeconds(reply))
+        m_clockOffset = offset;
     if (!reply.ok)
         qWarning() << "Web service action failed:" << urlForLog(request.url().toString()) << reply.errorText;
     return reply;

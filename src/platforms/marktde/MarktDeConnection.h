@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class MyNetworkAccessManager;
 
@@ -74,6 +75,9 @@ public:
     // "marktde.upload" (120 s).
     ApiReply upload(const QString &action, const QString &fileName, const QByteArray &contentType,
                     const QByteArray &data, bool withLogin);
+    // How far the web service's clock is ahead of this workstation's, as
+    // the Date header of its last answer named it; unset before.
+    std::optional<qint64> clockOffsetSeconds() const { return m_clockOffset; }
 
     // "changeMyAdverts" with an action word; see MarktDeReplies::readStateChange.
     // readBodyAfterError: judge the body of a failed reply too (kalaydo's
@@ -108,5 +112,6 @@ private:
     QString m_password;
     QString m_serverTime;
     QString m_authToken;
+    std::optional<qint64> m_clockOffset;
     std::unique_ptr<MyNetworkAccessManager> m_manager;
 };

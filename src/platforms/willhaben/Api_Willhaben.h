@@ -58,7 +58,8 @@ public:
     QString postedAdId() const override;
     // MaybePublished when the last postAd() of a new ad sent "pay and
     // publish" and its answer was lost (time-out, broken connection, 5xx)
-    // or came without the address of the result.
+    // or came without the address of the result; postedAdId() then names
+    // the ad the wizard made.
     PublishRefusal publishRefusal() const override { return m_refusal; }
     bool supports(ApiOperation operation) const override;
 

@@ -210,8 +210,11 @@ bool Api_Willhaben::postAd(const QVariantMap &item, QString &adId, const QString
     if (!result.contains(QLatin1String("error=false"))) {
         m_error = tr("Unbekannter Fehler beim inserieren");
         // Only a result address that says otherwise tells that the ad was not made.
-        if (ApiRequest::outcomeUnknown(published) || (result.isEmpty() && published.httpStatus < 400))
+        if (ApiRequest::outcomeUnknown(published) || (result.isEmpty() && published.httpStatus < 400)) {
             m_refusal = PublishRefusal::MaybePublished;
+            // The picture step named the ad: the check asks for it by its id.
+            m_currentAdId = newAdId;
+        }
         return false;
     }
     m_currentAdId = newAdId;

@@ -134,8 +134,14 @@ void AfterbuyProductImport::refresh(const AfterbuyProduct &product, const QStrin
         const int folder = item.value(QStringLiteral("folder")).toInt();
         // The stock rule on every listing, whatever the change mark says: a
         // pause or end a marketplace refused is owed until every one has it.
-        const bool ended = stockKnown && m_worker.followStock(m_db, rule, quantity, id) == StockAction::End;
-        if (item.value(QStringLiteral("external_change")).toString() == product.modified)
+        // Until then the item keeps its price and change mark, so that no
+        // update puts a paused or ended ad online; the run that finishes the
+        // action takes the change.
+        StockAction::Progress progress;
+        if (stockKnown)
+            progress = m_worker.finishStock(m_db, rule, quantity, id);
+        const bool ended = progress.action == StockAction::End;
+        if (item.value(QStringLiteral("external_change")).toString() == product.modified || !progress.finished)
             continue;
         // A price the shop did not tell leaves the stored one alone.
         QVariantMap columns{ { QStringLiteral("external_change"), product.modified } };

@@ -101,7 +101,7 @@ bool BridgeArticleImport::run()
             if (known.isEmpty())
                 takeNew(article);
             else
-                takeKnown(article, known.first());
+                takeKnown(article);
         }
         // A Shopify page read through a cursor that did not move would come
         // again: the rest of the list cannot be reached.

@@ -44,7 +44,7 @@ public:
 
 private:
     void takeNew(const BridgeArticle &article);
-    void takeKnown(const BridgeArticle &article, const QVariantMap &firstKnown);
+    void takeKnown(const BridgeArticle &article);
     // The link rows of the further categories (their existing folders'
     // ids into *extraFolders) and the main folder's id: the main
     // category's folder, else the root folder.

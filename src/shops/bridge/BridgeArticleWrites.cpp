@@ -136,7 +136,7 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
                                [this](int folder, int change) { count(folder, change); });
 }
 
-void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariantMap &firstKnown)
+void BridgeArticleImport::takeKnown(const BridgeArticle &article)
 {
     const QString externalId = article.externalId();
     // A stock that cannot be read writes nothing and acts on nothing.
@@ -146,30 +146,47 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
         FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"),
                                { quantity, externalId });
 
-    if (article.manageStock() && stock) {
-        const StockAction::Rule rule = StockAction::ruleOf(m_row.stockCode, 1, 2);
-        const QList<QVariantMap> online = FolderSql::selectBound(
-            &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
-            { externalId });
-        for (const QVariantMap &ad : online)
-            m_worker.followStock(m_db, rule, quantity, ad.value(QStringLiteral("id")).toString());
+    // The stock rule on every item with ads, wherever it stands (online, in
+    // the outbox for its update, held), before any update.
+    QSet<qint64> unfinished;
+    const StockAction::Rule rule = StockAction::ruleOf(m_row.stockCode, 1, 2);
+    if (article.manageStock() && stock && rule != StockAction::Rule::None) {
+        const QList<QVariantMap> items = FolderSql::selectBound(
+            &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? ORDER BY id"), { externalId });
+        for (const QVariantMap &item : items) {
+            const QString id = item.value(QStringLiteral("id")).toString();
+            if (!m_worker.finishStock(m_db, rule, quantity, id).finished)
+                unfinished.insert(id.toLongLong());
+        }
     }
 
-    const QString price = article.price();
-    const bool priceChanged =
-        article.hasPrice() && price.toLongLong() != firstKnown.value(QStringLiteral("price")).toString().toLongLong();
     if (m_catReset)
         refile(article);
-
     if (m_row.overwriteAll != 1)
         return;
-    // A shop that sends no change mark is compared by price alone (and
-    // after a full synchronisation once more).
-    const QString stored = firstKnown.value(QStringLiteral("external_change")).toString();
+
+    // Each item by its own change mark and price: a copy a hold kept from
+    // the change takes it after the hold, though its template has it. A
+    // shop that sends no change mark is compared by price alone (and after
+    // a full synchronisation once more). An item whose stock action is not
+    // finished keeps its contents and mark until it is.
     const QString modified = article.dateModified();
-    const bool dateChanged = modified.isEmpty() ? stored == QLatin1String(kFullSyncMark) : stored != modified;
-    if (!dateChanged && !priceChanged)
+    const QString price = article.price();
+    QStringList stale;
+    for (const QVariantMap &item : FolderSql::selectBound(
+             &m_db, QStringLiteral("SELECT id, price, external_change FROM items WHERE externalid=? ORDER BY id"),
+             { externalId })) {
+        const qint64 id = item.value(QStringLiteral("id")).toLongLong();
+        const QString stored = item.value(QStringLiteral("external_change")).toString();
+        const bool dateChanged = modified.isEmpty() ? stored == QLatin1String(kFullSyncMark) : stored != modified;
+        const bool priceChanged =
+            article.hasPrice() && price.toLongLong() != item.value(QStringLiteral("price")).toString().toLongLong();
+        if ((dateChanged || priceChanged) && !unfinished.contains(id))
+            stale << QString::number(id);
+    }
+    if (stale.isEmpty())
         return;
+    const QString staleItems = QStringLiteral("externalid=? AND id IN (") + stale.join(QLatin1Char(',')) + QLatin1Char(')');
 
     const QString mainFolder = refile(article);
     QVariantMap columns = article.columns(true);
@@ -187,10 +204,10 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
         FolderTransaction transaction(&m_db);
         if (!transaction.isOpen())
             return;
-        // An item held for the publishing worker keeps its texts (told below).
-        m_db.updateRecord(columns, QStringLiteral("items"),
-                          QStringLiteral("externalid='") + Dbfunc::escapeSql(externalId) + QStringLiteral("' AND ")
-                              + AdHold::freeCondition(QString(), AdHold::Change::Texts));
+        // An item held for the publishing worker keeps its texts and its
+        // change mark (the seller is told).
+        if (ShopNotice::writeContents(m_worker, m_db, columns, staleItems, { externalId }) < 0)
+            return;
         FolderSql::execCounted(&m_db,
                                QStringLiteral("UPDATE items SET folder=? WHERE externalid=? AND (folder>0 OR folder=-3)"),
                                { mainFolder.toInt(), externalId });
@@ -207,7 +224,9 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
     // Ads online and in the outbox are sent again with the new content.
     const QList<QVariantMap> ads = FolderSql::selectBound(
         &m_db,
-        QStringLiteral("SELECT id, title FROM items WHERE externalid=? AND (folder=-9 OR folder=-7 OR folder=-2) ORDER BY id"),
+        QStringLiteral("SELECT id, title FROM items WHERE ") + staleItems
+            + QStringLiteral(" AND (folder=-9 OR folder=-7 OR folder=-2) AND ") + AdHold::freeCondition(QString(), AdHold::Change::Texts)
+            + QStringLiteral(" ORDER BY id"),
         { externalId });
     for (const QVariantMap &ad : ads)
         ShopNotice::queueForUpdate(m_worker, m_db, ad.value(QStringLiteral("id")).toLongLong(),

@@ -240,8 +240,8 @@ void SetupWooCommerce::accept()
     // of this interface to reset.
     if (interfaceId != 0 && !interfaceUid.isEmpty() && ui->OverwriteData->isChecked() && rulesChanged
         && askQuestion(this, tr("Änderungsabgleich"),
-                       tr("Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert "
-                          "werden? Bei \"Nein\" gilt die Änderung nur für neu eingelesenene Artikel")))
+                       tr("Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert "
+                          "werden? Bei \"Nein\" gilt die Änderung nur für neu eingelesenen Artikel")))
         ShopInterface::resetChangeDates(*db, interfaceUid, interfaceId, false);
     done(QDialog::Accepted);
 }
@@ -308,10 +308,15 @@ bool SetupWooCommerce::runConnectionTest()
     // A failed answer of the shop itself is no shop's; a relay script
     // stands between this program and the shop, so its answer names no
     // address of the seller's.
+    // No answer to judge (a time-out, a server fault, a relay out of reach)
+    // says nothing of the credentials.
+    const bool viaRelay = !request.body.isEmpty();
     ShopSetup::TestFault fault = ShopSetup::testFault(networkError, status, false);
-    if (!request.body.isEmpty() && fault == ShopSetup::TestFault::Address)
+    if (viaRelay && fault == ShopSetup::TestFault::Address)
         fault = ShopSetup::TestFault::Other;
-    const QString text = ShopSetup::testFaultText(fault);
+    QString text = ShopSetup::testFaultText(fault);
+    if (fault == ShopSetup::TestFault::Other)
+        text = ShopSetup::unansweredText(networkError, status, viaRelay);
     showMessage(this,
                 text.isEmpty()
                     ? tr("Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren")

@@ -106,4 +106,19 @@ QString testFaultText(TestFault fault)
     return QString();
 }
 
+QString unansweredText(int networkError, int httpStatus, bool viaRelay)
+{
+    if (networkError == QNetworkReply::OperationCanceledError || networkError == QNetworkReply::TimeoutError)
+        return QCoreApplication::translate("ShopSetup", "Es kam keine Antwort in der vorgesehenen Zeit, bitte später "
+                                                        "erneut probieren");
+    if (httpStatus >= 500 && httpStatus < 600)
+        return QCoreApplication::translate("ShopSetup", "Der Server meldet einen Fehler (HTTP %1), bitte später erneut "
+                                                        "probieren")
+            .arg(httpStatus);
+    if (viaRelay && httpStatus == 0 && networkError != QNetworkReply::NoError)
+        return QCoreApplication::translate("ShopSetup", "Der Kalvento-Server, über den der Shop erreicht wird, ist "
+                                                        "nicht erreichbar, bitte später erneut probieren");
+    return QString();
+}
+
 } // namespace ShopSetup

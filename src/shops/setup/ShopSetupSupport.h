@@ -47,5 +47,10 @@ TestFault testFault(int networkError, int httpStatus, bool shopContent);
 // The message of a wrong address or wrong credentials; empty for Other
 // (the dialog's own text).
 QString testFaultText(TestFault fault);
+// The message of a test that got no answer of the shop to judge: a
+// time-out, a server fault (5xx) or, when the test goes through the relay
+// scripts (viaRelay), a relay that could not be reached. Empty when the
+// shop or the relay did answer (the answer tells the fault).
+QString unansweredText(int networkError, int httpStatus, bool viaRelay);
 
 } // namespace ShopSetup

@@ -269,6 +269,9 @@ QString ShopwareArticleContent::pictureAddress(const QString &shopUrl, const QSt
 QStringList ShopwareArticleContent::pictures(const QString &articleId, const QString &folder) const
 {
     QStringList names;
+    // A picture that does not come is no failure of the run: what its
+    // request and reply leave in lastError goes only to the log.
+    const QString earlier = m_worker.lastError;
     for (const QJsonValue &value : m_details.value(QStringLiteral("images")).toArray()) {
         const QJsonObject image = value.toObject();
         const QString reply =
@@ -295,6 +298,7 @@ QStringList ShopwareArticleContent::pictures(const QString &articleId, const QSt
         if (isAppDown() || names.size() >= 20)
             break;
     }
+    m_worker.lastError = earlier;
     const QString rules = m_worker.current.fixText;
     if (rules.contains(QLatin1String("MAINIMAGE["))) {
         const int n = textBetween(rules, QStringLiteral("MAINIMAGE["), QStringLiteral("]")).toInt();

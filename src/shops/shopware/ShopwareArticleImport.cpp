@@ -303,12 +303,13 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
         const bool isOnline = folder == -9 || folder == -7;
         const bool rowChanged = row.value(QStringLiteral("external_change")).toString() != changed;
         const QVariant quantity = row.value(QStringLiteral("quantity"));
+        const QString rowId = row.value(QStringLiteral("id")).toString();
         // A stock the shop did not name leaves the row as it is unless the
         // article changed; an unchanged row is taken again while its ads
-        // are owed a stock action (one a marketplace refused before).
+        // are owed a stock action (one a marketplace refused before),
+        // wherever it stands.
         const bool stockSame = !listStock || (!quantity.isNull() && quantity.toInt() == *listStock);
-        const bool owed = isOnline && listStock
-            && StockAction::owed(m_db, stockRule, *listStock, row.value(QStringLiteral("id")).toString()) != 0;
+        const bool owed = listStock && StockAction::owed(m_db, stockRule, *listStock, rowId) != 0;
         if (!rowChanged && stockSame && !owed)
             continue;
         if (!ensureDetails(article))
@@ -321,11 +322,29 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
         if (!stock)
             stock = listStock;
         const qint64 id = row.value(QStringLiteral("id")).toLongLong();
-        QVariantMap columns { { QStringLiteral("shopurl"), content.searchAddress() },
-                              { QStringLiteral("external_change"), changed } };
         if (stock)
             m_db.updateRecord({ { QStringLiteral("quantity"), *stock } }, QStringLiteral("items"),
                               QStringLiteral("id=%1").arg(id));
+        if (isOnline && !markedOnline) {
+            FolderSql::execCounted(&m_db,
+                                   QStringLiteral("UPDATE items SET hasonline=1, hasonlinesince=? WHERE externalid=? "
+                                                  "AND folder>0"),
+                                   { row.value(QStringLiteral("starttime")), externalId });
+            markedOnline = true;
+        }
+        // The stock action before any update (none on a stock the shop did
+        // not name): an update must not put back online what it pauses or
+        // ends. Until every marketplace has it, the row keeps its contents
+        // and change mark, so the run that finishes it takes the change.
+        int nowIn = folder;
+        if (stock) {
+            const StockAction::Progress progress = m_worker.finishStock(m_db, stockRule, *stock, rowId);
+            if (!progress.finished)
+                continue;
+            nowIn = progress.folder;
+        }
+        QVariantMap columns { { QStringLiteral("shopurl"), content.searchAddress() },
+                              { QStringLiteral("external_change"), changed } };
         if (overwrite) {
             columns.insert(QStringLiteral("title"), content.title());
             columns.insert(QStringLiteral("desc"), content.description());
@@ -334,24 +353,12 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
         // the hold takes the change.
         ShopNotice::writeContents(m_worker, m_db, columns, QStringLiteral("id=?"), { id });
 
-        bool ended = false;
-        if (isOnline) {
-            if (!markedOnline) {
-                FolderSql::execCounted(&m_db,
-                                       QStringLiteral("UPDATE items SET hasonline=1, hasonlinesince=? WHERE externalid=? "
-                                                      "AND folder>0"),
-                                       { row.value(QStringLiteral("starttime")), externalId });
-                markedOnline = true;
-            }
-            // No pause, resume or end on a stock the shop did not name.
-            if (stock)
-                ended = m_worker.followStock(m_db, stockRule, *stock, QString::number(id)) == StockAction::End;
-        }
         // A price that cannot be read (-1) leaves the stored one alone.
         const bool priceKnown = price >= 0;
         const bool priceDiffers = priceKnown && row.value(QStringLiteral("price")).toString() != QString::number(price);
-        if (!ended && isOnline && ((overwrite && priceDiffers) || rowChanged)) {
-            // Queued from where the stock action has just left it.
+        const bool stillOnline = nowIn == -9 || nowIn == -7;
+        if (isOnline && stillOnline && ((overwrite && priceDiffers) || rowChanged)) {
+            // Queued from where the stock action has left it.
             QVariantMap extra;
             if (priceKnown)
                 extra.insert(QStringLiteral("price"), QString::number(price));

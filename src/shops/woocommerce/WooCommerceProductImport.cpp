@@ -140,8 +140,8 @@ void WooCommerceProductImport::takeProduct(const QJsonObject &product)
         { externalId });
     if (!own.isEmpty()) {
         try {
-            refreshStock(product, externalId);
-            rewrite(product, externalId, own.first().value(QStringLiteral("id")).toLongLong());
+            const QSet<qint64> unfinished = refreshStock(product, externalId);
+            rewrite(product, externalId, own.first().value(QStringLiteral("id")).toLongLong(), unfinished);
         } catch (const std::exception &e) {
             qWarning().noquote() << "Exception Update by id" << productId << e.what();
         }
@@ -176,14 +176,14 @@ QString WooCommerceProductImport::linkCategories(const QJsonObject &product, con
     return mainFolder;
 }
 
-void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QString &externalId)
+QSet<qint64> WooCommerceProductImport::refreshStock(const QJsonObject &product, const QString &externalId)
 {
     WooCommerceProductContent content(m_worker, product);
     const std::optional<int> stock = content.stock();
     if (!content.variationProblem().isEmpty() && !isAppDown())
         ShopNotice::held(m_worker, m_db, heldText(product, content.productId(), content.variationProblem()));
     if (!stock)
-        return; // unknown: no quantity, no stock action on a guess
+        return {}; // unknown: no quantity, no stock action on a guess
     // Only items whose quantity differs are written.
     FolderSql::execCounted(&m_db,
                            QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
@@ -192,16 +192,25 @@ void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QS
     bool managed = false;
     const std::optional<int> quantity = content.managedQuantity(&managed);
     if (!managed || !quantity)
-        return;
+        return {};
     const StockAction::Rule rule = StockAction::ruleOf(m_worker.current.stockAction, 1, 2);
-    const QList<QVariantMap> online = FolderSql::selectBound(
-        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
-        { externalId });
-    for (const QVariantMap &item : online)
-        m_worker.followStock(m_db, rule, *quantity, item.value(QStringLiteral("id")).toString());
+    if (rule == StockAction::Rule::None)
+        return {};
+    // Every item of the product: one queued for its update owes the action
+    // as much as one online.
+    QSet<qint64> unfinished;
+    const QList<QVariantMap> items = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? ORDER BY id"), { externalId });
+    for (const QVariantMap &item : items) {
+        const QString id = item.value(QStringLiteral("id")).toString();
+        if (!m_worker.finishStock(m_db, rule, *quantity, id).finished)
+            unfinished.insert(id.toLongLong());
+    }
+    return unfinished;
 }
 
-void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem)
+void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem,
+                                       const QSet<qint64> &unfinished)
 {
     const CurrentShopInterface &c = m_worker.current;
     if (c.overwriteAll != 1)
@@ -220,14 +229,18 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
     const QString price = content.price();
     const QString modified = product.value(QStringLiteral("date_modified")).toString();
     // Every item that has not taken the change yet: one a hold kept from an
-    // earlier change takes it now.
+    // earlier change takes it now. One whose stock action is not finished
+    // keeps its contents and change mark until it is.
     QStringList stale;
     for (const QVariantMap &row : FolderSql::selectBound(
              &m_db, QStringLiteral("SELECT id, price, external_change FROM items WHERE externalid=? ORDER BY id"),
              { externalId })) {
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        if (unfinished.contains(id))
+            continue;
         if (row.value(QStringLiteral("external_change")).toString() != modified
             || row.value(QStringLiteral("price")).toString().toLongLong() != price.toLongLong())
-            stale << QString::number(row.value(QStringLiteral("id")).toLongLong());
+            stale << QString::number(id);
     }
     if (stale.isEmpty())
         return;

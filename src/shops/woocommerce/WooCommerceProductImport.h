@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,12 +37,15 @@ private:
     void createItem(const QJsonObject &product, const QString &productId);
     // A product with an interface item: its stock into every item of the
     // product (where it changed) and, by the stock rule (1 pause and
-    // resume, 2 end), the stock action on its online items.
-    void refreshStock(const QJsonObject &product, const QString &externalId);
-    // With "overwrite all": a product whose change date or price differs
-    // from its interface item rewrites every item of the product (texts,
-    // price, pictures, folders) and queues its online copies for update.
-    void rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem);
+    // resume, 2 end), the stock action on every item with ads, wherever it
+    // stands. Returns the items whose action is not finished.
+    QSet<qint64> refreshStock(const QJsonObject &product, const QString &externalId);
+    // With "overwrite all": every item of the product whose own change date
+    // or price differs takes the product's texts, price, pictures and
+    // folders, and its online copies are queued for update; an item whose
+    // stock action is not finished (unfinished) waits until it is.
+    void rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem,
+                 const QSet<qint64> &unfinished);
     QString folderIdOf(const QString &externalId);
     // Why a product page is no list: the parser's text, or the message of
     // the shop's error object.

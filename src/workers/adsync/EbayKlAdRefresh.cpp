@@ -274,12 +274,12 @@ bool EbayKlAdRefresh::updateRow(const DbRow &row, const EbayKlAdRecord &ad, cons
                                 QList<NewsItem> &news)
 {
     const QString id = row.value(QStringLiteral("id")).toString();
-    const QString byId = QStringLiteral("id=") + QString::number(id.toLongLong());
+    const AdSelection byId = AdSelection::one(id.toLongLong());
     const int folder = row.value(QStringLiteral("folder")).toInt();
     auto text = [&row](const char *name) { return row.value(QLatin1String(name)).toString(); };
 
     if (text("features") != ad.featuresText())
-        m_sql.update({ { QStringLiteral("features"), ad.featuresText() } }, QStringLiteral("items"), byId);
+        m_sql.setStates(byId, { { QStringLiteral("features"), ad.featuresText() } });
 
     QVariantMap changes = pictures;
     QStringList changed;
@@ -306,8 +306,9 @@ bool EbayKlAdRefresh::updateRow(const DbRow &row, const EbayKlAdRecord &ad, cons
     AdPictures::syncImageRows(m_sql, id.toLongLong(), ad.pictures, kPlatform, false);
 
     if (!changes.isEmpty() && folder != -2) {
-        m_sql.update(changes, QStringLiteral("items"), byId);
-        if (!changed.isEmpty()) {
+        // An ad a publishing run holds keeps what the run sends.
+        const AdWriteResult written = m_sql.writeTexts(byId, SyncSql::values(changes));
+        if (!written.changed.isEmpty() && !changed.isEmpty()) {
             bool shown = false;
             const NewsItem item = SyncRound::writeEntry(
                 m_sql, QStringLiteral("refreshad"),
@@ -326,13 +327,13 @@ bool EbayKlAdRefresh::updateRow(const DbRow &row, const EbayKlAdRecord &ad, cons
     if (folder == -2) {
         if (text("state") == ad.state)
             return true;
-        return m_sql.update({ { QStringLiteral("state"), ad.state } }, QStringLiteral("items"), byId);
+        return m_sql.setStates(byId, { { QStringLiteral("state"), ad.state } }).ok();
     }
-    return m_sql.update({ { QStringLiteral("state"), ad.state },
-                          { QStringLiteral("ebay_active"), 1 },
-                          { QStringLiteral("starttime"), ad.startText },
-                          { QStringLiteral("enddate"), ad.endText } },
-                        QStringLiteral("items"), byId);
+    return m_sql.setStates(byId, { { QStringLiteral("state"), ad.state },
+                                   { QStringLiteral("ebay_active"), 1 },
+                                   { QStringLiteral("starttime"), ad.startText },
+                                   { QStringLiteral("enddate"), ad.endText } })
+        .ok();
 }
 
 bool EbayKlAdRefresh::insertAd(int accountId, const EbayKlAdRecord &ad, const QVariantMap &pictures,
@@ -378,13 +379,14 @@ bool EbayKlAdRefresh::insertAd(int accountId, const EbayKlAdRecord &ad, const QV
 
 void EbayKlAdRefresh::markVanished(int accountId)
 {
-    const QString now = SyncSql::quote(SyncRound::nowText());
+    // Within the account listed; an ad already marked keeps the time it vanished.
+    const QList<qlonglong> ids = m_sql.itemIdsOf(QStringLiteral("itemid"), m_known.left(),
+                                                 QStringLiteral("account=") + QString::number(accountId));
+    if (ids.isEmpty())
+        return;
     m_sql.begin();
-    for (const QString &id : m_known.left()) {
-        // Within the account listed; an ad already marked keeps the time it vanished.
-        m_sql.exec(QStringLiteral("UPDATE items SET state='DELETED', enddate=") + now + QStringLiteral(" WHERE itemid=")
-                   + SyncSql::quote(id) + QStringLiteral(" AND account=") + QString::number(accountId)
-                   + QStringLiteral(" AND state NOT LIKE 'ACTIVE_%' AND state<>'DELETED'"));
-    }
+    m_sql.setStates(AdSelection::of(ids).where(QStringLiteral("state NOT LIKE 'ACTIVE_%' AND state<>'DELETED'")),
+                    { { QStringLiteral("state"), QStringLiteral("DELETED") },
+                      { QStringLiteral("enddate"), SyncRound::nowText() } });
     m_sql.commit();
 }

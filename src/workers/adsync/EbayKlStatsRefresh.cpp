@@ -88,9 +88,18 @@ bool EbayKlStatsRefresh::refreshAccount(const DbRow &row, int position, int tota
         const QString itemCondition = QStringLiteral("itemid=") + SyncSql::quote(adId) + accountCondition;
         QList<NewsItem> news;
         m_sql.begin();
+        // The rows of the ad on this account (an ad copied locally shares
+        // its id), read once when a write needs them.
+        QList<qlonglong> rows;
+        bool rowsRead = false;
+        auto adRows = [&]() {
+            if (!rowsRead)
+                rows = m_sql.itemIds(itemCondition);
+            rowsRead = true;
+            return AdSelection::of(rows);
+        };
         if (canExtend)
-            m_sql.exec(QStringLiteral("UPDATE items SET canextend=1 WHERE ") + itemCondition
-                       + QStringLiteral(" AND canextend=0"));
+            m_sql.setStates(adRows().where(QStringLiteral("canextend=0")), { { QStringLiteral("canextend"), 1 } });
         if (counted) {
             const int oldViews = ad.value(QStringLiteral("viewcount")).toInt();
             const int oldWatchers = ad.value(QStringLiteral("watchcount")).toInt();
@@ -106,12 +115,12 @@ bool EbayKlStatsRefresh::refreshAccount(const DbRow &row, int position, int tota
                                { QStringLiteral("viewcount"), newViews },
                                { QStringLiteral("watchcount"), newWatchers } },
                              QStringLiteral("items_stats"));
-                QVariantMap changes;
+                AdValues changes;
                 if (moreViews)
-                    changes.insert(QStringLiteral("viewcount"), newViews);
+                    changes << qMakePair(QStringLiteral("viewcount"), QVariant(newViews));
                 if (otherWatchers)
-                    changes.insert(QStringLiteral("watchcount"), newWatchers);
-                m_sql.update(changes, QStringLiteral("items"), itemCondition);
+                    changes << qMakePair(QStringLiteral("watchcount"), QVariant(newWatchers));
+                m_sql.writeCounters(adRows(), changes);
 
                 const QString dbId = ad.value(QStringLiteral("id")).toString();
                 const QString title = ad.value(QStringLiteral("title")).toString();

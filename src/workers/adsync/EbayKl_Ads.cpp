@@ -97,7 +97,9 @@ int EbayKl_Ads::runSyncCycle(Dbfunc *db, bool *stopped)
         pendingNotifications.clear();
         if (db->getOption(QStringLiteral("auto_sync"), QStringLiteral("1")) != QLatin1String("1"))
             qInfo() << "auto_sync is off; the ads are synchronised all the same";
-        sql.exec(QStringLiteral("UPDATE items SET canextend=0 WHERE (folder=-7 OR folder=-9) AND canextend = 1"));
+        sql.setStates(AdSelection::of(sql.itemIds(QStringLiteral("(folder=-7 OR folder=-9) AND canextend = 1")))
+                          .where(QStringLiteral("(folder=-7 OR folder=-9) AND canextend = 1")),
+                      { { QStringLiteral("canextend"), 0 } });
         RefreshAdsWillhaben(db);
         RefreshAdsShpock(db);
         RefreshAdsMarktDe(db);
@@ -205,10 +207,10 @@ void EbayKl_Ads::extendAds(Dbfunc *db)
         sql.begin();
         // A row whose request changed meanwhile (a pause or end asked for)
         // is left alone, and so is the entry.
-        const int changed = sql.changeRows(
-            QStringLiteral("UPDATE items SET enddate = ?, canextend = 0 WHERE id = ? AND canextend = 1"),
-            { newEnd, itemId.toLongLong() });
-        if (changed != 1) {
+        const AdWriteResult written =
+            sql.setStates(AdSelection::one(itemId.toLongLong()).where(QStringLiteral("canextend = 1")),
+                          { { QStringLiteral("enddate"), newEnd }, { QStringLiteral("canextend"), 0 } });
+        if (written.changed.size() != 1) {
             sql.rollback();
             qInfo() << "eBay Kleinanzeigen Anzeige " << adId << title << "verlängert, die Zeile hat sich aber geändert";
             continue;

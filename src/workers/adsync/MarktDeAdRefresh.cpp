@@ -159,7 +159,7 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::handleAd(int accountId, const QJsonO
 bool MarktDeAdRefresh::updateRow(const DbRow &row, const MarktDeAdRecord &ad, bool extended, const QString &newEnd)
 {
     const QString id = QString::number(row.value(QStringLiteral("id")).toLongLong());
-    const QString byId = QStringLiteral("id=") + id;
+    const AdSelection byId = AdSelection::one(id.toLongLong());
     const int views = row.value(QStringLiteral("marktdeviewcount")).toInt();
     const QString end = extended ? newEnd : ad.endText;
     if (extended)
@@ -170,11 +170,12 @@ bool MarktDeAdRefresh::updateRow(const DbRow &row, const MarktDeAdRecord &ad, bo
         return true;
 
     emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), m_announced, m_counter);
-    if (!m_sql.update({ { QStringLiteral("marktdestate"), ad.state },
-                        { QStringLiteral("marktde_active"), 1 },
-                        { QStringLiteral("marktdeenddate"), end },
-                        { QStringLiteral("marktdeviewcount"), ad.views } },
-                      QStringLiteral("items"), byId))
+    if (views != ad.views && !m_sql.writeCounters(byId, { { QStringLiteral("marktdeviewcount"), ad.views } }).ok())
+        return false;
+    if (!m_sql.setStates(byId, { { QStringLiteral("marktdestate"), ad.state },
+                                 { QStringLiteral("marktde_active"), 1 },
+                                 { QStringLiteral("marktdeenddate"), end } })
+             .ok())
         return false;
     m_sql.changeRows(QStringLiteral("UPDATE conversationsx SET price=?, pricetype=? WHERE adid=?"),
                      { ad.price, ad.priceType, ad.id });

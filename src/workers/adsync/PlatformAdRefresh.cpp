@@ -63,13 +63,15 @@ void PlatformAdRefresh::loadKnownIds(int accountId)
 void PlatformAdRefresh::markVanished(int accountId)
 {
     const QString state = m_columns.stateColumn;
+    const QList<qlonglong> ids =
+        m_sql.itemIdsOf(m_columns.idColumn, m_known.left(),
+                        QStringLiteral("%1=%2").arg(m_columns.accountColumn, QString::number(accountId)));
+    if (ids.isEmpty())
+        return;
     m_sql.begin();
-    for (const QString &id : m_known.left()) {
-        m_sql.exec(QStringLiteral("UPDATE items SET %1='DELETED' WHERE %2=%3 AND %4=%5 AND COALESCE(%1,'') NOT LIKE "
-                                  "'ACTIVE_%' AND COALESCE(%1,'')<>'DELETED'")
-                       .arg(state, m_columns.idColumn, SyncSql::quote(id), m_columns.accountColumn,
-                            QString::number(accountId)));
-    }
+    m_sql.setStates(AdSelection::of(ids).where(
+                        QStringLiteral("COALESCE(%1,'') NOT LIKE 'ACTIVE_%' AND COALESCE(%1,'')<>'DELETED'").arg(state)),
+                    { { state, QStringLiteral("DELETED") } });
     m_sql.commit();
 }
 

@@ -179,16 +179,16 @@ bool QuokaAdRefresh::insertAd(int accountId, const AdItem &ad, const QVariantMap
 bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, bool extended, const QString &newEnd)
 {
     const QString id = QString::number(row.value(QStringLiteral("id")).toLongLong());
-    const QString byId = QStringLiteral("id=") + id;
+    const AdSelection byId = AdSelection::one(id.toLongLong());
     auto text = [&row](const char *name) { return row.value(QLatin1String(name)).toString(); };
     const QString title = text("title");
 
     if (text("quokaidmod") != ad.adref)
-        m_sql.update({ { QStringLiteral("quokaidmod"), ad.adref } }, QStringLiteral("items"), byId);
+        m_sql.setStates(byId, { { QStringLiteral("quokaidmod"), ad.adref } });
 
     if (extended) {
-        m_sql.update({ { QStringLiteral("quokaenddate"), newEnd } }, QStringLiteral("items"), byId);
-        addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf Quoka verlängert"), title, id);
+        if (!m_sql.setStates(byId, { { QStringLiteral("quokaenddate"), newEnd } }).changed.isEmpty())
+            addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf Quoka verlängert"), title, id);
     }
 
     const int views = row.value(QStringLiteral("quokaviewcount")).toInt();
@@ -210,18 +210,21 @@ bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, bool extended
         ++m_entryPauses;
     }
 
-    if (!m_sql.update({ { QStringLiteral("quokastarttime"), timeText(ad.starttime) },
-                        { QStringLiteral("quokaenddate"), timeText(ad.endtime) },
-                        { QStringLiteral("quokastate"), state },
-                        { QStringLiteral("quoka_active"), 1 },
-                        { QStringLiteral("quokaviewcount"), ad.views },
-                        { QStringLiteral("quokawatchcount"), ad.watchers },
-                        { QStringLiteral("quokaidmod"), ad.adref } },
-                      QStringLiteral("items"), byId))
-        return false;
+    if (views != ad.views || watchers != ad.watchers) {
+        if (!m_sql.writeCounters(byId, { { QStringLiteral("quokaviewcount"), ad.views },
+                                         { QStringLiteral("quokawatchcount"), ad.watchers } })
+                 .ok())
+            return false;
+    }
+    AdValues states{ { QStringLiteral("quokastarttime"), timeText(ad.starttime) },
+                     { QStringLiteral("quokaenddate"), timeText(ad.endtime) },
+                     { QStringLiteral("quokastate"), state },
+                     { QStringLiteral("quoka_active"), 1 },
+                     { QStringLiteral("quokaidmod"), ad.adref } };
+    // An ad without its own times takes Quoka's.
     if (unsetTime(text("starttime")))
-        m_sql.exec(QStringLiteral("UPDATE items SET starttime=quokastarttime WHERE ") + byId);
+        states << qMakePair(QStringLiteral("starttime"), QVariant(timeText(ad.starttime)));
     if (unsetTime(text("enddate")))
-        m_sql.exec(QStringLiteral("UPDATE items SET enddate=quokaenddate WHERE ") + byId);
-    return true;
+        states << qMakePair(QStringLiteral("enddate"), QVariant(timeText(ad.endtime)));
+    return m_sql.setStates(byId, states).ok();
 }

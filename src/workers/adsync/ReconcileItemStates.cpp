@@ -38,12 +38,18 @@ void reconcileItemStates(Dbfunc *db, bool ebayKlRefreshed, bool marktDeRefreshed
                          bool quokaRefreshed, const QSet<int> *platformRowAccounts)
 {
     SyncSql sql(db);
-    sql.exec(QStringLiteral("UPDATE items SET `state` = 'DELETED' WHERE (folder = -9 OR folder = -7) AND ebay_active = 1 "
-                            "AND account NOT IN (SELECT id FROM accounts)"));
-    sql.exec(QStringLiteral("UPDATE items SET `marktdestate` = 'DELETED' WHERE (folder = -9 OR folder = -7) "
-                            "AND marktde_active = 1 AND account_marktde NOT IN (SELECT id FROM accounts)"));
-    sql.exec(QStringLiteral("UPDATE items SET `quokastate` = 'DELETED' WHERE (folder = -9 OR folder = -7) "
-                            "AND quoka_active = 1 AND account_quoka NOT IN (SELECT id FROM accounts)"));
+    // Ads of accounts no longer set up are gone from their marketplace.
+    const QList<QPair<QString, QString>> platforms{
+        { QStringLiteral("state"), QStringLiteral("ebay_active = 1 AND account") },
+        { QStringLiteral("marktdestate"), QStringLiteral("marktde_active = 1 AND account_marktde") },
+        { QStringLiteral("quokastate"), QStringLiteral("quoka_active = 1 AND account_quoka") },
+    };
+    for (const auto &platform : platforms) {
+        const QString orphaned = QStringLiteral("(folder = -9 OR folder = -7) AND ") + platform.second
+            + QStringLiteral(" NOT IN (SELECT id FROM accounts)");
+        sql.setStates(AdSelection::of(sql.itemIds(orphaned)).where(orphaned),
+                      { { platform.first, QStringLiteral("DELETED") } });
+    }
 
     const DbRows rows = sql.rows(QStringLiteral(
         "SELECT id, folder, state, ebay_active, marktdestate, marktde_active, quokastate, quoka_active, "
@@ -104,13 +110,14 @@ void reconcileItemStates(Dbfunc *db, bool ebayKlRefreshed, bool marktDeRefreshed
         const int from = starting.value(id);
         if (from == to)
             continue;
-        sql.exec(QStringLiteral("UPDATE items SET folder=%1 WHERE id=%2 AND folder=%3").arg(to).arg(id).arg(from));
+        sql.moveToFolder(AdSelection::seenIn({ id }, from), to);
     }
 
     const DbRows templates = sql.rows(QStringLiteral(
         "SELECT id FROM items WHERE hasonline = 1 AND folder > 0 AND id NOT IN "
         "(SELECT parentad FROM items WHERE folder = -9 OR folder = -7)"));
+    QList<qlonglong> offline;
     for (const DbRow &row : templates)
-        sql.exec(QStringLiteral("UPDATE items SET hasonline=0 WHERE id=%1 AND hasonline = 1")
-                     .arg(row.value(QStringLiteral("id")).toLongLong()));
+        offline << row.value(QStringLiteral("id")).toLongLong();
+    sql.setStates(AdSelection::of(offline).where(QStringLiteral("hasonline = 1")), { { QStringLiteral("hasonline"), 0 } });
 }

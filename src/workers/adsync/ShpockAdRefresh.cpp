@@ -68,8 +68,8 @@ void ShpockAdRefresh::fillNewRows(const AdItem &, QVariantMap &, QVariantMap &)
 bool ShpockAdRefresh::updateStored(const DbRow &row, const AdItem &ad, int accountId, QList<NewsItem> &)
 {
     if (row.value(QStringLiteral("currency")).toString().isEmpty() && !ad.currency.isEmpty())
-        m_sql.update({ { QStringLiteral("currency"), ad.currency } }, QStringLiteral("items"),
-                     QStringLiteral("id=") + QString::number(row.value(QStringLiteral("id")).toLongLong()));
+        m_sql.writeTexts(AdSelection::one(row.value(QStringLiteral("id")).toLongLong()),
+                         { { QStringLiteral("currency"), ad.currency } });
     if (row.value(QStringLiteral("ip_state")).toString() == QLatin1String("ACTIVE")
         && row.value(QStringLiteral("ip_active")).toInt() == 1)
         return true;

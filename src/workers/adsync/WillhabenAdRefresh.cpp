@@ -78,8 +78,11 @@ bool WillhabenAdRefresh::updateStored(const DbRow &row, const AdItem &ad, int ac
     const QString itemId = QString::number(row.value(QStringLiteral("id")).toLongLong());
     if (SyncRound::wholePrice(row.value(QStringLiteral("price")).toDouble()) != ad.price
         && row.value(QStringLiteral("ebay_active")).toInt() == 0) {
-        m_sql.update({ { QStringLiteral("price"), ad.price } }, QStringLiteral("items"), QStringLiteral("id=") + itemId);
-        addEntry(QStringLiteral("refreshad"), tr("Geänderter Preis von willhaben wurde übernommen"), ad.title, itemId, news);
+        // An ad a publishing run holds keeps the price the run sends.
+        if (!m_sql.writeTexts(AdSelection::one(itemId.toLongLong()), { { QStringLiteral("price"), ad.price } })
+                 .changed.isEmpty())
+            addEntry(QStringLiteral("refreshad"), tr("Geänderter Preis von willhaben wurde übernommen"), ad.title, itemId,
+                     news);
     }
     const int stored = row.value(QStringLiteral("ip_viewcount")).toInt();
     const QString state = stateOf(ad.folder);

@@ -1,5 +1,6 @@
 #include "ConversationRound.h"
 
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,7 @@ void writeCount(Dbfunc *db, const QString &itemId, const QStringList &ids)
     const int count = db->selectValue(QStringLiteral("SELECT count(id) AS M FROM conversationsx WHERE adid IN (")
                                       + list.join(QLatin1Char(',')) + QLatin1Char(')'))
                           .toInt();
-    db->execSql(QStringLiteral("UPDATE items SET messagecount=") + QString::number(count)
-                + QStringLiteral(" WHERE id=") + QString::number(itemId.toLongLong()));
+    AdWrites(db).writeCounters(AdSelection::one(itemId.toLongLong()), { { QStringLiteral("messagecount"), count } });
 }
 
 } // namespace

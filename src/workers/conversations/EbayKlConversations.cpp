@@ -7,6 +7,7 @@
 #include "common/TimeHelpers.h"
 #include "common/TokenHelpers.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
@@ -401,12 +402,12 @@ void EbayKlConversations::followUpsNew(const AccountItem &a, Api_Ebay_Kleinanzei
         values.insert(QStringLiteral("pricetype"), item.value(QStringLiteral("pricetype")).toInt());
         m_store.updateById(values, rowId);
         if (item.value(QStringLiteral("itemid")).toString().startsWith(QLatin1String("S_"))) {
-            QVariantMap enquiry;
-            enquiry.insert(QStringLiteral("questionsend"), 1);
-            enquiry.insert(QStringLiteral("questionsenddate"), e.date);
-            enquiry.insert(QStringLiteral("questionsfromac"), a.accountname);
-            m_store.db()->updateRecord(enquiry, QStringLiteral("items"),
-                                       QStringLiteral("id=") + QString::number(item.value(QStringLiteral("id")).toLongLong()));
+            // A search-agent result: the question to its seller is sent.
+            AdWrites(m_store.db())
+                .setStates(AdSelection::one(item.value(QStringLiteral("id")).toLongLong()),
+                           { { QStringLiteral("questionsend"), 1 },
+                             { QStringLiteral("questionsenddate"), e.date },
+                             { QStringLiteral("questionsfromac"), a.accountname } });
         }
     }
 

@@ -11,6 +11,7 @@
 #include "common/TextBetween.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
 #include "db/FolderCategories.h"
 #include "platforms/ApiFactory.h"
@@ -153,13 +154,17 @@ void EbayKlPublisher::holdBackNewAdsOfAccount(const QVariantMap &row, const QStr
 {
     // Only the waiting ads of this workstation: another one's worker may be
     // publishing its ads of the account right now, and a hold stays as it is.
-    ListerSql::exec(db,
-                    QStringLiteral("UPDATE items SET is_edit = 1, lasterror = ? WHERE folder = -2 AND account = ? AND "
-                                   "(itemid = '' OR itemid IS NULL) AND is_edit = 0 AND pcname = ?"),
-                    { reason, row.value(QStringLiteral("aid")).toLongLong(), db->workstationName() });
+    static const QString waiting = QStringLiteral("account = ? AND (itemid = '' OR itemid IS NULL) AND is_edit = 0 AND "
+                                                  "pcname = ?");
+    const QVariantList values{ row.value(QStringLiteral("aid")).toLongLong(), db->workstationName() };
+    QList<qlonglong> ids;
+    for (const QVariantMap &ad : FolderSql::selectBound(
+             db, QStringLiteral("SELECT id FROM items WHERE folder = -2 AND ") + waiting, values))
+        ids << ad.value(QStringLiteral("id")).toLongLong();
+    AdWrites(db).setStates(AdSelection::seenIn(ids, -2).where(waiting, values),
+                           { { QStringLiteral("is_edit"), 1 }, { QStringLiteral("lasterror"), reason } });
     // The ad itself keeps its claim to the end of the run.
-    ListerSql::exec(db, QStringLiteral("UPDATE items SET lasterror = ? WHERE id = ? AND is_edit = ?"),
-                    { reason, row.value(QStringLiteral("id")).toLongLong(), ListerSql::kPublishing });
+    ListerSql::ownRun(db, row.value(QStringLiteral("id")).toLongLong(), { { QStringLiteral("lasterror"), reason } });
 }
 
 void EbayKlPublisher::run(PublishRun &run)
@@ -224,8 +229,9 @@ void EbayKlPublisher::run(PublishRun &run)
     const qint64 id = run.itemId.toLongLong();
     if (online) {
         if (post(*api, row, adId)) {
-            ListerSql::exec(db, QStringLiteral("UPDATE items SET do_update_ebay = 0, state = ? WHERE id = ?"),
-                            { folderOld == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE"), id });
+            ListerSql::ownRun(db, id,
+                              { { QStringLiteral("do_update_ebay"), 0 },
+                                { QStringLiteral("state"), folderOld == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE") } });
             run.ebayKl.updated = true;
             logItemAction(db, run.itemId, tr("wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)").arg(adId));
         } else {

@@ -12,6 +12,7 @@
 
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -168,10 +169,6 @@ int EbayKl_Lister::recoverInterruptedAds()
     const int recovered = settleOwnerlessHolds(true);
     if (recovered > 0)
         qInfo() << recovered << "interrupted outbox ads queued again";
-    // A run that had moved its ad out of the outbox when the program ended:
-    // its claim state would hold the ad from every writer for good.
-    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = 1 WHERE folder <> -2 AND is_edit = ? AND pcname = ?"),
-                    { ListerSql::kPublishing, m_db->workstationName() });
     return recovered;
 }
 
@@ -192,7 +189,8 @@ int EbayKl_Lister::settleOwnerlessHolds(bool atStart)
         states += QStringLiteral(", ?");
         values << ListerSql::kBeingChecked;
     }
-    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM items WHERE folder = -2 AND pcname = ? AND "
+    // In every folder: a hold that left the outbox is still a hold.
+    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM items WHERE pcname = ? AND "
                                                         "is_edit IN (%1) ORDER BY id")
                                              .arg(states),
                                          values);
@@ -202,16 +200,18 @@ int EbayKl_Lister::settleOwnerlessHolds(bool atStart)
         const qint64 id = item.value(QStringLiteral("id")).toLongLong();
         if (owned.contains(id))
             continue;
-        const int state = item.value(QStringLiteral("is_edit")).toInt();
+        const bool inOutbox = item.value(QStringLiteral("folder")).toInt() == -2;
         QStringList platforms;
         for (const PublicationClaim::Target &t : PublicationClaim::firstPublications(m_db, item))
             if (!platforms.contains(t.platform))
                 platforms << t.platform;
         if (platforms.isEmpty()) {
-            // Nothing of it can be online twice: it only updates.
-            if (ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = ?"),
-                                { ListerSql::queuedText(), id, state })
-                == 1)
+            // Nothing of it can be online twice: it only updates, or its run
+            // had ended outside the outbox.
+            if (AdHold::settle(m_db, id, m_db->workstationName(), inOutbox,
+                               inOutbox ? ListerSql::queuedText() : item.value(QStringLiteral("lasterror")).toString())
+                    == 1
+                && inOutbox)
                 ++queued;
             continue;
         }
@@ -222,10 +222,8 @@ int EbayKl_Lister::settleOwnerlessHolds(bool atStart)
                                 "daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und "
                                 "gib die Anzeige dann mit \"Erneut probieren\" oder \"Inserieren abbrechen\" frei.")
                                  .arg(platforms.join(QStringLiteral(", ")));
-        if (ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ? AND is_edit = ?"),
-                            { ListerSql::kCheckRefused, text, id, state })
-            == 1)
-            reportError(text, QString::number(id), item.value(QStringLiteral("title")).toString());
+        if (AdHold::refuse(m_db, id, m_db->workstationName(), text) == 1)
+            tell(text, QString::number(id), item.value(QStringLiteral("title")).toString());
     }
     return queued;
 }
@@ -292,16 +290,21 @@ void EbayKl_Lister::publishAd(const QString &itemId)
 
 void EbayKl_Lister::reportError(const QString &message, const QString &itemId, const QString &title)
 {
-    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET lasterror = ? WHERE id = ?"), { message, itemId.toLongLong() });
+    // The run's own ad: written while it is still claimed here.
+    ListerSql::ownRun(m_db, itemId.toLongLong(), { { QStringLiteral("lasterror"), message } });
+    tell(message, itemId, title);
+}
+
+void EbayKl_Lister::tell(const QString &message, const QString &itemId, const QString &title)
+{
     addHistoryEntry(QStringLiteral("newaderror"), title, message, itemId);
     emit SendError(message);
 }
 
 void EbayKl_Lister::reportUnstoredId(const QString &message, const QString &itemId, const QString &title)
 {
-    reportError(message, itemId, title);
-    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ?"),
-                    { ListerSql::kIdNotStored, itemId.toLongLong() });
+    AdHold::holdUnstoredId(m_db, itemId.toLongLong(), message);
+    tell(message, itemId, title);
 }
 
 void EbayKl_Lister::holdForCheck(PublishRun &run, const QString &message)
@@ -314,13 +317,17 @@ void EbayKl_Lister::holdForCheck(PublishRun &run, const QString &message)
     // The claim stays even when this write fails: a claimed ad is checked as well.
     run.keepClaim = true;
     run.stopped = true;
-    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ? AND is_edit = ? AND pcname = ?"),
-                    { ListerSql::kBeingChecked, run.itemId.toLongLong(), ListerSql::kPublishing,
-                      m_db->workstationName() });
-    reportError(tr("%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, "
-                   "wenn sie dort fehlt.")
-                    .arg(message),
-                run.itemId, run.expandedTitle);
+    // The answer was lost now; the first look at the listing comes after the
+    // first back-off, a decision that it is not there only minutes later.
+    InterruptedPublications::BackOff &backOff = m_checkBackOffs[run.itemId.toLongLong()];
+    backOff = InterruptedPublications::BackOff();
+    backOff.lostAt = Clock::now();
+    backOff.next = backOff.lostAt.addSecs(InterruptedPublications::backOffSeconds(0));
+    const QString text = tr("%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst "
+                            "wieder, wenn sie dort fehlt.")
+                             .arg(message);
+    AdHold::holdForCheck(m_db, run.itemId.toLongLong(), m_db->workstationName(), text);
+    tell(text, run.itemId, run.expandedTitle);
 }
 
 void EbayKl_Lister::addHistoryEntry(const QString &kind, const QString &title, const QString &text,

@@ -49,21 +49,20 @@ public:
     int runPass();
     // At start: the journal is settled first (settlePublishedIds, then
     // settleInterruptedPublications), then the other ads of this workstation
-    // that a crash left claimed (ListerSql::kPublishing) wait in the
-    // queue again, leaving out ads whose ids or claims the journal still
-    // holds; a claim state left outside the outbox becomes 1 (the run
-    // had ended there). Ads held for a check whose claim is gone (a
-    // restored database, a replaced data folder, a damaged claim line) are
-    // held as refused (settleOwnerlessHolds). Returns how many were queued.
+    // that a crash left claimed (ListerSql::kPublishing) or held for a check
+    // whose claim is gone (a restored database, a replaced data folder, a
+    // damaged claim line) are repaired (settleOwnerlessHolds). Returns how
+    // many were queued.
     int recoverInterruptedAds();
-    // This workstation's outbox ads that nothing owns: claimed
+    // This workstation's ads that nothing owns, in whatever folder: claimed
     // (ListerSql::kPublishing) without a claim or id in the journal, and at
     // start also held for the check (ListerSql::kBeingChecked) without a
     // claim. One that waited for a first publication may be online already:
     // it is held as refused (ListerSql::kCheckRefused) with a text saying
     // why, for the seller to release after the question; one that only
-    // updates is queued again. Runs at start and before each outbox pick;
-    // returns how many were queued.
+    // updates is queued again in the outbox, and is an ended attempt (1)
+    // elsewhere (its run had ended there). Runs at start and before each
+    // outbox pick; returns how many were queued.
     int settleOwnerlessHolds(bool atStart);
     // Claims that a hard end left in the journal: the marketplace is asked
     // whether the ad went online before it is sent again
@@ -97,8 +96,11 @@ public:
 
     // Publishes or updates one outbox ad on each of its platforms.
     void publishAd(const QString &itemId);
-    // An error on one ad: its lasterror, a "newaderror" entry, SendError.
+    // An error on the run's own ad: its lasterror (while the run holds it),
+    // then tell().
     void reportError(const QString &message, const QString &itemId, const QString &title);
+    // A "newaderror" entry and SendError for a text already in the ad.
+    void tell(const QString &message, const QString &itemId, const QString &title);
     // The marketplace id of a first publication, through the journal into
     // the ad's row; true when the row holds it.
     bool storePublishedId(const PublishedId &id);

@@ -12,6 +12,7 @@
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
@@ -51,7 +52,18 @@ int InterruptedPublications::backOffSeconds(int attempts)
 QSet<qint64> InterruptedPublications::settle()
 {
     QSet<qint64> held;
-    const QList<QJsonObject> entries = journal.entries(QStringLiteral("claim"));
+    bool unreadable = false;
+    const QList<QJsonObject> entries = journal.entries(QStringLiteral("claim"), nullptr, &unreadable);
+    if (unreadable) {
+        // The claims are unknown, not gone: every claimed or held ad of this
+        // workstation stays as it is until the journal reads again.
+        for (const DbRow &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder = -2 AND pcname = ? AND "
+                                                              "is_edit IN (?, ?, ?)"),
+                                               { db->workstationName(), ListerSql::kPublishing,
+                                                 ListerSql::kBeingChecked, ListerSql::kCheckRefused }))
+            held << row.value(QStringLiteral("id")).toLongLong();
+        return held;
+    }
     QList<QJsonObject> gone;
     for (const QJsonObject &entry : entries) {
         // Closing: the claims wait for the next start.
@@ -63,16 +75,18 @@ QSet<qint64> InterruptedPublications::settle()
             qInfo() << "publication journal: claim without item, time or platforms left alone";
             continue;
         }
+        BackOff &backOff = backOffs[claim.itemId];
+        // Met for the first time: its answer was lost by now at the latest.
+        if (!backOff.lostAt.isValid())
+            backOff.lostAt = Clock::now();
         // A held claim reads the account's whole listing: not at every pass.
-        const auto waiting = backOffs.constFind(claim.itemId);
-        if (waiting != backOffs.constEnd() && waiting->next > Clock::now()) {
+        if (backOff.next.isValid() && backOff.next > Clock::now()) {
             held << claim.itemId;
             continue;
         }
-        const Decision decision = settleClaim(claim);
+        const Decision decision = settleClaim(claim, backOff);
         if (decision == Decision::Hold) {
             held << claim.itemId;
-            BackOff &backOff = backOffs[claim.itemId];
             backOff.next = Clock::now().addSecs(backOffSeconds(backOff.attempts++));
             continue;
         }
@@ -86,51 +100,120 @@ QSet<qint64> InterruptedPublications::settle()
     return held;
 }
 
-InterruptedPublications::Decision InterruptedPublications::settleClaim(const PublicationClaim &claim)
+bool InterruptedPublications::secondMiss(BackOff &backOff)
+{
+    const QDateTime now = Clock::now();
+    if (now < backOff.lostAt.addSecs(kFirstMissSeconds))
+        return false;   // too early to tell: the marketplace may not show it yet
+    if (!backOff.firstMiss.isValid()) {
+        backOff.firstMiss = now;
+        return false;
+    }
+    return now >= backOff.firstMiss.addSecs(kSecondMissSeconds);
+}
+
+bool InterruptedPublications::beyondBound(const PublicationClaim &claim, const BackOff &backOff)
+{
+    QDateTime since = QDateTime::fromString(claim.at, kDateFormat);
+    if (!since.isValid())
+        since = backOff.lostAt;
+    return since.isValid() && Clock::now() >= since.addSecs(kCheckBoundSeconds);
+}
+
+InterruptedPublications::Decision InterruptedPublications::settleClaim(const PublicationClaim &claim, BackOff &backOff)
 {
     const DbRows rows = db->selectRows(
         QStringLiteral("SELECT id, title, folder, is_edit, lasterror, pcname FROM items WHERE id = %1").arg(claim.itemId));
     if (rows.isEmpty())
         return Decision::Done;
     const DbRow &row = rows.first();
-    const QString error = row.value(QStringLiteral("lasterror")).toString();
     const int state = row.value(QStringLiteral("is_edit")).toInt();
     const bool checking = state == ListerSql::kBeingChecked || state == ListerSql::kCheckRefused;
-    // The ad moved on since (cancelled, queued again, its run ended): the
+    // The ad moved on since (released, queued again, its run ended): the
     // claim tells nothing any more. A run cut off holds it whatever error
-    // an earlier platform left.
-    if (row.value(QStringLiteral("folder")).toInt() != -2 || !(checking || state == ListerSql::kPublishing))
+    // an earlier platform left, and a held ad is held in any folder.
+    if (!(checking || state == ListerSql::kPublishing))
         return Decision::Done;
     // Claimed by another workstation (a data folder they share): its worker settles it.
     if (row.value(QStringLiteral("pcname")).toString() != db->workstationName())
         return Decision::Keep;
 
     Decision decision = Decision::Queue;
+    bool missed = false;
     QString refusal;
-    QString refusingPlatform;
+    QString undecided;
+    QString holdingPlatform;
     for (const PublicationClaim::Target &target : claim.targets) {
-        const Decision found = findPublication(claim, target, &refusal);
+        const Decision found = findPublication(claim, target, &refusal, &undecided);
         if (found == Decision::Unstored)
             return Decision::Done;   // held for good, never sent again
         if (found == Decision::Hold) {
             decision = Decision::Hold;
-            refusingPlatform = target.platform;
+            holdingPlatform = target.platform;
             break;
         }
+        if (found == Decision::Queue)
+            missed = true;
     }
     if (decision == Decision::Hold) {
         if (!refusal.isEmpty())
-            holdRefused(row, refusingPlatform, refusal);
-        else if (!checking)
-            hold(claim.itemId, row.value(QStringLiteral("title")).toString());
+            holdRefused(row, refusedText(holdingPlatform, refusal));
+        else if (beyondBound(claim, backOff))
+            holdRefused(row, boundText(holdingPlatform, claim, undecided));
+        else if (state != ListerSql::kCheckRefused)
+            holdUndecided(row, holdingPlatform, undecided);
+        return Decision::Hold;
+    }
+    // Not shown yet: a second look some minutes later decides.
+    if (missed && !secondMiss(backOff)) {
+        if (!checking)
+            holdUndecided(row, QString(), QString());
         return Decision::Hold;
     }
     // Ids found are stored; the platforms without one are published anew.
-    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit IN (?, ?, ?)"),
-                    { ListerSql::queuedText(), claim.itemId, ListerSql::kPublishing, ListerSql::kBeingChecked,
-                      ListerSql::kCheckRefused });
-    qInfo() << "interrupted publication of ad" << claim.itemId << "settled, queued again";
+    settleHold(row);
     return Decision::Queue;
+}
+
+QString InterruptedPublications::refusedText(const QString &platform, const QString &reason)
+{
+    return tr("Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). "
+              "Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit \"Erneut probieren\" oder "
+              "\"Inserieren abbrechen\" frei.")
+        .arg(platform, reason);
+}
+
+QString InterruptedPublications::boundText(const QString &platform, const PublicationClaim &claim,
+                                           const QString &reason)
+{
+    const QDateTime since = QDateTime::fromString(claim.at, kDateFormat);
+    return tr("Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online "
+              "ist, denn %3. Prüfe das dort und gib die Anzeige dann mit \"Erneut probieren\" oder \"Inserieren "
+              "abbrechen\" frei.")
+        .arg(since.isValid() ? since.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : claim.at, platform,
+             reason.isEmpty() ? tr("die Prüfung kam zu keinem Ergebnis") : reason);
+}
+
+void InterruptedPublications::settleHold(const DbRow &row)
+{
+    const qint64 itemId = row.value(QStringLiteral("id")).toLongLong();
+    const QString title = row.value(QStringLiteral("title")).toString();
+    const QString workstation = db->workstationName();
+    if (row.value(QStringLiteral("folder")).toInt() == -2) {
+        // The next run skips the platforms with an id and moves the ad on.
+        AdHold::settle(db, itemId, workstation, true, ListerSql::queuedText());
+        qInfo() << "interrupted publication of ad" << itemId << "settled, queued again";
+        return;
+    }
+    // Moved out of the outbox while it was held: it stays where it is, no
+    // run takes it; the seller hears how the check ended.
+    const QStringList linked = LinkedPublications(journal).platforms(db, itemId);
+    const QString text = linked.isEmpty()
+        ? tr("Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.")
+        : tr("Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.").arg(linked.join(QStringLiteral(", ")));
+    if (AdHold::settle(db, itemId, workstation, false, text) == 1)
+        lister.tell(text, QString::number(itemId), title);
+    qInfo() << "interrupted publication of ad" << itemId << "outside the outbox settled";
 }
 
 QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &target)
@@ -157,7 +240,7 @@ QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &t
 
 InterruptedPublications::Decision InterruptedPublications::findPublication(const PublicationClaim &claim,
                                                                            const PublicationClaim::Target &target,
-                                                                           QString *refusal)
+                                                                           QString *refusal, QString *undecided)
 {
     const QVariantMap item = PublicationMatch::claimedAd(db, target.platform, target.account, claim.itemId);
     if (item.isEmpty()) {
@@ -175,24 +258,48 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
                 << "not decided, listing incomplete:" << listing.error;
         if (listing.refused)
             *refusal = listing.error.trimmed().isEmpty() ? tr("Anmeldung fehlgeschlagen") : listing.error.trimmed();
+        *undecided = listing.error.trimmed().isEmpty()
+            ? tr("die Liste der eigenen Anzeigen dort war unvollständig")
+            : tr("die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1").arg(listing.error.trimmed());
         return Decision::Hold;
     }
-    const QDateTime since = QDateTime::fromString(claim.at, kDateFormat).addSecs(-PublicationMatch::kClockToleranceSeconds);
+    // The marketplace's own time where its answers named it.
+    const QDateTime since =
+        PublicationMatch::earliestStart(QDateTime::fromString(claim.at, kDateFormat), listing.clockOffset);
     // What went out; a claim of an older version only names the platform.
     const SentAdText sent = target.sent ? *target.sent : PublicationMatch::sentText(db, target.platform, item);
-    const AdItem *taken = nullptr;
+    QList<const AdItem *> found;
     for (const AdItem &ad : listing.ads) {
-        if (ad.adid.isEmpty() || known.contains(ad.adid) || !PublicationMatch::matches(sent, item, ad))
+        if (ad.adid.isEmpty() || known.contains(ad.adid) || !PublicationMatch::onOffer(ad))
             continue;
-        if (!ad.starttime.isValid())
+        // The platform named the ad before the answer was lost: that id, and no other, is it.
+        if (!sent.madeId.isEmpty()) {
+            if (ad.adid == sent.madeId)
+                found << &ad;
+            continue;
+        }
+        if (!PublicationMatch::matches(sent, item, ad))
+            continue;
+        if (!ad.starttime.isValid()) {
+            *undecided = tr("eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu "
+                            "unterscheiden");
             return Decision::Hold;   // cannot tell it from an older listing
-        if (ad.starttime < since)
-            continue;
-        if (!taken || ad.starttime < taken->starttime)
-            taken = &ad;
+        }
+        if (ad.starttime >= since)
+            found << &ad;
     }
-    if (!taken)
+    if (found.isEmpty())
         return Decision::Queue;
+    const AdItem *taken = found.first();
+    // Which listing is whose cannot be told: several for the claim, or one
+    // that another claimed ad of the account matches as well.
+    QList<qint64> others = PublicationMatch::matchingClaims(db, target.platform, target.account, *taken);
+    others.removeAll(claim.itemId);
+    if (found.size() > 1 || (sent.madeId.isEmpty() && !others.isEmpty())) {
+        qInfo() << "interrupted publication of ad" << claim.itemId << "on" << target.platform << "not decided:"
+                << found.size() << "listings match, other claimed ads" << others;
+        return Decision::Hold;
+    }
 
     PublishedId published;
     published.itemId = claim.itemId;
@@ -225,29 +332,28 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     return Decision::Done;
 }
 
-void InterruptedPublications::hold(qint64 itemId, const QString &title)
-{
-    // The state holds the ad; the text only tells the seller why.
-    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ? AND is_edit = ?"),
-                    { ListerSql::kBeingChecked, itemId, ListerSql::kPublishing });
-    lister.reportError(PublicationMatch::checkingText(), QString::number(itemId), title);
-}
-
-void InterruptedPublications::holdRefused(const DbRow &row, const QString &platform, const QString &reason)
+void InterruptedPublications::holdUndecided(const DbRow &row, const QString &platform, const QString &reason)
 {
     const qint64 itemId = row.value(QStringLiteral("id")).toLongLong();
-    const QString text = tr("Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon "
-                            "online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit "
-                            "\"Erneut probieren\" oder \"Inserieren abbrechen\" frei.")
-                             .arg(platform, reason);
+    const QString text = reason.isEmpty()
+        ? PublicationMatch::checkingText()
+        : tr("%1 (zuletzt auf %2: %3)").arg(PublicationMatch::checkingText(), platform, reason);
+    const int state = row.value(QStringLiteral("is_edit")).toInt();
+    if (state == ListerSql::kBeingChecked && row.value(QStringLiteral("lasterror")).toString() == text)
+        return;
+    // The state holds the ad; the text only tells the seller why.
+    if (AdHold::holdForCheck(db, itemId, db->workstationName(), text) == 1 && state == ListerSql::kPublishing)
+        lister.tell(text, QString::number(itemId), row.value(QStringLiteral("title")).toString());
+}
+
+void InterruptedPublications::holdRefused(const DbRow &row, const QString &text)
+{
+    const qint64 itemId = row.value(QStringLiteral("id")).toLongLong();
     // Checked again at every back-off: the activity list hears of a reason once.
     if (row.value(QStringLiteral("is_edit")).toInt() == ListerSql::kCheckRefused
         && row.value(QStringLiteral("lasterror")).toString() == text)
         return;
-    if (ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ? AND is_edit IN (?, ?, ?)"),
-                        { ListerSql::kCheckRefused, itemId, ListerSql::kPublishing, ListerSql::kBeingChecked,
-                          ListerSql::kCheckRefused })
-        != 1)
+    if (AdHold::refuse(db, itemId, db->workstationName(), text) != 1)
         return;
-    lister.reportError(text, QString::number(itemId), row.value(QStringLiteral("title")).toString());
+    lister.tell(text, QString::number(itemId), row.value(QStringLiteral("title")).toString());
 }

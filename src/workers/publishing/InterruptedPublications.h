@@ -15,17 +15,23 @@ class Dbfunc;
 class EbayKl_Lister;
 class PublicationJournal;
 
-// Settles the publications a hard end of the program cut off: a claim left
-// in the journal whose ad is still claimed (ListerSql::kPublishing, whatever
-// error an earlier platform left; no id stored there) may have
-// reached the marketplace. Before the ad is sent again, the account's own
-// ads are read (OwnAdsReader); a listing created since the claim that
-// matches the ad (PublicationMatch) is taken as its publication: its id is
-// stored as a successful publication stores it, and no second one goes out.
-// Only a complete listing without a match queues the ad again as new; a
-// listing that could not be read decides nothing: the ad is held
-// (items.is_edit ListerSql::kBeingChecked, PublicationMatch::checkingText()
-// for the seller) and checked again later.
+// Settles the publications a hard end of the program cut off, or whose
+// answer was lost: a claim left in the journal whose ad is still held
+// (ListerSql::kPublishing, kBeingChecked or kCheckRefused, whatever error an
+// earlier platform left, in whatever folder the ad lies now; no id stored
+// there) may have reached the marketplace. Before the ad is sent again, the
+// account's own ads are read (OwnAdsReader); a listing created since the
+// claim that matches the ad (PublicationMatch) is taken as its publication:
+// its id is stored as a successful publication stores it, and no second one
+// goes out. The ad counts as not made only after two complete listings
+// without a match, the first at least kFirstMissSeconds after the answer
+// was lost and the second kSecondMissSeconds after the first: marketplaces
+// show a new ad only after a while. A listing that could not be read
+// decides nothing: the ad is held (items.is_edit ListerSql::kBeingChecked,
+// PublicationMatch::checkingText() and the reason for the seller) and
+// checked again later; once the claim is kCheckBoundSeconds old the hold
+// becomes refused (kCheckRefused) with the last reason, for the seller to
+// release after the question.
 class InterruptedPublications
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
@@ -37,9 +43,21 @@ public:
     {
         QDateTime next;
         int attempts = 0;
+        // When the answer was lost (at the latest): the run's time-out, or
+        // when this worker first met the claim.
+        QDateTime lostAt;
+        // The first complete listing without a match that counts.
+        QDateTime firstMiss;
     };
     using BackOffs = QHash<qint64, BackOff>;
     static int backOffSeconds(int attempts);
+    // A new ad shows in the account's listing within a few minutes: the
+    // first listing without it counts from this long after the lost answer,
+    // the second this long after the first.
+    static constexpr int kFirstMissSeconds = 5 * 60;
+    static constexpr int kSecondMissSeconds = 10 * 60;
+    // A check that cannot decide ends this long after the claim.
+    static constexpr int kCheckBoundSeconds = 24 * 3600;
 
     InterruptedPublications(EbayKl_Lister &lister, Dbfunc *db, PublicationJournal &journal, BackOffs &backOffs);
 
@@ -51,17 +69,31 @@ private:
     // Unstored: a listing was found but its id could not be stored; Keep:
     // the claim stays for another workstation.
     enum class Decision { Queue, Hold, Done, Unstored, Keep };
-    Decision settleClaim(const PublicationClaim &claim);
+    Decision settleClaim(const PublicationClaim &claim, BackOff &backOff);
     // One platform: Done when its id is stored (found or before), Queue when
     // the complete listing holds no match, Hold when it cannot be told
-    // (*refusal: why, when the marketplace refuses the account for good).
+    // (*refusal: why, when the marketplace refuses the account for good;
+    // else *undecided: why the check could not decide).
     Decision findPublication(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                             QString *refusal);
+                             QString *refusal, QString *undecided);
     QStringList storedIds(const PublicationClaim::Target &target);
-    void hold(qint64 itemId, const QString &title);
-    // Held for a check the marketplace refuses: the reason, naming the
-    // platform, into the hold text and the activity list (once per reason).
-    void holdRefused(const DbRow &row, const QString &platform, const QString &reason);
+    // True when this complete listing without a match is the second that
+    // counts (the first is noted in backOff).
+    static bool secondMiss(BackOff &backOff);
+    // The claim is older than the bound of its check.
+    static bool beyondBound(const PublicationClaim &claim, const BackOff &backOff);
+    // Held for the check that could not decide yet (a claimed ad, or one
+    // held with another reason): the reason, naming the platform, into the
+    // hold text; the activity list hears of a claimed ad held.
+    void holdUndecided(const DbRow &row, const QString &platform, const QString &reason);
+    // Held for a check the marketplace refuses, or one that could not
+    // decide within its bound: the text (naming the platform and the
+    // reason) into the hold and the activity list (once per text).
+    void holdRefused(const DbRow &row, const QString &text);
+    static QString refusedText(const QString &platform, const QString &reason);
+    static QString boundText(const QString &platform, const PublicationClaim &claim, const QString &reason);
+    // The check decided: the hold ends (queued in the outbox, told elsewhere).
+    void settleHold(const DbRow &row);
 
     EbayKl_Lister &lister;
     Dbfunc *db;

@@ -3,6 +3,7 @@
 #include "ListerSql.h"
 #include "PublicationJournal.h"
 
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -85,7 +86,10 @@ void LinkedPublications::dropLeftOver(Dbfunc *db)
     QList<QJsonObject> gone;
     for (const QJsonObject &entry : journal.entries(kKind)) {
         QSqlQuery query(db->database);
-        if (!FolderSql::execBound(db, query, QStringLiteral("SELECT id FROM items WHERE id = ? AND folder = -2"),
+        // Still held, wherever it lies, the check may yet end with it.
+        if (!FolderSql::execBound(db, query,
+                                  QStringLiteral("SELECT id FROM items WHERE id = ? AND (folder = -2 OR ")
+                                      + AdHold::heldCondition() + QLatin1Char(')'),
                                   { itemOf(entry) }))
             return;   // cannot tell: every line stays
         if (!query.next())

@@ -27,7 +27,7 @@ public:
     // Drops the ad's lines.
     void drop(qint64 itemId);
     // Drops the lines of ads no longer waiting in the outbox (cancelled,
-    // deleted): no run of theirs will report them.
+    // deleted) and no longer held: no run or check of theirs will report them.
     void dropLeftOver(Dbfunc *db);
 
 private:

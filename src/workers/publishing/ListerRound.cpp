@@ -4,6 +4,7 @@
 #include "ListerSql.h"
 
 #include "common/AppFlags.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -32,12 +33,12 @@ int ListerRound::movePlannedAds()
         : QStringLiteral("SELECT id FROM items WHERE folder = -3 AND datetime(planning) < DATETIME('now','localtime')");
     int moved = 0;
     for (const DbRow &row : db->selectRows(due)) {
-        // Only the row still planned moves, so a second worker cannot move it twice.
-        if (ListerSql::exec(db,
-                            QStringLiteral("UPDATE items SET folder = -2, planning = '', pcname = ?, is_edit = 0 "
-                                           "WHERE id = ? AND folder = -3"),
-                            { db->workstationName(), row.value(QStringLiteral("id")).toLongLong() })
-            == 1)
+        // Only the row still planned moves, so a second worker cannot move
+        // it twice; a held ad (its publication being checked) stays held.
+        const AdWriteResult result =
+            AdWrites(db).queue(AdSelection::seenIn({ row.value(QStringLiteral("id")).toLongLong() }, -3),
+                               { { QStringLiteral("planning"), QStringLiteral("") }, { QStringLiteral("pcname"), db->workstationName() } });
+        if (!result.changed.isEmpty())
             ++moved;
     }
     if (moved > 0) {

@@ -26,6 +26,27 @@ int count(Dbfunc *db, const QString &statement, const QVariantList &values)
     return n;
 }
 
+namespace {
+
+int counted(const AdWriteResult &result)
+{
+    if (!result.ok())
+        return -1;
+    return result.changed.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int ownRun(Dbfunc *db, qint64 id, const AdValues &items, const AdValues &platformRows)
+{
+    return counted(AdWrites(db).writeOwnRun(AdSelection::one(id), items, platformRows));
+}
+
+int freeAd(Dbfunc *db, qint64 id, const AdValues &items, const AdValues &platformRows)
+{
+    return counted(AdWrites(db).setStates(AdSelection::one(id), items, platformRows));
+}
+
 QString idList(const QList<qint64> &ids)
 {
     QStringList numbers;

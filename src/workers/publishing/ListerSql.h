@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 
 #include <QString>
 #include <QList>
@@ -16,6 +17,13 @@ namespace ListerSql {
 int exec(Dbfunc *db, const QString &statement, const QVariantList &values = {});
 // The number of result rows of a SELECT; 0 on failure (logged).
 int count(Dbfunc *db, const QString &statement, const QVariantList &values = {});
+
+// Writes of one ad through the door (AdWrites), counted like exec(): 1 when
+// the ad took them, 0 when it was left alone (another state, gone), -1 on
+// failure. ownRun: the publishing run's own ad (claimed here, is_edit 4);
+// freeAd: an ad no hold keeps (a copy the run made, a served request).
+int ownRun(Dbfunc *db, qint64 id, const AdValues &items, const AdValues &platformRows = {});
+int freeAd(Dbfunc *db, qint64 id, const AdValues &items, const AdValues &platformRows = {});
 
 // Numeric ids joined by commas, for an "id IN (...)" list.
 QString idList(const QList<qint64> &ids);

@@ -9,6 +9,7 @@
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "platforms/ApiFactory.h"
@@ -150,9 +151,11 @@ void PlatformPublisher::run(PublishRun &run)
 
     // The claim learns what goes out from the row read here, which may
     // differ from the claim's.
-    if (firstPublication
-        && !lister.recordSent(run, platformName(), row.value(QLatin1String(c.account)).toLongLong(),
-                              PublicationMatch::sentText(db, platformName(), row))) {
+    const qint64 account = row.value(QLatin1String(c.account)).toLongLong();
+    SentAdText sent;
+    if (firstPublication)
+        sent = PublicationMatch::sentText(db, platformName(), row);
+    if (firstPublication && !lister.recordSent(run, platformName(), account, sent)) {
         lister.reportError(prefixed(EbayKl_Lister::claimNotNotedText()), run.itemId, run.expandedTitle);
         run.success = false;
         return;
@@ -164,8 +167,8 @@ void PlatformPublisher::run(PublishRun &run)
         if (!firstPublication) {
             const QString state = folderOld == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
             if (kind == MarktDe)
-                ListerSql::exec(db, QStringLiteral("UPDATE items SET marktdestate = ?, do_update_marktde = 0 WHERE id = ?"),
-                                { state, run.itemId.toLongLong() });
+                ListerSql::ownRun(db, run.itemId.toLongLong(),
+                                  { { QStringLiteral("marktdestate"), state }, { QStringLiteral("do_update_marktde"), 0 } });
             else
                 ListerSql::exec(db, QStringLiteral("UPDATE ip_items_platforms SET ip_state = ?, ip_do_update = 0 WHERE ip_id = ?"),
                                 { state, row.value(QStringLiteral("ip_id")).toLongLong() });
@@ -180,6 +183,13 @@ void PlatformPublisher::run(PublishRun &run)
     }
 
     if (firstPublication && maybePublished) {
+        // The check asks for the ad by the id it was given, where the
+        // platform named one; a claim that cannot take it checks the texts.
+        if (!madeId.isEmpty()) {
+            sent.madeId = madeId;
+            if (!lister.recordSent(run, platformName(), account, sent))
+                qWarning() << "publication journal: the id" << madeId << "of ad" << run.itemId << "not kept";
+        }
         lister.holdForCheck(run, prefixed(lister.errorText));
         return;
     }
@@ -190,11 +200,7 @@ void PlatformPublisher::run(PublishRun &run)
             lister.reportError(tr("CAPTCHA! Ich warte 2 Minuten und inseriere dann..."), run.itemId, run.expandedTitle);
             // Back into the queue, held back for a while; the other ads go on.
             // (Not when an earlier platform's id could not be stored.)
-            ListerSql::exec(db,
-                            QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = ? AND "
-                                           "pcname = ?"),
-                            { ListerSql::queuedText(), run.itemId.toLongLong(), ListerSql::kPublishing,
-                              db->workstationName() });
+            AdHold::requeueAfterCaptcha(db, run.itemId.toLongLong(), db->workstationName(), ListerSql::queuedText());
             lister.holdBack(run.itemId.toLongLong(), EbayKl_Lister::kCaptchaHoldSeconds);
             run.stopped = true;
             return;
@@ -267,6 +273,8 @@ bool PlatformPublisher::publish(const QVariantMap &row, QString &adId)
     const bool ok = api->postAd(item, posted);
     if (!ok) {
         maybePublished = api->publishRefusal() == PublishRefusal::MaybePublished;
+        if (maybePublished)
+            madeId = api->postedAdId();
         lister.errorText = api->lastError();
         if (lister.errorText.isEmpty())
             lister.errorText = tr("Anzeige konnte nicht inseriert werden, irgendwas ging schief");

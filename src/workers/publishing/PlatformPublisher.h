@@ -49,4 +49,6 @@ private:
     Kind kind;
     // The last publish() failed in a way that may have put the ad online.
     bool maybePublished = false;
+    // The id the platform gave the ad before the answer that was lost.
+    QString madeId;
 };

@@ -17,9 +17,12 @@ QString text(const QVariantMap &item, const char *column)
 
 QJsonObject sentJson(const SentAdText &sent)
 {
-    return QJsonObject{ { QStringLiteral("title"), sent.title },
+    QJsonObject object{ { QStringLiteral("title"), sent.title },
                         { QStringLiteral("description"), sent.description },
                         { QStringLiteral("price"), sent.price } };
+    if (!sent.madeId.isEmpty())
+        object.insert(QStringLiteral("madeid"), sent.madeId);
+    return object;
 }
 
 // Unset unless every text is there: what cannot be read is left to the row.
@@ -31,7 +34,8 @@ std::optional<SentAdText> sentOf(const QJsonValue &value)
     const QJsonValue price = object.value(QStringLiteral("price"));
     if (!title.isString() || !description.isString() || !price.isString())
         return std::nullopt;
-    return SentAdText{ title.toString(), description.toString(), price.toString() };
+    return SentAdText{ title.toString(), description.toString(), price.toString(),
+                       object.value(QStringLiteral("madeid")).toString() };
 }
 
 } // namespace

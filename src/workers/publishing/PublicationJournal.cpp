@@ -74,6 +74,7 @@ PublicationJournal::Lines PublicationJournal::read(bool quiet) const
         return lines;
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "publication journal: cannot read" << m_path << file.errorString();
+        lines.failed = true;
         return lines;
     }
     int number = 0;
@@ -92,14 +93,20 @@ PublicationJournal::Lines PublicationJournal::read(bool quiet) const
         }
         lines.entries << doc.object();
     }
+    if (file.error() != QFileDevice::NoError) {
+        qWarning() << "publication journal: cannot read" << m_path << file.errorString();
+        lines.failed = true;
+    }
     return lines;
 }
 
-QList<QJsonObject> PublicationJournal::entries(const QString &kind, int *damaged) const
+QList<QJsonObject> PublicationJournal::entries(const QString &kind, int *damaged, bool *unreadable) const
 {
     const Lines lines = read();
     if (damaged)
         *damaged = lines.damaged.size();
+    if (unreadable)
+        *unreadable = lines.failed;
     QList<QJsonObject> found;
     for (const QJsonObject &entry : lines.entries)
         if (entry.value(QStringLiteral("kind")).toString() == kind)
@@ -120,6 +127,10 @@ bool PublicationJournal::replace(const QJsonObject &before, const QJsonObject &a
 bool PublicationJournal::rewrite(const QList<QJsonObject> &gone, const QJsonObject *after)
 {
     const Lines lines = read(true);
+    if (lines.failed) {
+        qWarning() << "publication journal: not rewritten, it cannot be read" << m_path;
+        return false;
+    }
     QByteArray kept;
     bool placed = after == nullptr;
     for (const QJsonObject &entry : lines.entries) {

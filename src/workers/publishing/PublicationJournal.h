@@ -30,11 +30,14 @@ public:
     // the file cannot be written.
     bool append(const QJsonObject &entry);
     // The entries of one kind, in the order written. damaged receives the
-    // number of damaged lines of the whole file (each one logged).
-    QList<QJsonObject> entries(const QString &kind, int *damaged = nullptr) const;
+    // number of damaged lines of the whole file (each one logged). unreadable
+    // is set when the file is there but could not be read (logged): its
+    // entries are unknown then, not none.
+    QList<QJsonObject> entries(const QString &kind, int *damaged = nullptr, bool *unreadable = nullptr) const;
     // Rewrites the journal without the given entries (every equal line goes)
     // and moves damaged lines to the side file; false (logged) when the file
-    // could not be rewritten, which leaves it as it was.
+    // could not be rewritten, which leaves it as it was. A file that cannot
+    // be read is never rewritten: what it holds would be lost.
     bool remove(const QList<QJsonObject> &gone);
     // Rewrites the journal with the entry before replaced by after (after
     // appended when before is not there), in one step: the file holds the
@@ -46,6 +49,7 @@ private:
     {
         QList<QJsonObject> entries;
         QList<QByteArray> damaged;
+        bool failed = false;   // the file is there but could not be read
     };
     // Damaged lines are logged unless quiet.
     Lines read(bool quiet = false) const;

@@ -10,6 +10,7 @@
 #include "PublicationJournal.h"
 
 #include "common/WorkerWait.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "db/FolderSql.h"
@@ -74,11 +75,7 @@ void PublishOneAd::run(const QString &itemId)
     // back meanwhile. A failed statement or an ad gone ends the run.
     // The claim holds the ad by its own state until the run ends, whatever
     // error an earlier platform leaves on the way.
-    if (ListerSql::exec(db,
-                        QStringLiteral("UPDATE items SET lasterror = '', is_edit = ? WHERE id = ? AND is_edit = 0 AND "
-                                       "folder = -2 AND pcname = ?"),
-                        { ListerSql::kPublishing, id, db->workstationName() })
-        != 1)
+    if (AdHold::claim(db, id, db->workstationName()) != 1)
         return;
     // At the end the ad is an ended attempt (is_edit 1), unless a block
     // gave it another state; a run stopped for the closing program stays
@@ -94,11 +91,7 @@ void PublishOneAd::run(const QString &itemId)
         {
             bool written = true;
             if (claimed)
-                written = ListerSql::exec(db,
-                                          QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = ? AND is_edit = ? AND "
-                                                         "pcname = ?"),
-                                          { id, ListerSql::kPublishing, db->workstationName() })
-                    >= 0;
+                written = AdHold::endRun(db, id, db->workstationName()) >= 0;
             claimed = false;
             return written;
         }
@@ -199,8 +192,9 @@ bool PublishOneAd::keepsTemplate(const PublishRun &run)
 
 void PublishOneAd::markParentOnline(const PublishRun &run)
 {
-    ListerSql::exec(db, QStringLiteral("UPDATE items SET hasonline = 1, hasonlinesince = ? WHERE id = ?"),
-                    { ListerSql::nowText(), run.item.value(QStringLiteral("parentad")).toLongLong() });
+    // The template's count of online copies, whatever holds it.
+    AdWrites(db).writeCounters(AdSelection::one(run.item.value(QStringLiteral("parentad")).toLongLong()),
+                               { { QStringLiteral("hasonline"), 1 }, { QStringLiteral("hasonlinesince"), ListerSql::nowText() } });
 }
 
 void PublishOneAd::commonEnd(PublishRun &run)
@@ -227,7 +221,7 @@ void PublishOneAd::commonEnd(PublishRun &run)
 
 void PublishOneAd::returnOnline(PublishRun &run, int folder)
 {
-    ListerSql::exec(db, QStringLiteral("UPDATE items SET folder = ? WHERE id = ?"), { folder, run.itemId.toLongLong() });
+    ListerSql::ownRun(db, run.itemId.toLongLong(), { { QStringLiteral("folder"), folder } });
     const int folderActive = number(run.item, "folderactive");
     emit lister.ChangeFolderCount(-2, -1, false);
     emit lister.ChangeFolderCount(folder == -9 && folderActive != 0 && folderActive != -9 ? folderActive : folder, 1,
@@ -245,24 +239,23 @@ int PublishOneAd::copyAd(const QString &itemId)
     if (ListerSql::count(db, platformRows, { copyId }) != ListerSql::count(db, platformRows, { itemId.toLongLong() }))
         return 0;
     // The run's claim is the ad's, not the copy's.
-    if (ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = ?"), { copyId }) != 1)
+    if (AdHold::endRun(db, copyId, db->workstationName()) != 1)
         return 0;
     return copyId;
 }
 
 void PublishOneAd::clearPublication(qint64 itemId, bool withComments)
 {
-    ListerSql::exec(db,
-                    QStringLiteral("UPDATE ip_items_platforms SET ip_state = '', ip_itemid = '', ip_starttime = '', "
-                                   "ip_enddate = '', ip_viewcount = 0, ip_watchcount = 0")
-                        + (withComments ? QStringLiteral(", ip_commentcount = 0") : QString())
-                        + QStringLiteral(" WHERE ip_parentid = ?"),
-                    { itemId });
-    ListerSql::exec(db,
-                    QStringLiteral("UPDATE items SET totalviewcount = 0, totalwatchcount = 0, starttime = '', "
-                                   "enddate = '', itemid = '', state = '', marktdeid = '', marktdestate = '', "
-                                   "quokaid = '', quokaidmod = '', quokastate = '' WHERE id = ?"),
-                    { itemId });
+    AdValues platformRows{ { QStringLiteral("ip_state"), QStringLiteral("") },    { QStringLiteral("ip_itemid"), QStringLiteral("") },
+                           { QStringLiteral("ip_starttime"), QStringLiteral("") }, { QStringLiteral("ip_enddate"), QStringLiteral("") },
+                           { QStringLiteral("ip_viewcount"), 0 },         { QStringLiteral("ip_watchcount"), 0 } };
+    if (withComments)
+        platformRows << qMakePair(QStringLiteral("ip_commentcount"), QVariant(0));
+    AdValues items{ { QStringLiteral("totalviewcount"), 0 }, { QStringLiteral("totalwatchcount"), 0 } };
+    for (const char *column : { "starttime", "enddate", "itemid", "state", "marktdeid", "marktdestate", "quokaid",
+                                "quokaidmod", "quokastate" })
+        items << qMakePair(QString::fromLatin1(column), QVariant(QStringLiteral("")));
+    ListerSql::ownRun(db, itemId, items, platformRows);
 }
 
 bool PublishOneAd::splitTemplate(PublishRun &run, bool keepTemplate, int &copyId)
@@ -273,16 +266,17 @@ bool PublishOneAd::splitTemplate(PublishRun &run, bool keepTemplate, int &copyId
     copyId = transaction.isOpen() ? copyAd(run.itemId) : 0;
     bool ok = copyId > 0;
     if (ok && keepTemplate) {
-        ok = ListerSql::exec(db, QStringLiteral("UPDATE items SET parentad = ? WHERE id = ?"), { id, copyId }) == 1;
+        ok = ListerSql::freeAd(db, copyId, { { QStringLiteral("parentad"), id } }) == 1;
         clearPublication(id, true);
-        ok = ok && ListerSql::exec(db, QStringLiteral("UPDATE items SET folder = ? WHERE id = ?"), { folderOld, id }) == 1;
+        ok = ok && ListerSql::ownRun(db, id, { { QStringLiteral("folder"), folderOld } }) == 1;
     } else if (ok) {
-        ListerSql::exec(db, QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_parentid = ?"), { id });
-        ok = ListerSql::exec(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { id }) == 1;
+        // The run ends with the ad it removes (in this transaction).
+        ok = AdHold::endRun(db, id, db->workstationName()) == 1
+            && AdWrites(db).remove(AdSelection::one(id)).changed.contains(id);
     }
-    ok = ok && ListerSql::exec(db, QStringLiteral("UPDATE items SET folder = -9 WHERE id = ?"), { copyId }) == 1;
+    ok = ok && ListerSql::freeAd(db, copyId, { { QStringLiteral("folder"), -9 } }) == 1;
     if (ok && keepTemplate)
-        ListerSql::exec(db, QStringLiteral("UPDATE items SET hasonline = 0 WHERE id = ?"), { id });
+        ListerSql::ownRun(db, id, { { QStringLiteral("hasonline"), 0 } });
     if (!ok || !transaction.commit()) {
         transaction.rollback();
         const QString reason = db->lastError;
@@ -309,12 +303,12 @@ bool PublishOneAd::splitAfterPartialSuccess(PublishRun &run)
     FolderTransaction transaction(db);
     const int copyId = transaction.isOpen() ? copyAd(run.itemId) : 0;
     bool ok = copyId > 0
-        && ListerSql::exec(db, QStringLiteral("UPDATE items SET parentad = ?, folderold = -9 WHERE id = ?"), { id, copyId })
-            == 1;
+        && ListerSql::freeAd(db, copyId, { { QStringLiteral("parentad"), id }, { QStringLiteral("folderold"), -9 } }) == 1;
     if (ok) {
         clearPublication(id, false);
-        ok = ListerSql::exec(db, QStringLiteral("UPDATE items SET hasonline = 1, hasonlinesince = ?, folder = ? WHERE id = ?"),
-                             { ListerSql::nowText(), folderOld, id })
+        ok = ListerSql::ownRun(db, id,
+                               { { QStringLiteral("hasonline"), 1 }, { QStringLiteral("hasonlinesince"), ListerSql::nowText() },
+                                 { QStringLiteral("folder"), folderOld } })
             == 1;
     }
     if (!ok || !transaction.commit()) {

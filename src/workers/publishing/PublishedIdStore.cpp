@@ -5,6 +5,7 @@
 #include "PublicationJournal.h"
 
 #include "common/ServiceEndpoints.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "platforms/ApiRequest.h"
@@ -78,16 +79,16 @@ int PublishedIdStore::write(Dbfunc *db, const PublishedId &id)
         const QString seoUrl = ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")),
                                                    QStringLiteral("/s-anzeige/x/"))
             + id.adId;
-        return ListerSql::exec(db,
-                               QStringLiteral("UPDATE items SET itemid = ?, do_update_ebay = 0, seourl = ?, enddate = ?, "
-                                              "starttime = ?, state = 'ACTIVE' WHERE id = ?"),
-                               { id.adId, seoUrl, ListerSql::daysFromNow(30), now, id.itemId });
+        return AdHold::storeId(db, id.itemId,
+                               { QStringLiteral("itemid"), QStringLiteral("do_update_ebay"), QStringLiteral("seourl"),
+                                 QStringLiteral("enddate"), QStringLiteral("starttime"), QStringLiteral("state") },
+                               { id.adId, 0, seoUrl, ListerSql::daysFromNow(30), now, QStringLiteral("ACTIVE") });
     }
     if (id.platform == kMarktDe) {
-        return ListerSql::exec(db,
-                               QStringLiteral("UPDATE items SET marktdeid = ?, marktdestate = 'ACTIVE', "
-                                              "do_update_marktde = 0, enddate = ?, starttime = ? WHERE id = ?"),
-                               { id.adId, ListerSql::daysFromNow(42), now, id.itemId });
+        return AdHold::storeId(db, id.itemId,
+                               { QStringLiteral("marktdeid"), QStringLiteral("marktdestate"),
+                                 QStringLiteral("do_update_marktde"), QStringLiteral("enddate"), QStringLiteral("starttime") },
+                               { id.adId, QStringLiteral("ACTIVE"), 0, ListerSql::daysFromNow(42), now });
     }
     const QString end = ListerSql::daysFromNow(30);
     const int written = ListerSql::exec(db,
@@ -96,8 +97,7 @@ int PublishedIdStore::write(Dbfunc *db, const PublishedId &id)
                                                        "WHERE ip_id = ? AND ip_parentid = ?"),
                                         { id.adId, end, now, id.platformRow, id.itemId });
     if (written == 1)
-        ListerSql::exec(db, QStringLiteral("UPDATE items SET starttime = ?, enddate = ? WHERE id = ?"),
-                        { now, end, id.itemId });
+        AdHold::storeId(db, id.itemId, { QStringLiteral("starttime"), QStringLiteral("enddate") }, { now, end });
     return written;
 }
 
@@ -163,9 +163,7 @@ bool PublishedIdStore::holdWithIds(qint64 itemId, const QList<PublishedId> &ids,
     }
     text = texts.join(QLatin1Char(' '));
     if (ok && !texts.isEmpty())
-        ok = ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ?"),
-                             { ListerSql::kIdNotStored, text, itemId })
-            >= 0;
+        ok = AdHold::holdUnstoredId(db, itemId, text) >= 0;
     if (!ok || !transaction.commit()) {
         transaction.rollback();
         return false;
@@ -213,7 +211,7 @@ QSet<qint64> PublishedIdStore::settle()
             continue;
         qInfo() << "publication journal: ids of ad" << it.key() << "stored, the ad is held";
         const QString title = db->selectValue(QStringLiteral("SELECT title FROM items WHERE id = ") + QString::number(it.key()));
-        lister.reportError(text, QString::number(it.key()), title);
+        lister.tell(text, QString::number(it.key()), title);
     }
     if (!gone.isEmpty() || damaged > 0)
         journal.remove(gone);

@@ -4,6 +4,7 @@
 #include "ListerSql.h"
 
 #include "db/AccountDatabase.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "platforms/ApiFactory.h"
 
@@ -122,11 +123,12 @@ bool QueuedStateChanges::run(int mode, const QString &itemId)
     if (!numeric || code == 0)
         return false;
 
-    // Claim the request: only the worker whose update changed the row serves it.
-    const int claimed = ListerSql::exec(db, QStringLiteral("UPDATE items SET canextend = 0 WHERE id = ? AND canextend = ?"),
-                                        { id, code });
-    if (claimed != 1) {
-        if (claimed == 0 && ListerSql::count(db, QStringLiteral("SELECT id FROM items WHERE id = ?"), { id }) == 0)
+    // Claim the request: only the worker whose update changed the row
+    // serves it. A held ad keeps its request until the hold ends.
+    const AdWriteResult claimed = AdWrites(db).setStates(AdSelection::one(id).where(QStringLiteral("canextend = ?"), { code }),
+                                                         { { QStringLiteral("canextend"), 0 } });
+    if (!claimed.changed.contains(id)) {
+        if (claimed.gone.contains(id))
             emit lister.SendError(tr("Die gesuchte Anzeige konnte nicht gefunden werden"));
         return false;
     }
@@ -178,10 +180,15 @@ bool QueuedStateChanges::run(int mode, const QString &itemId)
         auto counted = [folderActive](int folder) { return folder == -9 && folderActive >= 1 ? folderActive : folder; };
         // The count falls in the folder the ad was read from (a paused ad
         // that ends leaves -7, not the online folder).
-        const int from = counted(rows.first().value(QStringLiteral("folder")).toInt());
+        const int readFolder = rows.first().value(QStringLiteral("folder")).toInt();
+        const int from = counted(readFolder);
         const int to = counted(info.folder);
-        ListerSql::exec(db, QStringLiteral("UPDATE items SET folder = ? WHERE id = ?"), { info.folder, id });
-        if (from != to) {
+        // Only from the folder it was read in: an ad the seller moved meanwhile stays there.
+        const AdWriteResult moved = AdWrites(db).moveToFolder(AdSelection::seenIn({ id }, readFolder), info.folder);
+        if (moved.leftAlone() > 0)
+            lister.addPlatformHistoryEntry(db, QLatin1String(info.failure), rows.first().value(QStringLiteral("title")).toString(),
+                                           moved.leftAloneText(), itemId);
+        if (moved.changed.contains(id) && from != to) {
             emit lister.ChangeFolderCount(from, -1, false);
             emit lister.ChangeFolderCount(to, 1, false);
         }
@@ -229,6 +236,5 @@ void QueuedStateChanges::serve(int mode, const Pair &pair, const QVariantMap &jo
         return;
     db->logWorkAction(QString::number(pair.accountId), pair.adId, QLatin1String(info.workAction), ListerSql::nowText());
     anySuccess = true;
-    ListerSql::exec(db, QStringLiteral("UPDATE items SET %1 = ? WHERE id = ?").arg(column),
-                    { QLatin1String(info.newState), itemId.toLongLong() });
+    ListerSql::freeAd(db, itemId.toLongLong(), { { column, QLatin1String(info.newState) } });
 }
