@@ -7,6 +7,7 @@
 #include "adops/DeleteAction.h"
 #include "adops/StartTimePlanning.h"
 #include "adops/UploadAction.h"
+#include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
@@ -97,12 +98,21 @@ class TstHeldMeanwhile : public QObject
         }
         return false;
     }
-    // The worker published the ad once and stored the listing's id; a few
-    // more passes list nothing again.
+    // The worker published the ad once and, checking the account's listing
+    // after the lost answer (the clock moved on over its pauses), stored the
+    // listing's id; a few more passes list nothing again.
     static void listedOnce(AdOpsFixture &f, EbayKlFixture &relay)
     {
         QTRY_COMPARE_WITH_TIMEOUT(relay.relay.listings().size(), 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(f.rows(QStringLiteral("SELECT id FROM items WHERE itemid = '3000000001'")), 1, 20000);
+        relay.relay.setClock([] { return Clock::now(); });
+        const QString stored = QStringLiteral("SELECT id FROM items WHERE itemid = '3000000001'");
+        QDateTime at = QDateTime::currentDateTime();
+        for (int i = 0; i < 60 && f.rows(stored) != 1; ++i) {
+            at = at.addSecs(120);
+            Clock::setFixed(at);
+            QTest::qWait(300);
+        }
+        QCOMPARE(f.rows(stored), 1);
         QTest::qWait(1500);
         QCOMPARE(relay.relay.listings().size(), 1);
         QCOMPARE(relay.relay.adCount(), 1);
@@ -118,6 +128,7 @@ private slots:
     void cleanup()
     {
         setAppDown(false);
+        Clock::reset();
         ServiceEndpoints::instance().reload();
     }
 
