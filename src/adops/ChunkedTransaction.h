@@ -19,6 +19,9 @@ class ChunkedTransaction
 {
 public:
     static constexpr int kChunkSize = 250;
+    // Ads a run writes together (one statement for them) between two calls
+    // of next(): small enough that a chunk still ends on time.
+    static constexpr int kSliceSize = 25;
 
     // committed runs after every chunk that was committed (the caller moves
     // that chunk's work to what is done).

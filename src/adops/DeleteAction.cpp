@@ -238,117 +238,141 @@ void DeleteAction::run()
     });
     AdWrites writes(db);
     bool complete = chunks.begin();
-    for (int i = 0; complete && i < n; ++i, complete = chunks.next()) {
-        const AdActionFrame::SelectedAd &row = selected.at(i);
-        ++k;
-        if (h.updateStatusBar)
-            h.updateStatusBar(status, n, k);
-        const QList<qlonglong> ids = AdSql::numericIds({ row.id });
-        const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
-        if (ad.isEmpty()) {
-            if (!ids.isEmpty())
+    const int slice = ChunkedTransaction::kSliceSize;
+    for (int begin = 0; complete && begin < n; begin += slice) {
+        const int end = qMin(begin + slice, n);
+        // The slice's rows, read before anything of it is written.
+        QList<QVariantMap> rows;
+        for (int i = begin; i < end; ++i) {
+            const QList<qlonglong> ids = AdSql::numericIds({ selected.at(i).id });
+            rows << (ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first()));
+            if (rows.last().isEmpty() && !ids.isEmpty())
                 leftAlone.gone << ids.first();
-            continue;
         }
-        const qlonglong id = ids.first();
-        // Only as the list showed it, and only while no publishing run holds it.
-        const AdSelection seen = AdActionFrame::seen(row);
-        const int folderOld = ad.value(QStringLiteral("folderold")).toInt();
-        if (mode == Mode::CancelPlanning) {
-            const bool exists =
-                db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ") + QString::number(folderOld)) > 0;
-            const int target = exists ? folderOld : -10;
-            const AdWriteResult result =
-                writes.setStates(seen, { { QStringLiteral("planning"), QString() }, { QStringLiteral("folder"), target } });
-            if (!result.changed.contains(id)) {
+        // Deleted together, one statement per folder the list showed them in,
+        // and only while no publishing run holds them.
+        QSet<qlonglong> deleted;
+        if (mode == Mode::Delete) {
+            QMap<QList<int>, QList<qlonglong>> byFolder;
+            for (int i = begin; i < end; ++i) {
+                const AdSelection seen = AdActionFrame::seen(selected.at(i));
+                if (!rows.at(i - begin).isEmpty() && !seen.ids.isEmpty())
+                    byFolder[seen.seenFolders] << seen.ids.first();
+            }
+            for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+                const AdWriteResult result = writes.remove(AdSelection::seenIn(it.value(), it.key()));
+                deleted.unite(QSet<qlonglong>(result.changed.cbegin(), result.changed.cend()));
                 leftAlone.add(result);
+            }
+        }
+        for (int i = begin; i < end; ++i) {
+            const AdActionFrame::SelectedAd &row = selected.at(i);
+            ++k;
+            if (h.updateStatusBar)
+                h.updateStatusBar(status, n, k);
+            const QVariantMap &ad = rows.at(i - begin);
+            if (ad.isEmpty())
                 continue;
-            }
-            pending.counts[-3] -= 1;
-            pending.counts[target] += 1;
-            if (!exists)
-                ++pending.withoutFolder;
-        } else if (mode == Mode::CancelPublishing) {
-            const int target = folderOld == -2 ? -10 : folderOld;
-            const AdValues values{ { QStringLiteral("planning"), QString() },
-                                   { QStringLiteral("lasterror"), QString() },
-                                   { QStringLiteral("folder"), target } };
-            AdWriteResult result = writes.setStates(seen, values + AdValues{ { QStringLiteral("is_edit"), 0 } });
-            bool cancelled = result.changed.contains(id);
-            if (!cancelled && result.held.contains(id) && released.contains(id)) {
-                // The seller released this hold after the question.
-                const Release release = released.value(id);
-                const int freed = AdHold::releaseBySeller(
-                    db, id, -2, release.from, release.workstation,
-                    { QStringLiteral("planning"), QStringLiteral("lasterror"), QStringLiteral("folder") },
-                    { QString(), QString(), target });
-                if (freed < 0)
-                    result.error = tr("Die Anzeige konnte nicht freigegeben werden: %1").arg(db->lastError);
-                cancelled = freed > 0;
-            }
-            if (!cancelled) {
-                // The publishing worker's ad stays with it until it is done.
-                const Outbox::Hold hold = result.held.contains(id) ? Outbox::holdOf(db, id) : Outbox::Hold::None;
-                if (hold == Outbox::Hold::Worker)
-                    ++held;
-                else if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
-                    ++checking;
-                // Those are told by their own texts below; an unstored id
-                // was asked about before.
-                result.held.clear();
-                leftAlone.add(result);
-                continue;
-            }
-            const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
-            pending.counts[-2] -= 1;
-            pending.counts[folderActive != 0 ? folderActive : target] += 1;
-        } else {
-            const AdWriteResult result = writes.remove(seen);
-            if (!result.changed.contains(id)) {
-                leftAlone.add(result);
-                continue;
-            }
-            FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { id });
-            const QString external = text(ad, "externalid");
-            if (h.state->currentFolderKind == -33 && !external.isEmpty()) {
-                const QString uid = external.contains(QLatin1Char('_')) ? external.section(QLatin1Char('_'), 0, 0)
-                                                                        : QString();
-                if (uid != lastInterface) {
-                    lastInterface = uid;
-                    FolderSql::execCounted(db,
-                                           QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '' "
-                                                          "WHERE extapis_uid = ?"),
-                                           { uid });
+            const qlonglong id = ad.value(QStringLiteral("id")).toLongLong();
+            // Only as the list showed it, and only while no publishing run holds it.
+            const AdSelection seen = AdActionFrame::seen(row);
+            const int folderOld = ad.value(QStringLiteral("folderold")).toInt();
+            if (mode == Mode::CancelPlanning) {
+                const bool exists =
+                    db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ") + QString::number(folderOld)) > 0;
+                const int target = exists ? folderOld : -10;
+                const AdWriteResult result =
+                    writes.setStates(seen, { { QStringLiteral("planning"), QString() }, { QStringLiteral("folder"), target } });
+                if (!result.changed.contains(id)) {
+                    leftAlone.add(result);
+                    continue;
                 }
-            }
-            const int adFolder = ad.value(QStringLiteral("folder")).toInt();
-            if (!agents) {
-                pending.pictures << qMakePair(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
-                pending.counts[adFolder] -= 1;
-                if (!external.isEmpty()) {
-                    QSqlQuery linked(db->database);
-                    if (FolderSql::execBound(db, linked,
-                                             QStringLiteral("SELECT folders.id FROM folders, itemstofolders WHERE "
-                                                            "folders.externalid = itemstofolders.folder_id AND "
-                                                            "itemstofolders.item_id = ?"),
-                                             { external })) {
-                        while (linked.next())
-                            pending.counts[linked.value(0).toInt()] -= 1;
-                    }
-                    linked.finish();
-                    FolderSql::execCounted(db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id = ?"),
-                                           { external });
+                pending.counts[-3] -= 1;
+                pending.counts[target] += 1;
+                if (!exists)
+                    ++pending.withoutFolder;
+            } else if (mode == Mode::CancelPublishing) {
+                const int target = folderOld == -2 ? -10 : folderOld;
+                const AdValues values{ { QStringLiteral("planning"), QString() },
+                                       { QStringLiteral("lasterror"), QString() },
+                                       { QStringLiteral("folder"), target } };
+                AdWriteResult result = writes.setStates(seen, values + AdValues{ { QStringLiteral("is_edit"), 0 } });
+                bool cancelled = result.changed.contains(id);
+                if (!cancelled && result.held.contains(id) && released.contains(id)) {
+                    // The seller released this hold after the question.
+                    const Release release = released.value(id);
+                    const int freed = AdHold::releaseBySeller(
+                        db, id, -2, release.from, release.workstation,
+                        { QStringLiteral("planning"), QStringLiteral("lasterror"), QStringLiteral("folder") },
+                        { QString(), QString(), target });
+                    if (freed < 0)
+                        result.error = tr("Die Anzeige konnte nicht freigegeben werden: %1").arg(db->lastError);
+                    cancelled = freed > 0;
                 }
+                if (!cancelled) {
+                    // The publishing worker's ad stays with it until it is done.
+                    const Outbox::Hold hold = result.held.contains(id) ? Outbox::holdOf(db, id) : Outbox::Hold::None;
+                    if (hold == Outbox::Hold::Worker)
+                        ++held;
+                    else if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
+                        ++checking;
+                    // Those are told by their own texts below; an unstored id
+                    // was asked about before.
+                    result.held.clear();
+                    leftAlone.add(result);
+                    continue;
+                }
+                const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
+                pending.counts[-2] -= 1;
+                pending.counts[folderActive != 0 ? folderActive : target] += 1;
             } else {
-                FolderSql::execCounted(db, QStringLiteral("INSERT INTO items_trash (itemid, folder) VALUES (?, ?)"),
-                                       { text(ad, "itemid"), adFolder });
-                pending.pictures << qMakePair(PictureFiles::Kind::AgentPicture, text(ad, "image"));
-                pending.pictures << qMakePair(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
-                if (ad.value(QStringLiteral("messageunread")).toInt() == 1)
+                if (!deleted.contains(id))
+                    continue;   // told by the slice's result
+                FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { id });
+                const QString external = text(ad, "externalid");
+                if (h.state->currentFolderKind == -33 && !external.isEmpty()) {
+                    const QString uid = external.contains(QLatin1Char('_')) ? external.section(QLatin1Char('_'), 0, 0)
+                                                                            : QString();
+                    if (uid != lastInterface) {
+                        lastInterface = uid;
+                        FolderSql::execCounted(db,
+                                               QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '' "
+                                                              "WHERE extapis_uid = ?"),
+                                               { uid });
+                    }
+                }
+                const int adFolder = ad.value(QStringLiteral("folder")).toInt();
+                if (!agents) {
+                    pending.pictures << qMakePair(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
                     pending.counts[adFolder] -= 1;
+                    if (!external.isEmpty()) {
+                        QSqlQuery linked(db->database);
+                        if (FolderSql::execBound(db, linked,
+                                                 QStringLiteral("SELECT folders.id FROM folders, itemstofolders WHERE "
+                                                                "folders.externalid = itemstofolders.folder_id AND "
+                                                                "itemstofolders.item_id = ?"),
+                                                 { external })) {
+                            while (linked.next())
+                                pending.counts[linked.value(0).toInt()] -= 1;
+                        }
+                        linked.finish();
+                        FolderSql::execCounted(db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id = ?"),
+                                               { external });
+                    }
+                } else {
+                    FolderSql::execCounted(db, QStringLiteral("INSERT INTO items_trash (itemid, folder) VALUES (?, ?)"),
+                                           { text(ad, "itemid"), adFolder });
+                    pending.pictures << qMakePair(PictureFiles::Kind::AgentPicture, text(ad, "image"));
+                    pending.pictures << qMakePair(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
+                    if (ad.value(QStringLiteral("messageunread")).toInt() == 1)
+                        pending.counts[adFolder] -= 1;
+                }
             }
+            pending.removed << row.id;
         }
-        pending.removed << row.id;
+        // The chunks count ads; a chunk is committed only after its writes.
+        for (int i = begin; complete && i < end; ++i)
+            complete = chunks.next();
     }
     if (complete)
         complete = chunks.finish();

@@ -259,7 +259,7 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
     bool complete = chunks.begin();
     QString failure = chunks.error();
     AdWriteResult leftAlone;
-    const int slice = ChunkedTransaction::kChunkSize;
+    const int slice = ChunkedTransaction::kSliceSize;
     for (int begin = 0; complete && begin < changes.size(); begin += slice) {
         const int end = qMin(begin + slice, int(changes.size()));
         // Ads given the same new values are written by one statement: an

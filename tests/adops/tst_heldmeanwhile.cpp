@@ -7,7 +7,9 @@
 #include "adops/DeleteAction.h"
 #include "adops/StartTimePlanning.h"
 #include "adops/UploadAction.h"
+#include "common/Clock.h"
 #include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AdHold.h"
 #include "db/AdWriteResult.h"
@@ -53,14 +55,16 @@ class TstHeldMeanwhile : public QObject
     };
 
     // A planned ad that is due, shown in "Geplant": the worker takes it at
-    // its next pass; the relay's answer to the post takes a while.
+    // its next pass; the relay makes the listing but its answer comes after
+    // the upload's time-out (the worker then checks the account's listing).
     struct DueAd
     {
         DueAd()
             : f(QStringLiteral("sqlite"), false)
         {
             f.env.publish();
-            relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+            ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("ebaykl.upload"), 1000);
+            relay.relay.setDelay(QStringLiteral("/listad.php"), 2500);
             const int account = storeActiveAccount(relay.account, QStringLiteral("Kl"));
             ad = f.ad({ { "folder", -3 }, { "folderold", -10 }, { "planning", "2020-01-01 08:00:00" },
                         { "is_edit", 0 }, { "account", account }, { "ebay_active", 1 }, { "categoryid", "161" },
@@ -94,12 +98,21 @@ class TstHeldMeanwhile : public QObject
         }
         return false;
     }
-    // The worker published the ad once and stored the listing's id; a few
-    // more passes list nothing again.
+    // The worker published the ad once and, checking the account's listing
+    // after the lost answer (the clock moved on over its pauses), stored the
+    // listing's id; a few more passes list nothing again.
     static void listedOnce(AdOpsFixture &f, EbayKlFixture &relay)
     {
         QTRY_COMPARE_WITH_TIMEOUT(relay.relay.listings().size(), 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(f.rows(QStringLiteral("SELECT id FROM items WHERE itemid = '3000000001'")), 1, 20000);
+        relay.relay.setClock([] { return Clock::now(); });
+        const QString stored = QStringLiteral("SELECT id FROM items WHERE itemid = '3000000001'");
+        QDateTime at = QDateTime::currentDateTime();
+        for (int i = 0; i < 60 && f.rows(stored) != 1; ++i) {
+            at = at.addSecs(120);
+            Clock::setFixed(at);
+            QTest::qWait(300);
+        }
+        QCOMPARE(f.rows(stored), 1);
         QTest::qWait(1500);
         QCOMPARE(relay.relay.listings().size(), 1);
         QCOMPARE(relay.relay.adCount(), 1);
@@ -112,7 +125,12 @@ private slots:
         // A worker second lasts 10 ms.
         setWaitSleeper([](int) { QThread::msleep(10); });
     }
-    void cleanup() { setAppDown(false); }
+    void cleanup()
+    {
+        setAppDown(false);
+        Clock::reset();
+        ServiceEndpoints::instance().reload();
+    }
 
     // "Startzeit planen" is open on a planned ad; meanwhile it went due and
     // the worker took it and sends it. OK leaves it alone and says so.
