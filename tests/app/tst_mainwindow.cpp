@@ -6,6 +6,7 @@
 #include "db/Dbfunc.h"
 #include "editor/AddItem.h"
 #include "folders/AccountList.h"
+#include "folders/FolderModel.h"
 #include "folders/FolderTreeController.h"
 #include "folders/FolderTreeItem.h"
 #include "messages/ConversationListWidget.h"
