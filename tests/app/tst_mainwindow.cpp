@@ -520,29 +520,39 @@ void TestMainWindow::newFolderBoxNamesAFolder()
     FolderTreeItem *templates = w->folderModel->findFolder(-10);
     QVERIFY(templates);
     tree->setCurrentIndex(w->folderModel->indexForNode(templates));
+    // The box as shown; the name typed in is entered (an empty one cancels).
     QStringList shown;
+    QString typed;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        shown << box->windowTitle() << child<QLabel>(*box, "label_2")->text()
-              << child<QLineEdit>(*box, "CategoryName")->text();
-        box->reject();
+        auto *name = child<QLineEdit>(*box, "CategoryName");
+        shown << box->windowTitle() << child<QLabel>(*box, "label_2")->text() << name->text();
+        if (typed.isEmpty()) {
+            box->reject();
+            return;
+        }
+        name->setText(typed);
+        box->accept();
     });
     poll.start(20);
-    const int folders = w->db->countRows(QStringLiteral("SELECT id FROM folders"));
+    typed = QStringLiteral("Kisten");
     w->folderTree->action(QStringLiteral("actionNeuer_Ordner"))->trigger();
     QCOMPARE(shown, (QStringList{ "Neuer Ordner", "Ordnername:", "" }));
-    QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM folders")), folders);
+    const int id = w->db->selectValue(QStringLiteral("SELECT id FROM folders WHERE foldername = 'Kisten'")).toInt();
+    QVERIFY(id != 0);
 
-    const int id = w->db->insertRecord({ { "foldername", "Kisten" }, { "folderparentid", -10 } },
-                                       QStringLiteral("folders"));
-    w->loadFolderStructure();
     FolderTreeItem *boxes = w->folderModel->findFolder(id);
+    if (!boxes) {
+        w->loadFolderStructure();
+        boxes = w->folderModel->findFolder(id);
+    }
     QVERIFY(boxes);
     tree->setCurrentIndex(w->folderModel->indexForNode(boxes));
     shown.clear();
+    typed.clear();
     w->folderTree->action(QStringLiteral("actionUmbenennen"))->trigger();
     QCOMPARE(shown, (QStringList{ "Ordner umbenennen", "Ordnername:", "Kisten" }));
     QCOMPARE(w->db->selectValue(QStringLiteral("SELECT foldername FROM folders WHERE id = %1").arg(id)),
