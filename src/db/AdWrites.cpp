@@ -53,7 +53,9 @@ bool assignments(const AdValues &values, QString *sql, QVariantList *bound)
                                : QStringLiteral("`%1` = `%2`").arg(value.first, from.column));
         } else {
             parts << QLatin1Char('`') + value.first + QStringLiteral("` = ?");
-            *bound << value.second;
+            // An empty text, not NULL: the text columns take no NULL.
+            const bool noText = value.second.type() == QVariant::String && value.second.isNull();
+            *bound << (noText ? QVariant(QStringLiteral("")) : value.second);
         }
     }
     *sql = parts.join(QStringLiteral(", "));

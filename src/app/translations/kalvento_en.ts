@@ -48,17 +48,17 @@
     <message numerus="yes">
         <location filename="../../db/AdWriteResult.cpp" line="+31"/>
         <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ad was moved to another folder in the meantime and was not changed. Look at it in its new folder.</numerusform>
+            <numerusform>%n ads were moved to another folder in the meantime and were not changed. Look at them in their new folder.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ad no longer exists; it was deleted in the meantime.</numerusform>
+            <numerusform>%n ads no longer exist; they were deleted in the meantime.</numerusform>
         </translation>
     </message>
 </context>
@@ -68,13 +68,13 @@
         <location filename="../../db/AdWrites.cpp" line="+250"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+11"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Continue?</translation>
     <message>
         <location line="+74"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your entries stay in this window. Please check in the ad list whether the change is saved before you save again.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -923,17 +923,17 @@ Continue?</translation>
     <message>
         <location line="+39"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection to the database server broke off before it confirmed the save; checked: the ad was not saved. Your entries stay in this window, save again.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Anzeige gespeichert ist, und speichert sie nicht doppelt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your entries stay in this window. On the next save Kalvento first checks whether the ad is saved and does not save it twice.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Es lässt sich noch nicht nachsehen, ob die Anzeige gespeichert ist; damit sie nicht doppelt gespeichert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>It cannot be checked yet whether the ad is saved; so that it is not saved twice, nothing was written. Your entries stay in this window, try again in a moment.</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -965,7 +965,7 @@ Continue?</translation>
     <message>
         <location line="+92"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>The price of the ad was just changed elsewhere. Your changes were not saved; the window stays open, save them again.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -980,7 +980,7 @@ Continue?</translation>
     <message>
         <location line="+160"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>The price of the ad was just changed elsewhere</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1130,7 +1130,7 @@ Continue?</translation>
     <message>
         <location filename="../../editor/EditorSql.cpp" line="+133"/>
         <source>Der neue Preis ist zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>The new price is too large</translation>
     </message>
 </context>
 <context>
@@ -5265,7 +5265,7 @@ Reason: %2</translation>
     <message>
         <location filename="../../db/DbErrorText.cpp" line="+46"/>
         <source>Die Datenbank oder der Datenträger ist voll (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The database or the drive is full (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6502,7 +6502,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
         <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The defaults were saved but not applied to the ads of the folder.</translation>
     </message>
 </context>
 <context>
@@ -6748,7 +6748,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location line="+18"/>
         <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the ads were moved cannot be checked right now. The list and the folders show the state before the move until they are reloaded; please move again only after that.</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -6882,32 +6882,32 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the folder “%1” is saved cannot be checked right now. The folder tree shows the saved state after a restart; change the folder again only after that, so that it does not exist twice.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” was not created: the connection to the database server broke off; checked: it is not saved. Please create it again.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” could not be created.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” was not renamed: the connection to the database server broke off; checked: the name is not saved. Please rename it again.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Der Ordner „%1“ konnte nicht umbenannt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” could not be renamed.</translation>
     </message>
     <message>
         <location line="+155"/>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder “%1” could not be deleted, it stays unchanged.</translation>
     </message>
 </context>
 <context>
@@ -8783,17 +8783,17 @@ Please move or delete them first</translation>
     <message>
         <location line="+109"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>A backup was not finished, the program ended in the middle of it. The incomplete archive %1 was removed; your data and earlier backups are unchanged. Please create the backup again.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Was es angefangen hatte, wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>A backup was not finished, the program ended in the middle of it. What it had started was removed; your data and earlier backups are unchanged. Please create the backup again.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
-        <translation type="unfinished"></translation>
+        <translation>A restore was interrupted before it was scheduled for the next start, the program ended in the middle of it. The unpacked folder %1 was removed; nothing was changed in your data. Please repeat the restore.</translation>
     </message>
     <message>
         <location line="+119"/>
@@ -8909,12 +8909,12 @@ Nothing was changed; all tables and the data folder kept their previous content.
     <message>
         <location line="+17"/>
         <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
-        <translation type="unfinished"></translation>
+        <translation>The scheduled restore cannot be read, nothing was restored. It will be offered again at the next start.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Der Datenbankserver ist nicht erreichbar, die Wiederherstellung wurde nicht durchgeführt. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %1; bitte stelle die Sicherung erneut wieder her, sobald der Server erreichbar ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database server cannot be reached, the restore was not carried out. Nothing was changed, work continues with the previous data. The unpacked backup is in %1; please restore the backup again as soon as the server can be reached.</translation>
     </message>
     <message>
         <location line="+121"/>
@@ -10029,7 +10029,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+2"/>
         <source>sie ist keine Datenbank von Kalvento, es fehlt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a Kalvento database, missing: %1</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -48,17 +48,17 @@
     <message numerus="yes">
         <location filename="../../db/AdWriteResult.cpp" line="+31"/>
         <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annuncio è stato spostato nel frattempo in un&apos;altra cartella e non è stato modificato. Guardalo nella sua nuova cartella.</numerusform>
+            <numerusform>%n annunci sono stati spostati nel frattempo in un&apos;altra cartella e non sono stati modificati. Guardali nella loro nuova cartella.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annuncio non esiste più; è stato eliminato nel frattempo.</numerusform>
+            <numerusform>%n annunci non esistono più; sono stati eliminati nel frattempo.</numerusform>
         </translation>
     </message>
 </context>
@@ -68,13 +68,13 @@
         <location filename="../../db/AdWrites.cpp" line="+250"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+11"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare gli annunci.</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Continuare?</translation>
     <message>
         <location line="+74"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi dati restano in questa finestra. Controlla nell&apos;elenco degli annunci se la modifica è stata salvata prima di salvare di nuovo.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -923,17 +923,17 @@ Continuare?</translation>
     <message>
         <location line="+39"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al server del database si è interrotta prima che confermasse il salvataggio; verificato: l&apos;annuncio non è stato salvato. I tuoi dati restano in questa finestra, salva di nuovo.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Anzeige gespeichert ist, und speichert sie nicht doppelt.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi dati restano in questa finestra. Al prossimo salvataggio Kalvento controlla prima se l&apos;annuncio è salvato e non lo salva due volte.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Es lässt sich noch nicht nachsehen, ob die Anzeige gespeichert ist; damit sie nicht doppelt gespeichert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora possibile verificare se l&apos;annuncio è salvato; perché non venga salvato due volte, non è stato scritto nulla. I tuoi dati restano in questa finestra, riprova tra un momento.</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -965,7 +965,7 @@ Continuare?</translation>
     <message>
         <location line="+92"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il prezzo dell&apos;annuncio è stato appena modificato altrove. Le tue modifiche non sono state salvate; la finestra resta aperta, salvale di nuovo.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -980,7 +980,7 @@ Continuare?</translation>
     <message>
         <location line="+160"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Il prezzo dell&apos;annuncio è stato appena modificato altrove</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1130,7 +1130,7 @@ Continuare?</translation>
     <message>
         <location filename="../../editor/EditorSql.cpp" line="+133"/>
         <source>Der neue Preis ist zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo prezzo è troppo alto</translation>
     </message>
 </context>
 <context>
@@ -5265,7 +5265,7 @@ Motivo: %2</translation>
     <message>
         <location filename="../../db/DbErrorText.cpp" line="+46"/>
         <source>Die Datenbank oder der Datenträger ist voll (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database o il supporto dati è pieno (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6502,7 +6502,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
         <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni predefinite sono state salvate, ma non applicate agli annunci della cartella.</translation>
     </message>
 </context>
 <context>
@@ -6748,7 +6748,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location line="+18"/>
         <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è possibile verificare se gli annunci sono stati spostati. L&apos;elenco e le cartelle mostrano lo stato precedente allo spostamento finché non vengono ricaricati; sposta di nuovo solo dopo.</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -6882,32 +6882,32 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è possibile verificare se la cartella “%1” è salvata. L&apos;albero delle cartelle mostra lo stato salvato dopo un riavvio; modifica di nuovo la cartella solo dopo, perché non esista due volte.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella “%1” non è stata creata: la connessione al server del database si è interrotta; verificato: non è salvata. Creala di nuovo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile creare la cartella “%1”.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella “%1” non è stata rinominata: la connessione al server del database si è interrotta; verificato: il nome non è salvato. Rinominala di nuovo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Der Ordner „%1“ konnte nicht umbenannt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile rinominare la cartella “%1”.</translation>
     </message>
     <message>
         <location line="+155"/>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile eliminare la cartella “%1”, resta invariata.</translation>
     </message>
 </context>
 <context>
@@ -8783,17 +8783,17 @@ Spostali o eliminali prima</translation>
     <message>
         <location line="+109"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un backup non è stato completato, il programma si è chiuso a metà. L&apos;archivio incompleto %1 è stato rimosso; i tuoi dati e i backup precedenti sono invariati. Crea di nuovo il backup.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Was es angefangen hatte, wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un backup non è stato completato, il programma si è chiuso a metà. Ciò che era stato iniziato è stato rimosso; i tuoi dati e i backup precedenti sono invariati. Crea di nuovo il backup.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ripristino è stato interrotto prima di essere programmato per il prossimo avvio, il programma si è chiuso a metà. La cartella estratta %1 è stata rimossa; i tuoi dati non sono stati modificati. Ripeti il ripristino.</translation>
     </message>
     <message>
         <location line="+119"/>
@@ -8909,12 +8909,12 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
     <message>
         <location line="+17"/>
         <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino programmato non può essere letto, non è stato ripristinato nulla. Verrà proposto di nuovo al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Der Datenbankserver ist nicht erreichbar, die Wiederherstellung wurde nicht durchgeführt. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %1; bitte stelle die Sicherung erneut wieder her, sobald der Server erreichbar ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server del database non è raggiungibile, il ripristino non è stato eseguito. Non è stato modificato nulla, si continua con i dati precedenti. Il backup estratto si trova in %1; ripristina di nuovo il backup appena il server è raggiungibile.</translation>
     </message>
     <message>
         <location line="+121"/>
@@ -10029,7 +10029,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="+2"/>
         <source>sie ist keine Datenbank von Kalvento, es fehlt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un database di Kalvento, manca: %1</translation>
     </message>
     <message>
         <location line="+11"/>
