@@ -79,6 +79,11 @@ QList<qlonglong> itemIdsWhere(Dbfunc *db, const QString &condition, const QVaria
     return ids;
 }
 
+QString settledRead(const Dbfunc *db)
+{
+    return db->isMySql ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QString nowText()
 {
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

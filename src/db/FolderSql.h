@@ -31,6 +31,11 @@ QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVari
 // on failure, then *ok is false.
 QList<qlonglong> itemIdsWhere(Dbfunc *db, const QString &condition, const QVariantList &values, bool *ok);
 
+// The end of a reread after a lost COMMIT answer: on MySQL the read waits
+// for the rows the lost session may still hold, so it sees how that
+// transaction ended, not the state before it.
+QString settledRead(const Dbfunc *db);
+
 // The current local time as stored in the database.
 QString nowText();
 

@@ -354,9 +354,11 @@ bool AddItem::failSave(const QString &text, const QString &driverText)
 AddItem::Stored AddItem::findUnconfirmed()
 {
     bool ok = false;
-    const QVariantMap row = itemRow(db, m_unconfirmed.id, &ok);
+    const QList<QVariantMap> rows = EditorSql::select(
+        db, QStringLiteral("SELECT * FROM items WHERE id = ?") + FolderSql::settledRead(db), { m_unconfirmed.id }, &ok);
     if (!ok)
         return Stored::Unknown;
+    const QVariantMap row = rows.value(0);
     if (row.isEmpty())
         return Stored::No;
     for (auto it = m_unconfirmed.written.constBegin(); it != m_unconfirmed.written.constEnd(); ++it) {

@@ -109,10 +109,6 @@ QList<QVariantMap> selectRows(Dbfunc *db, const QString &statement, const QVaria
 AdWriteResult writeTexts(Dbfunc *db, const QList<qlonglong> &ids, AdValues values, const QString &priceColumn,
                          const PriceFormula *formula, const QHash<qlonglong, qint64> &storedPrices)
 {
-    for (auto &value : values) {
-        if (value.second.isNull() && value.second.type() == QVariant::String)
-            value.second = QStringLiteral("");
-    }
     AdWrites writes(db);
     AdWriteResult all;
     const bool priced = !priceColumn.isEmpty() && formula;

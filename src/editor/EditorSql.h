@@ -55,7 +55,7 @@ QList<QVariantMap> selectRows(Dbfunc *db, const QString &statement, const QVaria
                               const QString &rowMarks, const QVariantList &rowValues, bool *ok);
 
 // Writes an edit's values into the ads' contents through AdWrites
-// (Gate::Texts), null texts made empty. With a price column the price goes
+// (Gate::Texts). With a price column the price goes
 // too: a whole amount alike for all; a change of the stored price (an
 // amount, a percentage) worked out from each ad's price as read
 // (storedPrices), one write per stored price, each only while the ad

@@ -314,7 +314,8 @@ bool FolderModel::settleLostDrop(const QString &reason, QStringList *moved, cons
     QList<qlonglong> stood;
     if (!moved->isEmpty())
         stood = FolderSql::itemIdsWhere(dbfunc,
-                                        QStringLiteral("id IN (%1) AND %2 = ?").arg(moved->join(QLatin1Char(',')), column),
+                                        QStringLiteral("id IN (%1) AND %2 = ?").arg(moved->join(QLatin1Char(',')), column)
+                                            + FolderSql::settledRead(dbfunc),
                                         { value }, &read);
     if (!read) {
         showMessage(adList,

@@ -26,7 +26,8 @@ QString idText(const FolderTreeItem *node)
 QList<int> folderIdsNamed(Dbfunc *db, const QString &name, int parent, int module, bool *ok)
 {
     const DbRows rows = db->selectRows(
-        QStringLiteral("SELECT id FROM folders WHERE foldername = ? AND folderparentid = ? AND modul = ?"),
+        QStringLiteral("SELECT id FROM folders WHERE foldername = ? AND folderparentid = ? AND modul = ?")
+            + FolderSql::settledRead(db),
         { name, parent, module });
     *ok = !rows.isEmpty() || db->lastError.isEmpty();
     QList<int> ids;
@@ -116,7 +117,8 @@ void FolderTreeController::on_actionUmbenennen_triggered()
         if (!renamed && DbErrorText::saysAnswerLost(reason)) {
             // The rename may have stood: the stored name tells.
             const DbRows rows =
-                db->selectRows(QStringLiteral("SELECT foldername FROM folders WHERE id = ?"), { node->id });
+                db->selectRows(QStringLiteral("SELECT foldername FROM folders WHERE id = ?") + FolderSql::settledRead(db),
+                               { node->id });
             if (rows.isEmpty() && !db->lastError.isEmpty())
                 dlg.message(window, unknownFolderChange(reason, name), 2);
             else if (!(renamed = !rows.isEmpty() && rows.first().value(QStringLiteral("foldername")).toString() == name))

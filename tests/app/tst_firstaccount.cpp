@@ -82,7 +82,8 @@ private slots:
             messages << r.text;
             return true;
         });
-        ProgramHome::rejectSettingsDialogs(this);
+        QObject whileStarting;   // the settings dialog closed for this start only
+        ProgramHome::rejectSettingsDialogs(&whileStarting);
         auto *w = new MainWindow;
         QVERIFY(!w->startupFailed());
         QVERIFY(w->db->isMySql);

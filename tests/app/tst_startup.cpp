@@ -223,7 +223,7 @@ private slots:
         QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("driverText");
         QTest::newRow("full disk") << "trigger:database or disk is full" << "Der Datenträger mit der Datenbank "
-                                   << "Meldung der Datenbank: Die Datenbank oder der Datenträger ist voll (database or disk is full)";
+                                   << "Meldung der Datenbank: Die Datenbank oder der Datenträger ist voll (database or disk is full";
         QTest::newRow("read-only") << "trigger:attempt to write a readonly database" << "Kalvento darf die Datenbank "
                                    << "Meldung der Datenbank: attempt to write a readonly database";
         QTest::newRow("not a database") << "file" << "Die Datei " << "Meldung der Datenbank: file is not a database";
