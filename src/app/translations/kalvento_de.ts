@@ -70,14 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+259"/>
-        <location line="+26"/>
+        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location line="+29"/>
+        <location line="+93"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+11"/>
+        <location line="-147"/>
+        <location line="+64"/>
+        <location line="+101"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -515,7 +517,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -763,7 +765,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -798,7 +800,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -820,7 +822,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -922,7 +924,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1129,7 +1131,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <location filename="../../editor/EditorSql.cpp" line="+129"/>
         <source>Der neue Preis ist zu groß</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4965,7 +4967,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+63"/>
+        <location filename="../../io/CsvImport.cpp" line="+64"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5075,7 +5077,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>1 Anzeige angelegt, %1 aktualisiert, %2 übersprungen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5110,7 +5112,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+463"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+471"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5120,7 +5122,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5130,7 +5132,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/StateCommands.cpp" line="+124"/>
+        <location filename="../../io/StateCommands.cpp" line="+126"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5470,12 +5472,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+96"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5548,7 +5550,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+103"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
         <source>Alle Artikel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5558,12 +5560,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+33"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+34"/>
         <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5881,7 +5883,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+313"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+322"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
@@ -5932,7 +5934,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-123"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-131"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5972,7 +5974,17 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+21"/>
+        <source>dort passen mehrere Anzeigen zu ihr (AnzNr: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren Veröffentlichung geprüft wird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
@@ -5983,7 +5995,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-168"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6096,46 +6108,6 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dort passen mehrere neue Anzeigen zu ihr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade inseriert wurde</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Prüfung kam zu keinem Ergebnis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (zuletzt auf %2: %3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6823,7 +6795,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6849,7 +6821,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+130"/>
+        <location filename="../../db/FolderSql.cpp" line="+135"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6957,7 +6929,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTreeController</name>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+43"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6972,7 +6944,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11794,7 +11766,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+73"/>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+75"/>
         <source>Kurzbeschreibung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11864,12 +11836,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Alle Artikel der Schnittstelle wurden gelöscht, bitte starte das Programm neu und warte den nächsten Sync ab</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13354,7 +13326,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>ShopOutbox</name>
     <message>
-        <location filename="../../shops/ShopOutbox.cpp" line="+39"/>
+        <location filename="../../shops/ShopOutbox.cpp" line="+42"/>
         <source>&quot;%1&quot; wird gerade inseriert oder auf der Plattform geprüft; die Änderung aus dem Shop wurde in diese Anzeige nicht übernommen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13435,7 +13407,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+20"/>
+        <location filename="../../shops/StockAction.cpp" line="+22"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13559,12 +13531,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+111"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+479"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+399"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13576,7 +13548,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="+38"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="+39"/>
         <source>Afterbuy abgeschlossen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13596,22 +13568,22 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+98"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
+        <location line="+80"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+50"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+56"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+30"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+32"/>
         <source>Bestände JTL (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13642,7 +13614,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+29"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+28"/>
         <source>Erledigt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13763,7 +13735,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-267"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-264"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13815,7 +13787,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+57"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation type="unfinished"></translation>
@@ -13848,7 +13820,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+32"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+35"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13863,19 +13835,19 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-53"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-158"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+108"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
         <location line="+108"/>
         <source>der Shop nennt keinen Preis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-355"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -13904,14 +13876,14 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+207"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+70"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+71"/>
         <location line="+37"/>
-        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+31"/>
         <location line="+51"/>
         <source>Der Abgleich wurde beim Beenden des Programms abgebrochen</source>
         <translation type="unfinished"></translation>
@@ -13936,12 +13908,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-261"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>plentymarkets verweigert die Variationen des Artikels %1 (HTTP %2); der Artikel wurde übersprungen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13967,7 +13939,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeCategoryImport.cpp" line="+60"/>
+        <location filename="../../shops/bridge/BridgeCategoryImport.cpp" line="+65"/>
         <source>Die Schnittstelle hat keine Kennung.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14008,7 +13980,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedPublish.cpp" line="+38"/>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+39"/>
         <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14058,7 +14030,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+183"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>

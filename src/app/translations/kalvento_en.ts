@@ -70,14 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+259"/>
-        <location line="+26"/>
+        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location line="+29"/>
+        <location line="+93"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+11"/>
+        <location line="-147"/>
+        <location line="+64"/>
+        <location line="+101"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -515,7 +517,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
@@ -763,7 +765,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -802,7 +804,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -824,7 +826,7 @@ Continue?</translation>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -926,7 +928,7 @@ Continue?</translation>
         <translation>The connection to the database server is interrupted. Your entries stay in this window; save again as soon as the server can be reached.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
         <translation>The connection to the database server broke before it confirmed the save; checked: the ad was not saved. Your entries stay in this window, save again.</translation>
     </message>
@@ -1133,7 +1135,7 @@ Continue?</translation>
         <translation>Separate title for %1 was changed</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <location filename="../../editor/EditorSql.cpp" line="+129"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>The new price is too large</translation>
     </message>
@@ -4976,7 +4978,7 @@ Reason: %2</translation>
         <translation>shopurl - full URL of the offer</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+63"/>
+        <location filename="../../io/CsvImport.cpp" line="+64"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Please choose a file</translation>
     </message>
@@ -5086,7 +5088,7 @@ Reason: %2</translation>
         <translation>No column was assigned. Please assign a field to at least one column.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>1 Anzeige angelegt, %1 aktualisiert, %2 übersprungen</source>
         <translation>1 ad created, %1 updated, %2 skipped</translation>
     </message>
@@ -5121,7 +5123,7 @@ Reason: %2</translation>
         <translation>Import finished</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+463"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+471"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Serious error! The number of columns of row %1 does not match the header row.</translation>
     </message>
@@ -5131,7 +5133,7 @@ Reason: %2</translation>
         <translation>Columns of the row: %1, column accessed: %2, columns of the header: %3</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation>The field to update was not found</translation>
     </message>
@@ -5141,7 +5143,7 @@ Reason: %2</translation>
         <translation>Download . </translation>
     </message>
     <message>
-        <location filename="../../io/StateCommands.cpp" line="+124"/>
+        <location filename="../../io/StateCommands.cpp" line="+126"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -5490,12 +5492,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+96"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>The ad could not be released: %1</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
@@ -5568,7 +5570,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>eBay interface %1</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+103"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
         <source>Alle Artikel</source>
         <translation>All items</translation>
     </message>
@@ -5578,12 +5580,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The item was imported</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+33"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+34"/>
         <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
         <translation>The sold eBay items could not be read: %1</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
         <translation>The eBay item %1 is missing from the listing, but eBay did not confirm that it ended (%2); the ad stays as it is.</translation>
     </message>
@@ -5901,7 +5903,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+313"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+322"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -5952,7 +5954,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-123"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-131"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -5992,7 +5994,17 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+21"/>
+        <source>dort passen mehrere Anzeigen zu ihr (AnzNr: %1)</source>
+        <translation>several listings there match it (ad no.: %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren Veröffentlichung geprüft wird</source>
+        <translation>the matching listing there (ad no.: %1) matches another ad whose publication is being checked as well</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
@@ -6003,7 +6015,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-168"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6117,46 +6129,6 @@ If you cancel, they are put back into their original folder and not listed again
         <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Publication interrupted, being checked</translation>
-    </message>
-    <message>
-        <source>dort passen mehrere neue Anzeigen zu ihr</source>
-        <translation>several new ads there match it</translation>
-    </message>
-    <message>
-        <source>die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade inseriert wurde</source>
-        <translation>the matching ad there also matches another ad that was just being listed</translation>
-    </message>
-    <message>
-        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Publishing interrupted: since %1 it could not be established whether the ad is already online on %2, because %3. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
-    </message>
-    <message>
-        <source>die Prüfung kam zu keinem Ergebnis</source>
-        <translation>the check came to no result</translation>
-    </message>
-    <message>
-        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
-        <translation>Checked: the ad is not online; it is not in the outbox and was not sent again.</translation>
-    </message>
-    <message>
-        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
-        <translation>Checked: the ad is online on %1, its number is stored.</translation>
-    </message>
-    <message>
-        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
-        <translation>the list of your own ads there was incomplete</translation>
-    </message>
-    <message>
-        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
-        <translation>the list of your own ads there could not be read: %1</translation>
-    </message>
-    <message>
-        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
-        <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
-    </message>
-    <message>
-        <source>%1 (zuletzt auf %2: %3)</source>
-        <translation>%1 (last on %2: %3)</translation>
     </message>
 </context>
 <context>
@@ -6851,7 +6823,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
         <translation>Whether the ads were moved cannot be checked right now. The list and folders show the state before the move until they are reloaded; please move again only after that.</translation>
     </message>
@@ -6877,7 +6849,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+130"/>
+        <location filename="../../db/FolderSql.cpp" line="+135"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>no connection to the database</translation>
     </message>
@@ -6985,7 +6957,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTreeController</name>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+43"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
         <translation>Whether the folder “%1” was saved cannot be checked right now. The folder tree shows the stored state after a restart; change the folder again only after that, so that it does not exist twice.</translation>
     </message>
@@ -7000,7 +6972,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The folder “%1” could not be created.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
         <translation>The folder “%1” was not renamed: the connection to the database server broke, checked: the name is not stored. Please rename it again.</translation>
     </message>
@@ -11853,7 +11825,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Price from</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+73"/>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+75"/>
         <source>Kurzbeschreibung</source>
         <translation>Short description</translation>
     </message>
@@ -11923,12 +11895,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Attention! Do you really want to delete all items already imported through this interface?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1</source>
         <translation>The interface&apos;s items could not be deleted: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Alle Artikel der Schnittstelle wurden gelöscht, bitte starte das Programm neu und warte den nächsten Sync ab</source>
         <translation>All items of the interface have been deleted; please restart the program and wait for the next sync</translation>
     </message>
@@ -13413,7 +13385,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ShopOutbox</name>
     <message>
-        <location filename="../../shops/ShopOutbox.cpp" line="+39"/>
+        <location filename="../../shops/ShopOutbox.cpp" line="+42"/>
         <source>&quot;%1&quot; wird gerade inseriert oder auf der Plattform geprüft; die Änderung aus dem Shop wurde in diese Anzeige nicht übernommen.</source>
         <translation>&quot;%1&quot; is being published or checked on the platform right now; the change from the shop was not taken over into this ad.</translation>
     </message>
@@ -13494,7 +13466,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown error while synchronising</translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+20"/>
+        <location filename="../../shops/StockAction.cpp" line="+22"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation>was paused automatically on %1</translation>
     </message>
@@ -13618,12 +13590,12 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+111"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+479"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+399"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
@@ -13635,7 +13607,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Will be updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="+38"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="+39"/>
         <source>Afterbuy abgeschlossen</source>
         <translation>Afterbuy finished</translation>
     </message>
@@ -13655,22 +13627,22 @@ They may already be online on the platform named. Check there before you release
         <translation>Afterbuy: page(s) %1 arrived incomplete; their remaining articles will be read at the next sync.</translation>
     </message>
     <message>
-        <location line="+81"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+98"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
+        <location line="+80"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be listed/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+50"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+56"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>The categories could not be read from JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+30"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+32"/>
         <source>Bestände JTL (%1/%2)</source>
         <translation>JTL stock levels (%1/%2)</translation>
     </message>
@@ -13701,7 +13673,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+29"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+28"/>
         <source>Erledigt</source>
         <translation>Done</translation>
     </message>
@@ -13822,7 +13794,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Reading categories (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-267"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-264"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>
@@ -13874,7 +13846,7 @@ They may already be online on the platform named. Check there before you release
         <translation>the shop lists no variations</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+57"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Interface synchronisation</translation>
@@ -13907,7 +13879,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The synchronisation was stopped because the program is closing.</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+32"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+35"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>The article &quot;%1&quot; (no. %2) is not taken over: %3</translation>
     </message>
@@ -13922,19 +13894,19 @@ They may already be online on the platform named. Check there before you release
         <translation>The import was stopped because the program is closing</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-53"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-158"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+108"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
         <location line="+108"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>the shop gives no price</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-355"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>The article list could not be read: %1</translation>
@@ -13963,14 +13935,14 @@ They may already be online on the platform named. Check there before you release
         <translation>The details of article %1 could not be read: %2</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+207"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>its category %1 has no folder</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+70"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+71"/>
         <location line="+37"/>
-        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+31"/>
         <location line="+51"/>
         <source>Der Abgleich wurde beim Beenden des Programms abgebrochen</source>
         <translation>The synchronisation was cancelled when the program was closed</translation>
@@ -13995,12 +13967,12 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-261"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>plentymarkets verweigert die Variationen des Artikels %1 (HTTP %2); der Artikel wurde übersprungen</source>
         <translation>plentymarkets refuses the variations of article %1 (HTTP %2); the article was skipped</translation>
     </message>
@@ -14026,7 +13998,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The Afterbuy address is not encrypted (https); the credentials are not sent.</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeCategoryImport.cpp" line="+60"/>
+        <location filename="../../shops/bridge/BridgeCategoryImport.cpp" line="+65"/>
         <source>Die Schnittstelle hat keine Kennung.</source>
         <translation>The interface has no identifier.</translation>
     </message>
@@ -14067,7 +14039,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The feed file %1 could not be read: %2</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedPublish.cpp" line="+38"/>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+39"/>
         <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
         <translation>The data feed could not be uploaded: %1</translation>
     </message>
@@ -14117,7 +14089,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Magento sync - database error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+183"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Plenty synchronisation - database error: %1</translation>
     </message>

@@ -70,14 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+259"/>
-        <location line="+26"/>
+        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location line="+29"/>
+        <location line="+93"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+11"/>
+        <location line="-147"/>
+        <location line="+64"/>
+        <location line="+101"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare gli annunci.</translation>
     </message>
@@ -515,7 +517,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
@@ -763,7 +765,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -802,7 +804,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -824,7 +826,7 @@ Continuare?</translation>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -926,7 +928,7 @@ Continuare?</translation>
         <translation>La connessione al server del database è interrotta. I tuoi dati restano in questa finestra; salva di nuovo appena il server è raggiungibile.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
         <translation>La connessione al server del database si è interrotta prima che confermasse il salvataggio; verificato: l&apos;annuncio non è stato salvato. I tuoi dati restano in questa finestra, salva di nuovo.</translation>
     </message>
@@ -1133,7 +1135,7 @@ Continuare?</translation>
         <translation>Titolo separato per %1 modificato</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <location filename="../../editor/EditorSql.cpp" line="+129"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>Il nuovo prezzo è troppo alto</translation>
     </message>
@@ -4976,7 +4978,7 @@ Motivo: %2</translation>
         <translation>shopurl - URL completo dell&apos;offerta</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+63"/>
+        <location filename="../../io/CsvImport.cpp" line="+64"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Scegli un file</translation>
     </message>
@@ -5086,7 +5088,7 @@ Motivo: %2</translation>
         <translation>Nessuna colonna è stata assegnata. Assegna un campo ad almeno una colonna.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>1 Anzeige angelegt, %1 aktualisiert, %2 übersprungen</source>
         <translation>1 annuncio creato, %1 aggiornati, %2 saltati</translation>
     </message>
@@ -5121,7 +5123,7 @@ Motivo: %2</translation>
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+463"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+471"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Errore grave! Il numero di colonne della riga %1 non corrisponde alla riga di intestazione.</translation>
     </message>
@@ -5131,7 +5133,7 @@ Motivo: %2</translation>
         <translation>Colonne della riga: %1, colonna richiesta: %2, colonne dell&apos;intestazione: %3</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation>Il campo da aggiornare non è stato trovato</translation>
     </message>
@@ -5141,7 +5143,7 @@ Motivo: %2</translation>
         <translation>Download . </translation>
     </message>
     <message>
-        <location filename="../../io/StateCommands.cpp" line="+124"/>
+        <location filename="../../io/StateCommands.cpp" line="+126"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -5490,12 +5492,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+96"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
@@ -5568,7 +5570,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Interfaccia eBay %1</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+103"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
         <source>Alle Artikel</source>
         <translation>Tutti gli articoli</translation>
     </message>
@@ -5578,12 +5580,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;articolo è stato importato</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+33"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+34"/>
         <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere gli articoli eBay venduti: %1</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
         <translation>L&apos;articolo eBay %1 manca dall&apos;elenco delle inserzioni, ma eBay non ne ha confermato la fine (%2); l&apos;annuncio resta com&apos;è.</translation>
     </message>
@@ -5901,7 +5903,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+313"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+322"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -5952,9 +5954,9 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-123"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-131"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l'annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l'annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+        <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5992,7 +5994,17 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>un annuncio corrispondente lì non indica l&apos;ora di inizio e quindi non si distingue da uno più vecchio</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+21"/>
+        <source>dort passen mehrere Anzeigen zu ihr (AnzNr: %1)</source>
+        <translation>lì più annunci corrispondono ad esso (n. annuncio: %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren Veröffentlichung geprüft wird</source>
+        <translation>l&apos;annuncio corrispondente lì (n. annuncio: %1) corrisponde anche a un altro annuncio la cui pubblicazione è in verifica</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
@@ -6003,7 +6015,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-168"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6117,46 +6129,6 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Pubblicazione interrotta, in verifica</translation>
-    </message>
-    <message>
-        <source>dort passen mehrere neue Anzeigen zu ihr</source>
-        <translation>lì diversi annunci nuovi corrispondono</translation>
-    </message>
-    <message>
-        <source>die passende Anzeige dort passt auch zu einer anderen Anzeige, die gerade inseriert wurde</source>
-        <translation>l&apos;annuncio corrispondente lì corrisponde anche a un altro annuncio appena pubblicato</translation>
-    </message>
-    <message>
-        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
-    </message>
-    <message>
-        <source>die Prüfung kam zu keinem Ergebnis</source>
-        <translation>la verifica non ha dato alcun risultato</translation>
-    </message>
-    <message>
-        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
-        <translation>Verificato: l&apos;annuncio non è online; non si trova negli annunci in uscita e non è stato inviato di nuovo.</translation>
-    </message>
-    <message>
-        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
-        <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è memorizzato.</translation>
-    </message>
-    <message>
-        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
-        <translation>l&apos;elenco dei propri annunci lì era incompleto</translation>
-    </message>
-    <message>
-        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
-        <translation>non è stato possibile leggere l&apos;elenco dei propri annunci lì: %1</translation>
-    </message>
-    <message>
-        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
-        <translation>un annuncio corrispondente lì non indica un orario di inizio e quindi non si distingue da uno più vecchio</translation>
-    </message>
-    <message>
-        <source>%1 (zuletzt auf %2: %3)</source>
-        <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
 </context>
 <context>
@@ -6851,7 +6823,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
         <translation>Al momento non è possibile verificare se gli annunci sono stati spostati. Elenco e cartelle mostrano lo stato precedente allo spostamento finché non vengono ricaricati; sposta di nuovo solo dopo.</translation>
     </message>
@@ -6877,7 +6849,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+130"/>
+        <location filename="../../db/FolderSql.cpp" line="+135"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>nessuna connessione al database</translation>
     </message>
@@ -6985,7 +6957,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTreeController</name>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+43"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
         <translation>Al momento non è possibile verificare se la cartella “%1” è stata salvata. L&apos;albero delle cartelle mostra lo stato salvato dopo un riavvio; modifica di nuovo la cartella solo dopo, così non esisterà due volte.</translation>
     </message>
@@ -7000,7 +6972,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Non è stato possibile creare la cartella “%1”.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
         <translation>La cartella “%1” non è stata rinominata: la connessione al server del database si è interrotta, verificato: il nome non è salvato. Rinominala di nuovo.</translation>
     </message>
@@ -11853,7 +11825,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Prezzo da</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+73"/>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+75"/>
         <source>Kurzbeschreibung</source>
         <translation>Descrizione breve</translation>
     </message>
@@ -11923,12 +11895,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Attenzione! Vuoi davvero eliminare tutti gli articoli già importati da questa interfaccia?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1</source>
         <translation>Non è stato possibile eliminare gli articoli dell&apos;interfaccia: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Alle Artikel der Schnittstelle wurden gelöscht, bitte starte das Programm neu und warte den nächsten Sync ab</source>
         <translation>Tutti gli articoli dell&apos;interfaccia sono stati eliminati; riavvia il programma e attendi la prossima sincronizzazione</translation>
     </message>
@@ -13413,7 +13385,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ShopOutbox</name>
     <message>
-        <location filename="../../shops/ShopOutbox.cpp" line="+39"/>
+        <location filename="../../shops/ShopOutbox.cpp" line="+42"/>
         <source>&quot;%1&quot; wird gerade inseriert oder auf der Plattform geprüft; die Änderung aus dem Shop wurde in diese Anzeige nicht übernommen.</source>
         <translation>&quot;%1&quot; è in fase di pubblicazione o di verifica sulla piattaforma; la modifica dal negozio non è stata applicata a questo annuncio.</translation>
     </message>
@@ -13494,7 +13466,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Errore sconosciuto durante la sincronizzazione</translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+20"/>
+        <location filename="../../shops/StockAction.cpp" line="+22"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation>è stato messo in pausa automaticamente su %1</translation>
     </message>
@@ -13618,12 +13590,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+111"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+479"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+399"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
@@ -13635,7 +13607,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sarà aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="+38"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="+39"/>
         <source>Afterbuy abgeschlossen</source>
         <translation>Afterbuy completato</translation>
     </message>
@@ -13655,22 +13627,22 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Afterbuy: la/le pagina/e %1 sono arrivate incomplete; i loro articoli restanti verranno letti alla prossima sincronizzazione.</translation>
     </message>
     <message>
-        <location line="+81"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+98"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
+        <location line="+80"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+50"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+56"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>Impossibile leggere le categorie da JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+30"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+32"/>
         <source>Bestände JTL (%1/%2)</source>
         <translation>Giacenze JTL (%1/%2)</translation>
     </message>
@@ -13701,7 +13673,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+29"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+28"/>
         <source>Erledigt</source>
         <translation>Completato</translation>
     </message>
@@ -13822,7 +13794,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Lettura delle categorie (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-267"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-264"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>La risposta non è un elenco</translation>
     </message>
@@ -13874,7 +13846,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>il negozio non indica varianti</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+57"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Sincronizzazione interfaccia</translation>
@@ -13907,7 +13879,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>La sincronizzazione è stata interrotta alla chiusura del programma.</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+32"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+35"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>L&apos;articolo &quot;%1&quot; (n. %2) non viene ripreso: %3</translation>
     </message>
@@ -13922,19 +13894,19 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;importazione è stata interrotta alla chiusura del programma</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-53"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-158"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+108"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
         <location line="+108"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>il negozio non indica un prezzo</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-355"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
@@ -13963,14 +13935,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Non è stato possibile leggere i dettagli dell&apos;articolo %1: %2</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+207"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>la sua categoria %1 non ha una cartella</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+70"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+71"/>
         <location line="+37"/>
-        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+31"/>
         <location line="+51"/>
         <source>Der Abgleich wurde beim Beenden des Programms abgebrochen</source>
         <translation>La sincronizzazione è stata interrotta alla chiusura del programma</translation>
@@ -13995,12 +13967,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-261"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>plentymarkets verweigert die Variationen des Artikels %1 (HTTP %2); der Artikel wurde übersprungen</source>
         <translation>plentymarkets rifiuta le varianti dell&apos;articolo %1 (HTTP %2); l&apos;articolo è stato saltato</translation>
     </message>
@@ -14026,7 +13998,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;indirizzo Afterbuy non è cifrato (https); le credenziali non vengono inviate.</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeCategoryImport.cpp" line="+60"/>
+        <location filename="../../shops/bridge/BridgeCategoryImport.cpp" line="+65"/>
         <source>Die Schnittstelle hat keine Kennung.</source>
         <translation>L&apos;interfaccia non ha un identificativo.</translation>
     </message>
@@ -14067,7 +14039,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile leggere il file del feed %1: %2</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedPublish.cpp" line="+38"/>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+39"/>
         <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
         <translation>Impossibile caricare il feed di dati: %1</translation>
     </message>
@@ -14117,7 +14089,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sincronizzazione Magento - errore del database: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+183"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Plenty - errore del database: %1</translation>
     </message>
