@@ -38,13 +38,6 @@ class TestAdWritesDoor : public QObject
         };
     }
 
-    // Files still to be moved to the door.
-    static QStringList notYetMoved()
-    {
-        return {
-        };
-    }
-
 public:
     struct Finding
     {
@@ -106,15 +99,14 @@ private slots:
     {
         const QString root = qEnvironmentVariable("KV_SOURCE_DIR");
         QVERIFY2(!root.isEmpty(), "KV_SOURCE_DIR does not name the checkout");
-        QStringList skip = door() + allowed().keys() + notYetMoved();
+        const QStringList skip = door() + allowed().keys();
         const QList<Finding> found = scan(root, skip);
         QStringList report;
         for (const Finding &f : found)
             report << QStringLiteral("%1:%2: %3").arg(f.file).arg(f.line).arg(f.text);
         QVERIFY2(report.isEmpty(),
                  qPrintable(QStringLiteral("writes of items outside AdWrites:\n") + report.join(QLatin1Char('\n'))));
-        qInfo("only AdWrites and AdHold write items; %d files allowed, %d not yet moved", int(allowed().size()),
-              int(notYetMoved().size()));
+        qInfo("only AdWrites and AdHold write items; %d files allowed, each with its reason", int(allowed().size()));
     }
 
     // Every listed file exists and still needs its place on the list.
@@ -122,14 +114,14 @@ private slots:
     {
         const QString root = qEnvironmentVariable("KV_SOURCE_DIR");
         QVERIFY(!root.isEmpty());
-        for (const QString &file : allowed().keys() + notYetMoved() + door())
+        for (const QString &file : allowed().keys() + door())
             QVERIFY2(QFile::exists(root + QLatin1Char('/') + file), qPrintable(file + QStringLiteral(" is gone")));
         const QStringList skipDoor = door();
         const QList<Finding> all = scan(root, skipDoor);
         QSet<QString> writers;
         for (const Finding &f : all)
             writers.insert(f.file);
-        for (const QString &file : allowed().keys() + notYetMoved())
+        for (const QString &file : allowed().keys())
             QVERIFY2(writers.contains(file),
                      qPrintable(file + QStringLiteral(" writes no items any more: take it off the list")));
     }
