@@ -517,6 +517,7 @@ void TestMainWindow::newFolderBoxNamesAFolder()
 {
     MainWindow *w_ = w;
     auto *tree = child<QTreeView>(*w_, "treeView");
+    const QModelIndex before = tree->currentIndex();
     FolderTreeItem *templates = w->folderModel->findFolder(-10);
     QVERIFY(templates);
     tree->setCurrentIndex(w->folderModel->indexForNode(templates));
@@ -557,6 +558,9 @@ void TestMainWindow::newFolderBoxNamesAFolder()
     QCOMPARE(shown, (QStringList{ "Ordner umbenennen", "Ordnername:", "Kisten" }));
     QCOMPARE(w->db->selectValue(QStringLiteral("SELECT foldername FROM folders WHERE id = %1").arg(id)),
              QStringLiteral("Kisten"));
+    // The list the folders loaded is through before the next test fills it.
+    tree->setCurrentIndex(before);
+    QTest::qWait(200);
 }
 
 void TestMainWindow::folderClickFocusAndSearchBar()
