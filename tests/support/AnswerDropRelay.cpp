@@ -103,7 +103,16 @@ void AnswerDropRelay::run()
                 // may send first.
                 const bool probe = got == 13 && std::memcmp(buffer + 4, "\x03SELECT 1", 9) == 0;
                 const bool statement = got > 4 && (buffer[4] == 0x03 || buffer[4] == 0x17) && !probe;
-                const bool commit = got >= 11 && buffer[4] == 0x03 && ::strncasecmp(buffer + 5, "commit", 6) == 0;
+                // A COMMIT, also behind a packet that gets no answer (a
+                // prepared statement's close) in the same read.
+                bool commit = false;
+                for (ssize_t packet = 0; packet + 4 < got && !commit;) {
+                    const auto *header = reinterpret_cast<const unsigned char *>(buffer + packet);
+                    const ssize_t length = ssize_t(header[0]) | ssize_t(header[1]) << 8 | ssize_t(header[2]) << 16;
+                    commit = length == 7 && packet + 11 <= got && buffer[packet + 4] == 0x03
+                        && ::strncasecmp(buffer + packet + 5, "commit", 6) == 0;
+                    packet += 4 + length;
+                }
                 open = got > 0 && writeAll(pair.server, buffer, got);
                 if (open && ((statement && m_armed.exchange(false)) || (commit && m_armedCommit.exchange(false)))) {
                     // The server has the statement; its answer goes nowhere.

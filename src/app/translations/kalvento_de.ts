@@ -65,7 +65,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location filename="../../db/AdWrites.cpp" line="+252"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -793,7 +793,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -815,7 +815,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -917,7 +917,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1124,7 +1124,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <location filename="../../editor/EditorSql.cpp" line="+129"/>
         <source>Der neue Preis ist zu groß</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6718,7 +6718,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6744,7 +6744,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+130"/>
+        <location filename="../../db/FolderSql.cpp" line="+135"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6852,7 +6852,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTreeController</name>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+43"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6867,7 +6867,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
         <translation type="unfinished"></translation>
     </message>

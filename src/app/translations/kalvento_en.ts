@@ -65,7 +65,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location filename="../../db/AdWrites.cpp" line="+252"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -797,7 +797,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -819,7 +819,7 @@ Continue?</translation>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -921,7 +921,7 @@ Continue?</translation>
         <translation>The connection to the database server is interrupted. Your entries stay in this window; save again as soon as the server can be reached.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
         <translation>The connection to the database server broke off before it confirmed the save; checked: the ad was not saved. Your entries stay in this window, save again.</translation>
     </message>
@@ -1128,7 +1128,7 @@ Continue?</translation>
         <translation>Separate title for %1 was changed</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <location filename="../../editor/EditorSql.cpp" line="+129"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>The new price is too large</translation>
     </message>
@@ -6746,7 +6746,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
         <translation>Whether the ads were moved cannot be checked right now. The list and the folders show the state before the move until they are reloaded; please move again only after that.</translation>
     </message>
@@ -6772,7 +6772,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+130"/>
+        <location filename="../../db/FolderSql.cpp" line="+135"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>no connection to the database</translation>
     </message>
@@ -6880,7 +6880,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTreeController</name>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+43"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
         <translation>Whether the folder “%1” is saved cannot be checked right now. The folder tree shows the saved state after a restart; change the folder again only after that, so that it does not exist twice.</translation>
     </message>
@@ -6895,7 +6895,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The folder “%1” could not be created.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
         <translation>The folder “%1” was not renamed: the connection to the database server broke off; checked: the name is not saved. Please rename it again.</translation>
     </message>

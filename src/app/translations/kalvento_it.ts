@@ -65,7 +65,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location filename="../../db/AdWrites.cpp" line="+252"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -797,7 +797,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -819,7 +819,7 @@ Continuare?</translation>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -921,7 +921,7 @@ Continuare?</translation>
         <translation>La connessione al server del database è interrotta. I tuoi dati restano in questa finestra; salva di nuovo appena il server è raggiungibile.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
         <translation>La connessione al server del database si è interrotta prima che confermasse il salvataggio; verificato: l&apos;annuncio non è stato salvato. I tuoi dati restano in questa finestra, salva di nuovo.</translation>
     </message>
@@ -1128,7 +1128,7 @@ Continuare?</translation>
         <translation>Titolo separato per %1 modificato</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <location filename="../../editor/EditorSql.cpp" line="+129"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>Il nuovo prezzo è troppo alto</translation>
     </message>
@@ -6746,7 +6746,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
         <translation>Al momento non è possibile verificare se gli annunci sono stati spostati. L&apos;elenco e le cartelle mostrano lo stato precedente allo spostamento finché non vengono ricaricati; sposta di nuovo solo dopo.</translation>
     </message>
@@ -6772,7 +6772,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+130"/>
+        <location filename="../../db/FolderSql.cpp" line="+135"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>nessuna connessione al database</translation>
     </message>
@@ -6880,7 +6880,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTreeController</name>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+43"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
         <translation>Al momento non è possibile verificare se la cartella “%1” è salvata. L&apos;albero delle cartelle mostra lo stato salvato dopo un riavvio; modifica di nuovo la cartella solo dopo, perché non esista due volte.</translation>
     </message>
@@ -6895,7 +6895,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Non è stato possibile creare la cartella “%1”.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
         <translation>La cartella “%1” non è stata rinominata: la connessione al server del database si è interrotta; verificato: il nome non è salvato. Rinominala di nuovo.</translation>
     </message>
