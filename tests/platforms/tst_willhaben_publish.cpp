@@ -303,7 +303,9 @@ private slots:
         QVERIFY(!api->postAd(m, adId));
         QCOMPARE(api->lastError(), error);
         QCOMPARE(adId, QStringLiteral("before"));
-        QCOMPARE(api->currentAdId(), QString());
+        // A lost answer to "pay and publish" leaves the id the picture step
+        // named, for the check to ask for it.
+        QCOMPARE(api->currentAdId(), what == QLatin1String("pay late") ? f.fake.newAdId : QString());
         QCOMPARE(api->publishRefusal() == PublishRefusal::MaybePublished, what == QLatin1String("pay late"));
         if (what == QLatin1String("token"))
             QVERIFY(f.fake.posted.isEmpty());
