@@ -156,7 +156,7 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
     const char *columns[] = { "extapis_account_ebay",        "extapis_account_marktde", "extapis_account_quoka",
                               "extapis_account_gebrauchtde", "extapis_account_shpock",  "extapis_account_willhabenat" };
     for (const char *column : columns)
-        extapis << QStringLiteral("UPDATE extapis SET %1=0 WHERE %1=").arg(QLatin1String(column)) + n;
+        extapis << QStringLiteral("UPDATE extapis SET %1 = 0 WHERE %1 = ?").arg(QLatin1String(column));
 
     if (!db.beginTransaction()) {
         if (error)
@@ -175,7 +175,7 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
     if (!detachAds(db, storedPlatform, n, &detached))
         return fail(detached.ok() ? db.lastError : detached.error);
     for (const QString &statement : qAsConst(extapis)) {
-        if (!db.execSql(statement))
+        if (!db.execSql(statement, { accountId }))
             return fail(db.lastError);
     }
     if (!db.commitTransaction()) {

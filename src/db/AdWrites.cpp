@@ -27,13 +27,23 @@ bool isPlainColumn(const QString &name)
     return plain.match(name).hasMatch();
 }
 
-QString idsText(const QList<qlonglong> &ids)
+// "?,?,?" for an IN list of the ids, which are bound after it.
+QString idMarks(const QList<qlonglong> &ids)
 {
-    QStringList parts;
-    parts.reserve(ids.size());
+    QStringList marks;
+    marks.reserve(ids.size());
+    for (int i = 0; i < ids.size(); ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QLatin1Char(','));
+}
+
+QVariantList idValues(const QList<qlonglong> &ids)
+{
+    QVariantList values;
+    values.reserve(ids.size());
     for (qlonglong id : ids)
-        parts << QString::number(id);
-    return parts.join(QLatin1Char(','));
+        values << id;
+    return values;
 }
 
 // "other = other + 2, col = ?" with the bound values in order; false on a
@@ -201,8 +211,8 @@ public:
             m_db,
             QStringLiteral("SELECT id, folder, is_edit, pcname, CASE WHEN (%1) THEN 1 ELSE 0 END AS kv_match "
                            "FROM items WHERE id IN (%2)")
-                .arg(callerCond, idsText(ids)),
-            callerBound, &ok);
+                .arg(callerCond, idMarks(ids)),
+            callerBound + idValues(ids), &ok);
         if (!ok)
             return false;
         QHash<qlonglong, QVariantMap> byId;
@@ -354,9 +364,11 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
                 }
                 sets << cases + QStringLiteral(" END");
             }
-            const QString cond = batch.condition(&bound);
+            QVariantList condBound;
+            const QString cond = batch.condition(&condBound);
+            bound += idValues(candidates) + condBound;
             const QString statement = QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
-                + QStringLiteral(" WHERE id IN (%1)").arg(idsText(candidates))
+                + QStringLiteral(" WHERE id IN (%1)").arg(idMarks(candidates))
                 + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
             const int affected = FolderSql::execCounted(m_db, statement, bound);
             if (affected < 0) {
@@ -441,9 +453,10 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
             break;
         }
         if (!candidates.isEmpty()) {
-            QVariantList bound = removing ? QVariantList() : itemBound;
-            const QString cond = batch.condition(&bound);
-            const QString where = QStringLiteral(" WHERE id IN (%1)").arg(idsText(candidates))
+            QVariantList condBound;
+            const QString cond = batch.condition(&condBound);
+            const QVariantList bound = (removing ? QVariantList() : itemBound) + idValues(candidates) + condBound;
+            const QString where = QStringLiteral(" WHERE id IN (%1)").arg(idMarks(candidates))
                 + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
             const int affected = removing
                 ? FolderSql::execCounted(m_db, QStringLiteral("DELETE FROM items") + where, bound)
@@ -480,16 +493,15 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
             }
         }
         if (!part.changed.isEmpty() && (removing || !platformRows.isEmpty())) {
-            QVariantList rowsBound = platformBound;
-            QString statement = removing
-                ? QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_parentid IN (%1)").arg(idsText(part.changed))
-                : QStringLiteral("UPDATE ip_items_platforms SET ") + platformSql
-                    + QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idsText(part.changed));
+            QVariantList rowsBound = (removing ? QVariantList() : platformBound) + idValues(part.changed);
+            QString statement = (removing ? QStringLiteral("DELETE FROM ip_items_platforms")
+                                          : QStringLiteral("UPDATE ip_items_platforms SET ") + platformSql)
+                + QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idMarks(part.changed));
             if (!removing && !ads.platformCondition.isEmpty()) {
                 statement += QStringLiteral(" AND (") + ads.platformCondition + QLatin1Char(')');
                 rowsBound += ads.platformConditionValues;
             }
-            if (FolderSql::execCounted(m_db, statement, removing ? QVariantList() : rowsBound) < 0) {
+            if (FolderSql::execCounted(m_db, statement, rowsBound) < 0) {
                 fail();
                 break;
             }
