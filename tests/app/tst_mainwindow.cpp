@@ -901,9 +901,15 @@ void TestMainWindow::conversationKeysAndSelectAll()
     child<QSplitter>(*w_, "splitter")->show();
     adList->setEnabled(true);
     w->show();
-    QApplication::setActiveWindow(w);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    // On a loaded machine the first request to activate may go unanswered:
+    // ask again for a while before giving up.
+    bool active = false;
+    for (int attempt = 0; attempt < 10 && !active; ++attempt) {
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+        active = QTest::qWaitForWindowActive(w, 1000);
+    }
+    QVERIFY(active);
 
     // The ad list focused: Ctrl+1 marks the ad.
     adList->clearSelection();
