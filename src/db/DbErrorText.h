@@ -19,10 +19,12 @@ public:
     static bool isAnswerLost(int code, const QString &text);
     // german, then on a line of its own the driver's text (when there is one).
     static QString withDriverText(const QString &german, const QString &driverText);
-    // The line "Meldung der Datenbank: ..." of a driver's text; SQLite's
-    // fixed English words for a full disk are said in German, the words
-    // themselves kept after them.
+    // The line "Meldung der Datenbank: ..." of a driver's text, after a
+    // German line that says what the driver's fixed words mean (a full disk,
+    // a damaged file, a lost connection, ...) where they are known.
     static QString driverLine(const QString &driverText);
+    // That German line alone; empty for words it does not know.
+    static QString meaningOf(const QString &driverText);
     // "Der Datenbankserver <host> ist nicht erreichbar."
     static QString serverUnreachable(const QString &host);
     // A transaction whose session was lost on the way: nothing of it stands.

@@ -327,7 +327,13 @@ bool FolderModel::settleLostDrop(const QString &reason, QStringList *moved, cons
         return false;
     }
     if (stood.isEmpty()) {
-        reportFailedDrop(reason);
+        // Looked up: nothing of it stands, which is all the seller needs to
+        // read (the lost answer's "unknown" no longer holds).
+        showMessage(adList,
+                    tr("Die Anzeigen wurden nicht verschoben: die Verbindung zum Datenbankserver brach ab, bevor er "
+                       "das Verschieben bestätigt hat; nachgesehen: nichts davon ist gespeichert. Liste und Ordner "
+                       "zeigen den gespeicherten Stand, bitte verschiebe die Anzeigen erneut."),
+                    2);
         return false;
     }
     *moved = textsOf(stood);

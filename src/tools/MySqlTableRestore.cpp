@@ -3,6 +3,7 @@
 #include "MySqlTableDump.h"
 
 #include "db/BatchInsert.h"
+#include "db/DbErrorText.h"
 #include "db/DbSchema.h"
 #include "db/Dbfunc.h"
 #include "db/TriggersAside.h"
@@ -27,6 +28,12 @@ bool failWith(QString *why, const QString &text)
     if (why)
         *why = text;
     return false;
+}
+
+// "Tabelle <name>: " and what went wrong with it.
+QString tableFailure(const QString &table, const QString &text)
+{
+    return MySqlTableRestore::tr("Tabelle %1: %2").arg(table, text);
 }
 
 } // namespace
@@ -168,7 +175,7 @@ bool RestoreRun::exec(const QString &statement, QString *why)
     QSqlQuery query(m_connection);
     if (query.exec(statement))
         return true;
-    return failWith(why, query.lastError().text());
+    return failWith(why, DbErrorText::driverLine(query.lastError().text()));
 }
 
 QString RestoreRun::connectionId()
@@ -224,7 +231,7 @@ bool RestoreRun::insertRows(const MySqlTableRestore::Table &table, QString *why)
         why);
     ok = flush() && ok;
     if (!insertError.isEmpty())
-        return failWith(why, insertError);
+        return failWith(why, DbErrorText::driverLine(insertError));
     if (ok && inserted != table.rows)
         return failWith(why, tr("%1 von %2 Zeilen übernommen").arg(inserted).arg(table.rows));
     return ok;
@@ -236,7 +243,7 @@ bool RestoreRun::countsMatch(QString *why)
         QSqlQuery count(m_connection);
         if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM ") + MySqlTableDump::quoteName(table.name))
             || !count.next())
-            return failWith(why, table.name + QStringLiteral(": ") + count.lastError().text());
+            return failWith(why, tableFailure(table.name, DbErrorText::driverLine(count.lastError().text())));
         const qint64 rows = count.value(0).toLongLong();
         if (rows != table.rows)
             return failWith(why, tr("Die Tabelle %1 hat nach der Wiederherstellung %2 Zeilen, die Sicherung %3")
@@ -253,18 +260,18 @@ bool RestoreRun::run(QString *why)
     // one table can reach the rows already restored into another.
     const QString session = connectionId();
     if (session.isEmpty())
-        return failWith(why, m_connection.lastError().text());
+        return failWith(why, DbErrorText::driverLine(m_connection.lastError().text()));
     for (const MySqlTableRestore::Table &table : m_tables) {
         report(table.name);
         QString error;
         if (!exec(QStringLiteral("DELETE FROM ") + MySqlTableDump::quoteName(table.name), &error))
-            return failWith(why, table.name + QStringLiteral(": ") + error);
+            return failWith(why, tableFailure(table.name, error));
     }
     for (const MySqlTableRestore::Table &table : m_tables) {
         report(table.name);
         QString error;
         if (!insertRows(table, &error))
-            return failWith(why, table.name + QStringLiteral(": ") + error);
+            return failWith(why, tableFailure(table.name, error));
     }
     if (!countsMatch(why))
         return false;
@@ -286,7 +293,7 @@ QStringList MySqlTableRestore::untransactionalTables(QSqlDatabase connection, co
     if (!engines.exec(QStringLiteral("SELECT t.TABLE_NAME, t.ENGINE, e.TRANSACTIONS FROM information_schema.TABLES t "
                                      "LEFT JOIN information_schema.ENGINES e ON e.ENGINE = t.ENGINE "
                                      "WHERE t.TABLE_SCHEMA = DATABASE()"))) {
-        failWith(why, engines.lastError().text());
+        failWith(why, DbErrorText::driverLine(engines.lastError().text()));
         return names;
     }
     QStringList found;

@@ -223,10 +223,12 @@ private slots:
         QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("driverText");
         QTest::newRow("full disk") << "trigger:database or disk is full" << "Der Datenträger mit der Datenbank "
-                                   << "Meldung der Datenbank: Die Datenbank oder der Datenträger ist voll (database or disk is full";
+                                   << "Die Datenbank oder der Datenträger ist voll.\nMeldung der Datenbank: database or disk is full";
         QTest::newRow("read-only") << "trigger:attempt to write a readonly database" << "Kalvento darf die Datenbank "
-                                   << "Meldung der Datenbank: attempt to write a readonly database";
-        QTest::newRow("not a database") << "file" << "Die Datei " << "Meldung der Datenbank: file is not a database";
+                                   << "Die Datenbank ist schreibgeschützt; es kann nichts gespeichert werden.\n"
+                                      "Meldung der Datenbank: attempt to write a readonly database";
+        QTest::newRow("not a database") << "file" << "Die Datei "
+                                        << "Die Datenbankdatei ist beschädigt.\nMeldung der Datenbank: file is not a database";
         QTest::newRow("newer version")
             << "version"
             << QStringLiteral("Die Datenbank wurde von einer neueren Kalvento-Version geschrieben (Datenbankversion 99, "

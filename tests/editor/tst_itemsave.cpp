@@ -556,7 +556,11 @@ void TestItemSave::failedReadIsNotAVanishedAd()
         QVERIFY2(f.messages.last().text.startsWith(
                      QStringLiteral("Die Anzeige konnte nicht aus der Datenbank gelesen werden.")),
                  qPrintable(f.messages.last().text));
-        QVERIFY(f.messages.last().text.contains(QStringLiteral("\n\nMeldung der Datenbank: ")));
+        // The driver's words after a German line that says what they mean.
+        QVERIFY2(f.messages.last().text.contains(
+                     QStringLiteral("\n\nDer Datenbank fehlt eine Tabelle oder Spalte, die Kalvento braucht.\n"
+                                    "Meldung der Datenbank: ")),
+                 qPrintable(f.messages.last().text));
     }
     QVERIFY(f.db->execSql(QStringLiteral("ALTER TABLE items_away RENAME TO items")));
 }

@@ -509,7 +509,8 @@ private slots:
     // A drag whose COMMIT answer is lost (the server stored it): what is
     // stored is read again; the ads moved, and the seller never reads
     // "Es wurde nichts verschoben". When it cannot be read, the outcome is
-    // told as unknown and the list is left as it was.
+    // told as unknown and the list is left as it was; when the COMMIT never
+    // arrived, the look-up says so and nothing else.
     void lostCommitOfADragIsLookedUp()
     {
         KV_REQUIRE_MARIADB();
@@ -562,7 +563,26 @@ private slots:
                  qPrintable(boxes.last().text));
         QCOMPARE(adList.topLevelItemCount(), 2);
         QCOMPARE(model->findFolder(into)->count, 2);
+        // The server may still be at the COMMIT it was handed.
+        QTRY_COMPARE(value(*direct, QString("SELECT count(*) FROM items WHERE folder=%1").arg(into)), QString("4"));
+
+        // The COMMIT never reached the server: looked up, nothing moved, and
+        // the seller reads just that, not an unknown outcome as well.
+        relay.refuseNewClients(false);
+        // The connection is made anew once its back-off has passed.
+        QTRY_COMPARE_WITH_TIMEOUT(db.selectValue(QStringLiteral("SELECT 1")), QString("1"), 10000);
+        adList.clear();
+        const QList<int> more{ insertItem(*direct, from), insertItem(*direct, from) };
+        relay.withholdNextCommit();
+        QVERIFY(!drop(more));
+        QCOMPARE(relay.dropped(), 3);
+        QCOMPARE(boxes.count(), 2);
+        QVERIFY2(boxes.last().text.contains("nachgesehen: nichts davon ist gespeichert")
+                     && !boxes.last().text.contains("ist unbekannt"),
+                 qPrintable(boxes.last().text));
         QCOMPARE(value(*direct, QString("SELECT count(*) FROM items WHERE folder=%1").arg(into)), QString("4"));
+        QCOMPARE(value(*direct, QString("SELECT count(*) FROM items WHERE folder=%1").arg(from)), QString("2"));
+        QCOMPARE(adList.topLevelItemCount(), 2);
     }
 
     // A message that opens while the seller holds the mouse on a folder (a

@@ -113,6 +113,13 @@ void AnswerDropRelay::run()
                         && ::strncasecmp(buffer + packet + 5, "commit", 6) == 0;
                     packet += 4 + length;
                 }
+                if (commit && m_withheldCommit.exchange(false)) {
+                    ++m_dropped;
+                    ::shutdown(pair.client, SHUT_RDWR);
+                    ::close(pair.client);
+                    ::close(pair.server);
+                    continue;
+                }
                 open = got > 0 && writeAll(pair.server, buffer, got);
                 if (open && ((statement && m_armed.exchange(false)) || (commit && m_armedCommit.exchange(false)))) {
                     // The server has the statement; its answer goes nowhere.

@@ -26,10 +26,14 @@ public:
     void dropNextAnswer() { m_armed = true; }
     // The same for the next COMMIT only (the statements before it pass).
     void dropNextCommit() { m_armedCommit = true; }
+    // The next COMMIT never reaches the server: the client is cut off with
+    // it and the server's side closed, so the server rolls the transaction
+    // back while the client reads "Lost connection" all the same.
+    void withholdNextCommit() { m_withheldCommit = true; }
     // While set, a new client is let in and cut off at once (a server that
     // cannot be reached); the clients already in go on.
     void refuseNewClients(bool refuse) { m_refusing = refuse; }
-    // Statements passed on and then cut off so far.
+    // Statements passed on (or withheld) and then cut off so far.
     int dropped() const { return m_dropped; }
 
 private:
@@ -47,6 +51,7 @@ private:
     std::atomic_bool m_armed { false };
     std::atomic_bool m_refusing { false };
     std::atomic_bool m_armedCommit { false };
+    std::atomic_bool m_withheldCommit { false };
     std::atomic_int m_dropped { 0 };
     std::vector<Pair> m_pairs;
     std::vector<int> m_orphans;   // server sides of cut-off clients

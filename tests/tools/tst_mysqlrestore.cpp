@@ -330,9 +330,16 @@ private slots:
     void interruptedRestoreChangesNothing_data()
     {
         QTest::addColumn<QString>("interference");
-        QTest::newRow("lock held") << QStringLiteral("lock");
-        QTest::newRow("connection killed") << QStringLiteral("kill");
-        QTest::newRow("trigger not set aside") << QStringLiteral("trigger");
+        // The German line that comes before the driver's words.
+        QTest::addColumn<QString>("german");
+        QTest::newRow("lock held") << QStringLiteral("lock")
+                                   << QStringLiteral("Die Daten waren von einer anderen Änderung gesperrt.\n"
+                                                     "Meldung der Datenbank: Lock wait timeout");
+        QTest::newRow("connection killed")
+            << QStringLiteral("kill")
+            << QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen oder kam nicht zustande.\n"
+                              "Meldung der Datenbank: ");
+        QTest::newRow("trigger not set aside") << QStringLiteral("trigger") << QString();
     }
     void interruptedRestoreChangesNothing()
     {
@@ -381,6 +388,9 @@ private slots:
         };
         QVERIFY(!MySqlTableRestore::restore(*db, tables, status, &why));
         QVERIFY(!why.isEmpty());
+        QFETCH(QString, german);
+        QVERIFY2(why.contains(german), qPrintable(why));
+        QVERIFY2(why.startsWith(QStringLiteral("Tabelle ")) || why.startsWith(QStringLiteral("Die ")), qPrintable(why));
         if (interference == QLatin1String("trigger"))
             QVERIFY2(why.contains(QStringLiteral("conversationsx")), qPrintable(why));
         on.exec(QStringLiteral("ROLLBACK"));

@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -5280,17 +5280,53 @@ Reason: %2</translation>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+46"/>
-        <source>Die Datenbank oder der Datenträger ist voll (%1)</source>
-        <translation>The database or the drive is full (%1)</translation>
+        <location filename="../../db/DbErrorText.cpp" line="+55"/>
+        <source>Die Datenbank oder der Datenträger ist voll.</source>
+        <translation>The database or the drive is full.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datenbankdatei ist beschädigt.</source>
+        <translation>The database file is damaged.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datenbank ist schreibgeschützt; es kann nichts gespeichert werden.</source>
+        <translation>The database is read-only; nothing can be saved.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beim Lesen oder Schreiben der Datenbankdatei meldete der Datenträger einen Fehler.</source>
+        <translation>The drive reported an error while the database file was read or written.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Daten waren von einer anderen Änderung gesperrt.</source>
+        <translation>The data were locked by another change.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Verbindung zum Datenbankserver ist abgebrochen oder kam nicht zustande.</source>
+        <translation>The connection to the database server broke off or could not be made.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Der Datenbankserver hat die Anmeldung abgelehnt.</source>
+        <translation>The database server refused the log-in.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Datenbank fehlt eine Tabelle oder Spalte, die Kalvento braucht.</source>
+        <translation>The database lacks a table or column that Kalvento needs.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+2"/>
         <source>Meldung der Datenbank: %1</source>
         <translation>Database message: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Der Datenbankserver %1 ist nicht erreichbar.</source>
         <translation>The database server %1 cannot be reached.</translation>
     </message>
@@ -6828,7 +6864,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Whether the ads were moved cannot be checked right now. The list and folders show the state before the move until they are reloaded; please move again only after that.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+10"/>
+        <source>Die Anzeigen wurden nicht verschoben: die Verbindung zum Datenbankserver brach ab, bevor er das Verschieben bestätigt hat; nachgesehen: nichts davon ist gespeichert. Liste und Ordner zeigen den gespeicherten Stand, bitte verschiebe die Anzeigen erneut.</source>
+        <translation>The ads were not moved: the connection to the database server broke off before it confirmed the move; looked up: none of it is stored. The list and the folders show what is stored; please move the ads again.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Moving ads</translation>
     </message>
@@ -9380,7 +9421,12 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <source>Tabelle %1: %2</source>
+        <translation>Table %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 ist nicht lesbar: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>

@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare gli annunci.</translation>
     </message>
@@ -5280,17 +5280,53 @@ Motivo: %2</translation>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+46"/>
-        <source>Die Datenbank oder der Datenträger ist voll (%1)</source>
-        <translation>Il database o il disco è pieno (%1)</translation>
+        <location filename="../../db/DbErrorText.cpp" line="+55"/>
+        <source>Die Datenbank oder der Datenträger ist voll.</source>
+        <translation>Il database o l'unità è pieno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datenbankdatei ist beschädigt.</source>
+        <translation>Il file del database è danneggiato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datenbank ist schreibgeschützt; es kann nichts gespeichert werden.</source>
+        <translation>Il database è di sola lettura; non si può salvare nulla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beim Lesen oder Schreiben der Datenbankdatei meldete der Datenträger einen Fehler.</source>
+        <translation>L'unità ha segnalato un errore durante la lettura o la scrittura del file del database.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Daten waren von einer anderen Änderung gesperrt.</source>
+        <translation>I dati erano bloccati da un'altra modifica.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Verbindung zum Datenbankserver ist abgebrochen oder kam nicht zustande.</source>
+        <translation>La connessione al server del database si è interrotta o non è stata stabilita.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Der Datenbankserver hat die Anmeldung abgelehnt.</source>
+        <translation>Il server del database ha rifiutato l'accesso.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Datenbank fehlt eine Tabelle oder Spalte, die Kalvento braucht.</source>
+        <translation>Al database manca una tabella o una colonna di cui Kalvento ha bisogno.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+2"/>
         <source>Meldung der Datenbank: %1</source>
         <translation>Messaggio del database: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Der Datenbankserver %1 ist nicht erreichbar.</source>
         <translation>Il server del database %1 non è raggiungibile.</translation>
     </message>
@@ -6828,7 +6864,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Al momento non è possibile verificare se gli annunci sono stati spostati. Elenco e cartelle mostrano lo stato precedente allo spostamento finché non vengono ricaricati; sposta di nuovo solo dopo.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+10"/>
+        <source>Die Anzeigen wurden nicht verschoben: die Verbindung zum Datenbankserver brach ab, bevor er das Verschieben bestätigt hat; nachgesehen: nichts davon ist gespeichert. Liste und Ordner zeigen den gespeicherten Stand, bitte verschiebe die Anzeigen erneut.</source>
+        <translation>Gli annunci non sono stati spostati: la connessione al server del database si è interrotta prima che confermasse lo spostamento; verificato: nulla è stato salvato. L'elenco e le cartelle mostrano lo stato salvato; sposta di nuovo gli annunci.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Spostamento annunci</translation>
     </message>
@@ -9380,7 +9421,12 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <source>Tabelle %1: %2</source>
+        <translation>Tabella %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 ist nicht lesbar: %2</source>
         <translation>%1 non è leggibile: %2</translation>
     </message>
