@@ -11,6 +11,7 @@
 #include "adlist/ItemListWidget.h"
 #include "db/AdHold.h"
 #include "db/AdWrites.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
@@ -535,7 +536,11 @@ void DeleteAction::rereadConversations(Conversations *centre, const QString &que
         if (ids.isEmpty() || FolderSql::execCounted(h.db, QStringLiteral("DELETE FROM conversationsx WHERE id = ?"),
                                                     { ids.first() })
                 < 0) {
-            showMessage(h.window, h.db->lastError, 0);
+            showMessage(h.window,
+                        DbErrorText::withDriverText(
+                            tr("Die Unterhaltung konnte nicht aus der Datenbank entfernt werden."),
+                            ids.isEmpty() ? QString() : h.db->lastError),
+                        0);
             continue;
         }
         pictures.add(PictureFiles::Kind::MessagePicture, picture);

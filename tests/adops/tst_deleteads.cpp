@@ -356,6 +356,36 @@ private slots:
         QCOMPARE(left, kept);
     }
 
+    // A conversation the database refuses to remove (a full disk) stays,
+    // and the seller reads why in German first, the driver's words after.
+    void rereadRefusedByTheDatabaseSaysWhy()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const int account = f.account(QStringLiteral("eBay Kleinanzeigen"));
+        QVERIFY(f.db->insertRecord({ { "account", account }, { "adtitle", QStringLiteral("Rad") } },
+                                   QStringLiteral("conversationsx"))
+                > 0);
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER refuse_remove BEFORE DELETE ON conversationsx BEGIN "
+                                             "SELECT RAISE(ABORT, 'database or disk is full'); END")));
+        Conversations centre;
+        centre.show();
+        centre.reloadList(0, QString(), false);
+        ConversationListWidget *list = centre.messageList();
+        QCOMPARE(list->count(), 1);
+        list->item(0)->setSelected(true);
+        f.host.conversations = [&] { return &centre; };
+        DeleteAction(f.host).reread(QStringLiteral("Auswahl aus der Datenbank entfernen"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM conversationsx")), 1);
+        QVERIFY(boxes.count() > 0);
+        QVERIFY2(boxes.last().text.startsWith(
+                     QStringLiteral("Die Unterhaltung konnte nicht aus der Datenbank entfernt werden.\n\n"
+                                    "Die Datenbank oder der Datenträger ist voll.\n"
+                                    "Meldung der Datenbank: database or disk is full")),
+                 qPrintable(boxes.last().text));
+    }
+
     void rereadNothingSelected()
     {
         AdOpsFixture f;

@@ -5452,7 +5452,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+141"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+142"/>
         <source>Planung löschen bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5560,6 +5560,11 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+10"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Die Unterhaltung konnte nicht aus der Datenbank entfernt werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

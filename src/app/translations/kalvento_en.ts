@@ -5464,7 +5464,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+141"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+142"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -5581,6 +5581,11 @@ If you cancel, they are put back into their original folder and not listed again
         <location line="+10"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>The messages will be removed from the database and may be read in again at the next sync. This cannot be undone. Continue?</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Die Unterhaltung konnte nicht aus der Datenbank entfernt werden.</source>
+        <translation>The conversation could not be removed from the database.</translation>
     </message>
 </context>
 <context>

@@ -5282,7 +5282,7 @@ Motivo: %2</translation>
     <message>
         <location filename="../../db/DbErrorText.cpp" line="+55"/>
         <source>Die Datenbank oder der Datenträger ist voll.</source>
-        <translation>Il database o l'unità è pieno.</translation>
+        <translation>Il database o l&apos;unità è pieno.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5297,12 +5297,12 @@ Motivo: %2</translation>
     <message>
         <location line="+2"/>
         <source>Beim Lesen oder Schreiben der Datenbankdatei meldete der Datenträger einen Fehler.</source>
-        <translation>L'unità ha segnalato un errore durante la lettura o la scrittura del file del database.</translation>
+        <translation>L&apos;unità ha segnalato un errore durante la lettura o la scrittura del file del database.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Daten waren von einer anderen Änderung gesperrt.</source>
-        <translation>I dati erano bloccati da un'altra modifica.</translation>
+        <translation>I dati erano bloccati da un&apos;altra modifica.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5312,7 +5312,7 @@ Motivo: %2</translation>
     <message>
         <location line="+1"/>
         <source>Der Datenbankserver hat die Anmeldung abgelehnt.</source>
-        <translation>Il server del database ha rifiutato l'accesso.</translation>
+        <translation>Il server del database ha rifiutato l&apos;accesso.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5464,7 +5464,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+141"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+142"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -5581,6 +5581,11 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <location line="+10"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>I messaggi verranno rimossi dal database ed eventualmente riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Die Unterhaltung konnte nicht aus der Datenbank entfernt werden.</source>
+        <translation>La conversazione non è stata rimossa dal database.</translation>
     </message>
 </context>
 <context>
@@ -6866,7 +6871,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location line="+10"/>
         <source>Die Anzeigen wurden nicht verschoben: die Verbindung zum Datenbankserver brach ab, bevor er das Verschieben bestätigt hat; nachgesehen: nichts davon ist gespeichert. Liste und Ordner zeigen den gespeicherten Stand, bitte verschiebe die Anzeigen erneut.</source>
-        <translation>Gli annunci non sono stati spostati: la connessione al server del database si è interrotta prima che confermasse lo spostamento; verificato: nulla è stato salvato. L'elenco e le cartelle mostrano lo stato salvato; sposta di nuovo gli annunci.</translation>
+        <translation>Gli annunci non sono stati spostati: la connessione al server del database si è interrotta prima che confermasse lo spostamento; verificato: nulla è stato salvato. L&apos;elenco e le cartelle mostrano lo stato salvato; sposta di nuovo gli annunci.</translation>
     </message>
     <message>
         <location line="+48"/>
