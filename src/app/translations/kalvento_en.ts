@@ -8951,6 +8951,11 @@ Please move or delete them first</translation>
         <translation>The last restore was not completed, and the previous data could not be put back in their place %1. Please check manually what to do; which folders were swapped is written in %2.</translation>
     </message>
     <message>
+        <location line="+37"/>
+        <source>Neben Deinem Datenordner liegt der Ordner %1. Er ist keine unterbrochene Wiederherstellung dieses Programms und bleibt deshalb unverändert liegen. Brauchst Du ihn nicht mehr, kannst Du ihn selbst löschen.</source>
+        <translation>Next to your data folder lies the folder %1. It is not an interrupted restore of this program and is therefore left unchanged. If you no longer need it, you can delete it yourself.</translation>
+    </message>
+    <message>
         <location line="+50"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>The restored database cannot be used (%1), and the previous data could not be put back. Please check manually what to do.</translation>
@@ -10119,6 +10124,11 @@ They may already be online on the platform named. Check there before you release
         <translation>The backup&apos;s database is empty (0 bytes): %1</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>sie ist beschädigt (%1)</source>
+        <translation>it is damaged (%1)</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>sie enthält keine Tabellen</source>
         <translation>it contains no tables</translation>
@@ -10127,6 +10137,11 @@ They may already be online on the platform named. Check there before you release
         <location line="+2"/>
         <source>sie ist keine Datenbank von Kalvento, es fehlt: %1</source>
         <translation>it is not a Kalvento database; missing: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen kann: %1</source>
+        <translation>it lacks columns this program needs and cannot add: %1</translation>
     </message>
     <message>
         <location line="+11"/>

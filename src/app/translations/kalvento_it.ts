@@ -8951,6 +8951,11 @@ Spostali o eliminali prima</translation>
         <translation>L&apos;ultimo ripristino non è stato completato e non è stato possibile rimettere i dati precedenti al loro posto %1. Verifica manualmente cosa fare; quali cartelle sono state scambiate è scritto in %2.</translation>
     </message>
     <message>
+        <location line="+37"/>
+        <source>Neben Deinem Datenordner liegt der Ordner %1. Er ist keine unterbrochene Wiederherstellung dieses Programms und bleibt deshalb unverändert liegen. Brauchst Du ihn nicht mehr, kannst Du ihn selbst löschen.</source>
+        <translation>Accanto alla tua cartella dei dati si trova la cartella %1. Non è un ripristino interrotto di questo programma e perciò resta invariata. Se non ti serve più, puoi eliminarla tu stesso.</translation>
+    </message>
+    <message>
         <location line="+50"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>Il database ripristinato non può essere usato (%1) e non è stato possibile rimettere a posto i dati precedenti. Verifica manualmente cosa fare.</translation>
@@ -10119,6 +10124,11 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il database del backup è vuoto (0 byte): %1</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>sie ist beschädigt (%1)</source>
+        <translation>è danneggiato (%1)</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>sie enthält keine Tabellen</source>
         <translation>non contiene tabelle</translation>
@@ -10127,6 +10137,11 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+2"/>
         <source>sie ist keine Datenbank von Kalvento, es fehlt: %1</source>
         <translation>non è un database di Kalvento; manca: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen kann: %1</source>
+        <translation>mancano colonne di cui questo programma ha bisogno e che non può aggiungere: %1</translation>
     </message>
     <message>
         <location line="+11"/>
