@@ -97,17 +97,17 @@ bool RestoredDatabaseCheck::usable(const QString &file, QString *why)
             problem = db.lastError().text();
         } else {
             QSqlQuery query(db);
-            QStringList missing;
-            QStringList tables;
             // Every page read before anything else: a damaged file would
             // be found only by the start on it, with the data swapped.
             const QStringList damage = StoreProblem::quickCheck(db);
+            const QStringList tables = damage.isEmpty() ? tablesOf(db, &problem) : QStringList();
+            QStringList missing;
             if (!damage.isEmpty())
                 problem = tr("sie ist beschädigt (%1)").arg(damage.join(QStringLiteral("; ")));
-            else if ((tables = tablesOf(db, &problem)).isEmpty() && problem.isEmpty())
-                problem = tr("sie enthält keine Tabellen");
             else if (!problem.isEmpty())
-                ;
+                ;   // the tables could not be read: the driver's words
+            else if (tables.isEmpty())
+                problem = tr("sie enthält keine Tabellen");
             else if (!(missing = missingOwnTables(tables)).isEmpty())
                 problem = tr("sie ist keine Datenbank von Kalvento, es fehlt: %1").arg(missing.join(QStringLiteral(", ")));
             else if (!(missing = missingColumns(db, tables, &problem)).isEmpty())
