@@ -1,5 +1,7 @@
 #include "LoginCookieFile.h"
 
+#include "common/FileReplace.h"
+
 #include "common/AppProperties.h"
 #include "common/PersistentCookieJar.h"
 
@@ -70,7 +72,7 @@ bool LoginCookieFile::commit()
         if (ok) {
             target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             target.write(bytes);
-            ok = target.commit();
+            ok = finishFile(target);
         }
     }
     if (!ok)

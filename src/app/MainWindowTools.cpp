@@ -214,14 +214,21 @@ void MainWindow::removeJobLeftovers()
         qWarning() << "Restore leftovers not looked at, the pending restore cannot be read:" << db->lastError;
         return;
     }
-    const QStringList removed = JobLeftovers::removeUnfinishedRestores(dataPath, recorded);
-    if (removed.isEmpty())
+    const JobLeftovers::RestoreLeftovers restores = JobLeftovers::removeUnfinishedRestores(dataPath, recorded);
+    if (!restores.unmarked.isEmpty())
+        showMessage(nullptr,
+                    tr("Neben Deinem Datenordner liegt der Ordner %1. Er ist keine unterbrochene Wiederherstellung "
+                       "dieses Programms und bleibt deshalb unverändert liegen. Brauchst Du ihn nicht mehr, kannst "
+                       "Du ihn selbst löschen.")
+                        .arg(restores.unmarked.join(QStringLiteral(", "))),
+                    1);
+    if (restores.removed.isEmpty())
         return;
     showMessage(nullptr,
                 tr("Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das "
                    "Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts "
                    "verändert. Bitte wiederhole die Wiederherstellung.")
-                    .arg(removed.join(QStringLiteral(", "))),
+                    .arg(restores.removed.join(QStringLiteral(", "))),
                 1);
 }
 

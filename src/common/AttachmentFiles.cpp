@@ -1,5 +1,7 @@
 #include "AttachmentFiles.h"
 
+#include "FileReplace.h"
+
 #include "HttpHelpers.h"
 
 #include <QRegularExpression>
@@ -27,15 +29,13 @@ bool AttachmentFiles::writeFile(const QString &path, const QByteArray &data, QSt
 {
     QSaveFile file(path);
     QString problem;
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
         problem = file.errorString();
-    else if (file.write(data) != data.size())
-        problem = file.errorString();
-    if (problem.isEmpty() && file.commit())
-        return true;
-    if (problem.isEmpty())
-        problem = file.errorString();
-    file.cancelWriting();
+    } else {
+        file.write(data);
+        if (finishFile(file, &problem))
+            return true;
+    }
     if (errorText)
         *errorText = tr("Die Datei %1 konnte nicht geschrieben werden: %2").arg(path, problem);
     return false;

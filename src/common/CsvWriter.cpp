@@ -1,5 +1,7 @@
 #include "CsvWriter.h"
 
+#include "FileReplace.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -81,7 +83,6 @@ bool CsvWriter::write(const QString &filePath, const QList<QStringList> &rows, c
     for (const QStringList &row : rows)
         text += formatRow(row, separator, textDelimiter) + QLatin1Char('\n');
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    file.write(bytes);
+    return finishFile(file);
 }

@@ -1,5 +1,7 @@
 #include "FileReplace.h"
 
+#include "WriteFailure.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,7 +13,7 @@ bool replaceFile(const QString &path, const QByteArray &bytes, DiskSync sync)
         if (!file.open(QIODevice::WriteOnly))
             return false;
         file.write(bytes);
-        return file.commit();
+        return finishFile(file);
     }
     const QString part = path + QStringLiteral(".part");
     QFile target(part);
@@ -21,6 +23,30 @@ bool replaceFile(const QString &path, const QByteArray &bytes, DiskSync sync)
     target.close();
     if (!written || (QFileInfo::exists(path) && !QFile::remove(path)) || !QFile::rename(part, path)) {
         QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+bool finishFile(QSaveFile &file, QString *why)
+{
+    if (!file.isOpen()) {
+        if (why)
+            *why = file.errorString();
+        return false;
+    }
+    // An earlier write failed, or the bytes still in the buffer do not fit:
+    // the reason is read before cancelling overwrites it.
+    if (file.error() != QFileDevice::NoError || !file.flush()) {
+        if (why)
+            *why = WriteFailure::describe(&file, file.fileName());
+        file.cancelWriting();
+        file.commit();   // after cancelWriting this only drops the temporary file
+        return false;
+    }
+    if (!file.commit()) {
+        if (why)
+            *why = WriteFailure::describe(&file, file.fileName());
         return false;
     }
     return true;

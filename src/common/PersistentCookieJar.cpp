@@ -1,5 +1,7 @@
 #include "PersistentCookieJar.h"
 
+#include "FileReplace.h"
+
 #include "AccountCookieFile.h"
 
 #include <QCoreApplication>
@@ -127,7 +129,7 @@ void PersistentCookieJar::save()
         return;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(bytes);
-    if (file.commit())
+    if (finishFile(file))
         m_loaded = merged;
 }
 

@@ -1,5 +1,7 @@
 #include "Thumbnails.h"
 
+#include "FileReplace.h"
+
 #include "ExifReader.h"
 
 #include <QBuffer>
@@ -23,7 +25,7 @@ bool saveAtomically(const QImage &image, const QString &path, const char *format
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return finishFile(file);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "AccountDatabase.h"
 #include "AdHold.h"
 #include "DbMigrations.h"
+#include "DbSchema.h"
 #include "Dbfunc.h"
 #include "FolderSql.h"
 #include "SearchAgentIds.h"
@@ -13,8 +14,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 
 namespace {
 
@@ -440,4 +443,39 @@ QList<int> DbUpgrade::stepNumbers()
     for (const Step &step : kSteps)
         numbers << step.number;
     return numbers;
+}
+
+QHash<QString, QStringList> DbUpgrade::columnsUpgradesCannotAdd()
+{
+    // The schema's own columns, as SQLite reads its statements: built in a
+    // database of its own in memory.
+    QHash<QString, QStringList> required;
+    const QString name = QStringLiteral("schemacolumns-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase scratch = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        scratch.setDatabaseName(QStringLiteral(":memory:"));
+        if (scratch.open()) {
+            QSqlQuery query(scratch);
+            for (const QString &table : DbSchema::tableNames()) {
+                if (!query.exec(DbSchema::createTableStatement(table, false))
+                    || !query.exec(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'))) {
+                    qWarning() << "Schema columns of" << table << "not read:" << query.lastError().text();
+                    continue;
+                }
+                QStringList added;
+                for (const ColumnMigration &m : DbMigrations::forTable(table, false))
+                    added << m.column;
+                QStringList columns;
+                while (query.next()) {
+                    const QString column = query.value(1).toString();
+                    if (!added.contains(column, Qt::CaseInsensitive))
+                        columns << column;
+                }
+                required.insert(table, columns);
+            }
+        }
+        scratch.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return required;
 }

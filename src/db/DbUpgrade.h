@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,12 @@ public:
     // True when the table has a column of exactly that name (case-sensitive).
     static bool hasColumn(Dbfunc &db, const QString &table, const QString &column);
     static QStringList columnsOf(Dbfunc &db, const QString &table);
+
+    // For every table of the current schema, the columns it has that no
+    // upgrade adds (case as in the schema): a database whose table lacks
+    // one of them cannot be brought up to date. A missing table the
+    // schema pass creates.
+    static QHash<QString, QStringList> columnsUpgradesCannotAdd();
 
     // The numbers of the versioned steps in the order they run.
     static QList<int> stepNumbers();

@@ -1,5 +1,7 @@
 #include "Dbfunc.h"
 
+#include "common/FileReplace.h"
+
 #include "common/CsvWriter.h"
 #include "common/HttpHelpers.h"
 #include "common/WriteFailure.h"
@@ -305,8 +307,9 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
     }
     if (!writer.finish())
         return cannotCreate();
-    if (!out.commit()) {
-        message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, WriteFailure::describe(&out, outputPath));
+    QString why;
+    if (!finishFile(out, &why)) {
+        message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, why);
         return false;
     }
     if (progress)

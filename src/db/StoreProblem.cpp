@@ -75,10 +75,15 @@ QString StoreProblem::damagedText()
 
 QStringList StoreProblem::quickCheck(Dbfunc &db)
 {
-    QStringList findings;
     if (db.isMySql || !db.isOpen())
-        return findings;
-    QSqlQuery query(db.database);
+        return {};
+    return quickCheck(db.database);
+}
+
+QStringList StoreProblem::quickCheck(QSqlDatabase &database)
+{
+    QStringList findings;
+    QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(kQuickCheckFindings))) {
         findings << query.lastError().text();

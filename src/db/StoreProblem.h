@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Dbfunc;
+class QSqlDatabase;
 
 // What a failure of the SQLite store means for the seller. SQLite names its
 // failures in fixed English words (the driver's text carries them); each
@@ -30,4 +31,6 @@ public:
     // empty when the file is sound. A check that cannot run is a finding
     // too (the driver's text). Nothing on MySQL.
     static QStringList quickCheck(Dbfunc &db);
+    // The same for an SQLite connection of its own (a file not yet in use).
+    static QStringList quickCheck(QSqlDatabase &database);
 };

@@ -1,5 +1,7 @@
 #include "DroppedPictures.h"
 
+#include "common/FileReplace.h"
+
 #include "db/Dbfunc.h"
 
 #include <QDebug>
@@ -36,7 +38,7 @@ QString DroppedPictures::store(const QImage &image)
     const QString path =
         m_folder + QStringLiteral("drop_") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".png");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !finishFile(file))
         return QString();
     return path;
 }

@@ -1,5 +1,7 @@
 #include "ShopPicture.h"
 
+#include "common/FileReplace.h"
+
 #include "ShopRequest.h"
 
 #include "common/HttpHelpers.h"
@@ -89,7 +91,7 @@ bool ShopPicture::store(const QString &url, const QString &folder, const QString
     if (QImage::fromData(data).isNull())
         return pictureFail(error, QCoreApplication::translate("Shopware", "Die Datei unter %1 ist kein Bild").arg(shown));
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !finishFile(file))
         return pictureFail(error, QCoreApplication::translate("Shopware", "Bild konnte nicht gespeichert werden: %1").arg(fileName));
     return true;
 }

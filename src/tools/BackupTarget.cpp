@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -55,6 +56,12 @@ QString BackupTarget::freeArchiveName(const QString &folder)
     for (int n = 1; QFileInfo::exists(name); ++n)
         name = folder + QStringLiteral("Kalvento_%1.backup").arg(n);
     return name;
+}
+
+bool BackupTarget::isArchiveName(const QString &fileName)
+{
+    static const QRegularExpression own(QStringLiteral("^Kalvento(_[1-9][0-9]*)?\\.backup$"));
+    return own.match(fileName).hasMatch();
 }
 
 QString BackupTarget::restoreFolder(const QString &dataDir)

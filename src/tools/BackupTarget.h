@@ -21,6 +21,8 @@ public:
     // "Kalvento.backup" in folder, else "Kalvento_<n>.backup" for the first
     // n from 1 that is free.
     static QString freeArchiveName(const QString &folder);
+    // True for a name freeArchiveName gives.
+    static bool isArchiveName(const QString &fileName);
     // The data directory without its final "/" and "_bk" (more "_bk" while
     // taken).
     static QString restoreFolder(const QString &dataDir);

@@ -1,5 +1,7 @@
 #include "BetaDialog.h"
 
+#include "common/FileReplace.h"
+
 #include "ui_BetaDialog.h"
 
 #include "MakerDownloads.h"
@@ -214,9 +216,10 @@ void BetaDialog::finished()
         failDownload(tr("der Installer kam unvollständig an (%1 von %2 Byte).").arg(written).arg(m_announcedSize));
         return;
     }
-    if (!m_file->commit()) {
+    QString why;
+    if (!finishFile(*m_file, &why)) {
         qWarning() << "Can't write response to file" << m_file->fileName();
-        failDownload(tr("der Installer konnte nicht gespeichert werden (%1).").arg(m_file->errorString()));
+        failDownload(tr("der Installer konnte nicht gespeichert werden (%1).").arg(why));
         return;
     }
     m_file.reset();

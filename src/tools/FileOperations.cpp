@@ -1,5 +1,7 @@
 #include "FileOperations.h"
 
+#include "common/FileReplace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +26,10 @@ bool FileOperations::rename(const QString &from, const QString &to)
 bool FileOperations::writeFile(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    return finishFile(file);
 }
 
 bool FileOperations::readFile(const QString &path, QByteArray *content) const

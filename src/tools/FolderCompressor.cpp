@@ -1,5 +1,7 @@
 #include "FolderCompressor.h"
 
+#include "common/FileReplace.h"
+
 #include "BackupArchiveReader.h"
 #include "BackupArchiveWriter.h"
 #include "JobLeftovers.h"
@@ -52,6 +54,30 @@ bool isSqliteCompanion(const QString &name)
     const QString db = Dbfunc::databaseFileName();
     return name == db + QLatin1String("-journal") || name == db + QLatin1String("-wal")
         || name == db + QLatin1String("-shm");
+}
+
+// The program's own marks in a folder (an unpack under way, a folder kept
+// on purpose): never a part of the seller's data.
+bool isOwnMark(const QString &name)
+{
+    return name == JobLeftovers::unpackMarkerName() || name == JobLeftovers::keptMarkerName();
+}
+
+// Whether the backup packs a record of this path (relative to the data
+// folder, "/" between its parts). The restore unpacks nothing else: a
+// record the backup never writes (the notes and copies of running jobs
+// under tmpimages, logs, backups, a live journal) came from elsewhere.
+bool isPackedPath(const QString &relative)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    if (parts.isEmpty() || parts.last().isEmpty())
+        return false;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        if (parts.at(i).isEmpty() || isSkippedFolder(parts.at(i)))
+            return false;
+    }
+    const QString &name = parts.last();
+    return !isOwnMark(name) && !(parts.size() == 1 && isSqliteCompanion(name));
 }
 
 int clamp32(qint64 v)
@@ -135,8 +161,9 @@ bool FolderCompressor::runBackup()
         archive.cancelWriting();
         return false;
     }
-    if (!archive.commit())
-        return fail(tr("Das Archiv konnte nicht geschrieben werden: %1").arg(WriteFailure::describe(&archive, m_second)));
+    QString why;
+    if (!finishFile(archive, &why))
+        return fail(tr("Das Archiv konnte nicht geschrieben werden: %1").arg(why));
     return true;
 }
 
@@ -202,7 +229,7 @@ bool FolderCompressor::packFolder(const QString &folder, const QString &prefix)
         else if (top && !mysql && name == Dbfunc::databaseFileName())
             ok = !m_snapshot.isEmpty() ? packFile(m_snapshot, recordPath)
                                        : fail(tr("Die Datenbank konnte nicht kopiert werden: %1").arg(name));
-        else if (top && !mysql && isSqliteCompanion(name))
+        else if ((top && !mysql && isSqliteCompanion(name)) || isOwnMark(name))
             ;
         else
             ok = packFile(QFileInfo(folder + QLatin1Char('/') + name).absoluteFilePath(), recordPath);
@@ -336,6 +363,14 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
             continue;
         }
         const QString relative = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1);
+        if (!isPackedPath(relative)) {
+            qWarning() << "Restore: skipped a record no backup writes" << path;
+            if (!reader.skip()) {
+                ok = fail(tr("Die Sicherung ist beschädigt: %1").arg(reader.error()));
+                break;
+            }
+            continue;
+        }
         const QString target = root + QLatin1Char('/') + relative;
         const QString parent = QFileInfo(target).absolutePath();
         QDir().mkpath(parent);

@@ -1,9 +1,13 @@
 #include "JobLeftovers.h"
 
+#include "BackupTarget.h"
+
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -109,16 +113,31 @@ QStringList JobLeftovers::removeUnfinishedBackups(const QString &dataDir)
         const QString archive = note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()) : QString();
         note.close();
         bool all = true;
-        if (!archive.isEmpty()) {
-            // The archive under its temporary name: its own name and six
-            // characters more (the archive itself, if it was finished, stays).
-            const QFileInfo info(archive);
+        const QFileInfo info(archive);
+        // Only a note this program wrote, for an archive it named: the
+        // note's own name follows from the archive's path.
+        const bool ours = !archive.isEmpty() && info.isAbsolute() && QDir::cleanPath(archive) == archive
+                       && BackupTarget::isArchiveName(info.fileName()) && noteOf(dataDir, archive) == notePath;
+        if (!ours)
+            qWarning() << "Backup leftovers: a note names no archive of this program" << notePath;
+        if (ours) {
+            // The archive under its temporary name (QSaveFile's: its own name,
+            // a dot and six letters or digits), written after the note. The
+            // archive itself, if it was finished, stays.
+            const QDateTime noted = QFileInfo(notePath).lastModified().addSecs(-2);
+            const QRegularExpression partial(QRegularExpression::anchoredPattern(
+                QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
             const QDir beside = info.absoluteDir();
-            const QStringList partial = beside.entryList({ info.fileName() + QStringLiteral(".??????") },
-                                                         QDir::Files | QDir::Hidden);
-            for (const QString &file : partial)
-                all = QFile::remove(beside.filePath(file)) && all;
-            if (!partial.isEmpty())
+            bool any = false;
+            for (const QString &file : beside.entryList({ info.fileName() + QStringLiteral(".*") },
+                                                        QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+                const QString path = beside.filePath(file);
+                if (!partial.match(file).hasMatch() || QFileInfo(path).lastModified() < noted)
+                    continue;
+                all = QFile::remove(path) && all;
+                any = true;
+            }
+            if (any)
                 removed << QDir::toNativeSeparators(archive);
         }
         if (all)
@@ -127,19 +146,25 @@ QStringList JobLeftovers::removeUnfinishedBackups(const QString &dataDir)
     return removed;
 }
 
-QStringList JobLeftovers::removeUnfinishedRestores(const QString &dataDir, const QString &recorded)
+JobLeftovers::RestoreLeftovers JobLeftovers::removeUnfinishedRestores(const QString &dataDir,
+                                                                      const QString &recorded)
 {
     // The names a restore chooses, in the order it chooses them.
-    QStringList removed;
+    RestoreLeftovers found;
     for (QString folder = withoutSlash(dataDir) + QStringLiteral("_bk"); QFileInfo(folder).isDir();
          folder += QStringLiteral("_bk")) {
         if (sameFolder(folder, recorded))
             continue;
-        const bool unfinished = QFileInfo::exists(folder + QLatin1Char('/') + unpackMarkerName());
-        if (!unfinished && QFileInfo::exists(folder + QLatin1Char('/') + keptMarkerName()))
+        if (QFileInfo::exists(folder + QLatin1Char('/') + unpackMarkerName())) {
+            if (QDir(folder).removeRecursively())
+                found.removed << folder;
             continue;
-        if (QDir(folder).removeRecursively())
-            removed << folder;
+        }
+        if (QFileInfo::exists(folder + QLatin1Char('/') + keptMarkerName()))
+            continue;
+        found.unmarked << folder;
+        if (!markKept(folder))
+            qWarning() << "Restore leftovers: cannot mark the folder as seen" << folder;
     }
-    return removed;
+    return found;
 }

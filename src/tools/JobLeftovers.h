@@ -11,7 +11,8 @@
 // mark stays until the restore is recorded for the next start. A folder
 // no restore waits for is a leftover, unless the program kept it on
 // purpose and told the seller where it lies (a declined or refused
-// restore): those carry a mark of their own. A backup's copy of the SQLite
+// restore): those carry a mark of their own. A folder of that name without
+// either mark is not the program's: it is named to the seller and kept. A backup's copy of the SQLite
 // database lies in a folder of its own under the data directory's
 // "tmpimages"; one found while no backup runs was left by a backup that
 // did not end. A backup also leaves a note there naming its archive while
@@ -41,12 +42,24 @@ public:
     static void backupEnded(const QString &dataDir, const QString &archive);
     // The archives cut off by backups that did not end (the partial files
     // under a temporary name beside them), removed with their notes; the
-    // archives' names.
+    // archives' names. Only a note whose name follows from its archive's
+    // path, for an archive named as BackupTarget names them, counts; and
+    // only the temporary file QSaveFile makes for that archive (its name, a
+    // dot, six letters or digits), written after the note, goes.
     static QStringList removeUnfinishedBackups(const QString &dataDir);
 
-    // Removes the restore folders beside dataDir that no restore waits for:
-    // those still marked unfinished and those neither recorded nor kept on
-    // purpose. recorded is the folder the pending restore names (empty when
-    // none waits). The folders removed.
-    static QStringList removeUnfinishedRestores(const QString &dataDir, const QString &recorded);
+    // What removeUnfinishedRestores did: the restore folders it removed,
+    // and those beside dataDir it left alone because no restore of this
+    // program marked them (the seller's own copy, an older version's
+    // folder). Those are marked kept, so that they are named only once.
+    struct RestoreLeftovers
+    {
+        QStringList removed;
+        QStringList unmarked;
+    };
+    // Removes the restore folders beside dataDir that a restore cut off in
+    // its unpacking left: those still marked unfinished that no restore
+    // waits for. recorded is the folder the pending restore names (empty
+    // when none waits).
+    static RestoreLeftovers removeUnfinishedRestores(const QString &dataDir, const QString &recorded);
 };

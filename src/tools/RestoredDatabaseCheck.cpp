@@ -1,9 +1,12 @@
 #include "RestoredDatabaseCheck.h"
 
+#include "db/DbSchema.h"
 #include "db/DbUpgrade.h"
+#include "db/StoreProblem.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,40 +22,56 @@ bool refuse(QString *why, const QString &text)
     return false;
 }
 
-// What every version of the program has had since its first: the tables
-// and the columns of items that the upgrades never add.
+// What every version of the program has had since its first: a database
+// without one of them is another program's.
 const char *const kOwnTables[] = { "items", "folders", "accounts" };
-const char *const kOwnItemColumns[] = { "id", "title", "folder" };
 
-// The program's own tables and columns the database lacks, as names
-// ("items.folder" for a column); empty when it has all of them.
-QStringList missingOwnParts(QSqlDatabase &db, QString *problem)
+QStringList tablesOf(QSqlDatabase &db, QString *problem)
 {
-    QStringList missing;
-    QSqlQuery query(db);
     QStringList tables;
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
         *problem = query.lastError().text();
-        return missing;
+        return tables;
     }
     while (query.next())
         tables << query.value(0).toString().toLower();
+    return tables;
+}
+
+// The program's own tables the database lacks; empty when it has them.
+QStringList missingOwnTables(const QStringList &tables)
+{
+    QStringList missing;
     for (const char *table : kOwnTables) {
         if (!tables.contains(QLatin1String(table)))
             missing << QLatin1String(table);
     }
-    if (!missing.isEmpty())
-        return missing;
-    QStringList columns;
-    if (!query.exec(QStringLiteral("PRAGMA table_info(items)"))) {
-        *problem = query.lastError().text();
-        return missing;
-    }
-    while (query.next())
-        columns << query.value(1).toString().toLower();
-    for (const char *column : kOwnItemColumns) {
-        if (!columns.contains(QLatin1String(column)))
-            missing << QStringLiteral("items.") + QLatin1String(column);
+    return missing;
+}
+
+// The columns of the current schema that the database's tables lack and
+// no upgrade adds, as "table.column"; a table it lacks as a whole the
+// start creates.
+QStringList missingColumns(QSqlDatabase &db, const QStringList &tables, QString *problem)
+{
+    QStringList missing;
+    const QHash<QString, QStringList> required = DbUpgrade::columnsUpgradesCannotAdd();
+    QSqlQuery query(db);
+    for (const QString &table : DbSchema::tableNames()) {
+        if (!tables.contains(table.toLower()))
+            continue;
+        if (!query.exec(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'))) {
+            *problem = query.lastError().text();
+            return missing;
+        }
+        QStringList columns;
+        while (query.next())
+            columns << query.value(1).toString();
+        for (const QString &column : required.value(table)) {
+            if (!columns.contains(column, Qt::CaseInsensitive))
+                missing << table + QLatin1Char('.') + column;
+        }
     }
     return missing;
 }
@@ -78,13 +97,22 @@ bool RestoredDatabaseCheck::usable(const QString &file, QString *why)
             problem = db.lastError().text();
         } else {
             QSqlQuery query(db);
+            // Every page read before anything else: a damaged file would
+            // be found only by the start on it, with the data swapped.
+            const QStringList damage = StoreProblem::quickCheck(db);
+            const QStringList tables = damage.isEmpty() ? tablesOf(db, &problem) : QStringList();
             QStringList missing;
-            if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) || !query.next())
-                problem = query.lastError().text();
-            else if (query.value(0).toInt() == 0)
+            if (!damage.isEmpty())
+                problem = tr("sie ist beschädigt (%1)").arg(damage.join(QStringLiteral("; ")));
+            else if (!problem.isEmpty())
+                ;   // the tables could not be read: the driver's words
+            else if (tables.isEmpty())
                 problem = tr("sie enthält keine Tabellen");
-            else if (!(missing = missingOwnParts(db, &problem)).isEmpty())
+            else if (!(missing = missingOwnTables(tables)).isEmpty())
                 problem = tr("sie ist keine Datenbank von Kalvento, es fehlt: %1").arg(missing.join(QStringLiteral(", ")));
+            else if (!(missing = missingColumns(db, tables, &problem)).isEmpty())
+                problem = tr("ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen kann: %1")
+                              .arg(missing.join(QStringLiteral(", ")));
             if (problem.isEmpty()
                 && query.exec(QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'DatabaseVersion'"))
                 && query.next())

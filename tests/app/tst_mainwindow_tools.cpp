@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -112,6 +113,33 @@ class TestMainWindowTools : public QObject
         }
         QSqlDatabase::removeDatabase(QStringLiteral("copy"));
         return TestFiles::readAll(file);
+    }
+    // A copy of the live database whose items table has a page of noise.
+    QByteArray damagedDatabaseCopy()
+    {
+        QTemporaryDir scratch;
+        const QString file = scratch.filePath(QStringLiteral("copy.sqlite"));
+        if (!w->db->execSql(QStringLiteral("VACUUM INTO ") + Dbfunc::quoteSql(file)))
+            return QByteArray();
+        int page = 0;
+        int pageSize = 0;
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
+            copy.setDatabaseName(file);
+            QSqlQuery query(copy);
+            if (copy.open() && query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'items'"))
+                && query.next())
+                page = query.value(0).toInt();
+            if (query.exec(QStringLiteral("PRAGMA page_size")) && query.next())
+                pageSize = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("copy"));
+        QByteArray bytes = TestFiles::readAll(file);
+        if (page < 2 || pageSize < 512 || bytes.size() < page * pageSize)
+            return QByteArray();
+        for (int i = 0; i < pageSize; ++i)
+            bytes[(page - 1) * pageSize + i] = char(0xa5 ^ i);
+        return bytes;
     }
     static QByteArray picture()
     {
@@ -492,6 +520,10 @@ private slots:
         QTest::newRow("no database") << "garbage" << "lässt sich nicht verwenden";
         QTest::newRow("no tables") << "tables" << "enthält keine Tabellen";
         QTest::newRow("another program's database") << "foreign" << "keine Datenbank von Kalvento, es fehlt: items, folders";
+        QTest::newRow("items without price") << "noprice"
+                                             << "ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen "
+                                                "kann: items.price";
+        QTest::newRow("a damaged page") << "damaged" << "sie ist beschädigt (";
     }
     void unusableDatabaseIsNotRestored()
     {
@@ -503,6 +535,10 @@ private slots:
             database = databaseCopy(QStringLiteral("UPDATE options SET optionvalue = '99' WHERE optionname = 'DatabaseVersion'"));
         else if (kind == QLatin1String("garbage"))
             database = QByteArray("SQLite format 3") + QByteArray(4000, 'x');
+        else if (kind == QLatin1String("noprice"))
+            database = databaseCopy(QStringLiteral("ALTER TABLE items DROP COLUMN price"));
+        else if (kind == QLatin1String("damaged"))
+            database = damagedDatabaseCopy();
         if (kind == QLatin1String("tables") || kind == QLatin1String("foreign")) {
             // A database file with no table at all, or with the tables of
             // another program only.
@@ -525,10 +561,14 @@ private slots:
         writeArchive(archive, { { QStringLiteral("/kalventov2.sqlite"), database },
                                 { QStringLiteral("/adimages/rad0.jpg"), QByteArray("anderes Bild") } });
         w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("vorher"));
+        const QByteArray databaseBefore = TestFiles::readAll(m_dataDir + QStringLiteral("kalventov2.sqlite"));
+        const QByteArray pictureBefore = TestFiles::readAll(w->db->adImagesPath() + QStringLiteral("rad0.jpg"));
         errors.clear();
         shown.clear();
         BackupTarget::setChooser([archive](const QString &) { return archive; });
         action("actionDatenbank_wiederherstellen")->trigger();
+        QCOMPARE(TestFiles::readAll(m_dataDir + QStringLiteral("kalventov2.sqlite")), databaseBefore);
+        QCOMPARE(TestFiles::readAll(w->db->adImagesPath() + QStringLiteral("rad0.jpg")), pictureBefore);
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().startsWith(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ")) && errors.first().contains(reason),
                  qPrintable(errors.first()));
@@ -584,10 +624,13 @@ private slots:
     // What killed jobs leave goes at the next start, and the seller reads
     // what was removed: a restore cut off in its unpacking (still marked),
     // one killed after the unpacking but before its record (the real job
-    // ran, nothing recorded it), an unmarked copy no restore waits for, a
-    // backup's copy of the database and its archive written under a
-    // temporary name. A restore folder the program kept on purpose (one the
-    // seller declined) stays.
+    // ran, nothing recorded it), a backup's copy of the database and its
+    // archive written under a temporary name. A restore folder the program
+    // kept on purpose (one the seller declined) stays; so does a folder of
+    // that name the program did not mark (the seller's own copy), named
+    // once. Nothing goes that the program did not make: not a file of the
+    // seller's beside the archive, nor what a note for another name would
+    // match.
     void leftoversOfKilledJobsGoAtTheNextStart()
     {
         recordMessages();
@@ -621,6 +664,21 @@ private slots:
         QVERIFY(JobLeftovers::backupStarted(m_dataDir, archive));
         TestFiles::writeFile(archive + QStringLiteral(".Xy12Zq"), QByteArray(5000, 'z'));
         TestFiles::writeFile(backupFolder + QStringLiteral("Kalvento_1.backup"), "ein früheres Backup");
+        const QString sellers = archive + QStringLiteral(".backup");
+        TestFiles::writeFile(sellers, "eine Kopie des Sellers");
+        {
+            QFile dated(sellers);
+            QVERIFY(dated.open(QIODevice::ReadWrite));
+            QVERIFY(dated.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime));
+        }
+        // A note as one for any other file would read, named as the
+        // program names its notes.
+        const QString filed = m_home.filePath(QStringLiteral("Ablage/"));
+        QVERIFY(QDir().mkpath(filed));
+        QVERIFY(JobLeftovers::backupStarted(m_dataDir, filed + QStringLiteral("Rechnungen")));
+        QVERIFY(JobLeftovers::backupStarted(m_dataDir, filed + QStringLiteral("Kalvento")));
+        for (const char *name : { "Rechnungen.backup", "Rechnungen.tar.gz", "Kalvento.backup" })
+            TestFiles::writeFile(filed + QLatin1String(name), name);
         delete w;
         w = nullptr;
         Dbfunc::removeAllConnections();
@@ -630,20 +688,29 @@ private slots:
         QVERIFY(!w->startupFailed());
         const QString all = shown.join(QLatin1Char('\n'));
         QVERIFY2(all.contains(QStringLiteral("bevor sie für den nächsten Start vorgemerkt war")) && all.contains(cut)
-                     && all.contains(unrecorded) && all.contains(unmarked) && !all.contains(declined),
+                     && all.contains(unrecorded) && !all.contains(declined),
                  qPrintable(all));
+        const QString named = QStringLiteral("Neben Deinem Datenordner liegt der Ordner %1. Er ist keine unterbrochene "
+                                             "Wiederherstellung dieses Programms und bleibt deshalb unverändert liegen.")
+                                  .arg(unmarked);
+        QVERIFY2(all.contains(named), qPrintable(all));
+        QCOMPARE(TestFiles::readAll(unmarked + QStringLiteral("/kalventov2.sqlite")), QByteArray("alt"));
         QVERIFY2(all.contains(QStringLiteral("Ein Backup wurde nicht zu Ende geschrieben"))
                      && all.contains(QDir::toNativeSeparators(archive)),
                  qPrintable(all));
-        for (const QString &gone : { cut, unrecorded, unmarked, snapshot, archive + QStringLiteral(".Xy12Zq") })
+        for (const QString &gone : { cut, unrecorded, snapshot, archive + QStringLiteral(".Xy12Zq") })
             QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
         QCOMPARE(TestFiles::readAll(declined + QStringLiteral("/kalventov2.sqlite")), QByteArray("bleibt"));
         QCOMPARE(TestFiles::readAll(backupFolder + QStringLiteral("Kalvento_1.backup")), QByteArray("ein früheres Backup"));
+        QCOMPARE(TestFiles::readAll(sellers), QByteArray("eine Kopie des Sellers"));
+        for (const char *name : { "Rechnungen.backup", "Rechnungen.tar.gz", "Kalvento.backup" })
+            QCOMPARE(TestFiles::readAll(filed + QLatin1String(name)), QByteArray(name));
         // The next restore takes the free name again.
         QCOMPARE(BackupTarget::restoreFolder(m_dataDir), cut);
         QDir(declined).removeRecursively();
 
-        // Told once: the next start finds nothing more.
+        // Told once: the next start finds nothing more, the seller's folder
+        // is still there.
         delete w;
         w = nullptr;
         Dbfunc::removeAllConnections();
@@ -651,6 +718,62 @@ private slots:
         w = new MainWindow;
         QVERIFY(!w->startupFailed());
         QVERIFY(!shown.join(QLatin1Char('\n')).contains(QStringLiteral("wurde entfernt")));
+        QVERIFY(!shown.join(QLatin1Char('\n')).contains(unmarked));
+        QCOMPARE(TestFiles::readAll(unmarked + QStringLiteral("/kalventov2.sqlite")), QByteArray("alt"));
+        QDir(unmarked).removeRecursively();
+        QDir(filed).removeRecursively();
+    }
+
+    // A crafted archive whose records the backup never writes: notes of
+    // running backups under tmpimages naming the seller's files elsewhere,
+    // logs, a backup folder. None of them is unpacked, and after the swap
+    // and another start every file they named is still there.
+    void recordsNoBackupWritesAreNotRestored()
+    {
+        recordMessages();
+        const QString filed = m_home.filePath(QStringLiteral("Ablage/"));
+        QVERIFY(QDir().mkpath(filed));
+        for (const char *name : { "Rechnungen.backup", "Rechnungen.tar.gz", "Kalvento.backup" })
+            TestFiles::writeFile(filed + QLatin1String(name), name);
+        const auto noteName = [](const QString &path) {
+            return QString::fromLatin1(
+                QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+        };
+        const QString rechnungen = filed + QStringLiteral("Rechnungen");
+        const QString kalvento = filed + QStringLiteral("Kalvento");
+        const QString archive = m_home.filePath(QStringLiteral("praepariert.backup"));
+        writeArchive(archive, { { QStringLiteral("/kalventov2.sqlite"), databaseCopy(QStringLiteral("SELECT 1")) },
+                                { QStringLiteral("/tmpimages/backups-running/") + noteName(rechnungen), rechnungen.toUtf8() },
+                                { QStringLiteral("/tmpimages/backups-running/") + noteName(kalvento), kalvento.toUtf8() },
+                                { QStringLiteral("/Logs/alt.log"), QByteArray("fremd") },
+                                { QStringLiteral("/adimages/backup/x.jpg"), QByteArray("fremd") },
+                                { QStringLiteral("/kalventov2.sqlite-journal"), QByteArray("fremd") },
+                                { QStringLiteral("/adimages/rad9.jpg"), QByteArray("Bild") } });
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action("actionDatenbank_wiederherstellen")->trigger();
+        const QString restoreFolder = QDir::cleanPath(m_dataDir) + QStringLiteral("_bk");
+        QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), restoreFolder);
+        QCOMPARE(TestFiles::readAll(restoreFolder + QStringLiteral("/adimages/rad9.jpg")), QByteArray("Bild"));
+        for (const char *never : { "/tmpimages", "/Logs", "/adimages/backup", "/kalventov2.sqlite-journal" })
+            QVERIFY2(!QFileInfo::exists(restoreFolder + QLatin1String(never)), never);
+        delete w;
+        w = nullptr;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+        for (int start = 0; start < 2; ++start) {
+            w = new MainWindow;
+            QVERIFY(!w->startupFailed());
+            delete w;
+            w = nullptr;
+            Dbfunc::removeAllConnections();
+        }
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QVERIFY(!QFileInfo::exists(restoreFolder));
+        for (const char *name : { "Rechnungen.backup", "Rechnungen.tar.gz", "Kalvento.backup" })
+            QCOMPARE(TestFiles::readAll(filed + QLatin1String(name)), QByteArray(name));
+        QDir(filed).removeRecursively();
+        QFile::remove(archive);
     }
 };
 

@@ -1,11 +1,14 @@
 #include "DbTestEngine.h"
+#include "FileSizeLimit.h"
 #include "MessageBoxRecorder.h"
 
 #include "db/Dbfunc.h"
 #include "io/ExportAction.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,6 +64,72 @@ private slots:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("ads").toArray().size(), 1200);
+    }
+
+    // A drive that fills in the export's last bytes (those Qt still holds
+    // in its buffer when the file is finished) is named as full; no cut
+    // file takes the target's place, an earlier file there keeps its
+    // content.
+    void driveFullInTheLastBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("ads");
+        QTest::addColumn<int>("shortBy");   // 0: half the file
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("JSON, one byte short") << "ads.json" << 2000 << 1 << false;
+        QTest::newRow("JSON, 4 KB short") << "ads.json" << 2000 << 4096 << false;
+        QTest::newRow("JSON, almost 16 KB short") << "ads.json" << 2000 << 16000 << false;
+        QTest::newRow("CSV, one byte short") << "ads.csv" << 2000 << 1 << false;
+        QTest::newRow("CSV, 8 KB short") << "ads.csv" << 2000 << 8192 << true;
+        QTest::newRow("one ad over an earlier export") << "ads.json" << 1 << 0 << true;
+    }
+    void driveFullInTheLastBytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, ads);
+        QFETCH(int, shortBy);
+        QFETCH(bool, earlier);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const QList<int> ids = fillAds(*db, ads);
+        QTemporaryDir dir;
+        // The size of the whole export, written once where there is room.
+        const QString whole = dir.filePath(QStringLiteral("ganz-") + name);
+        QString message;
+        QVERIFY(db->exportData(1, whole, ids, message, false));
+        const qint64 size = QFileInfo(whole).size();
+        QVERIFY(size > 100);
+        const qint64 cap = shortBy > 0 ? size - shortBy : size / 2;
+        QVERIFY(cap > 0);
+        const QString target = dir.filePath(name);
+        const QByteArray before = QByteArray("frühere Ausgabe\n").repeated(1300);
+        if (earlier) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write(before), qint64(before.size()));
+        }
+        ExportAction::setFileChooser([&](QWidget *, const QString &) { return target; });
+        QWidget window;
+        MessageBoxRecorder boxes;
+        {
+            FileSizeLimit limit(cap);
+            QVERIFY(limit.isActive());
+            ExportAction::run(&window, db.get(), ids, false);
+        }
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Der Datenträger ")) && boxes.last().text.contains(QStringLiteral(" ist voll")),
+                 qPrintable(boxes.last().text));
+        QVERIFY(!boxes.last().text.contains(QStringLiteral("erfolgreich")));
+        QCOMPARE(boxes.last().kind, 1);
+        if (earlier) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), before);
+        } else {
+            QVERIFY(!QFile::exists(target));
+        }
+        // Nothing of the cut file stays beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), earlier ? 2 : 1);
     }
 
     // Cancel in the progress dialog stops the export; no file is left.

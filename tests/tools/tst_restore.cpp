@@ -1,4 +1,5 @@
 #include "DbTestEngine.h"
+#include "FileSizeLimit.h"
 
 #include "tools/FileOperations.h"
 #include "tools/JobThread.h"
@@ -214,6 +215,26 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("data.restoring"))));
         QCOMPARE(RestoreSwap::recover(dir.filePath(QStringLiteral("data")), FileOperations::instance()),
                  RestoreSwap::Recovery::None);
+    }
+
+    // A drive too full for the journal's last bytes: nothing is swapped,
+    // since a start cut off in the swap could not read which folders moved.
+    void journalNotWhollyWrittenStopsTheSwap()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data_bk"))));
+        RestoreSwap::Outcome outcome;
+        {
+            FileSizeLimit limit(20);
+            QVERIFY(limit.isActive());
+            outcome = RestoreSwap::swap(dir.filePath(QStringLiteral("data_bk")), dir.filePath(QStringLiteral("data/")),
+                                        FileOperations::instance());
+        }
+        QCOMPARE(outcome, RestoreSwap::Outcome::NotRecorded);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("data_bk"))).isDir());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("data_old"))));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("data.restoring"))));
     }
 
     // With MySQL the pending restore belongs to one workstation: another

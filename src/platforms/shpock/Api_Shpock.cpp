@@ -1,4 +1,6 @@
 #include "Api_Shpock.h"
+
+#include "common/FileReplace.h"
 #include "ShpockTemplate.h"
 
 #include "platforms/ApiRequest.h"
@@ -244,7 +246,7 @@ bool Api_Shpock::downloadFile(const QString &url, const QString &referer, const 
     if (filePath.isEmpty())
         return true;
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(reply.rawBody) != reply.rawBody.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(reply.rawBody) != reply.rawBody.size() || !finishFile(file)) {
         qWarning() << "Can't write response to file" << filePath;
         return false;
     }

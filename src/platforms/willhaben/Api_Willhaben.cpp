@@ -1,5 +1,7 @@
 #include "Api_Willhaben.h"
 
+#include "common/FileReplace.h"
+
 #include "common/AccountCookieFile.h"
 #include "common/AppProperties.h"
 #include "common/CredentialCipher.h"
@@ -359,7 +361,7 @@ bool Api_Willhaben::downloadFile(const QString &address, const QString &filePath
             return false;
     }
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(reply.rawBody) != reply.rawBody.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(reply.rawBody) != reply.rawBody.size() || !finishFile(file)) {
         qWarning() << "Can't write response to file" << filePath;
         return false;
     }

@@ -1,5 +1,8 @@
 #include "FeedFile.h"
 
+#include "common/FileReplace.h"
+#include "common/WriteFailure.h"
+
 #include "shops/Shopware.h"
 
 #include <QFile>
@@ -39,11 +42,14 @@ bool FeedFile::commit(QString *error)
     m_stream->flush();
     const bool written = m_stream->status() == QTextStream::Ok;
     m_stream.reset();
-    if (!written)
+    QString why;
+    if (!written) {
+        why = WriteFailure::describe(&m_file, m_path);
         m_file.cancelWriting();
-    if (!m_file.commit()) {
-        *error = Shopware::tr("Die Feed-Datei %1 konnte nicht geschrieben werden: %2")
-                     .arg(QFileInfo(m_path).fileName(), m_file.errorString());
+        m_file.commit(); // after cancelWriting this only closes; the old file stays
+    }
+    if (!written || !finishFile(m_file, &why)) {
+        *error = Shopware::tr("Die Feed-Datei %1 konnte nicht geschrieben werden: %2").arg(QFileInfo(m_path).fileName(), why);
         return false;
     }
     return true;

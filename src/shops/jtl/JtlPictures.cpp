@@ -1,5 +1,7 @@
 #include "JtlPictures.h"
 
+#include "common/FileReplace.h"
+
 #include "JtlDatabase.h"
 
 #include "common/HttpHelpers.h"
@@ -29,7 +31,7 @@ bool storePictureBytes(const QString &folder, const QString &name, const QByteAr
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return finishFile(file);
 }
 
 JtlPictures::JtlPictures(JtlDatabase &db, QString pictureFolder)

@@ -1,5 +1,7 @@
 #include "PublicationJournal.h"
 
+#include "common/FileReplace.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
@@ -158,8 +160,9 @@ bool PublicationJournal::rewrite(const QList<QJsonObject> &gone, const QJsonObje
         return false;
     }
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kept) != kept.size() || !file.commit()) {
-        qWarning() << "publication journal: cannot rewrite" << m_path << file.errorString();
+    QString why;
+    if (!file.open(QIODevice::WriteOnly) || file.write(kept) != kept.size() || !finishFile(file, &why)) {
+        qWarning() << "publication journal: cannot rewrite" << m_path << file.errorString() << why;
         file.cancelWriting();
         return false;
     }
