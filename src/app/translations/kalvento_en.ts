@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -1305,14 +1305,14 @@ Continue?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+186"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+187"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation>eBay Kleinanzeigen sent an empty reply</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt</source>
         <translation>The reply from eBay Kleinanzeigen is not a valid JSON object</translation>
     </message>
@@ -5603,7 +5603,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKlReplies</name>
     <message>
-        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+88"/>
+        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+89"/>
         <location line="+20"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation>eBay Kleinanzeigen sent an empty reply</translation>
@@ -5624,7 +5624,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The reply from eBay Kleinanzeigen contains no account details</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+57"/>
         <source>Gewerblich</source>
         <translation>Commercial</translation>
     </message>
@@ -5836,7 +5836,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 – The ad may be online all the same. This is being checked; it will only be sent again if it is missing there.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+161"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
@@ -5856,21 +5856,22 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>You have not chosen a category. Please correct your entry</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+47"/>
+        <location line="-112"/>
+        <location line="+125"/>
+        <location line="+49"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
+        <location line="-74"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+155"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+111"/>
+        <location line="+18"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+113"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
@@ -5903,7 +5904,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+322"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+338"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -5914,7 +5915,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-150"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-162"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5929,7 +5930,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+134"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Login expired: edit the account in the settings and save it</translation>
     </message>
@@ -6129,6 +6130,16 @@ If you cancel, they are put back into their original folder and not listed again
         <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Publication interrupted, being checked</translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/HeldTwins.cpp" line="+41"/>
+        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
+        <translation>Could not read whether an ad with the same title and price is still being checked (%1), so this ad is not posted. Please try again later.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
+        <translation>An ad with the same title and price may already be online and is still being checked, so this ad is not posted. Try again once the check is complete.</translation>
     </message>
 </context>
 <context>
@@ -9675,7 +9686,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+8"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+6"/>
         <location line="+24"/>
         <location line="+15"/>
