@@ -4,11 +4,10 @@
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
-int HeldTwins::count(Dbfunc *db, const QString &platform, qint64 itemId, qint64 account,
-                          const QVariantMap &row)
+int HeldTwins::count(Dbfunc *db, const QString &platform, qint64 itemId, qint64 account, const QVariantMap &row)
 {
-    QVariantList values{ itemId, account,
-                         row.value(QStringLiteral("title")).toString(), row.value(QStringLiteral("price")).toInt() };
+    QVariantList values{ itemId, account, row.value(QStringLiteral("title")).toString(),
+                         row.value(QStringLiteral("price")).toInt() };
     const QString twin = QStringLiteral("items.id <> ? AND %1 = ? AND LOWER(items.title) = LOWER(?) AND "
                                         "items.price = ? AND ") + AdHold::heldCondition(QStringLiteral("items"));
     QString statement;
@@ -32,7 +31,7 @@ int HeldTwins::count(Dbfunc *db, const QString &platform, qint64 itemId, qint64 
 }
 
 QString HeldTwins::refusal(Dbfunc *db, const QString &platform, qint64 itemId, qint64 account,
-                          const QVariantMap &row)
+                           const QVariantMap &row)
 {
     const int twins = count(db, platform, itemId, account, row);
     if (twins == 0)

@@ -18,14 +18,13 @@ class HeldTwins
 
 public:
     // Why ad itemId (its row: items.* with the platform row's columns) may
-    // not go out on the platform ("eBay Kleinanzeigen", "markt.de" or a platform
-    // row's type) under the account; empty when no held twin stands in
-    // its way. A read that failed refuses as well.
+    // not go out on the platform ("eBay Kleinanzeigen", "markt.de" or a
+    // platform row's type) under the account; empty when no held twin
+    // stands in its way. A read that failed refuses as well.
     static QString refusal(Dbfunc *db, const QString &platform, qint64 itemId, qint64 account,
-                          const QVariantMap &row);
+                           const QVariantMap &row);
 
 private:
     // The held twins' count; -1 when it could not be read.
-    static int count(Dbfunc *db, const QString &platform, qint64 itemId, qint64 account,
-                          const QVariantMap &row);
+    static int count(Dbfunc *db, const QString &platform, qint64 itemId, qint64 account, const QVariantMap &row);
 };
