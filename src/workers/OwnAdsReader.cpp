@@ -131,8 +131,9 @@ OwnAdsListing OwnAdsReader::readEbayKl(const AccountItem &account, Dbfunc *db)
         // Every page, not only the first, must be a list page of the relay.
         if (!doc.isObject() || !ListPageShape::matchesAny(Api_Ebay_Kleinanzeigen::adListPageShapes(), doc.object())) {
             const QString error = api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError();
-            // The relay answered, with an error status: it refuses the list.
-            if (reply.isEmpty() && api->httpStatus >= 400)
+            // The relay answered with an error status or its own error
+            // document: it refuses the list.
+            if ((reply.isEmpty() && api->httpStatus >= 400) || api->relayRefused())
                 return refused(error);
             return incomplete(error);
         }

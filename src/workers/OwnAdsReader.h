@@ -30,7 +30,8 @@ struct OwnAdsListing
     QList<AdItem> ads;
     QString error;           // why the listing is incomplete
     // The account is refused until the seller mends it: not signed in, the
-    // log-in failed, the list call answered with an error status.
+    // log-in failed, the list call answered with an error status or the
+    // relay's error document.
     bool refused = false;
     // How far the marketplace's clock is ahead of this workstation's, where
     // its answers named their time (the relay, markt.de).

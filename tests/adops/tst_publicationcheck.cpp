@@ -278,16 +278,19 @@ private slots:
             return;
         }
         if (!listed) {
-            // Held with its claim until two complete looks minutes apart miss
-            // it; a planned ad going due stays where it is meanwhile.
+            // Held with its claim until two complete looks minutes apart,
+            // the second half an hour after the start, miss it; a planned ad
+            // going due stays where it is meanwhile.
             worker.runPass();
             QCOMPARE(f.value(ad, "folder"), QString::number(folder));
             QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
             QVERIFY(journalHoldsClaim(f));
-            Clock::setFixed(start.addSecs(6 * 60));
-            worker.runPass();
-            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-            Clock::setFixed(start.addSecs(21 * 60));
+            for (int minutes : { 6, 21 }) {
+                Clock::setFixed(start.addSecs(minutes * 60));
+                worker.runPass();
+                QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+            }
+            Clock::setFixed(start.addSecs(31 * 60));
             worker.runPass();
             QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
             QVERIFY(!journalHoldsClaim(f));

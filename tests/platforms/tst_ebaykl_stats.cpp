@@ -56,24 +56,39 @@ private slots:
     }
 
     // The relay's own answers (such as "Unknown user") reach the caller;
-    // nothing unusable is passed off as an ad list.
+    // nothing unusable is passed off as an ad list. The relay's error
+    // document (status 200) is its refusal, in its own words.
     void badRepliesToAReadingCall_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("returned");   // the body comes back (with a text)
-        QTest::newRow("empty") << 200 << QByteArray() << false;
-        QTest::newRow("server error") << 503 << QByteArray("{\"ads\":{}}") << false;
-        QTest::newRow("html") << 200 << QByteArray("<html><body>Wartung</body></html>") << true;
-        QTest::newRow("truncated json") << 200 << QByteArray("{\"ads\":{\"value\":{\"ad\":[") << true;
-        QTest::newRow("unknown user") << 200 << QByteArray("<message>Unknown user</message>") << true;
-        QTest::newRow("cut off") << 200 << QByteArray("{\"ads\":") << false;
+        QTest::addColumn<QString>("refusal");  // the relay's message, when it refuses
+        QTest::newRow("empty") << 200 << QByteArray() << false << QString();
+        QTest::newRow("server error") << 503 << QByteArray("{\"ads\":{}}") << false << QString();
+        QTest::newRow("html") << 200 << QByteArray("<html><body>Wartung</body></html>") << true << QString();
+        QTest::newRow("html naming a message")
+            << 200 << QByteArray("<html><body><message>Wartung</message></body></html>") << true << QString();
+        QTest::newRow("truncated json") << 200 << QByteArray("{\"ads\":{\"value\":{\"ad\":[") << true << QString();
+        QTest::newRow("unknown user") << 200 << QByteArray("<message>Unknown user</message>") << true
+                                      << QStringLiteral("Unknown user");
+        QTest::newRow("error document") << 200 << FakeRelay::errorDocument("Invalid token").body << true
+                                        << QStringLiteral("Invalid token");
+        QTest::newRow("whole error document") << 200 << FakeRelay::errorDocument("Invalid token", true, "401").body
+                                              << true << QStringLiteral("Invalid token (401)");
+        QTest::newRow("error document cut short")
+            << 200 << QByteArray("<api-base-error><message>Invalid token</message><co") << true
+            << QStringLiteral("Invalid token");
+        QTest::newRow("error document without a message")
+            << 200 << QByteArray("<api-base-error><message> </message></api-base-error>") << true << QString();
+        QTest::newRow("cut off") << 200 << QByteArray("{\"ads\":") << false << QString();
     }
     void badRepliesToAReadingCall()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, returned);
+        QFETCH(QString, refusal);
         EbayKlFixture f;
         FakeHttpServer::Reply reply;
         reply.status = status;
@@ -84,8 +99,25 @@ private slots:
         auto api = f.adapter();
         QCOMPARE(api->getAds(0), returned ? QString::fromUtf8(body) : QString());
         QVERIFY(!api->lastError().isEmpty());
+        QCOMPARE(api->relayRefused(), !refusal.isEmpty());
+        if (!refusal.isEmpty())
+            QCOMPARE(api->lastError(), refusal);
         QCOMPARE(api->getAdDetails(QStringLiteral("1")), returned ? QString::fromUtf8(body) : QString());
         QVERIFY(!api->lastError().isEmpty());
+        QCOMPARE(api->relayRefused(), !refusal.isEmpty());
+    }
+
+    // A list page whose ad texts hold the relay's markers is a list page.
+    void listPageNamingAMessageIsNoRefusal()
+    {
+        EbayKlFixture f;
+        FakeRelay::Ad ad{ QStringLiteral("1"), QStringLiteral("<message>Invalid token</message>") };
+        ad.description = QStringLiteral("<api-base-error><message>Invalid token</message></api-base-error>");
+        f.relay.addAd(ad);
+        auto api = f.adapter();
+        QVERIFY(api->getAds(0).contains(QLatin1String("Invalid token")));
+        QVERIFY(!api->relayRefused());
+        QVERIFY(api->lastError().isEmpty());
     }
 
     void statsGoInBatchesOfThirtyOne_data()

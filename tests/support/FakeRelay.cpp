@@ -23,7 +23,7 @@ FakeHttpServer::Reply json(const QJsonDocument &doc)
 
 FakeHttpServer::Reply message(const QByteArray &msg)
 {
-    return text("<api-base-error><message>" + msg + "</message></api-base-error>", "application/xml");
+    return FakeRelay::errorDocument(msg);
 }
 
 QByteArray sha1Base64(const QByteArray &data)
@@ -85,6 +85,18 @@ FakeRelay::FakeRelay(bool tls, QObject *parent)
     addPublishingScripts();
     addConversationScripts();
     addAgentScripts();
+}
+
+FakeHttpServer::Reply FakeRelay::errorDocument(const QByteArray &message, bool nested, const QByteArray &code)
+{
+    const QByteArray coded = code.isEmpty() ? QByteArray() : "<code>" + code + "</code>";
+    if (!nested)
+        return text("<api-base-error><message>" + message + "</message>" + coded + "</api-base-error>", "application/xml");
+    return text("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                "<api-base-error xmlns=\"http://www.ebayclassifiedsgroup.com/schema/types/v1\" http-status-code=\"401\">"
+                "<api-errors><api-error>" + coded + "<message>" + message + "</message></api-error></api-errors>"
+                "</api-base-error>",
+                "application/xml");
 }
 
 QString FakeRelay::baseUrl() const
@@ -174,6 +186,10 @@ FakeHttpServer::Reply FakeRelay::checked(const FakeHttpServer::Request &req, con
     }
     if (onRequest)
         onRequest(script);
+    const bool listScript = script == QLatin1String("/ads.php") || script == QLatin1String("/adsdetails.php");
+    if (checksToken && listScript
+        && req.header("TOKEN") != m_accounts.value(QString::fromLatin1(req.header("USERNAME"))).userIdToken.toUtf8())
+        return errorDocument("Invalid token", nestedErrorDocument, nestedErrorDocument ? "401" : QByteArray());
     auto it = m_overrides.constFind(script);
     if (it != m_overrides.constEnd())
         return (*it)(req);

@@ -196,6 +196,18 @@ public:
     }
     const QList<AgentMail> &agentMails() const { return m_agentMails; }
 
+    // The relay's token check of the list scripts ("/ads.php",
+    // "/adsdetails.php"): while set, a TOKEN other than the account's
+    // userIdToken is answered with status 200, as the relay does, and its
+    // error document "Invalid token": the bare form, or with
+    // nestedErrorDocument the whole one (declaration, namespace, the
+    // message inside api-errors, a code).
+    bool checksToken = false;
+    bool nestedErrorDocument = false;
+    // The relay's error document with the message (and the code, when given).
+    static FakeHttpServer::Reply errorDocument(const QByteArray &message, bool nested = false,
+                                               const QByteArray &code = QByteArray());
+
     int challengeWindowSeconds = 120;
     static constexpr int kMaxStatsIds = 31;
 

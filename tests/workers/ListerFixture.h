@@ -103,12 +103,13 @@ struct ListerFixture
 
     // The worker's passes over the half hour after a lost answer, the clock
     // (which stays there; reset it in cleanup) moved to each of its checks
-    // of the held claim: a listing that misses the ad twice, minutes apart,
-    // counts as not made. Fakes that check the time follow Clock.
+    // of the held claim: a listing that misses the ad twice, minutes apart
+    // and the second half an hour after the lost answer, counts as not
+    // made. Fakes that check the time follow Clock.
     static void passesOverHalfAnHour(EbayKl_Lister &worker)
     {
         const QDateTime start = QDateTime::currentDateTime();
-        for (int minutes : { 0, 2, 7, 23 }) {
+        for (int minutes : { 0, 2, 7, 23, 31 }) {
             Clock::setFixed(start.addSecs(minutes * 60));
             worker.runPass();
         }

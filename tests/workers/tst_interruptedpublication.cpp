@@ -1211,7 +1211,8 @@ private slots:
         const int ad = relayAd(f, ebay);
         const int waitingHere = relayAd(f, ebay);
         const int waitingThere = relayAd(f, ebay);
-        const int publishingThere = relayAd(f, ebay);
+        // Another ad: a twin being published would keep the ad from going out.
+        const int publishingThere = relayAd(f, ebay, QStringLiteral("Tisch"));
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pcname = 'ws2' WHERE id IN (%1, %2)")
                                   .arg(waitingThere)
                                   .arg(publishingThere)));

@@ -268,6 +268,11 @@ private slots:
         Clock::setFixed(start.addSecs(21 * 60));
         f.worker.settleInterruptedPublications();
         QCOMPARE(apis.script().count(QStringLiteral("getMyAdverts")), 3);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        // The deciding look: half an hour after the claim was met.
+        Clock::setFixed(start.addSecs(30 * 60));
+        f.worker.settleInterruptedPublications();
+        QCOMPARE(apis.script().count(QStringLiteral("getMyAdverts")), 4);
         QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
         QCOMPARE(journal.entries(QStringLiteral("claim")).size(), 0);
     }
@@ -1276,11 +1281,14 @@ private slots:
         ad.insert(QStringLiteral("itemid"), QStringLiteral("55"));
         const int withId = f.outboxItem(ad);
         ad.insert(QStringLiteral("itemid"), QString());
-        // Online already, its id lost: keeps its own hold and text.
+        // Online already, its id lost: keeps its own hold and text. (Another
+        // ad: a held twin would keep the first from going out at all.)
         const QString lost = QStringLiteral("eBay Kl: Die Anzeige ist online (AnzNr: 9), ihre Nummer fehlt");
         ad.insert(QStringLiteral("is_edit"), ListerSql::kIdNotStored);
         ad.insert(QStringLiteral("lasterror"), lost);
+        ad.insert(QStringLiteral("title"), QStringLiteral("Tisch"));
         const int lostId = f.outboxItem(ad);
+        ad.remove(QStringLiteral("title"));
         ad.insert(QStringLiteral("is_edit"), 0);
         ad.insert(QStringLiteral("lasterror"), ListerSql::queuedText());
         ad.insert(QStringLiteral("account"), other);

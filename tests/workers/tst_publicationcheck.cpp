@@ -118,17 +118,26 @@ private slots:
     // The log-in of the account, or the relay's list, is refused during the
     // check: a refusal on every platform, as markt.de's. The ad is held as
     // refused with the platform and the marketplace's reason, told once, and
-    // nothing is sent again.
+    // nothing is sent again. The relay refuses with an error status, or
+    // with status 200 and its own error document (the token it no longer
+    // takes), whose message the seller reads.
     void refusedDuringTheCheck_data()
     {
         QTest::addColumn<QString>("platform");
-        QTest::newRow("shpock log-in refused") << QStringLiteral("shpock");
-        QTest::newRow("willhaben log-in refused") << QStringLiteral("willhaben.at");
-        QTest::newRow("relay list answers with an error") << QStringLiteral("eBay Kleinanzeigen");
+        QTest::addColumn<QString>("relayRefusal");   // "status", "document", "whole document"
+        QTest::newRow("shpock log-in refused") << QStringLiteral("shpock") << QString();
+        QTest::newRow("willhaben log-in refused") << QStringLiteral("willhaben.at") << QString();
+        QTest::newRow("relay list answers with an error")
+            << QStringLiteral("eBay Kleinanzeigen") << QStringLiteral("status");
+        QTest::newRow("relay list answers with its error document")
+            << QStringLiteral("eBay Kleinanzeigen") << QStringLiteral("document");
+        QTest::newRow("relay list answers with its whole error document")
+            << QStringLiteral("eBay Kleinanzeigen") << QStringLiteral("whole document");
     }
     void refusedDuringTheCheck()
     {
         QFETCH(QString, platform);
+        QFETCH(QString, relayRefusal);
         ListerFixture f;
         std::unique_ptr<PlatformFake> fake;
         std::unique_ptr<EbayKlFixture> relay;
@@ -138,11 +147,24 @@ private slots:
             relay = std::make_unique<EbayKlFixture>();
             ad = relayAd(f, saveRelayAccount(f, *relay));
             relayAnswerLost(f, *relay, ad);
-            FakeHttpServer::Reply down;
-            down.status = 503;
-            down.body = "Service Unavailable";
-            relay->relay.overrideScript(QStringLiteral("/ads.php"), down);
-            reason = QStringLiteral("503");
+            if (relayRefusal == QLatin1String("status")) {
+                FakeHttpServer::Reply down;
+                down.status = 503;
+                down.body = "Service Unavailable";
+                relay->relay.overrideScript(QStringLiteral("/ads.php"), down);
+                reason = QStringLiteral("503");
+            } else {
+                // The relay gave the account a new token since.
+                FakeRelay::Account renewed;
+                renewed.userName = relay->account.username;
+                renewed.password = QStringLiteral("Geheim+1 &x");
+                renewed.userIdToken = QStringLiteral("uit-2");
+                relay->relay.addAccount(renewed);
+                relay->relay.checksToken = true;
+                relay->relay.nestedErrorDocument = relayRefusal == QLatin1String("whole document");
+                reason = relay->relay.nestedErrorDocument ? QStringLiteral("(Invalid token (401))")
+                                                          : QStringLiteral("(Invalid token)");
+            }
         } else {
             fake = std::make_unique<PlatformFake>(f, platform);
             ad = fake->ad;
@@ -226,7 +248,12 @@ private slots:
         const int first = relayAd(f, account);
         const int second = relayAd(f, account);
         relayAnswerLost(f, relay, first);
+        // Sent as a worker that did not see the first one held yet would.
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = %1").arg(first)));
         relayAnswerLost(f, relay, second);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1 WHERE id = %2")
+                                  .arg(ListerSql::kBeingChecked)
+                                  .arg(first)));
         QCOMPARE(relay.relay.adCount(), 2);
         const QString firstListing = QStringLiteral("3000000001");
         const QString secondListing = QStringLiteral("3000000002");
@@ -250,6 +277,119 @@ private slots:
         QVERIFY2(why.contains(QLatin1String("AnzNr: ")) && why.contains(secondListing), qPrintable(why));
         QCOMPARE(relay.relay.adCount(), firstMade ? 2 : 1);
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
+    }
+
+    // A publication whose answer was lost is held for its check, in the
+    // outbox or moved elsewhere meanwhile; the seller queues a twin (same
+    // account, title and price). The twin is refused, saying why, and not
+    // sent while the check runs; the check then links the first one's
+    // listing. One listing.
+    void heldTwinIsNotSent_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::newRow("eBay Kleinanzeigen") << QStringLiteral("eBay Kleinanzeigen") << false;
+        QTest::newRow("eBay Kleinanzeigen, held ad moved to a folder")
+            << QStringLiteral("eBay Kleinanzeigen") << true;
+        QTest::newRow("markt.de") << QStringLiteral("markt.de") << false;
+        QTest::newRow("shpock") << QStringLiteral("shpock") << false;
+    }
+    void heldTwinIsNotSent()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, heldElsewhere);
+        ListerFixture f;
+        std::unique_ptr<PlatformFake> fake;
+        std::unique_ptr<EbayKlFixture> relay;
+        int held = 0;
+        int twin = 0;
+        if (platform == QLatin1String("eBay Kleinanzeigen")) {
+            relay = std::make_unique<EbayKlFixture>();
+            relay->relay.setClock([] { return Clock::now(); });
+            const int account = saveRelayAccount(f, *relay);
+            held = relayAd(f, account);
+            relayAnswerLost(f, *relay, held);
+            twin = relayAd(f, account);
+        } else {
+            fake = std::make_unique<PlatformFake>(f, platform);
+            held = fake->ad;
+            platformAnswerLost(f, *fake);
+            if (fake->marktDe) {
+                twin = f.outboxItem({ { "folderold", 5 }, { "account_marktde", fake->account }, { "marktde_active", 1 },
+                                      { "marktdecatid", "1101030000" }, { "desc", "Gut erhalten" },
+                                      { "postalcode", "10115" } });
+            } else {
+                twin = f.outboxItem({ { "folderold", 5 }, { "desc", "Gut erhalten" }, { "image", "p1.jpg" } });
+                f.platformRow(twin, platform, fake->account, { { "ip_catid", "cat-7" } });
+            }
+        }
+        if (heldElsewhere)
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5 WHERE id = %1").arg(held)));
+        const auto sends = [&] { return relay ? relay->relay.requests(QStringLiteral("/listad.php")).size() : sent(*fake); };
+        const auto listings = [&] { return relay ? relay->relay.adCount() : listed(*fake); };
+        QCOMPARE(sends(), 1);
+
+        f.worker.runPass();
+        QCOMPARE(sends(), 1);
+        QCOMPARE(f.value(twin, "is_edit"), QStringLiteral("1"));
+        const QString why = f.value(twin, "lasterror");
+        QVERIFY2(why.contains(QLatin1String("identischem Titel und Preis")) && why.contains(QStringLiteral("geprüft")),
+                 qPrintable(why));
+        QVERIFY(f.history().contains(QStringLiteral("newaderror:") + why));
+
+        // The check runs its course; the twin still waits for the seller.
+        const auto clock = qScopeGuard([] { Clock::reset(); });
+        ListerFixture::passesOverHalfAnHour(f.worker);
+        QCOMPARE(AdHold::kindOf(f.value(held, "is_edit").toInt()), AdHold::Kind::None);
+        QCOMPARE(f.value(twin, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(sends(), 1);
+        QCOMPARE(listings(), 1);
+    }
+
+    // The deciding second look comes half an hour after the lost answer at
+    // the earliest: a listing the marketplace shows 25 minutes late (a
+    // review) is linked, never made twice; a post that did fail goes out
+    // again right after the half hour.
+    void decidingLookAfterHalfAnHour_data()
+    {
+        QTest::addColumn<bool>("made");
+        QTest::newRow("listing shown 25 minutes late") << true;
+        QTest::newRow("nothing made") << false;
+    }
+    void decidingLookAfterHalfAnHour()
+    {
+        QFETCH(bool, made);
+        ListerFixture f;
+        EbayKlFixture relay;
+        const auto clock = qScopeGuard([] { Clock::reset(); });
+        const QDateTime start = QDateTime::currentDateTime();
+        Clock::setFixed(start);
+        relay.relay.setClock([] { return Clock::now(); });
+        relay.relay.listedAfterSeconds = 25 * 60;
+        const int ad = relayAd(f, saveRelayAccount(f, relay));
+        if (made) {
+            relayAnswerLost(f, relay, ad);
+        } else {
+            FakeHttpServer::Reply noId;
+            noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+            noId.body = "{\"ad\":{\"value\":{}}}";
+            relay.relay.overrideScript(QStringLiteral("/listad.php"), noId);
+            f.worker.publishAd(QString::number(ad));
+            relay.relay.clearOverrides();
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        }
+        QCOMPARE(relay.relay.adCount(), made ? 1 : 0);
+        for (int minutes : { 2, 7, 22, 29 }) {
+            Clock::setFixed(start.addSecs(minutes * 60));
+            f.worker.runPass();
+            QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        }
+        Clock::setFixed(start.addSecs(30 * 60 + 1));
+        f.worker.runPass();
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), made ? 1 : 2);
+        QCOMPARE(relay.relay.adCount(), 1);
+        QVERIFY2(relayIdsOf(f, ad).contains(QStringLiteral("3000000001")), qPrintable(f.value(ad, "lasterror")));
     }
 
     // The relay made the ad, but the marketplace took it down at once: a

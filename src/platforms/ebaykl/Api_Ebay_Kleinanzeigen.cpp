@@ -158,6 +158,7 @@ std::optional<qint64> Api_Ebay_Kleinanzeigen::clockOffsetSeconds() const
 ApiReply Api_Ebay_Kleinanzeigen::relayCall(const QString &scriptAndQuery, const QByteArray *postBody, int timeoutMs)
 {
     lastErrorText.clear();
+    refusedByRelay = false;
     const QUrl url(relayUrl(scriptAndQuery), QUrl::TolerantMode);
     if (!mayCarryCredentials(url)) {
         ApiReply refused;
@@ -186,8 +187,14 @@ QString Api_Ebay_Kleinanzeigen::readJson(const QString &scriptAndQuery)
         lastErrorText = tr("eBay Kleinanzeigen hat eine leere Antwort geschickt");
         return QString();
     }
-    if (!QJsonDocument::fromJson(reply.body.toUtf8()).isObject())
-        lastErrorText = tr("Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt");
+    if (!QJsonDocument::fromJson(reply.body.toUtf8()).isObject()) {
+        // The relay's own error document (a token it no longer takes) is
+        // its refusal, with its own words.
+        lastErrorText = EbayKlReplies::relayError(reply.body);
+        refusedByRelay = !lastErrorText.isEmpty();
+        if (!refusedByRelay)
+            lastErrorText = tr("Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt");
+    }
     return reply.body;
 }
 

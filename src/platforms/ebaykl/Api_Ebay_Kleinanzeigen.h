@@ -101,7 +101,8 @@ public:
     // --- Own ads and statistics ------------------------------------------------
     // One page (from 0) of the account's ads: the relay's JSON; empty when
     // the request failed. A reply that is not a JSON object is returned as
-    // it came, with a text in lastError().
+    // it came, with a text in lastError() (the relay's own message for its
+    // error document, relayRefused()).
     QString getAds(int page);
     // The shapes a page of getAds() has when it is a listing: the array
     // "ads" -> "value" -> "ad", or no such key with "paging" -> "numFound"
@@ -150,6 +151,9 @@ public:
 
     // HTTP status of the last reply that carried one; 0 at the start.
     int httpStatus = 0;
+    // The last reading call was answered with the relay's own error
+    // document, whatever its status: a refusal, its text in lastError().
+    bool relayRefused() const { return refusedByRelay; }
     // The "userIdToken" sent as TOKEN; a caller may replace it after checkLogin.
     QString token;
 
@@ -193,6 +197,7 @@ private:
     PublishRefusal lastRefusal = PublishRefusal::None;
     std::optional<qint64> relayClockOffset;
     bool uploadFailedLocally = false;
+    bool refusedByRelay = false;
     const QString appUserAgent = QStringLiteral("Kleinanzeigen/11.5.1 (iPhone; iOS 13.3.1; Scale/2.00)");
     const QString acceptLanguage = QStringLiteral("de-DE;q=1, en-GB;q=0.9");
     QString basicAuthorization;

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <limits>
@@ -109,6 +110,26 @@ bool EbayKlReplies::readValidation(const QString &body, bool *commercial, QStrin
                                 : tr("Die Antwort von eBay Kleinanzeigen enthält keine Kontodaten");
     }
     return valid;
+}
+
+QString EbayKlReplies::relayError(const QString &body)
+{
+    if (!body.trimmed().startsWith(QLatin1Char('<')) || looksLikeHtml(body))
+        return QString();
+    QXmlStreamReader reader(body);
+    QString message;
+    QString code;
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::Invalid) {
+        if (!reader.isStartElement())
+            continue;
+        if (message.isEmpty() && reader.name() == QLatin1String("message"))
+            message = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        else if (code.isEmpty() && reader.name() == QLatin1String("code"))
+            code = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    if (message.isEmpty() || code.isEmpty())
+        return message;
+    return message + QStringLiteral(" (") + code + QLatin1Char(')');
 }
 
 QList<CategoryMatchItem *> EbayKlReplies::readCategoryMatches(const QString &body)

@@ -33,6 +33,11 @@ public:
     // with a text in *error.
     static bool readValidation(const QString &body, bool *commercial, QString *error);
 
+    // The relay's own error document (XML whose "message" element, with
+    // or without a namespace, holds a text; its "code" follows in
+    // parentheses when named): that text; empty for any other reply.
+    static QString relayError(const QString &body);
+
     // Category suggestions: a JSON array of {"categoryId", "subtitle",
     // "attributes"}; anything else gives no items. The caller owns them.
     static QList<CategoryMatchItem *> readCategoryMatches(const QString &body);

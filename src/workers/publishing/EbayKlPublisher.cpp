@@ -1,6 +1,7 @@
 #include "EbayKlPublisher.h"
 
 #include "EbayKl_Lister.h"
+#include "HeldTwins.h"
 #include "ListerSql.h"
 #include "PublishedIdStore.h"
 
@@ -78,6 +79,17 @@ bool EbayKlPublisher::isDuplicate(const QVariantMap &row)
                             { text(row, "postalcode"), text(row, "title"), row.value(QStringLiteral("price")).toInt(),
                               row.value(QStringLiteral("account")).toInt() })
         > 0;
+}
+
+bool EbayKlPublisher::heldTwinRefuses(PublishRun &run, const QVariantMap &row)
+{
+    const QString reason = HeldTwins::refusal(db, QStringLiteral("eBay Kleinanzeigen"), run.itemId.toLongLong(),
+                                              row.value(QStringLiteral("aid")).toLongLong(), row);
+    if (reason.isEmpty())
+        return false;
+    lister.reportError(tr("eBay Kl: %1").arg(reason), run.itemId, text(row, "title"));
+    run.success = false;
+    return true;
 }
 
 QString EbayKlPublisher::cachedLocation(Dbfunc *db, const QString &postalCode, const QString &refused)
@@ -205,6 +217,8 @@ void EbayKlPublisher::run(PublishRun &run)
         run.success = false;
         return;
     }
+    if (adId.isEmpty() && heldTwinRefuses(run, row))
+        return;
     if (!adId.isEmpty() && !online)
         return;
 

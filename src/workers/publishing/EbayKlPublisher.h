@@ -13,7 +13,8 @@ class EbayKl_Lister;
 
 // The eBay Kleinanzeigen block of a publication: checks the account, the
 // legal notice of a commercial account and the category (with the folder's
-// preset), refuses a first publication that duplicates an online ad,
+// preset), refuses a first publication that duplicates an online ad or
+// one still held (HeldTwins),
 // resolves the place id of the postal code (cache "ziplist", refreshed once
 // when the marketplace does not know the place) and publishes or updates
 // the ad. A refusal because the account's free ads are used up holds back
@@ -36,6 +37,8 @@ public:
 private:
     QVariantMap readRow(const QString &itemId);
     bool isDuplicate(const QVariantMap &row);
+    // A first publication whose twin a hold keeps (HeldTwins) is refused, told.
+    bool heldTwinRefuses(PublishRun &run, const QVariantMap &row);
     // postAd with the place id, and once more after an unknown place.
     bool post(IApi &api, const QVariantMap &row, QString &adId);
     QString failureMessage(const IApi &api, const QString &defaultText) const;

@@ -88,7 +88,7 @@ QSet<qint64> InterruptedPublications::settle()
         const Decision decision = settleClaim(claim, backOff);
         if (decision == Decision::Hold) {
             held << claim.itemId;
-            backOff.next = Clock::now().addSecs(backOffSeconds(backOff.attempts++));
+            backOff.next = nextCheck(backOff);
             continue;
         }
         backOffs.remove(claim.itemId);
@@ -110,7 +110,23 @@ bool InterruptedPublications::secondMiss(BackOff &backOff)
         backOff.firstMiss = now;
         return false;
     }
-    return now >= backOff.firstMiss.addSecs(kSecondMissSeconds);
+    return now >= backOff.firstMiss.addSecs(kSecondMissSeconds) && now >= decidingLook(backOff);
+}
+
+QDateTime InterruptedPublications::decidingLook(const BackOff &backOff)
+{
+    return backOff.lostAt.addSecs(kDecidingMissSeconds);
+}
+
+QDateTime InterruptedPublications::nextCheck(BackOff &backOff)
+{
+    const QDateTime now = Clock::now();
+    const QDateTime next = now.addSecs(backOffSeconds(backOff.attempts++));
+    const QDateTime deciding = decidingLook(backOff);
+    // A post that failed goes out soon after the deciding look is allowed.
+    if (backOff.firstMiss.isValid() && deciding > now && deciding < next)
+        return deciding;
+    return next;
 }
 
 bool InterruptedPublications::beyondBound(const PublicationClaim &claim, const BackOff &backOff)

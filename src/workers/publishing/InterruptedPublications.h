@@ -25,8 +25,9 @@ class PublicationJournal;
 // its id is stored as a successful publication stores it, and no second one
 // goes out. The ad counts as not made only after two complete listings
 // without a match, the first at least kFirstMissSeconds after the answer
-// was lost and the second kSecondMissSeconds after the first: marketplaces
-// show a new ad only after a while. A listing that could not be read
+// was lost and the second kSecondMissSeconds after the first and at least
+// kDecidingMissSeconds after the lost answer: marketplaces show a new ad
+// only after a while. A listing that could not be read
 // decides nothing: the ad is held (items.is_edit ListerSql::kBeingChecked,
 // PublicationMatch::checkingText() and the reason for the seller) and
 // checked again later; once the claim is kCheckBoundSeconds old the hold
@@ -51,11 +52,14 @@ public:
     };
     using BackOffs = QHash<qint64, BackOff>;
     static int backOffSeconds(int attempts);
-    // A new ad shows in the account's listing within a few minutes: the
-    // first listing without it counts from this long after the lost answer,
-    // the second this long after the first.
+    // A new ad shows in the account's listing within a few minutes, after
+    // a review later: the first listing without it counts from
+    // kFirstMissSeconds after the lost answer, and the deciding second one
+    // comes kSecondMissSeconds after the first and no earlier than
+    // kDecidingMissSeconds after the lost answer.
     static constexpr int kFirstMissSeconds = 5 * 60;
     static constexpr int kSecondMissSeconds = 10 * 60;
+    static constexpr int kDecidingMissSeconds = 30 * 60;
     // A check that cannot decide ends this long after the claim.
     static constexpr int kCheckBoundSeconds = 24 * 3600;
 
@@ -80,6 +84,10 @@ private:
     // True when this complete listing without a match is the second that
     // counts (the first is noted in backOff).
     static bool secondMiss(BackOff &backOff);
+    // When a claim still held is checked next: after its back-off, but not
+    // later than the deciding look once a first miss is noted.
+    static QDateTime nextCheck(BackOff &backOff);
+    static QDateTime decidingLook(const BackOff &backOff);
     // The claim is older than the bound of its check.
     static bool beyondBound(const PublicationClaim &claim, const BackOff &backOff);
     // Held for the check that could not decide yet (a claimed ad, or one

@@ -1,6 +1,7 @@
 #include "PlatformPublisher.h"
 
 #include "EbayKl_Lister.h"
+#include "HeldTwins.h"
 #include "ListerSql.h"
 #include "PublishedIdStore.h"
 
@@ -128,6 +129,16 @@ bool PlatformPublisher::isDuplicate(const QVariantMap &row)
         > 0;
 }
 
+bool PlatformPublisher::heldTwinRefuses(PublishRun &run, qint64 account, const QVariantMap &row)
+{
+    const QString reason = HeldTwins::refusal(db, platformName(), run.itemId.toLongLong(), account, row);
+    if (reason.isEmpty())
+        return false;
+    lister.reportError(prefixed(reason), run.itemId, run.expandedTitle);
+    run.success = false;
+    return true;
+}
+
 void PlatformPublisher::run(PublishRun &run)
 {
     const QVariantMap row = readRow(run.itemId);
@@ -152,6 +163,8 @@ void PlatformPublisher::run(PublishRun &run)
     // The claim learns what goes out from the row read here, which may
     // differ from the claim's.
     const qint64 account = row.value(QLatin1String(c.account)).toLongLong();
+    if (firstPublication && heldTwinRefuses(run, account, row))
+        return;
     SentAdText sent;
     if (firstPublication)
         sent = PublicationMatch::sentText(db, platformName(), row);

@@ -11,9 +11,9 @@ class EbayKl_Lister;
 
 // The platform block of willhaben, Shpock or markt.de in a publication:
 // reads the ad's row for the platform, refuses a first publication that
-// duplicates an online ad of the same account, publishes or updates the ad
-// through the platform's adapter (IApi::postAd) and writes the platform's
-// state, id and dates. Its outcome goes into the run for the common end.
+// duplicates an online ad of the same account or one still held
+// (HeldTwins), publishes or updates the ad through the platform's adapter
+// (IApi::postAd) and writes the platform's state, id and dates. Its outcome goes into the run for the common end.
 class PlatformPublisher
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
@@ -35,6 +35,8 @@ private:
     const Columns &columns() const;
     QVariantMap readRow(const QString &itemId);
     bool isDuplicate(const QVariantMap &row);
+    // A first publication whose twin a hold keeps (HeldTwins) is refused, told.
+    bool heldTwinRefuses(PublishRun &run, qint64 account, const QVariantMap &row);
     void storeFirstPublication(PublishRun &run, const QVariantMap &row, const QString &adId);
     // After a first publication's id is stored: the counter call and the
     // ad's log line.
