@@ -1,4 +1,5 @@
 #include "Ebay.h"
+#include "ShopNotice.h"
 #include "StockAction.h"
 
 #include "common/Clock.h"
@@ -67,7 +68,8 @@ bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
                 applyStockAction(m_db, 3, row.value(QStringLiteral("id")).toString());
         }
         if (!ids.isEmpty())
-            AdWrites(m_db).remove(AdSelection::of(ids).where(QStringLiteral("folder > 0")));
+            ShopNotice::leftAlone(*m_db, AdWrites(m_db).remove(AdSelection::of(ids).where(QStringLiteral("folder > 0"))),
+                                  [this](const QString &text) { getNotice(text); });
     }
     return true;
 }
@@ -127,9 +129,13 @@ void Ebay::vanishedSearch(Api_Ebay &api, const QString &uid)
                 }
             }
             if (folder < 1) {
-                AdWrites(m_db).setStates(AdSelection::one(id.toLongLong()),
-                                         { { QStringLiteral("quantity"), 0 }, { QStringLiteral("externalid"), QStringLiteral("") },
-                                           { QStringLiteral("external_change"), QStringLiteral("") } });
+                ShopNotice::leftAlone(
+                    *m_db,
+                    AdWrites(m_db).setStates(AdSelection::one(id.toLongLong()),
+                                             { { QStringLiteral("quantity"), 0 },
+                                               { QStringLiteral("externalid"), QStringLiteral("") },
+                                               { QStringLiteral("external_change"), QStringLiteral("") } }),
+                    [this](const QString &text) { getNotice(text); });
             } else {
                 addHistoryNews(m_db, QStringLiteral("removeitem"), title,
                                tr("ist nicht mehr bei eBay aktiv und wurde gelöscht"), id);
