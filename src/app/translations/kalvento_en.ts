@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>AdCopy</name>
+    <message>
+        <location filename="../../db/AdCopy.cpp" line="+64"/>
+        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+23"/>
+        <source>Die Kopie der Anzeige ließ sich nicht anlegen.</source>
+        <translation>The copy of the ad could not be created.</translation>
+    </message>
+</context>
+<context>
     <name>AdHold</name>
     <message numerus="yes">
         <location filename="../../db/AdHold.cpp" line="+111"/>
@@ -70,16 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -2554,12 +2565,12 @@ Reason: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>was duplicated from record ID %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+14"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Pasting records from the clipboard...</translation>
     </message>
@@ -2684,7 +2695,7 @@ Reason: %2</translation>
 <context>
     <name>ConversationAdRunner</name>
     <message>
-        <location filename="../../adops/ConversationAdRunner.cpp" line="+38"/>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+39"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>The ad could not be found</translation>
     </message>
@@ -2694,7 +2705,7 @@ Reason: %2</translation>
         <translation>The sale was not recorded: the copy of the ad for the sale folder could not be created (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation>Congratulations! The ad is now in the folder &quot;Auf Zahlung warten&quot;</translation>
     </message>
@@ -5570,22 +5581,22 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>eBay interface %1</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+106"/>
         <source>Alle Artikel</source>
         <translation>All items</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The item was imported</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+34"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+35"/>
         <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
         <translation>The sold eBay items could not be read: %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
         <translation>The eBay item %1 is missing from the listing, but eBay did not confirm that it ended (%2); the ad stays as it is.</translation>
     </message>
@@ -5595,7 +5606,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Searching for deleted items (%1/%2)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
         <translation>is no longer active on eBay and was deleted</translation>
     </message>
@@ -5659,7 +5670,7 @@ If you cancel, they are put back into their original folder and not listed again
     <message>
         <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+73"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Ads updated successfully</translation>
     </message>
@@ -6250,7 +6261,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The sale of &quot;%1&quot; was not recorded: the copy of the ad for the sales folder could not be created (%2).</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Beende %1...</source>
         <translation>Ending %1...</translation>
     </message>
@@ -6295,12 +6306,17 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>%1: not filed in &quot;Ended&quot;: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
+        <source>%1: nicht in den Verkaufsordner gelegt: %2</source>
+        <translation>%1: not placed in the sales folder: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: The sale was not recorded because the ad was not ended everywhere.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Beenden abgeschlossen</source>
         <translation>Ending complete</translation>
     </message>
@@ -6818,7 +6834,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Shop interfaces</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+302"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>
@@ -9635,7 +9651,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+14"/>
+        <location filename="../../adops/Outbox.cpp" line="+15"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Will be updated shortly...</translation>
     </message>
@@ -10142,9 +10158,14 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+43"/>
+        <location filename="../../adops/Sale.cpp" line="+41"/>
         <source>wurde auf %1 für %2 verkauft</source>
         <translation>was sold on %1 for %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Verkauf von &quot;%1&quot; wurde nicht eingetragen: %2</source>
+        <translation>The sale of &quot;%1&quot; was not recorded: %2</translation>
     </message>
 </context>
 <context>
@@ -10452,9 +10473,14 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+402"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+408"/>
         <source>%1 für %2</source>
         <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Gefundene Anzeigen wurden nicht aktualisiert:</source>
+        <translation>Ads found were not updated:</translation>
     </message>
 </context>
 <context>
@@ -13593,9 +13619,9 @@ They may already be online on the platform named. Check there before you release
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+273"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+480"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+400"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
@@ -13628,16 +13654,16 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+80"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+99"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+73"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be listed/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+56"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+58"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>The categories could not be read from JTL-Wawi: %1</translation>
     </message>
@@ -13794,7 +13820,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Reading categories (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-264"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-266"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>
@@ -13846,7 +13872,7 @@ They may already be online on the platform named. Check there before you release
         <translation>the shop lists no variations</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+59"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Interface synchronisation</translation>
@@ -13879,9 +13905,14 @@ They may already be online on the platform named. Check there before you release
         <translation>The synchronisation was stopped because the program is closing.</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+35"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+36"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>The article &quot;%1&quot; (no. %2) is not taken over: %3</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Der Shop-Abgleich hat %1 nicht geändert:</source>
+        <translation>The shop synchronisation did not change %1:</translation>
     </message>
     <message>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
@@ -13895,18 +13926,18 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-159"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-160"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>the shop gives no price</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-355"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>The article list could not be read: %1</translation>
@@ -13935,7 +13966,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The details of article %1 could not be read: %2</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+209"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>its category %1 has no folder</translation>
     </message>
@@ -13967,7 +13998,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-261"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
     </message>
@@ -14039,7 +14070,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The feed file %1 could not be read: %2</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedPublish.cpp" line="+39"/>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+40"/>
         <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
         <translation>The data feed could not be uploaded: %1</translation>
     </message>
@@ -14089,7 +14120,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Magento sync - database error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+183"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Plenty synchronisation - database error: %1</translation>
     </message>
@@ -14476,14 +14507,14 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+133"/>
-        <location line="+76"/>
+        <location filename="../../adops/UploadAction.cpp" line="+134"/>
+        <location line="+84"/>
         <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Ads in the outbox</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-136"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>The selected ads were moved to the outbox and will be published shortly</translation>
     </message>
@@ -14508,7 +14539,7 @@ They may already be online on the platform named. Check there before you release
         <translation>%1 ads have no stock and were ignored</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>The selected ads will be updated shortly</translation>
     </message>

@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>AdCopy</name>
+    <message>
+        <location filename="../../db/AdCopy.cpp" line="+64"/>
+        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+23"/>
+        <source>Die Kopie der Anzeige ließ sich nicht anlegen.</source>
+        <translation>Non è stato possibile creare la copia dell&apos;annuncio.</translation>
+    </message>
+</context>
+<context>
     <name>AdHold</name>
     <message numerus="yes">
         <location filename="../../db/AdHold.cpp" line="+111"/>
@@ -70,16 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare gli annunci.</translation>
     </message>
@@ -2554,12 +2565,12 @@ Motivo: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>è stato duplicato dal record ID %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+14"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
@@ -2684,7 +2695,7 @@ Motivo: %2</translation>
 <context>
     <name>ConversationAdRunner</name>
     <message>
-        <location filename="../../adops/ConversationAdRunner.cpp" line="+38"/>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+39"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>Non è stato possibile trovare l&apos;annuncio</translation>
     </message>
@@ -2694,7 +2705,7 @@ Motivo: %2</translation>
         <translation>La vendita non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella vendite (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation>Congratulazioni! L&apos;annuncio si trova ora nella cartella &quot;Auf Zahlung warten&quot;</translation>
     </message>
@@ -5570,22 +5581,22 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Interfaccia eBay %1</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+106"/>
         <source>Alle Artikel</source>
         <translation>Tutti gli articoli</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+34"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+35"/>
         <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere gli articoli eBay venduti: %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
         <translation>L&apos;articolo eBay %1 manca dall&apos;elenco delle inserzioni, ma eBay non ne ha confermato la fine (%2); l&apos;annuncio resta com&apos;è.</translation>
     </message>
@@ -5595,7 +5606,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Ricerca di articoli eliminati (%1/%2)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
         <translation>non è più attivo su eBay ed è stato eliminato</translation>
     </message>
@@ -5659,7 +5670,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     <message>
         <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+73"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Annunci aggiornati con successo</translation>
     </message>
@@ -6250,7 +6261,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>La vendita di &quot;%1&quot; non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella delle vendite (%2).</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Beende %1...</source>
         <translation>Chiusura di %1...</translation>
     </message>
@@ -6295,12 +6306,17 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>%1: non archiviato in &quot;Terminati&quot;: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
+        <source>%1: nicht in den Verkaufsordner gelegt: %2</source>
+        <translation>%1: non spostato nella cartella delle vendite: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: la vendita non è stata registrata perché l&apos;annuncio non è stato terminato ovunque.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Beenden abgeschlossen</source>
         <translation>Chiusura completata</translation>
     </message>
@@ -6818,7 +6834,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Interfacce negozio</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+302"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
@@ -9635,7 +9651,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+14"/>
+        <location filename="../../adops/Outbox.cpp" line="+15"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Sarà aggiornato a breve...</translation>
     </message>
@@ -10142,9 +10158,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+43"/>
+        <location filename="../../adops/Sale.cpp" line="+41"/>
         <source>wurde auf %1 für %2 verkauft</source>
         <translation>è stato venduto su %1 per %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Verkauf von &quot;%1&quot; wurde nicht eingetragen: %2</source>
+        <translation>La vendita di &quot;%1&quot; non è stata registrata: %2</translation>
     </message>
 </context>
 <context>
@@ -10452,9 +10473,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+402"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+408"/>
         <source>%1 für %2</source>
         <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Gefundene Anzeigen wurden nicht aktualisiert:</source>
+        <translation>Gli annunci trovati non sono stati aggiornati:</translation>
     </message>
 </context>
 <context>
@@ -13593,9 +13619,9 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+273"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+480"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+400"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
@@ -13628,16 +13654,16 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+80"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+99"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+73"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+56"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+58"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>Impossibile leggere le categorie da JTL-Wawi: %1</translation>
     </message>
@@ -13794,7 +13820,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Lettura delle categorie (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-264"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-266"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>La risposta non è un elenco</translation>
     </message>
@@ -13846,7 +13872,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>il negozio non indica varianti</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+59"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Sincronizzazione interfaccia</translation>
@@ -13879,9 +13905,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>La sincronizzazione è stata interrotta alla chiusura del programma.</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+35"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+36"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>L&apos;articolo &quot;%1&quot; (n. %2) non viene ripreso: %3</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Der Shop-Abgleich hat %1 nicht geändert:</source>
+        <translation>La sincronizzazione con lo shop non ha modificato %1:</translation>
     </message>
     <message>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
@@ -13895,18 +13926,18 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-159"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-160"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>il negozio non indica un prezzo</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-355"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
@@ -13935,7 +13966,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Non è stato possibile leggere i dettagli dell&apos;articolo %1: %2</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+209"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>la sua categoria %1 non ha una cartella</translation>
     </message>
@@ -13967,7 +13998,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-261"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
     </message>
@@ -14039,7 +14070,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile leggere il file del feed %1: %2</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedPublish.cpp" line="+39"/>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+40"/>
         <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
         <translation>Impossibile caricare il feed di dati: %1</translation>
     </message>
@@ -14089,7 +14120,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sincronizzazione Magento - errore del database: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+183"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Plenty - errore del database: %1</translation>
     </message>
@@ -14476,14 +14507,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+133"/>
-        <location line="+76"/>
+        <location filename="../../adops/UploadAction.cpp" line="+134"/>
+        <location line="+84"/>
         <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Annunci in uscita</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-136"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita e verranno pubblicati a breve</translation>
     </message>
@@ -14508,7 +14539,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>%1 annunci non hanno giacenza e sono stati ignorati</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>Gli annunci selezionati verranno aggiornati a breve</translation>
     </message>
