@@ -63,7 +63,9 @@ bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
             m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=?"), { externalId });
         QList<qlonglong> ids;
         for (const QVariantMap &row : rows) {
-            ids << row.value(QStringLiteral("id")).toLongLong();
+            // The removal below is meant for items in a folder of the interface only.
+            if (row.value(QStringLiteral("folder")).toInt() > 0)
+                ids << row.value(QStringLiteral("id")).toLongLong();
             if (isOnlineFolder(row.value(QStringLiteral("folder")).toInt()))
                 applyStockAction(m_db, 3, row.value(QStringLiteral("id")).toString());
         }

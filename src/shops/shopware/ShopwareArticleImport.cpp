@@ -328,7 +328,8 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
         if (isOnline && !markedOnline) {
             ShopNotice::leftAlone(
                 m_worker, m_db,
-                AdWrites(&m_db).setStates(AdSelection::of(ShopItems::of(m_db, externalId)).where(QStringLiteral("folder>0")),
+                AdWrites(&m_db).setStates(AdSelection::of(ShopItems::of(m_db, externalId, QStringLiteral("folder>0")))
+                                              .where(QStringLiteral("folder>0")),
                                           { { QStringLiteral("hasonline"), 1 },
                                             { QStringLiteral("hasonlinesince"), row.value(QStringLiteral("starttime")) } }));
             markedOnline = true;

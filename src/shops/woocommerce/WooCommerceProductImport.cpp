@@ -299,7 +299,8 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
         FolderTransaction transaction(&m_db);
         ShopNotice::leftAlone(m_worker, m_db,
                               AdWrites(&m_db).moveToFolder(
-                                  AdSelection::of(ShopItems::of(m_db, externalId)).where(QStringLiteral("folder>0")),
+                                  AdSelection::of(ShopItems::of(m_db, externalId, QStringLiteral("folder>0")))
+                                      .where(QStringLiteral("folder>0")),
                                   mainFolder.toInt()));
         // An item held for the publishing worker keeps its texts and its
         // change mark (told by the gate).
