@@ -1,6 +1,5 @@
 #include "AdSql.h"
 
-#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
@@ -26,17 +25,6 @@ QString idList(const QList<qlonglong> &ids)
     for (qlonglong id : ids)
         parts << QString::number(id);
     return parts.join(QStringLiteral(", "));
-}
-
-qlonglong copyAsNewAd(Dbfunc *db, qlonglong id)
-{
-    if (!db)
-        return 0;
-    const QString source = QString::number(id);
-    if (AdHold::of(db, id) == AdHold::Kind::None)
-        return db->copyRow(QStringLiteral("items"), QStringLiteral("id"), source);
-    return db->copyRow(QStringLiteral("items"), QStringLiteral("id"), source, QStringLiteral("is_edit"),
-                       QStringLiteral("0"));
 }
 
 QVariantMap itemRow(Dbfunc *db, qlonglong id)

@@ -2,11 +2,11 @@
 
 #include "AdActionFrame.h"
 #include "AdSql.h"
-#include "Outbox.h"
 #include "BrowserAction.h"
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "db/AdCopy.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
@@ -72,10 +72,6 @@ qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folde
                                      "folder IN (-6, -21, -22, -23, -24))")
                           .arg(source))
         != 0;   // a failed look-up blanks them as well
-    const qlonglong copy = AdSql::copyAsNewAd(db, ids.first());
-    if (copy < 1)
-        return 0;
-    logItemAction(db, QString::number(copy), QCoreApplication::translate("ClipboardAction", "wurde aus Datensatz ID %1 dupliziert").arg(source));
     AdValues fresh{
         { QStringLiteral("keywords"), QString() },  { QStringLiteral("hasonlinesince"), QString() },
         { QStringLiteral("enddate"), QString() },   { QStringLiteral("starttime"), QString() },
@@ -87,19 +83,17 @@ qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folde
         { QStringLiteral("sale_price"), 0 },        { QStringLiteral("readin"), FolderSql::nowText() },
         { QStringLiteral("folder"), folder },
     };
-    fresh += Outbox::freshListing();
     if (kind == Copy::Pasted)
         fresh += AdValues{ { QStringLiteral("externalid"), QString() }, { QStringLiteral("quantity"), 0 } };
-    AdWrites writes(db);
-    const AdWriteResult written = writes.setStates(AdSelection::one(copy), fresh, Outbox::freshPlatformRows());
-    const bool ok = written.ok() && written.changed.contains(copy);
     // The copy of a sold ad loses the buyer's address.
-    const bool address = !sold
-        || writes.writeTexts(AdSelection::one(copy),
-                             { { QStringLiteral("myname"), QString() }, { QStringLiteral("street"), QString() },
-                               { QStringLiteral("myphone"), QString() }, { QStringLiteral("postalcode"), QString() } })
-               .changed.contains(copy);
-    return ok && address ? copy : 0;
+    if (sold)
+        fresh += AdValues{ { QStringLiteral("myname"), QString() }, { QStringLiteral("street"), QString() },
+                           { QStringLiteral("myphone"), QString() }, { QStringLiteral("postalcode"), QString() } };
+    const qlonglong copy = AdCopy::make(db, ids.first(), fresh);
+    if (copy < 1)
+        return 0;
+    logItemAction(db, QString::number(copy), QCoreApplication::translate("ClipboardAction", "wurde aus Datensatz ID %1 dupliziert").arg(source));
+    return copy;
 }
 
 void ClipboardAction::paste()

@@ -1,6 +1,7 @@
 #include "ConversationAdRunner.h"
 
 #include "AdActionFrame.h"
+#include "AdSql.h"
 #include "EndAction.h"
 #include "EndAd.h"
 #include "ConversationPause.h"
@@ -106,9 +107,14 @@ void ConversationAdRunner::endAfterDialog(ConversationPopUp *window, const QStri
                         2);
             return;
         }
-        answers.sale.writeTo(db, copy);
         if (h.changeFolderCount)
             h.changeFolderCount(saleFolder, 1);
+        const AdWriteResult written = answers.sale.writeTo(db, copy);
+        if (!written.changed.contains(copy)) {
+            showMessage(window, Sale::notWrittenText(
+                                    AdSql::itemRow(db, copy).value(QStringLiteral("title")).toString(), written), 2);
+            return;
+        }
         if (window->dock)
             window->dock->hide();
         return;

@@ -214,8 +214,12 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                 showMessage(h.window, copyFailedText(ad.title), 2);
                 return;
             }
-            answers.sale.writeTo(db, copy);
             frame.folderCount(saleFolder, 1);
+            const AdWriteResult written = answers.sale.writeTo(db, copy);
+            if (!written.changed.contains(copy)) {
+                showMessage(h.window, Sale::notWrittenText(ad.title, written), 2);
+                return;
+            }
         }
     }
 
@@ -338,11 +342,21 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
             frame.folderCount(-8, 1);
             frame.removeRow(ad.id);
             if (sale) {
-                answers.sale.writeTo(db, ad.id.toInt());
-                if (answers.sale.price > 0) {
-                    AdWrites(db).moveToFolder(AdSelection::one(ad.id.toLongLong()), saleFolder);
-                    frame.folderCount(saleFolder, 1);
-                    frame.folderCount(-8, -1);
+                // A run may have taken the ended ad meanwhile: it keeps its
+                // folder and the seller is told.
+                const AdWriteResult written = answers.sale.writeTo(db, ad.id.toInt());
+                if (!written.changed.contains(ad.id.toLongLong())) {
+                    problems << Sale::notWrittenText(ad.title, written);
+                } else if (answers.sale.price > 0) {
+                    const AdWriteResult toSale =
+                        AdWrites(db).moveToFolder(AdSelection::seenIn({ ad.id.toLongLong() }, -8), saleFolder);
+                    if (toSale.changed.isEmpty()) {
+                        problems << tr("%1: nicht in den Verkaufsordner gelegt: %2")
+                                        .arg(ad.title, toSale.ok() ? toSale.leftAloneText() : toSale.error);
+                    } else {
+                        frame.folderCount(saleFolder, 1);
+                        frame.folderCount(-8, -1);
+                    }
                 }
             }
         } else {
@@ -359,8 +373,10 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                         recountOnline(db, parentAd);
                         break;
                     }
-                    answers.sale.writeTo(db, copy);
                     frame.folderCount(saleFolder, 1);
+                    const AdWriteResult written = answers.sale.writeTo(db, copy);
+                    if (!written.changed.contains(copy))
+                        problems << Sale::notWrittenText(ad.title, written);
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "Outbox.h"
 
 #include "common/HttpHelpers.h"
+#include "db/AdCopy.h"
 #include "db/AdHold.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
@@ -84,32 +85,6 @@ QString Outbox::unstoredIdLines(Dbfunc *db, const QList<qlonglong> &ids)
     return lines.join(QLatin1Char('\n'));
 }
 
-AdValues Outbox::freshListing()
-{
-    return {
-        { QStringLiteral("totalviewcount"), 0 },   { QStringLiteral("totalwatchcount"), 0 },
-        { QStringLiteral("messagecount"), 0 },     { QStringLiteral("messageunread"), 0 },
-        { QStringLiteral("watchcount"), 0 },       { QStringLiteral("viewcount"), 0 },
-        { QStringLiteral("marktdeviewcount"), 0 }, { QStringLiteral("kalaydoviewcount"), 0 },
-        { QStringLiteral("quokaviewcount"), 0 },   { QStringLiteral("quokawatchcount"), 0 },
-        { QStringLiteral("itemid"), QString() },   { QStringLiteral("features"), QString() },
-        { QStringLiteral("state"), QString() },    { QStringLiteral("kalaydostate"), QString() },
-        { QStringLiteral("kalaydoid"), QString() }, { QStringLiteral("marktdeid"), QString() },
-        { QStringLiteral("marktdestate"), QString() }, { QStringLiteral("quokaid"), QString() },
-        { QStringLiteral("quokaidmod"), QString() }, { QStringLiteral("quokastate"), QString() },
-    };
-}
-
-AdValues Outbox::freshPlatformRows()
-{
-    return {
-        { QStringLiteral("ip_itemid"), QString() },       { QStringLiteral("ip_state"), QString() },
-        { QStringLiteral("ip_itemid_modid"), QString() }, { QStringLiteral("ip_enddate"), QString() },
-        { QStringLiteral("ip_starttime"), QString() },    { QStringLiteral("ip_viewcount"), 0 },
-        { QStringLiteral("ip_watchcount"), 0 },           { QStringLiteral("ip_commentcount"), 0 },
-    };
-}
-
 AdWriteResult Outbox::queue(Dbfunc *db, AdSelection ads, Kind kind, int folderOld)
 {
     if (!db)
@@ -123,10 +98,10 @@ AdWriteResult Outbox::queue(Dbfunc *db, AdSelection ads, Kind kind, int folderOl
         // would be lost and it would be listed twice. Its platform rows start
         // afresh only when the ad itself was written.
         ads.where(QStringLiteral("folder NOT IN (-9, -7, -2)"));
-        values += freshListing();
+        values += AdCopy::freshListing();
         values += AdValues{ { QStringLiteral("planning"), QString() }, { QStringLiteral("folder"), -2 },
                             { QStringLiteral("folderold"), folderOld } };
-        return writes.setStates(ads, values, freshPlatformRows());
+        return writes.setStates(ads, values, AdCopy::freshPlatformRows());
     case Kind::Update:
         ads.where(QStringLiteral("folder IN (-9, -7)"));
         values += AdValues{ { QStringLiteral("folder"), -2 },           { QStringLiteral("folderold"), folderOld },

@@ -47,10 +47,6 @@ public:
     // what was queued and what was left alone, and why (held, moved
     // meanwhile, gone).
     static AdWriteResult queue(Dbfunc *db, AdSelection ads, Kind kind, int folderOld);
-    // The values of an ad that is to be listed anew: its marketplace ids,
-    // states and counters start afresh, on items and on its platform rows.
-    static AdValues freshListing();
-    static AdValues freshPlatformRows();
     // A retry of an ad held with Hold::CheckRefused, after the seller said
     // yes to refusedQuestion: queued again as a retry is.
     static bool releaseRefused(Dbfunc *db, qlonglong id);

@@ -1,8 +1,7 @@
 #include "Sale.h"
 
-#include "AdSql.h"
-
 #include "common/Clock.h"
+#include "db/AdCopy.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
@@ -27,49 +26,42 @@ QVariantMap Sale::record(const QString &now) const
     return r;
 }
 
-bool Sale::writeTo(Dbfunc *db, int itemId) const
+AdWriteResult Sale::writeTo(Dbfunc *db, int itemId) const
 {
     if (!db || itemId <= 0)
-        return false;
+        return AdWriteResult();
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     AdValues values;
     const QVariantMap columns = record(now);
     for (auto it = columns.cbegin(); it != columns.cend(); ++it)
         values << qMakePair(it.key(), it.value());
     const AdWriteResult written = AdWrites(db).setStates(AdSelection::one(itemId), values);
-    if (!written.ok() || !written.changed.contains(itemId))
-        return false;
-    logItemAction(db, QString::number(itemId),
-                  QCoreApplication::translate("Sale", "wurde auf %1 für %2 verkauft").arg(platform, QString::number(price)));
-    return true;
+    if (written.ok() && written.changed.contains(itemId))
+        logItemAction(db, QString::number(itemId),
+                      QCoreApplication::translate("Sale", "wurde auf %1 für %2 verkauft").arg(platform, QString::number(price)));
+    return written;
+}
+
+QString Sale::notWrittenText(const QString &title, const AdWriteResult &written)
+{
+    return QCoreApplication::translate("Sale", "Der Verkauf von \"%1\" wurde nicht eingetragen: %2")
+        .arg(title, written.ok() ? written.leftAloneText() : written.error);
 }
 
 int Sale::makeOfflineCopy(Dbfunc *db, int itemId, int folder)
 {
     if (!db || itemId <= 0)
         return 0;
-    const qlonglong copy = AdSql::copyAsNewAd(db, itemId);
-    if (copy <= 0)
-        return 0;
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     AdValues offline{ { QStringLiteral("readin"), now }, { QStringLiteral("folder"), folder } };
-    for (const char *column : { "state", "marktdestate", "quokastate", "kalaydostate", "itemid", "marktdeid", "quokaid",
-                                "quokaidmod", "kalaydoid", "features", "hasonlinesince", "enddate", "starttime",
-                                "planning", "seourl" })
+    for (const char *column : { "hasonlinesince", "enddate", "starttime", "planning", "seourl" })
         offline << qMakePair(QString::fromLatin1(column), QVariant(QString()));
-    for (const char *column : { "watchcount", "viewcount", "marktdeviewcount", "kalaydoviewcount", "quokaviewcount",
-                                "quokawatchcount", "messagecount", "messageunread", "parentad", "hasonline" })
+    for (const char *column : { "parentad", "hasonline" })
         offline << qMakePair(QString::fromLatin1(column), QVariant(0));
-    AdValues platformRows{ { QStringLiteral("ip_watchcount"), 0 }, { QStringLiteral("ip_viewcount"), 0 } };
-    for (const char *column : { "ip_enddate", "ip_starttime", "ip_state", "ip_itemid", "ip_itemid_modid" })
-        platformRows << qMakePair(QString::fromLatin1(column), QVariant(QString()));
-    AdWrites writes(db);
-    const AdWriteResult written = writes.setStates(AdSelection::one(copy), offline, platformRows);
-    if (!written.ok() || !written.changed.contains(copy)) {
-        // A half-reset copy would still carry the marketplace ids of the ad.
-        writes.remove(AdSelection::one(copy));
-        return 0;
-    }
+    QString error;
+    const qlonglong copy = AdCopy::make(db, itemId, offline, &error);
+    if (copy <= 0)
+        db->lastError = error;
     return int(copy);
 }
 

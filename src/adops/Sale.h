@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/AdWriteResult.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -29,9 +31,11 @@ public:
 
     // The columns of the sale record (the shipping columns only when shipped).
     QVariantMap record(const QString &now) const;
-    // Writes the record onto the item and the action-history line. False when
-    // the update failed.
-    bool writeTo(Dbfunc *db, int itemId) const;
+    // Writes the record onto the item and the action-history line: what the
+    // door wrote (changed holds the item) or left alone, and why.
+    AdWriteResult writeTo(Dbfunc *db, int itemId) const;
+    // "The sale of <title> was not entered", with what left the ad alone.
+    static QString notWrittenText(const QString &title, const AdWriteResult &written);
     // An offline copy of the item (with its platform rows) in folder, read-in
     // date now, every marketplace id, state and count cleared. The new id, or
     // 0 when the copy failed (nothing is left behind then).

@@ -4,10 +4,10 @@
 
 #include "AdActionFrame.h"
 #include "AdSql.h"
-#include "Outbox.h"
 
 #include "common/BrowserOpener.h"
 #include "common/Clock.h"
+#include "db/AdCopy.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -69,7 +69,7 @@ void StartTimePlanning::accept()
             }
             // Planned only where the list showed it and while no publishing
             // run holds it: the worker may have taken it meanwhile.
-            AdValues values = Outbox::freshListing();
+            AdValues values = AdCopy::freshListing();
             values << qMakePair(QStringLiteral("planning"),
                                 QVariant(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
             if (folder != QLatin1String("-3"))
@@ -77,7 +77,7 @@ void StartTimePlanning::accept()
                        << qMakePair(QStringLiteral("folderold"), QVariant(folder.toInt()));
             const AdSelection ad =
                 AdSelection::seenIn({ id }, m_seenFolders.value(text, folder.toInt())).where(QStringLiteral("folder NOT IN (-9, -7)"));
-            const AdWriteResult result = writes.setStates(ad, values, Outbox::freshPlatformRows());
+            const AdWriteResult result = writes.setStates(ad, values, AdCopy::freshPlatformRows());
             if (!result.ok()) {
                 showMessage(this, result.error, 1);
                 return;   // the transaction is rolled back

@@ -104,6 +104,7 @@ void UploadAction::newListings()
         const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
         if (ad.isEmpty()) {
             qWarning().noquote() << QStringLiteral("Ad with id ") + itemId + QStringLiteral(" not found");
+            m_leftAlone.gone += ids;
             return {};
         }
         if (shop && lacksStock(interfaces, ad)) {
@@ -148,8 +149,12 @@ void UploadAction::newListings()
 UploadAction::Queued UploadAction::queueByOwnFolder(const QString &itemId, const QVariantMap &ad)
 {
     const int own = ad.value(QStringLiteral("folder")).toInt();
-    if (own != -9 && own != -7)
-        return {};   // already in the outbox, or no longer online
+    if (own != -9 && own != -7) {
+        // A stale row: the ad went to the outbox or left the marketplaces
+        // since the list was read. The seller is told it moved.
+        m_leftAlone.moved += AdSql::numericIds({ itemId });
+        return {};
+    }
     const AdWriteResult result =
         Outbox::queue(h.db, AdSelection::seenIn(AdSql::numericIds({ itemId }), own), Outbox::Kind::Update, own);
     m_leftAlone.add(result);
@@ -203,7 +208,11 @@ void UploadAction::updates()
     const int moved = moveSelection([this](const QString &itemId, const QString &) -> Queued {
         const QList<qlonglong> ids = AdSql::numericIds({ itemId });
         const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(h.db, ids.first());
-        return ad.isEmpty() ? Queued() : queueByOwnFolder(itemId, ad);
+        if (ad.isEmpty()) {
+            m_leftAlone.gone += ids;
+            return Queued();
+        }
+        return queueByOwnFolder(itemId, ad);
     });
     if (moved > 0 && h.trayMessage)
         h.trayMessage(tr("Anzeigen im Ausgang"), tr("Die ausgewählen Anzeigen werden demnächst aktualisiert"));

@@ -3,6 +3,7 @@
 #include "FolderModel.h"
 #include "db/FolderSql.h"
 #include "FolderTreeItem.h"
+#include "db/AdCopy.h"
 #include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
@@ -228,32 +229,29 @@ void FolderModel::takeAdRows(const QStringList &adIds)
     adList->addTopLevelItems(kept);
 }
 
+namespace {
+
+// What an ad leaving the marketplaces for a template or sale folder loses
+// beyond its marketplace ids, states and counters (AdCopy::freshListing).
+AdValues offlineValues(int targetFolder)
+{
+    return { { QStringLiteral("hasonlinesince"), QString() }, { QStringLiteral("enddate"), QString() },
+             { QStringLiteral("starttime"), QString() },      { QStringLiteral("planning"), QString() },
+             { QStringLiteral("seourl"), QString() },         { QStringLiteral("externalid"), QString() },
+             { QStringLiteral("parentad"), 0 },               { QStringLiteral("hasonline"), 0 },
+             { QStringLiteral("sale_price"), 0 },             { QStringLiteral("quantity"), 0 },
+             { QStringLiteral("readin"), FolderSql::nowText() }, { QStringLiteral("folder"), targetFolder } };
+}
+
+} // namespace
+
 AdWriteResult FolderModel::resetAds(const QList<qlonglong> &ids, int seenFolder, int targetFolder)
 {
     if (ids.isEmpty())
         return AdWriteResult();
-    return AdWrites(dbfunc).clearIds(
-        AdSelection::seenIn(ids, seenFolder),
-        { { QStringLiteral("features"), QString() }, { QStringLiteral("state"), QString() },
-          { QStringLiteral("marktdestate"), QString() }, { QStringLiteral("quokastate"), QString() },
-          { QStringLiteral("kalaydostate"), QString() }, { QStringLiteral("marktdeid"), QString() },
-          { QStringLiteral("itemid"), QString() }, { QStringLiteral("kalaydoid"), QString() },
-          { QStringLiteral("quokaid"), QString() }, { QStringLiteral("quokaidmod"), QString() },
-          { QStringLiteral("hasonlinesince"), QString() }, { QStringLiteral("enddate"), QString() },
-          { QStringLiteral("starttime"), QString() }, { QStringLiteral("planning"), QString() },
-          { QStringLiteral("seourl"), QString() }, { QStringLiteral("externalid"), QString() },
-          { QStringLiteral("totalviewcount"), 0 }, { QStringLiteral("totalwatchcount"), 0 },
-          { QStringLiteral("watchcount"), 0 }, { QStringLiteral("viewcount"), 0 },
-          { QStringLiteral("marktdeviewcount"), 0 }, { QStringLiteral("quokaviewcount"), 0 },
-          { QStringLiteral("quokawatchcount"), 0 }, { QStringLiteral("kalaydoviewcount"), 0 },
-          { QStringLiteral("parentad"), 0 }, { QStringLiteral("messagecount"), 0 },
-          { QStringLiteral("messageunread"), 0 }, { QStringLiteral("hasonline"), 0 },
-          { QStringLiteral("sale_price"), 0 }, { QStringLiteral("quantity"), 0 },
-          { QStringLiteral("readin"), FolderSql::nowText() }, { QStringLiteral("folder"), targetFolder } },
-        { { QStringLiteral("ip_enddate"), QString() }, { QStringLiteral("ip_starttime"), QString() },
-          { QStringLiteral("ip_state"), QString() }, { QStringLiteral("ip_itemid"), QString() },
-          { QStringLiteral("ip_itemid_modid"), QString() }, { QStringLiteral("ip_watchcount"), 0 },
-          { QStringLiteral("ip_commentcount"), 0 }, { QStringLiteral("ip_viewcount"), 0 } });
+    return AdWrites(dbfunc).clearIds(AdSelection::seenIn(ids, seenFolder),
+                                     AdCopy::merged(AdCopy::freshListing(), offlineValues(targetFolder)),
+                                     AdCopy::freshPlatformRows());
 }
 
 namespace {
@@ -570,21 +568,21 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
                     { it.key() }, &read);
                 if (!read)
                     throw DropFailed(dbfunc->lastError.toStdString());
-                QList<qlonglong> made;
                 for (qlonglong id : it.value()) {
                     if (!still.contains(id)) {
                         leftAlone.moved << id;
                         continue;
                     }
-                    const int copy = dbfunc->copyRow(QStringLiteral("items"), QStringLiteral("id"), QString::number(id));
-                    stopOnFailure(dbfunc);
-                    if (copy > 0)
-                        made << copy;
-                }
-                copies += made;
-                const AdWriteResult reset = resetAds(made, it.key(), t);
-                stopOnFailure(dbfunc, reset);
-                for (qlonglong copy : reset.changed) {
+                    // A new free ad, whatever holds its source.
+                    QString error;
+                    const qlonglong copy = AdCopy::make(dbfunc, id, offlineValues(t), &error);
+                    if (copy <= 0 && dbfunc->failedInTransaction())
+                        throw DropFailed(error.toStdString());
+                    if (copy <= 0) {
+                        leftAlone.gone << id;   // deleted since the look
+                        continue;
+                    }
+                    copies << copy;
                     counts << qMakePair(t, 1);
                     applyPresets(dbfunc, t, int(copy), true);
                     stopOnFailure(dbfunc);

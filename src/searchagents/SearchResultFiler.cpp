@@ -347,11 +347,17 @@ QList<NewsItem> SearchResultFiler::write(const QList<NewResult> &fresh, const QL
         return {};
     }
     AdWrites writes(&m_db);
+    QList<qlonglong> held;
     for (const RowUpdate &update : updates) {
         AdValues values;
         for (auto it = update.values.cbegin(); it != update.values.cend(); ++it)
             values << qMakePair(it.key(), it.value());
-        writes.setStates(AdSelection::one(update.id.toLongLong()), values);
+        const AdWriteResult written = writes.setStates(AdSelection::one(update.id.toLongLong()), values);
+        if (!written.ok()) {
+            qWarning().noquote() << "Search agent: results not filed:" << written.error;
+            return {};
+        }
+        held += written.held;
     }
     if (!fresh.isEmpty())
         m_db.setOption(QStringLiteral("lastsearchagenturl"), AgentSites::linkAddress(fresh.last().result->link));
@@ -421,12 +427,45 @@ QList<NewsItem> SearchResultFiler::write(const QList<NewResult> &fresh, const QL
         qWarning().noquote() << "Search agent: results not filed:" << transaction.error();
         return {};
     }
+    tellHeld(held, agent);
     // Announced only once they are stored.
     m_state.notifyLines << lines;
     for (const QString &sound : qAsConst(sounds))
         if (!m_state.notifySounds.contains(sound))
             m_state.notifySounds << sound;
     return entries;
+}
+
+void SearchResultFiler::tellHeld(const QList<qlonglong> &held, const SearchAgentRow &agent)
+{
+    AdWriteResult untold;
+    for (qlonglong id : held) {
+        if (!m_state.toldHeld.contains(id))
+            untold.held << id;
+    }
+    if (untold.held.isEmpty())
+        return;
+    qInfo() << "Search agent" << agent.id << "left held results alone:" << untold.held;
+    const QVariantMap record{
+        { QStringLiteral("price"), 0 },
+        { QStringLiteral("pricetype"), 0 },
+        { QStringLiteral("indate"), stamp(Clock::now()) },
+        { QStringLiteral("textinfo"),
+          tr("Gefundene Anzeigen wurden nicht aktualisiert:") + QLatin1Char('\n') + untold.leftAloneText() },
+        { QStringLiteral("title"), agent.title },
+        { QStringLiteral("platform"), QString() },
+        { QStringLiteral("infotype"), QStringLiteral("xfail") },
+        { QStringLiteral("itemid"), QStringLiteral("0") },
+    };
+    const int rowId = m_db.insertRecord(record, QStringLiteral("itemshistory"));
+    // Not stored: the next run tells it.
+    if (rowId < 1)
+        return;
+    for (qlonglong id : qAsConst(untold.held))
+        m_state.toldHeld.insert(id);
+    const QList<NewsItem> rows = m_db.loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
+    if (!rows.isEmpty() && m_state.addNews)
+        m_state.addNews(rows.first(), QString::number(agent.folder()));
 }
 
 void SearchResultFiler::sendMail(const SearchAgentRow &agent, const QStringList &entries)

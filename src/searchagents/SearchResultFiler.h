@@ -20,6 +20,7 @@ class Dbfunc;
 struct FilingState
 {
     QSet<QString> trashedAdIds;  // found in the trash: skipped for the worker's life
+    QSet<qlonglong> toldHeld;    // results a hold kept from their refresh: told once for the worker's life
     QStringList notifyLines;     // one per new result of agents that announce them
     QStringList notifySounds;    // distinct sound files of agents that filed results
     // The worker's signals: an activity entry (blocking) and a folder count.
@@ -101,6 +102,9 @@ private:
     // Writes the call's new results and row changes in one transaction;
     // the activity entries of the results filed, once it is committed.
     QList<NewsItem> write(const QList<NewResult> &fresh, const QList<RowUpdate> &updates, const SearchAgentRow &agent);
+    // An activity entry for filed results a hold kept from their refresh
+    // (each told once).
+    void tellHeld(const QList<qlonglong> &held, const SearchAgentRow &agent);
     // The item rows of the entries, by number, read in parts.
     QHash<QString, DbRow> itemRows(const QList<NewsItem> &entries);
     static NewsItem newsOf(const SearchAgentResult &result, int itemId, const QString &title,

@@ -1,5 +1,6 @@
 #include "Ebay.h"
 #include "ShopItems.h"
+#include "ShopNotice.h"
 
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
@@ -217,7 +218,8 @@ void Ebay::completeAd(const AdItem &item, const QString &adId, int folderId, con
         update.insert(QLatin1String(t.active), account >= 1 ? 1 : 0);
     }
     update.insert(QStringLiteral("external_change"), FolderSql::nowText());
-    AdWrites(m_db).setStates(AdSelection::one(adId.toLongLong()), ShopItems::valuesOf(update));
+    ShopNotice::leftAlone(*m_db, AdWrites(m_db).setStates(AdSelection::one(adId.toLongLong()), ShopItems::valuesOf(update)),
+                          [this](const QString &text) { getNotice(text); });
 
     static const char *const kPlatformRows[][2] = {
         { "extapis_account_gebrauchtde", "gebraucht.de" },

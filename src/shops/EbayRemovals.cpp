@@ -1,4 +1,5 @@
 #include "Ebay.h"
+#include "ShopNotice.h"
 #include "StockAction.h"
 
 #include "common/Clock.h"
@@ -62,12 +63,15 @@ bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
             m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=?"), { externalId });
         QList<qlonglong> ids;
         for (const QVariantMap &row : rows) {
-            ids << row.value(QStringLiteral("id")).toLongLong();
+            // The removal below is meant for items in a folder of the interface only.
+            if (row.value(QStringLiteral("folder")).toInt() > 0)
+                ids << row.value(QStringLiteral("id")).toLongLong();
             if (isOnlineFolder(row.value(QStringLiteral("folder")).toInt()))
                 applyStockAction(m_db, 3, row.value(QStringLiteral("id")).toString());
         }
         if (!ids.isEmpty())
-            AdWrites(m_db).remove(AdSelection::of(ids).where(QStringLiteral("folder > 0")));
+            ShopNotice::leftAlone(*m_db, AdWrites(m_db).remove(AdSelection::of(ids).where(QStringLiteral("folder > 0"))),
+                                  [this](const QString &text) { getNotice(text); });
     }
     return true;
 }
@@ -127,9 +131,13 @@ void Ebay::vanishedSearch(Api_Ebay &api, const QString &uid)
                 }
             }
             if (folder < 1) {
-                AdWrites(m_db).setStates(AdSelection::one(id.toLongLong()),
-                                         { { QStringLiteral("quantity"), 0 }, { QStringLiteral("externalid"), QStringLiteral("") },
-                                           { QStringLiteral("external_change"), QStringLiteral("") } });
+                ShopNotice::leftAlone(
+                    *m_db,
+                    AdWrites(m_db).setStates(AdSelection::one(id.toLongLong()),
+                                             { { QStringLiteral("quantity"), 0 },
+                                               { QStringLiteral("externalid"), QStringLiteral("") },
+                                               { QStringLiteral("external_change"), QStringLiteral("") } }),
+                    [this](const QString &text) { getNotice(text); });
             } else {
                 addHistoryNews(m_db, QStringLiteral("removeitem"), title,
                                tr("ist nicht mehr bei eBay aktiv und wurde gelöscht"), id);

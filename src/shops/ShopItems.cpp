@@ -14,6 +14,15 @@ QList<qlonglong> ShopItems::of(Dbfunc &db, const QString &externalId)
     return ids;
 }
 
+QList<qlonglong> ShopItems::of(Dbfunc &db, const QString &externalId, const QString &condition)
+{
+    QList<qlonglong> ids;
+    for (const QVariantMap &row : FolderSql::selectBound(
+             &db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (%1) ORDER BY id").arg(condition), { externalId }))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    return ids;
+}
+
 bool ShopItems::writeQuantity(Dbfunc &db, const QString &externalId, int quantity)
 {
     const QList<qlonglong> ids = of(db, externalId);

@@ -15,6 +15,9 @@ namespace ShopItems {
 // The ids of the record's items, ascending; empty when none (or the read
 // failed).
 QList<qlonglong> of(Dbfunc &db, const QString &externalId);
+// Those of them meeting a fixed condition on items ("folder>0"): a write
+// meant for them alone names no other item as left alone.
+QList<qlonglong> of(Dbfunc &db, const QString &externalId, const QString &condition);
 
 // The shop's stock into every item of the record whose quantity differs.
 // The stock is the shop's count, not the ad's contents: no hold keeps it.

@@ -1,6 +1,7 @@
 #include "ShopNewItem.h"
 
 #include "ShopItems.h"
+#include "ShopNotice.h"
 
 #include "db/Dbfunc.h"
 #include "db/FolderCategories.h"
@@ -21,7 +22,8 @@ void ShopNewItem::applyTargets(Dbfunc &db, int itemId, const ShopTargetAccounts 
             update.insert(QLatin1String(t.column), t.account);
         update.insert(QLatin1String(t.active), t.account >= 1 ? 1 : 0);
     }
-    AdWrites(&db).setStates(AdSelection::one(itemId), ShopItems::valuesOf(update));
+    ShopNotice::logLeftAlone(AdWrites(&db).setStates(AdSelection::one(itemId), ShopItems::valuesOf(update)),
+                             "Target accounts of a new item");
     const struct { int account; const char *platform; } platforms[] = {
         { targets.shpock, "shpock" },
         { targets.willhaben, "willhaben.at" },

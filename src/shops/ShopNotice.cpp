@@ -10,6 +10,7 @@
 #include "db/FolderSql.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHash>
 #include <QStringList>
 
@@ -55,25 +56,72 @@ int ShopNotice::writeContents(Shopware &worker, Dbfunc &db, const QVariantMap &c
 {
     bool read = false;
     const QList<QVariantMap> rows = FolderSql::selectBound(
-        &db, QStringLiteral("SELECT id, title FROM items WHERE (") + where + QStringLiteral(") ORDER BY id"), values, &read);
+        &db, QStringLiteral("SELECT id FROM items WHERE (") + where + QStringLiteral(") ORDER BY id"), values, &read);
     if (!read)
         return -1;
     QList<qlonglong> ids;
-    QHash<qlonglong, QString> titles;
-    for (const QVariantMap &row : rows) {
-        const qlonglong id = row.value(QStringLiteral("id")).toLongLong();
-        ids << id;
-        titles.insert(id, row.value(QStringLiteral("title")).toString());
-    }
+    for (const QVariantMap &row : rows)
+        ids << row.value(QStringLiteral("id")).toLongLong();
     const AdValues assignments = ShopItems::valuesOf(columns);
     if (assignments.isEmpty() || ids.isEmpty())
         return 0;
     // The door leaves alone what a hold keeps from its texts.
-    const AdWriteResult result = AdWrites(&db).writeTexts(AdSelection::of(ids), assignments);
+    const AdWriteResult result = leftAlone(worker, db, AdWrites(&db).writeTexts(AdSelection::of(ids), assignments));
     if (!result.ok())
         return -1;
-    const QList<qlonglong> &held = result.held;
-    for (qlonglong id : held)
-        ShopNotice::held(worker, db, ShopOutbox::heldNotice(titles.value(id)));
-    return held.size();
+    return result.held.size();
+}
+
+AdWriteResult ShopNotice::leftAlone(Shopware &worker, Dbfunc &db, const AdWriteResult &result)
+{
+    return leftAlone(db, result, [&worker, &db](const QString &text) { held(worker, db, text); });
+}
+
+AdWriteResult ShopNotice::leftAlone(Dbfunc &db, const AdWriteResult &result, const std::function<void(const QString &)> &tell)
+{
+    logLeftAlone(result, "shop import");
+    if (result.leftAlone() == 0)
+        return result;
+    const QList<qlonglong> ids = result.held + result.moved;
+    QVariantList bound;
+    QStringList marks;
+    for (qlonglong id : ids) {
+        bound << id;
+        marks << QStringLiteral("?");
+    }
+    QHash<qlonglong, QString> titles;
+    if (!ids.isEmpty()) {
+        for (const QVariantMap &row : FolderSql::selectBound(
+                 &db, QStringLiteral("SELECT id, title FROM items WHERE id IN (%1)").arg(marks.join(QLatin1Char(','))),
+                 bound))
+            titles.insert(row.value(QStringLiteral("id")).toLongLong(),
+                          row.value(QStringLiteral("title")).toString().simplified().left(200));
+    }
+    // A held ad is told as every shop write tells it, so that one ad held
+    // for several writes of one article is told once.
+    for (qlonglong id : result.held)
+        tell(ShopOutbox::heldNotice(titles.value(id)));
+    AdWriteResult rest;
+    rest.moved = result.moved;
+    rest.gone = result.gone;
+    if (rest.leftAlone() == 0)
+        return result;
+    QStringList named;
+    for (qlonglong id : qAsConst(rest.moved))
+        named << QStringLiteral("\"%1\"").arg(titles.value(id));
+    tell(named.isEmpty() ? rest.leftAloneText()
+                         : QCoreApplication::translate("Shopware", "Der Shop-Abgleich hat %1 nicht geändert:")
+                                   .arg(named.join(QStringLiteral(", ")))
+                               + QLatin1Char('\n') + rest.leftAloneText());
+    return result;
+}
+
+AdWriteResult ShopNotice::logLeftAlone(const AdWriteResult &result, const char *what)
+{
+    if (!result.ok())
+        qWarning().noquote() << what << "not written:" << result.error;
+    else if (result.leftAlone() > 0)
+        qInfo().noquote() << what << "left alone: held" << result.held << "moved" << result.moved << "gone"
+                          << result.gone;
+    return result;
 }

@@ -2,8 +2,12 @@
 
 #include "ShopOutbox.h"
 
+#include "db/AdWriteResult.h"
+
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
 
 class Dbfunc;
 class Shopware;
@@ -40,5 +44,17 @@ bool queueForUpdate(Shopware &worker, Dbfunc &db, qint64 itemId, const QString &
 // failed.
 int writeContents(Shopware &worker, Dbfunc &db, const QVariantMap &columns, const QString &where,
                   const QVariantList &values);
+
+// What an import's write through the door left alone (held, moved
+// meanwhile, gone): an interface entry naming the ads and why (at most once
+// a day with the same text); a failed write goes to the log. The result
+// itself, for the caller's own checks.
+AdWriteResult leftAlone(Shopware &worker, Dbfunc &db, const AdWriteResult &result);
+// The same for a worker of its own kind: tell writes the entry's text.
+AdWriteResult leftAlone(Dbfunc &db, const AdWriteResult &result, const std::function<void(const QString &)> &tell);
+// The same into the log only, for writes whose left-alone ads take the
+// change by themselves later (a change mark kept by a held ad); what names
+// the write.
+AdWriteResult logLeftAlone(const AdWriteResult &result, const char *what);
 
 } // namespace ShopNotice

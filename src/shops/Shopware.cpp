@@ -1,5 +1,6 @@
 #include "Shopware.h"
 
+#include "ShopNotice.h"
 #include "StockAction.h"
 
 #include "common/Clock.h"
@@ -166,8 +167,9 @@ void Shopware::markAllChanged(Dbfunc &db, const QString &uid)
              { uid + QStringLiteral("!_%") }))
         ids << row.value(QStringLiteral("id")).toLongLong();
     if (!ids.isEmpty())
-        AdWrites(&db).writeTexts(AdSelection::of(ids),
-                                 { { QStringLiteral("external_change"), QStringLiteral("2001-01-01 00:00:00") } });
+        ShopNotice::logLeftAlone(AdWrites(&db).writeTexts(AdSelection::of(ids), { { QStringLiteral("external_change"),
+                                                                                  QStringLiteral("2001-01-01 00:00:00") } }),
+                                 "Change marks of all articles");
 }
 
 void Shopware::RefreshArticles(QString extid)

@@ -7,6 +7,7 @@
 #include "adops/EndAd.h"
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
+#include "db/AdHold.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -292,6 +293,40 @@ private slots:
         QCOMPARE(f.script().callLines().size(), 0);
         QCOMPARE(f.rows("SELECT * FROM items WHERE folder = -24"), 1);
         QCOMPARE(f.value(ad.id, "marktdestate"), QStringLiteral("ACTIVE"));
+    }
+
+    // A publishing run takes the ad just as it is ended (first case) or as
+    // its sale is written (second): what the run holds is left alone, the
+    // sale folder counts nothing, and the seller reads what was not done.
+    void saleOfAnAdTakenMeanwhile_data()
+    {
+        QTest::addColumn<QString>("claimedAfter");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("folder");
+        QTest::newRow("taken once ended") << "folder" << "Der Verkauf von \"Sofa\" wurde nicht eingetragen" << -8;
+        QTest::newRow("taken once sold") << "sale_datetime" << "Sofa: nicht in den Verkaufsordner gelegt" << -8;
+    }
+    void saleOfAnAdTakenMeanwhile()
+    {
+        QFETCH(QString, claimedAfter);
+        QFETCH(QString, text);
+        QFETCH(int, folder);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const Online ad = sellerAd(f);
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER run_takes_it AFTER UPDATE OF %1 ON items WHEN NEW.folder = -8 "
+                                             "BEGIN UPDATE items SET is_edit = 4, pcname = 'platz-2' WHERE id = NEW.id; END")
+                                  .arg(claimedAfter)));
+        answer(f, sold(50, true));
+        f.show(-9, { ad.id });
+        EndAction(f.host).run();
+        QCOMPARE(f.value(ad.id, "folder").toInt(), folder);
+        QCOMPARE(f.value(ad.id, "is_edit"), QStringLiteral("4"));
+        QCOMPARE(f.value(ad.id, "sale_datetime").isEmpty(), claimedAfter == QLatin1String("folder"));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(text) && boxes.last().text.contains(AdHold::leftAloneMessage(1)),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(f.counts, (QMap<int, int>{ { -9, -1 }, { -8, 1 } }));
     }
 
     void failedCopyStops()

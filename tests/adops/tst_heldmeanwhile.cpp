@@ -229,6 +229,38 @@ private slots:
         QVERIFY2(told(boxes, text), qPrintable(boxes.last().text));
         QVERIFY(f.counts.isEmpty());
     }
+
+    // A second program queued the ad while this one still shows it in its
+    // old folder: "In Anzeigenausgang legen" on the stale row does nothing
+    // more and says that the ad moved.
+    void uploadFromAStaleListOfAnAdQueuedMeanwhile_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("new listing from the ended ads") << -8 << -100;
+        QTest::newRow("update from the active ads") << -9 << -9;
+    }
+    void uploadFromAStaleListOfAnAdQueuedMeanwhile()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, kind);
+        AdOpsFixture f;
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        const int ad = f.ad({ { "folder", shown }, { "is_edit", 0 }, { "ebay_active", 1 }, { "itemid", "77" } });
+        f.show(shown, { ad }, kind);
+        const std::unique_ptr<Dbfunc> first = f.env.open(QStringLiteral("erste"));
+        QVERIFY(first->execSql(QStringLiteral("UPDATE items SET folder = -2, folderold = %1, lasterror = 'WILLSEND' "
+                                              "WHERE id = %2")
+                                   .arg(shown)
+                                   .arg(ad)));
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "itemid"), QStringLiteral("77"));
+        QVERIFY2(told(boxes, AdWriteResult::movedMessage(1)), qPrintable(boxes.count() ? boxes.last().text : QString()));
+        QVERIFY(f.counts.isEmpty());
+        QVERIFY(f.tray.isEmpty());
+    }
 };
 
 QTEST_MAIN(TstHeldMeanwhile)

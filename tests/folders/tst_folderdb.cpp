@@ -506,6 +506,63 @@ private slots:
         QCOMPARE(adList.topLevelItem(0)->data(0, 269).toString(), QString::number(held));
     }
 
+    // An active ad dropped onto a template folder is copied; whatever holds
+    // the source (a run publishing it, a check, an id not stored), the copy
+    // is a new free ad without the marketplace ids, on items and on its
+    // platform rows, and the source keeps all of it.
+    void dropCopyOfAHeldAdIsANewFreeAd_data() { DbTestEngine::addRows(); }
+    void dropCopyOfAHeldAdIsANewFreeAd()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int tpl = insertFolder(*db, "Vorlage", -10, -10);
+        QList<int> sources;
+        QStringList entries;
+        for (int hold : {AdHold::kIdNotStored, AdHold::kBeingChecked, AdHold::kPublishing, AdHold::kCheckRefused}) {
+            const int id = insertItem(*db, -9, 0,
+                                      {{"is_edit", hold}, {"pcname", "platz-2"}, {"itemid", QString("E%1").arg(hold)},
+                                       {"state", "ACTIVE"}, {"viewcount", 7}});
+            QVERIFY(db->insertRecord({{"ip_parentid", id}, {"ip_platformtype", "shpock"}, {"ip_account", 1},
+                                      {"ip_itemid", QString("S%1").arg(hold)}, {"ip_state", "ACTIVE"},
+                                      {"ip_viewcount", 4}},
+                                     "ip_items_platforms") > 0);
+            sources << id;
+            entries << QString("%1|-9").arg(id);
+        }
+        QTreeView view;
+        QTreeWidget adList;
+        AdListState state;
+        FolderTreeController controller(db.get(), &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        MessageBoxRecorder boxes;
+        std::unique_ptr<QMimeData> data(adPayload(entries));
+        QVERIFY(model->dropMimeData(data.get(), Qt::CopyAction, -1, -1, model->indexForNode(model->findFolder(tpl))));
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(model->findFolder(tpl)->count, sources.size());
+        const DbRows copies = db->selectRows(QString("SELECT * FROM items WHERE folder=%1").arg(tpl));
+        QCOMPARE(copies.size(), sources.size());
+        for (const DbRow &copy : copies) {
+            QCOMPARE(copy.value("is_edit").toInt(), 0);
+            QCOMPARE(copy.value("itemid").toString(), QString());
+            QCOMPARE(copy.value("state").toString(), QString());
+            QCOMPARE(copy.value("viewcount").toInt(), 0);
+            const DbRows rows = db->selectRows(
+                QString("SELECT * FROM ip_items_platforms WHERE ip_parentid=%1").arg(copy.value("id").toInt()));
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().value("ip_itemid").toString(), QString());
+            QCOMPARE(rows.first().value("ip_state").toString(), QString());
+            QCOMPARE(rows.first().value("ip_viewcount").toInt(), 0);
+        }
+        for (int id : sources) {
+            QCOMPARE(value(*db, QString("SELECT folder FROM items WHERE id=%1").arg(id)), QString("-9"));
+            QVERIFY(value(*db, QString("SELECT is_edit FROM items WHERE id=%1").arg(id)).toInt() >= AdHold::kIdNotStored);
+            QVERIFY(value(*db, QString("SELECT itemid FROM items WHERE id=%1").arg(id)).startsWith('E'));
+            QVERIFY(value(*db, QString("SELECT ip_itemid FROM ip_items_platforms WHERE ip_parentid=%1").arg(id))
+                        .startsWith('S'));
+        }
+    }
+
     // A drag whose COMMIT answer is lost (the server stored it): what is
     // stored is read again; the ads moved, and the seller never reads
     // "Es wurde nichts verschoben". When it cannot be read, the outcome is

@@ -1,6 +1,7 @@
 #include "AgentFixture.h"
 
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 #include "searchagents/SearchResultFiler.h"
 
 #include <QDir>
@@ -158,6 +159,28 @@ private slots:
         QVERIFY(state.notifyLines.isEmpty());
         QCOMPARE(f.relay.agentMails().size(), 1);
         QCOMPARE(f.sites.pictureRequests(), 1);
+    }
+
+    // A filed result a hold keeps (queued by the seller, taken by a run)
+    // takes no refresh; the seller reads it once for the worker's life.
+    void heldResultIsLeftAloneAndToldOnce()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        AgentFixture f(env);
+        FilingState state;
+        QList<NewsItem> news;
+        state.addNews = [&news](const NewsItem &n, const QString &) { news << n; };
+        const SearchAgentRow a = agent(5);
+        SearchResultFiler(*f.db, state).file({ result("1", "Rad") }, a);
+        news.clear();
+        QVERIFY(f.db->execSql("UPDATE items SET state = 'DELETED', is_edit = 4 WHERE itemid = 'S_1'"));
+        for (int run = 0; run < 2; ++run) {
+            SearchResultFiler(*f.db, state).file({ result("1", "Rad") }, a);
+            QCOMPARE(f.db->selectValue("SELECT state FROM items WHERE itemid = 'S_1'"), QStringLiteral("DELETED"));
+            QCOMPARE(news.size(), 1);
+        }
+        QCOMPARE(news.first().infotype, QStringLiteral("xfail"));
+        QVERIFY2(news.first().textinfo.contains(AdHold::leftAloneMessage(1)), qPrintable(news.first().textinfo));
     }
 
     void announcementsAndMailFollowTheAgent()

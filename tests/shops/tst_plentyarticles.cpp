@@ -740,6 +740,33 @@ private slots:
         QCOMPARE(p.f.value(ad, "title"), p.f.value(own, "title"));
         QVERIFY(p.column(QStringLiteral("extapis_lastrefresh")) != QLatin1String("1981-01-01"));
     }
+
+    // The article moved to another category while a run holds its item in
+    // the old category's folder: the item stays there (the run files it),
+    // no folder count changes, and the seller reads why.
+    void heldItemKeepsItsCategoryFolder_data()
+    {
+        addTextHoldRows();
+    }
+
+    void heldItemKeepsItsCategoryFolder()
+    {
+        QFETCH(int, isEdit);
+        PlentyTestFixture p;
+        const int was = p.folder(8);
+        const int now = p.folder(7);
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Sofa")),
+                       { PlentyTestFixture::variation(50, true, 30, 2, { 7 }) });
+        const int ad = p.f.item({ { "externalid", p.uid() + QStringLiteral("_5") }, { "folder", was }, { "price", 30 },
+                                  { "quantity", 2 }, { "title", "Sofa" }, { "is_edit", isEdit } });
+        QVERIFY(import(p));
+        QCOMPARE(p.f.value(ad, "folder"), QString::number(was));
+        QCOMPARE(p.f.value(ad, "is_edit"), QString::number(isEdit));
+        for (const auto &count : qAsConst(p.f.counts))
+            QVERIFY2(count.first != was && count.first != now, qPrintable(QString::number(count.first)));
+        QCOMPARE(p.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QVERIFY(p.f.news.first().textinfo.contains(QStringLiteral("\"Sofa\" wird gerade inseriert")));
+    }
 };
 
 QTEST_MAIN(TstPlentyArticles)

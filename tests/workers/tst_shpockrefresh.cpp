@@ -209,6 +209,50 @@ private slots:
         }
     }
 
+    // Ads the account no longer lists are marked vanished only after a
+    // complete listing, and never one a hold keeps (a run publishing it, a
+    // check, an id not stored): its rows are the publishing worker's, also
+    // when the listing names it in another state.
+    void vanishedMarksOnlyFreeAdsAfterACompleteList_data()
+    {
+        QTest::addColumn<int>("reportedTotal");
+        QTest::addColumn<QString>("freeState");
+        QTest::newRow("complete") << -1 << "DELETED";
+        QTest::newRow("an item short of the total") << 3 << "ACTIVE";
+    }
+    void vanishedMarksOnlyFreeAdsAfterACompleteList()
+    {
+        QFETCH(int, reportedTotal);
+        QFETCH(QString, freeState);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        FakeShpock fake;
+        fake.install();
+        FakeShpock::publishDefinitions();
+        const int account = saveAccount(QStringLiteral("privat@example.com"));
+        storeAd(*db, account, QStringLiteral("L"), -9, QStringLiteral("ACTIVE"));
+        storeAd(*db, account, QStringLiteral("free"), -9, QStringLiteral("ACTIVE"));
+        QStringList held;
+        for (int hold : { 2, 3, 4, 5 }) {
+            const QString id = QStringLiteral("H%1").arg(hold);
+            const int item = storeAd(*db, account, id, -9, QStringLiteral("ACTIVE"));
+            QVERIFY(db->execSql(QStringLiteral("UPDATE items SET is_edit=%1 WHERE id=%2").arg(hold).arg(item)));
+            held << id;
+        }
+        const int paused = storeAd(*db, account, QStringLiteral("P"), -7, QStringLiteral("PAUSED"));
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET is_edit=4 WHERE id=%1").arg(paused)));
+        fake.items = { listed(QStringLiteral("L")), listed(QStringLiteral("P")) };
+        fake.reportedTotal = reportedTotal;
+        EbayKl_Ads worker;
+        worker.RefreshAdsShpock(db.get());
+        QCOMPARE(state(*db, QStringLiteral("free")), freeState);
+        QCOMPARE(state(*db, QStringLiteral("L")), QStringLiteral("ACTIVE"));
+        for (const QString &id : qAsConst(held))
+            QCOMPARE(state(*db, id), QStringLiteral("ACTIVE"));
+        QCOMPARE(state(*db, QStringLiteral("P")), QStringLiteral("PAUSED"));
+    }
+
     void noAccountNoStatus()
     {
         DbTestEngine env(QStringLiteral("sqlite"));

@@ -306,6 +306,54 @@ private slots:
                  QStringLiteral("PAUSED"));
     }
 
+    // Through the real adapter against the fake site: ads no longer listed
+    // are marked vanished only after a complete listing, and never one a
+    // hold keeps, whose rows stay the publishing worker's also when the
+    // list names it in another state.
+    void vanishedMarksOnlyFreeAdsAfterACompleteList_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("freeState");
+        QTest::newRow("complete") << -1 << "DELETED";
+        QTest::newRow("an ad short of the total") << 3 << "ACTIVE";
+    }
+    void vanishedMarksOnlyFreeAdsAfterACompleteList()
+    {
+        QFETCH(int, total);
+        QFETCH(QString, freeState);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        WillhabenFixture f;
+        env.publish();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        f.fake.writeBrowserSession(f.account.username);
+        const int accountId = storeActiveAccount(f.account, QStringLiteral("Mein willhaben"));
+        storeAd(*db, accountId, QStringLiteral("200"), QStringLiteral("ACTIVE"), 10, 0);
+        storeAd(*db, accountId, QStringLiteral("201"), QStringLiteral("ACTIVE"), 10, 0);
+        QStringList held;
+        for (int hold : { 2, 3, 4, 5 }) {
+            const QString id = QStringLiteral("21%1").arg(hold);
+            const int item = storeAd(*db, accountId, id, QStringLiteral("ACTIVE"), 10, 0);
+            QVERIFY(db->execSql(QStringLiteral("UPDATE items SET is_edit=%1 WHERE id=%2").arg(hold).arg(item)));
+            held << id;
+        }
+        const int paused = storeAd(*db, accountId, QStringLiteral("220"), QStringLiteral("ACTIVE"), 10, 0);
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET is_edit=4 WHERE id=%1").arg(paused)));
+        f.fake.ads << FakeWillhaben::Ad{ QStringLiteral("200"), 50, QStringLiteral("Sofa") }
+                   << FakeWillhaben::Ad{ QStringLiteral("220"), 51, QStringLiteral("Tisch") };
+        f.fake.totalOverride = total;
+        EbayKl_Ads worker;
+        worker.RefreshAdsWillhaben(db.get());
+        auto stateOf = [&db](const QString &id) {
+            return value(*db, QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_itemid='%1'").arg(id));
+        };
+        QCOMPARE(stateOf(QStringLiteral("201")), freeState);
+        QCOMPARE(stateOf(QStringLiteral("200")), QStringLiteral("ACTIVE"));
+        for (const QString &id : qAsConst(held))
+            QCOMPARE(stateOf(id), QStringLiteral("ACTIVE"));
+        QCOMPARE(stateOf(QStringLiteral("220")), QStringLiteral("ACTIVE"));
+    }
+
     void failedListMarksNothing()
     {
         DbTestEngine env(QStringLiteral("sqlite"));

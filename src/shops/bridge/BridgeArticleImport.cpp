@@ -4,6 +4,7 @@
 #include "BridgeReplies.h"
 
 #include "shops/InterfaceFolders.h"
+#include "shops/ShopNotice.h"
 #include "shops/ShopPaging.h"
 #include "shops/StockAction.h"
 #include "shops/Shopware.h"
@@ -178,8 +179,10 @@ bool BridgeArticleImport::removeVanished(const QSet<QString> &seen)
                 qWarning().noquote() << "Item" << id << "of a vanished shop article could not be ended; it stays linked";
                 continue;
             }
-            AdWrites(&m_db).setStates(AdSelection::one(id.toLongLong()),
-                                      { { QStringLiteral("externalid"), QStringLiteral("") }, { QStringLiteral("quantity"), 0 } });
+            ShopNotice::leftAlone(
+                m_worker, m_db,
+                AdWrites(&m_db).setStates(AdSelection::one(id.toLongLong()),
+                                          { { QStringLiteral("externalid"), QStringLiteral("") }, { QStringLiteral("quantity"), 0 } }));
         }
         // The article's own items go.
         const QList<QVariantMap> own = FolderSql::selectBound(

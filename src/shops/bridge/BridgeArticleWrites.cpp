@@ -209,9 +209,12 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article)
         // change mark (the seller is told).
         if (ShopNotice::writeContents(m_worker, m_db, columns, staleItems, { externalId }) < 0)
             return;
-        AdWrites(&m_db).moveToFolder(
-            AdSelection::of(ShopItems::of(m_db, externalId)).where(QStringLiteral("folder>0 OR folder=-3")),
-            mainFolder.toInt());
+        ShopNotice::leftAlone(
+            m_worker, m_db,
+            AdWrites(&m_db).moveToFolder(
+                AdSelection::of(ShopItems::of(m_db, externalId, QStringLiteral("folder>0 OR folder=-3")))
+                    .where(QStringLiteral("folder>0 OR folder=-3")),
+                mainFolder.toInt()));
         if (!transaction.commit()) {
             qWarning().noquote() << "Items of" << externalId << "could not be rewritten:" << transaction.error();
             return;

@@ -6,6 +6,7 @@
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "shops/ShopNotice.h"
 #include "shops/Shopware.h"
 
 #include <QDebug>
@@ -54,8 +55,10 @@ void stampFeedChanges(Dbfunc &db, const QStringList &ids, const QString &stamp)
         items << id.toLongLong();
     // The stamp goes with the contents: an ad a hold keeps from its texts
     // is stamped by a later feed.
-    AdWrites(&db).writeTexts(AdSelection::of(items).where(QStringLiteral("external_change IS NULL OR external_change=''")),
-                             { { QStringLiteral("external_change"), stamp } });
+    ShopNotice::logLeftAlone(
+        AdWrites(&db).writeTexts(AdSelection::of(items).where(QStringLiteral("external_change IS NULL OR external_change=''")),
+                                 { { QStringLiteral("external_change"), stamp } }),
+        "Feed change stamps");
     if (!transaction.commit())
         qWarning().noquote() << "Feed change stamps not stored:" << transaction.error();
 }

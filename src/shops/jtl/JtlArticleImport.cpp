@@ -353,10 +353,14 @@ void JtlArticleImport::updateKnown(JtlArticle &a, const QString &description, co
             emit m_worker.ChangeFolderCount(f, 1, false);
         const int folder = row.value(QStringLiteral("folder")).toInt();
         if (!mainFolder.isEmpty() && folder != mainFolder.toInt()) {
-            emit m_worker.ChangeFolderCount(folder, -1, false);
-            emit m_worker.ChangeFolderCount(mainFolder.toInt(), 1, false);
-            AdWrites(&m_db).moveToFolder(AdSelection::one(row.value(QStringLiteral("id")).toLongLong()), mainFolder.toInt());
-            qInfo() << "Hauptordner korrigiert";
+            const qlonglong itemId = row.value(QStringLiteral("id")).toLongLong();
+            if (ShopNotice::leftAlone(m_worker, m_db,
+                                      AdWrites(&m_db).moveToFolder(AdSelection::one(itemId), mainFolder.toInt()))
+                    .changed.contains(itemId)) {
+                emit m_worker.ChangeFolderCount(folder, -1, false);
+                emit m_worker.ChangeFolderCount(mainFolder.toInt(), 1, false);
+                qInfo() << "Hauptordner korrigiert";
+            }
         }
         if (m_worker.current.overwriteAll == 1)
             for (const DbRow &item : m_db.selectRows(QStringLiteral("SELECT * FROM items WHERE externalid=") + q(externalId)))
@@ -385,7 +389,9 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
             return;
         // A held item keeps its pictures as its texts (below).
         if (!a.pictureFiles.isEmpty())
-            AdWrites(&m_db).writeTexts(AdSelection::one(id.toLongLong()), pictureColumns(a.pictureFiles, true));
+            ShopNotice::leftAlone(m_worker, m_db,
+                                  AdWrites(&m_db).writeTexts(AdSelection::one(id.toLongLong()),
+                                                             pictureColumns(a.pictureFiles, true)));
         int folder = item.value(QStringLiteral("folder")).toInt();
         // The stock rule first: once queued, the item is no longer where the
         // reconciliation looks for ads to pause or end.
@@ -407,6 +413,7 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
         if (ShopNotice::writeContents(m_worker, m_db, columns, QStringLiteral("id=?"), { id.toLongLong() }) != 0)
             m_leftAlone = true;
     } else {
-        AdWrites(&m_db).writeTexts(AdSelection::one(id.toLongLong()), ShopItems::valuesOf(columns));
+        ShopNotice::leftAlone(m_worker, m_db,
+                              AdWrites(&m_db).writeTexts(AdSelection::one(id.toLongLong()), ShopItems::valuesOf(columns)));
     }
 }

@@ -6,6 +6,7 @@
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "shops/ShopNotice.h"
 #include "shops/Shopware.h"
 
 #include <QStringList>
@@ -37,7 +38,8 @@ void JtlCategoryImport::removeVanished(const QStringList &allIds, int rootId)
                  &m_db, QStringLiteral("SELECT id FROM items WHERE folder=? ORDER BY id"), { id.toInt() }))
             filed << item.value(QStringLiteral("id")).toLongLong();
         if (!filed.isEmpty())
-            AdWrites(&m_db).moveToFolder(AdSelection::seenIn(filed, id.toInt()), int(rootId));
+            ShopNotice::leftAlone(m_worker, m_db,
+                                  AdWrites(&m_db).moveToFolder(AdSelection::seenIn(filed, id.toInt()), int(rootId)));
         emit m_worker.removeFolderWithExternalId(externalId);
     }
 }

@@ -1,5 +1,6 @@
 #include "MagentoPictures.h"
 
+#include "shops/ShopNotice.h"
 #include "shops/ShopPicture.h"
 #include "shops/ShopRequest.h"
 
@@ -76,6 +77,6 @@ int MagentoPictures::store(Dbfunc &db, const QString &uid, const QStringList &pi
     // Pictures are the ad's contents: an ad a hold keeps from its texts
     // keeps them.
     if (!ids.isEmpty())
-        AdWrites(&db).writeTexts(AdSelection::of(ids), values);
+        ShopNotice::logLeftAlone(AdWrites(&db).writeTexts(AdSelection::of(ids), values), "Magento pictures");
     return columns.size();
 }

@@ -123,10 +123,11 @@ void PlentyArticleRecords::refresh(const PlentyVariationContent::Result &v, cons
             const QString found = folderIdOf(first);
             if (found.isEmpty()) {
                 qWarning().noquote() << "plenty" << first << "not found";
-            } else if (found.toInt() != folder) {
+            } else if (found.toInt() != folder
+                       && ShopNotice::leftAlone(m_worker, m_db, AdWrites(&m_db).moveToFolder(AdSelection::one(id), found.toInt()))
+                              .changed.contains(id)) {
                 count(folder, -1);
                 count(found.toInt(), 1);
-                AdWrites(&m_db).moveToFolder(AdSelection::one(id), found.toInt());
                 folder = found.toInt();
             }
         }

@@ -326,9 +326,12 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
         if (stock)
             ShopItems::writeQuantity(m_db, id, *stock);
         if (isOnline && !markedOnline) {
-            AdWrites(&m_db).setStates(AdSelection::of(ShopItems::of(m_db, externalId)).where(QStringLiteral("folder>0")),
-                                      { { QStringLiteral("hasonline"), 1 },
-                                        { QStringLiteral("hasonlinesince"), row.value(QStringLiteral("starttime")) } });
+            ShopNotice::leftAlone(
+                m_worker, m_db,
+                AdWrites(&m_db).setStates(AdSelection::of(ShopItems::of(m_db, externalId, QStringLiteral("folder>0")))
+                                              .where(QStringLiteral("folder>0")),
+                                          { { QStringLiteral("hasonline"), 1 },
+                                            { QStringLiteral("hasonlinesince"), row.value(QStringLiteral("starttime")) } }));
             markedOnline = true;
         }
         // The stock action before any update (none on a stock the shop did

@@ -297,8 +297,11 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
         QStringLiteral("externalid=? AND id IN (") + stale.join(QLatin1Char(',')) + QLatin1Char(')');
     {
         FolderTransaction transaction(&m_db);
-        AdWrites(&m_db).moveToFolder(AdSelection::of(ShopItems::of(m_db, externalId)).where(QStringLiteral("folder>0")),
-                                     mainFolder.toInt());
+        ShopNotice::leftAlone(m_worker, m_db,
+                              AdWrites(&m_db).moveToFolder(
+                                  AdSelection::of(ShopItems::of(m_db, externalId, QStringLiteral("folder>0")))
+                                      .where(QStringLiteral("folder>0")),
+                                  mainFolder.toInt()));
         // An item held for the publishing worker keeps its texts and its
         // change mark (told by the gate).
         ShopNotice::writeContents(m_worker, m_db, columns, staleItems, { externalId });

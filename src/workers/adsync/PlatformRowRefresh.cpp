@@ -7,6 +7,7 @@
 #include "workers/PublicationMatch.h"
 
 #include "common/TimeHelpers.h"
+#include "db/FolderSql.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -236,15 +237,21 @@ PlatformRowRefresh::Outcome PlatformRowRefresh::insertAd(int accountId, const Ad
     return Outcome::Done;
 }
 
-bool PlatformRowRefresh::setPlatformState(const AdItem &ad, int accountId, const QString &state, const QVariantMap &extra)
+bool PlatformRowRefresh::setPlatformState(qlonglong itemId, const AdItem &ad, int accountId, const QString &state,
+                                          const QVariantMap &extra)
 {
     QVariantMap changes = extra;
     changes.insert(QStringLiteral("ip_state"), state);
     changes.insert(QStringLiteral("ip_active"), 1);
-    const QString condition = QStringLiteral("ip_itemid=%1 AND ip_account=%2 AND ip_platformtype=%3")
-                                  .arg(SyncSql::quote(ad.adid), QString::number(accountId),
-                                       SyncSql::quote(platformCode()));
-    if (m_sql.update(changes, QStringLiteral("ip_items_platforms"), condition))
+    // A held ad is left alone: the publishing worker owns its rows.
+    const AdWriteResult written =
+        m_sql.setStates(AdSelection::one(itemId).wherePlatformRows(
+                            QStringLiteral("ip_itemid = ? AND ip_account = ? AND ip_platformtype = ?"),
+                            { ad.adid, accountId, platformCode() }),
+                        {}, SyncSql::values(changes));
+    if (!written.held.isEmpty())
+        qInfo() << "State of held ad" << itemId << "on" << platformCode() << "left for the publishing worker";
+    if (written.ok())
         return true;
     databaseStatus(true);
     return false;
@@ -261,12 +268,47 @@ void PlatformRowRefresh::addEntry(const QString &infotype, const QString &text, 
 
 bool PlatformRowRefresh::markVanished(int accountId)
 {
+    const QStringList left = m_known.left();
+    if (left.isEmpty())
+        return true;
+    // Some hundred ids per statement, all in one transaction.
+    constexpr int kIdsPerWrite = 400;
     m_sql.begin();
-    for (const QString &id : m_known.left()) {
+    for (int start = 0; start < left.size(); start += kIdsPerWrite) {
+        const QStringList chunk = left.mid(start, kIdsPerWrite);
+        QStringList marks;
+        QVariantList values{ accountId, platformCode() };
+        for (const QString &id : chunk) {
+            marks << QStringLiteral("?");
+            values << id;
+        }
         // Within the account listed; a first publication ("ACTIVE_<n>") is spared.
-        m_sql.exec(QStringLiteral("UPDATE ip_items_platforms SET ip_state='DELETED' WHERE ip_itemid=%1 AND ip_account=%2 "
-                                  "AND ip_platformtype=%3 AND ip_state NOT LIKE 'ACTIVE_%' AND ip_state<>'DELETED'")
-                       .arg(SyncSql::quote(id), QString::number(accountId), SyncSql::quote(platformCode())));
+        const QString rows = QStringLiteral("ip_account = ? AND ip_platformtype = ? AND ip_itemid IN (%1)")
+                                 .arg(marks.join(QLatin1Char(',')));
+        bool read = false;
+        QList<qlonglong> items;
+        for (const QVariantMap &row : FolderSql::selectBound(
+                 m_sql.db(), QStringLiteral("SELECT DISTINCT ip_parentid FROM ip_items_platforms WHERE ") + rows, values,
+                 &read))
+            items << row.value(QStringLiteral("ip_parentid")).toLongLong();
+        if (!read) {
+            m_sql.rollback();
+            return false;
+        }
+        if (items.isEmpty())
+            continue;
+        // Through the door: an ad a publishing run holds or that waits for
+        // its check keeps its state.
+        const AdWriteResult marked = m_sql.setStates(
+            AdSelection::of(items).wherePlatformRows(
+                rows + QStringLiteral(" AND ip_state NOT LIKE 'ACTIVE_%' AND ip_state<>'DELETED'"), values),
+            {}, { { QStringLiteral("ip_state"), QStringLiteral("DELETED") } });
+        if (!marked.ok()) {
+            m_sql.rollback();
+            return false;
+        }
+        if (!marked.held.isEmpty())
+            qInfo() << "Vanished" << platformCode() << "ads held by the publishing worker left alone:" << marked.held;
     }
     return m_sql.commit();
 }

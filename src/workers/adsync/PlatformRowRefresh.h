@@ -71,8 +71,10 @@ protected:
     virtual void accountDone() {}
 
     // Sets ip_state (and ip_active 1, plus the extra columns) of the ad's
-    // platform row; false with the "Datenbankfehler" status on failure.
-    bool setPlatformState(const AdItem &ad, int accountId, const QString &state, const QVariantMap &extra = {});
+    // platform row, through the door (a held ad is left alone); false with
+    // the "Datenbankfehler" status on failure.
+    bool setPlatformState(qlonglong itemId, const AdItem &ad, int accountId, const QString &state,
+                          const QVariantMap &extra = {});
     // One activity entry, added to news when it could be read back.
     void addEntry(const QString &infotype, const QString &text, const QString &title, const QString &itemId,
                   QList<NewsItem> &news);

@@ -73,7 +73,7 @@ bool ShpockAdRefresh::updateStored(const DbRow &row, const AdItem &ad, int accou
     if (row.value(QStringLiteral("ip_state")).toString() == QLatin1String("ACTIVE")
         && row.value(QStringLiteral("ip_active")).toInt() == 1)
         return true;
-    return setPlatformState(ad, accountId, QStringLiteral("ACTIVE"));
+    return setPlatformState(row.value(QStringLiteral("id")).toLongLong(), ad, accountId, QStringLiteral("ACTIVE"));
 }
 
 void ShpockAdRefresh::accountDone()

@@ -89,7 +89,7 @@ bool WillhabenAdRefresh::updateStored(const DbRow &row, const AdItem &ad, int ac
     const bool known = ad.folder == -9 || ad.folder == -7 || ad.folder == -8;
     if (stored == ad.views && (!known || row.value(QStringLiteral("ip_state")).toString() == state))
         return true;
-    if (!setPlatformState(ad, accountId, state, { { QStringLiteral("ip_viewcount"), ad.views } }))
+    if (!setPlatformState(itemId.toLongLong(), ad, accountId, state, { { QStringLiteral("ip_viewcount"), ad.views } }))
         return false;
     if (stored < ad.views) {
         addEntry(QStringLiteral("visitors"),
