@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5816,7 +5816,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+154"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5844,7 +5844,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="-72"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+151"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5894,7 +5894,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-150"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-157"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5909,7 +5909,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+129"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13407,7 +13407,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+22"/>
+        <location filename="../../shops/StockAction.cpp" line="+23"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13467,6 +13467,36 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Die Änderungen aus dem Shop warten, bis die Anzeige dort von Hand gestoppt wird oder wieder Bestand da ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Shop meldet wieder Bestand; seine Änderungen werden wieder übernommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch neu eingestellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 neu eingestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wird demnächst wieder inseriert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -13477,7 +13507,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+95"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+96"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13534,7 +13564,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+292"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
         <source>Der Artikel wurde neu eingelesen</source>
@@ -13570,8 +13600,8 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+80"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+82"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-180"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
@@ -13588,7 +13618,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13837,9 +13867,9 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-169"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-35"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
         <location line="+108"/>
@@ -14030,7 +14060,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+202"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -5836,7 +5836,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 – The ad may be online all the same. This is being checked; it will only be sent again if it is missing there.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+154"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
@@ -5864,7 +5864,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="-72"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+151"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
@@ -5914,7 +5914,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-150"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-157"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5929,7 +5929,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+129"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Login expired: edit the account in the settings and save it</translation>
     </message>
@@ -13466,7 +13466,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown error while synchronising</translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+22"/>
+        <location filename="../../shops/StockAction.cpp" line="+23"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation>was paused automatically on %1</translation>
     </message>
@@ -13526,6 +13526,36 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad cannot be ended automatically on %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Die Änderungen aus dem Shop warten, bis die Anzeige dort von Hand gestoppt wird oder wieder Bestand da ist.</source>
+        <translation>The shop&apos;s changes wait until the ad is stopped there by hand or stock is available again.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Shop meldet wieder Bestand; seine Änderungen werden wieder übernommen.</source>
+        <translation>The shop reports stock again; its changes are taken over again.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch neu eingestellt werden</source>
+        <translation>The ad cannot be relisted automatically on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 neu eingestellt</source>
+        <translation>The ad is being relisted on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wird demnächst wieder inseriert...</source>
+        <translation>Will be listed again shortly...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
+        <translation>Stock cannot be synchronised on %1; the ad stays there as it is</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of this ad no longer exists</translation>
@@ -13536,7 +13566,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad could not be found</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+95"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+96"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation>Updating JTL stock (%1/%2)</translation>
     </message>
@@ -13593,7 +13623,7 @@ They may already be online on the platform named. Check there before you release
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+292"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
         <source>Der Artikel wurde neu eingelesen</source>
@@ -13629,8 +13659,8 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+80"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+82"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-180"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
@@ -13647,7 +13677,7 @@ They may already be online on the platform named. Check there before you release
         <translation>JTL stock levels (%1/%2)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correcting categories (%1/%2)</translation>
     </message>
@@ -13896,9 +13926,9 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-169"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-35"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
         <location line="+108"/>
@@ -14089,7 +14119,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Magento sync - database error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+202"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Plenty synchronisation - database error: %1</translation>
     </message>
