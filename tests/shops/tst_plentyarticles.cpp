@@ -717,6 +717,7 @@ private slots:
         p.setColumn(QStringLiteral("extapis_overwrite_all"), 1);
         p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("1981-01-01"));
         EbayKlFixture relay;
+        relay.relay.setClock(&Clock::now);
         relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
         relay.relay.overrideScript(QStringLiteral("/ad_pause.php"), FakeHttpServer::Reply{ 500, {}, "Fehler" });
         MarktDeFixture markt;
