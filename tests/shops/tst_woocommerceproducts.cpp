@@ -567,8 +567,10 @@ private slots:
         const QString old = QStringLiteral("2024-05-01T10:00:00");
         s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 }, { "price", 100 },
                    { "external_change", old } });
+        // With all markt.de asks of a listing, so that a wrong one would go out.
         const int copy = s.f.item({ { "externalid", ext }, { "folder", folder }, { "folderold", -9 }, { "quantity", 2 },
-                                    { "price", 100 }, { "title", "Sofa" }, { "external_change", old },
+                                    { "price", 100 }, { "title", "Sofa" }, { "desc", "Bequem" }, { "postalcode", "10115" },
+                                    { "external_change", old },
                                     { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
                                     { "categoryid", "161" }, { "account_marktde", mk }, { "marktde_active", 1 },
                                     { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" }, { "marktdecatid", "12" },
