@@ -98,7 +98,8 @@ int Shopware::followStock(Dbfunc &db, StockAction::Rule rule, int stock, const Q
     QStringList unknown;
     const int action = StockAction::owed(db, rule, stock, itemId, &unknown);
     if (!unknown.isEmpty())
-        stockAction(db).noteUnknown(itemId, stock > 0 ? StockAction::Resume
+        stockAction(db).noteUnknown(itemId,
+                                    stock > 0 ? (rule == StockAction::Rule::End ? StockAction::Relist : StockAction::Resume)
                                         : rule == StockAction::Rule::Pause ? StockAction::Pause
                                                                            : StockAction::End,
                                     unknown);

@@ -443,8 +443,18 @@ int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId, Q
         return 0;
     // With stock again, an end the stock made is undone: the ad is listed
     // anew where it ended.
-    if (rule == Rule::End && stock > 0)
-        return endedForStock(db, rows).isEmpty() ? 0 : Relist;
+    // A marketplace the program does not list on (Quoka, kalaydo) cannot
+    // take it again: it is owed nothing, and unknown names it.
+    if (rule == Rule::End && stock > 0) {
+        bool relist = false;
+        for (const EndedAd &ad : endedForStock(db, rows)) {
+            if (publishable(ad.platform))
+                relist = true;
+            else if (unknown && !unknown->contains(ad.platform))
+                *unknown << ad.platform;
+        }
+        return relist ? Relist : 0;
+    }
     const int action = stock > 0 ? Resume : rule == Rule::Pause ? Pause : End;
     QHash<int, QString> platforms;
     for (const QVariantMap &row : rows) {
@@ -531,19 +541,15 @@ bool StockAction::relist(const DbRows &rows, qlonglong id)
     const DbRow &first = rows.first();
     const QString itemText = QString::number(id);
     const QString title = cell(first, "title");
-    const qint64 since = lastStockBack(itemText);
     Pending pending;
     AdValues items;
     QList<qlonglong> platformRows;
     QStringList relisted;
     for (const EndedAd &ad : ended) {
-        if (!publishable(ad.platform)) {
-            // Quoka and kalaydo ads are not listed by the program itself.
-            const QString reason = text(kNotRelisted, ad.platform.isEmpty() ? QStringLiteral("?") : ad.platform);
-            if (!alreadyNoted(QStringLiteral("resumefail"), reason, itemText, since))
-                pending.history(QStringLiteral("resumefail"), title, reason, itemText);
+        // Quoka and kalaydo ads are not listed by the program itself (owed
+        // names them).
+        if (!publishable(ad.platform))
             continue;
-        }
         // No state: a listing the publishing worker has yet to make.
         if (ad.platformRow > 0)
             platformRows << ad.platformRow;
@@ -582,7 +588,7 @@ bool StockAction::relist(const DbRows &rows, qlonglong id)
 
 void StockAction::noteUnknown(const QString &itemId, int action, const QStringList &platforms)
 {
-    const char *word = action == Pause ? "pausefail" : action == Resume ? "resumefail" : "endfail";
+    const char *word = action == Pause ? "pausefail" : action == End ? "endfail" : "resumefail";
     const QList<QVariantMap> rows =
         FolderSql::selectBound(&m_db, QStringLiteral("SELECT title FROM items WHERE id=?"), { itemId.toLongLong() });
     if (rows.isEmpty())
@@ -590,7 +596,7 @@ void StockAction::noteUnknown(const QString &itemId, int action, const QStringLi
     Pending pending;
     for (const QString &platform : platforms)
         noteOnce(pending, QLatin1String(word), rows.first().value(QStringLiteral("title")).toString(),
-                 text(kUnknownPlatform, platform), itemId);
+                 text(action == Relist ? kNotRelisted : kUnknownPlatform, platform), itemId);
     store(pending);
 }
 

@@ -119,11 +119,13 @@ public:
     // (among the online ones, in the outbox for its update, held for the
     // publishing worker); one that cannot be read is owed nothing.
     // Under the end rule with stock, Relist while an ad the stock ended
-    // waits to be listed again. A platform no action reaches owes nothing;
-    // unknown, when given, receives its name.
+    // waits to be listed again. A platform no action reaches (or, for
+    // Relist, none the program lists on) owes nothing; unknown, when
+    // given, receives its name.
     static int owed(Dbfunc &db, Rule rule, int stock, const QString &itemId, QStringList *unknown = nullptr);
 
-    // Names once each platform of the item that no action reaches.
+    // Names once each platform of the item that no action reaches (for
+    // Relist: that the program cannot list the ad on again).
     void noteUnknown(const QString &itemId, int action, const QStringList &platforms);
     // The shop has stock for the item again: a stock-out that named a
     // marketplace it could not stop is over (an entry says so), and the

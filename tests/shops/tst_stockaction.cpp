@@ -299,6 +299,45 @@ private slots:
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory")), QStringLiteral("1"));
     }
 
+    // With stock again under the end rule, the ads the stock ended are
+    // listed anew through the outbox: eBay Kleinanzeigen is queued without
+    // its ended state, kalaydo, which the program does not list on, is
+    // named once, and an ad the seller ended later stays ended.
+    void stockEndedAdsAreListedAgain()
+    {
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ScriptedApiFactory scripted;
+        const int eb = f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
+        const int mk = f.account(QStringLiteral("markt.de"), QStringLiteral("u"), QStringLiteral("p"));
+        const int ka = f.account(QStringLiteral("kalaydo"), QStringLiteral("u"), QStringLiteral("p"));
+        const int item = f.item({ { "folder", -8 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "" },
+                                  { "state", "DELETED" }, { "enddate", "2024-05-01 08:00:00" },
+                                  { "account_marktde", mk }, { "marktde_active", 1 }, { "marktdeid", "" },
+                                  { "marktdestate", "DELETED" }, { "marktdeenddate", "2024-05-01 12:00:00" },
+                                  { "account_kalaydo", ka }, { "kalaydo_active", 1 }, { "kalaydoid", "" },
+                                  { "kalaydostate", "DELETED" }, { "kalaydoenddate", "2024-05-01 08:00:00" } });
+        // The stock's end at 08:00; the seller ended markt.de by hand later.
+        f.db->insertRecord({ { "price", 0 }, { "pricetype", 0 }, { "indate", "2024-05-01 08:00:00" },
+                             { "textinfo", "Die Anzeige wurde auf eBay Kleinanzeigen beendet" }, { "title", "Sofa" },
+                             { "platform", QString::number(item) }, { "infotype", "end" }, { "itemid", "" } },
+                           QStringLiteral("itemshistory"));
+        QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::End, 3, QString::number(item)), int(StockAction::Relist));
+        QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::Pause, 3, QString::number(item)), 0);
+        for (int run = 0; run < 2; ++run)
+            f.worker.followStock(*f.db, StockAction::Rule::End, 3, QString::number(item));
+        QVERIFY(scripted.script().calls().isEmpty());
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(item, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(f.value(item, "state"), QString());
+        QCOMPARE(f.value(item, "marktdestate"), QStringLiteral("DELETED"));
+        QCOMPARE(f.value(item, "kalaydostate"), QStringLiteral("DELETED"));
+        QCOMPARE(f.newsKinds(), (QStringList{ "resumefail", "resume" }));
+        QCOMPARE(f.news.first().textinfo, QStringLiteral("Die Anzeige kann auf kalaydo nicht automatisch neu eingestellt werden"));
+        QCOMPARE(f.counts, (Counts{ { -8, -1 }, { -2, 1 } }));
+        QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::End, 3, QString::number(item)), 0);
+    }
+
     // The look-up of an entry already noted, which every cycle makes for
     // each ad an operation is not offered for, reads the history's index
     // instead of the whole table.
