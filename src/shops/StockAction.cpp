@@ -442,9 +442,9 @@ int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId, Q
     if (rows.isEmpty())
         return 0;
     // With stock again, an end the stock made is undone: the ad is listed
-    // anew where it ended.
-    // A marketplace the program does not list on (Quoka, kalaydo) cannot
-    // take it again: it is owed nothing, and unknown names it.
+    // anew where it ended. A marketplace the program does not list on
+    // (Quoka, kalaydo) cannot take it again: it is owed nothing, and
+    // unknown names it.
     if (rule == Rule::End && stock > 0) {
         bool relist = false;
         for (const EndedAd &ad : endedForStock(db, rows)) {
@@ -557,31 +557,27 @@ bool StockAction::relist(const DbRows &rows, qlonglong id)
             items << qMakePair(ad.stateColumn, QVariant(QString()));
         relisted << ad.platform;
     }
-    if (!relisted.isEmpty()) {
-        // Queued first: should the states not be written, the ads stay
-        // ended listings (the update lists none of them), and the next
-        // cycle queues them again.
-        const int folder = cellInt(first, "folder");
-        bool held = false;
-        if (!ShopOutbox::queueForUpdate(m_db, id, QCoreApplication::translate(m_options.trContext, kRelistWaiting),
-                                        m_hooks.changeFolderCount, {}, &held, folder == -8 ? -9 : 0)) {
-            qWarning() << "Stock action: item" << id << "could not be queued to be listed again" << held;
-            store(pending);
-            return true;
-        }
-        AdWrites writes(&m_db);
-        if (!items.isEmpty())
-            pending.write([&writes, id, items] { writes.setStates(AdSelection::one(id), items); });
-        for (qlonglong platformRow : qAsConst(platformRows))
-            pending.write([&writes, id, platformRow] {
-                writes.setStates(AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"), { platformRow }), {},
-                                 { { QStringLiteral("ip_state"), QStringLiteral("") } });
-            });
-        for (const QString &platform : qAsConst(relisted))
-            pending.history(QStringLiteral("resume"), title, text(kRelisted, platform), itemText);
-        store(pending);
+    if (relisted.isEmpty())
+        return true;
+    // Queued first: should the states not be written, the ads stay ended
+    // listings (the update lists none of them), and the next cycle queues
+    // them again. One that cannot be queued is owed on as well.
+    bool held = false;
+    if (!ShopOutbox::queueForUpdate(m_db, id, QCoreApplication::translate(m_options.trContext, kRelistWaiting),
+                                    m_hooks.changeFolderCount, {}, &held, cellInt(first, "folder") == -8 ? -9 : 0)) {
+        qWarning() << "Stock action: item" << id << "could not be queued to be listed again" << held;
         return true;
     }
+    AdWrites writes(&m_db);
+    if (!items.isEmpty())
+        pending.write([&writes, id, items] { writes.setStates(AdSelection::one(id), items); });
+    for (qlonglong platformRow : qAsConst(platformRows))
+        pending.write([&writes, id, platformRow] {
+            writes.setStates(AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"), { platformRow }), {},
+                             { { QStringLiteral("ip_state"), QStringLiteral("") } });
+        });
+    for (const QString &platform : qAsConst(relisted))
+        pending.history(QStringLiteral("resume"), title, text(kRelisted, platform), itemText);
     store(pending);
     return true;
 }
