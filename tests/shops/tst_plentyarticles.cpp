@@ -287,7 +287,14 @@ private slots:
         const int elsewhere = onlineWithoutStock(p, QStringLiteral("anders_8"));
         const int amongPaused = onlineWithoutStock(p, p.uid() + QStringLiteral("_9"));
         p.f.db->execSql(QStringLiteral("UPDATE items SET folder=-7 WHERE id=%1").arg(amongPaused));
+        // A copy queued for its update is online as well: paused, its update
+        // goes out from the paused folder.
+        const int queued = onlineWithoutStock(p, p.uid() + QStringLiteral("_10"));
+        p.f.db->execSql(QStringLiteral("UPDATE items SET folder=-2, folderold=-9, is_edit=0 WHERE id=%1").arg(queued));
         QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        QCOMPARE(p.f.value(queued, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(p.f.value(queued, "folder"), QStringLiteral("-2"));
+        QCOMPARE(p.f.value(queued, "folderold"), QStringLiteral("-7"));
         QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-16"));
         QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-7"));
         QCOMPARE(p.f.value(elsewhere, "folder"), QStringLiteral("-9"));
