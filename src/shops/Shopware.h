@@ -83,11 +83,11 @@ public:
     // until it is, so that no update puts a paused or ended ad online.
     StockAction::Progress finishStock(Dbfunc &db, StockAction::Rule rule, int stock, const QString &itemId);
     // The same for every item of the current interface online, queued for
-    // its update or ended, at its stored
-    // stock (one that is no number is unknown: nothing), except those of the
-    // shop records (external ids) in done: for a shop whose list leaves out
-    // unchanged articles, so that an action a marketplace refused is asked
-    // again.
+    // its update or ended, at its stored stock (one that is no number is
+    // unknown: nothing), except those of the shop records (external ids) in
+    // done: for a shop whose list leaves out unchanged articles, so that an
+    // action a marketplace refused is asked again (and an ad the stock ended
+    // is listed anew when it is back).
     void followStoredStock(Dbfunc &db, StockAction::Rule rule, const QSet<QString> &done = {});
 
     // The interface's root folder (shown with its row id) and its category
