@@ -45,7 +45,8 @@ QString ShopOutbox::heldNotice(const QString &title)
 }
 
 bool ShopOutbox::queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitingText,
-                                const CountChange &changeFolderCount, const QVariantMap &extra, bool *held)
+                                const CountChange &changeFolderCount, const QVariantMap &extra, bool *held,
+                                int returnTo)
 {
     if (held)
         *held = false;
@@ -69,12 +70,12 @@ bool ShopOutbox::queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitin
     }
     const int folder = outboxNumber(row, "folder");
     const bool queued = folder == -2;
-    const bool online = folder == -9 || folder == -7
-        || (queued && (outboxNumber(row, "folderold") == -9 || outboxNumber(row, "folderold") == -7));
+    const int from = queued ? outboxNumber(row, "folderold") : returnTo != 0 ? returnTo : folder;
+    const bool online = from == -9 || from == -7;
 
     AdValues columns = ShopItems::valuesOf(extra);
     if (!queued)
-        columns << qMakePair(QStringLiteral("folderold"), QVariant(folder));
+        columns << qMakePair(QStringLiteral("folderold"), QVariant(from));
     columns << qMakePair(QStringLiteral("lasterror"), QVariant(QStringLiteral("WILLSEND") + waitingText));
     columns << qMakePair(QStringLiteral("pcname"), QVariant(localHostName()));
     if (online) {

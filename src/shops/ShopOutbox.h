@@ -37,9 +37,12 @@ public:
     // An item held for the publishing worker (AdHold: being published, its
     // publication being checked, online with an unstored id) is left alone:
     // false, with *held set, so the caller can tell the seller (heldNotice).
+    // returnTo, when not 0, is the folder the item goes back to once it is
+    // published (its folderold) in place of the one it stands in (an ended
+    // item listed anew goes back among the active ones).
     static bool queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitingText,
                                const CountChange &changeFolderCount, const QVariantMap &extra = {},
-                               bool *held = nullptr);
+                               bool *held = nullptr, int returnTo = 0);
 
     // The activity text for an item queueForUpdate left alone.
     static QString heldNotice(const QString &title);

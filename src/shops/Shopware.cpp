@@ -69,6 +69,11 @@ void Shopware::announceHistory(Dbfunc &db, int rowId)
 
 bool Shopware::applyStockAction(Dbfunc &db, int action, const QString &itemId)
 {
+    return stockAction(db).apply(action, itemId);
+}
+
+StockAction &Shopware::stockAction(Dbfunc &db)
+{
     // The adapters are kept for the cycle (one per account), on this thread.
     if (!m_stock || m_stockDb != &db) {
         StockAction::Hooks hooks;
@@ -84,12 +89,21 @@ bool Shopware::applyStockAction(Dbfunc &db, int action, const QString &itemId)
         m_stock = std::make_unique<StockAction>(db, StockAction::Options{}, std::move(hooks));
         m_stockDb = &db;
     }
-    return m_stock->apply(action, itemId);
+    return *m_stock;
 }
 
 int Shopware::followStock(Dbfunc &db, StockAction::Rule rule, int stock, const QString &itemId)
 {
-    const int action = StockAction::owed(db, rule, stock, itemId);
+    if (rule != StockAction::Rule::None && stock > 0)
+        stockAction(db).stockBack(itemId);
+    QStringList unknown;
+    const int action = StockAction::owed(db, rule, stock, itemId, &unknown);
+    if (!unknown.isEmpty())
+        stockAction(db).noteUnknown(itemId,
+                                    stock > 0 ? (rule == StockAction::Rule::End ? StockAction::Relist : StockAction::Resume)
+                                        : rule == StockAction::Rule::Pause ? StockAction::Pause
+                                                                           : StockAction::End,
+                                    unknown);
     if (action != 0)
         applyStockAction(db, action, itemId);
     return action;
@@ -114,8 +128,8 @@ void Shopware::followStoredStock(Dbfunc &db, StockAction::Rule rule, const QSet<
     const QString prefix = current.interfaceUid + QLatin1Char('_');
     const QList<QVariantMap> rows = FolderSql::selectBound(
         &db,
-        QStringLiteral("SELECT id, quantity, externalid FROM items WHERE SUBSTR(externalid, 1, ?)=? AND (folder=-9 OR folder=-7) "
-                       "ORDER BY id"),
+        QStringLiteral("SELECT id, quantity, externalid FROM items WHERE SUBSTR(externalid, 1, ?)=? AND "
+                       "folder IN (-9, -7, -2, -8) ORDER BY id"),
         { prefix.size(), prefix });
     for (const QVariantMap &row : rows) {
         if (isAppDown())

@@ -73,6 +73,8 @@ public:
     // Pauses (1), resumes (2) or ends (3) the item's ads on every
     // marketplace; false only when the item does not exist.
     bool applyStockAction(Dbfunc &db, int action, const QString &itemId);
+    // The cycle's stock action on this connection.
+    StockAction &stockAction(Dbfunc &db);
     // Carries out what the rule owes the item's ads at this stock
     // (StockAction::owed); the action, 0 when none was owed.
     int followStock(Dbfunc &db, StockAction::Rule rule, int stock, const QString &itemId);
@@ -80,11 +82,12 @@ public:
     // finished (a marketplace refused) takes no update of its contents
     // until it is, so that no update puts a paused or ended ad online.
     StockAction::Progress finishStock(Dbfunc &db, StockAction::Rule rule, int stock, const QString &itemId);
-    // The same for every online item of the current interface at its stored
-    // stock (one that is no number is unknown: nothing), except those of the
-    // shop records (external ids) in done: for a shop whose list leaves out
-    // unchanged articles, so that an action a marketplace refused is asked
-    // again.
+    // The same for every item of the current interface online, queued for
+    // its update or ended, at its stored stock (one that is no number is
+    // unknown: nothing), except those of the shop records (external ids) in
+    // done: for a shop whose list leaves out unchanged articles, so that an
+    // action a marketplace refused is asked again (and an ad the stock ended
+    // is listed anew when it is back).
     void followStoredStock(Dbfunc &db, StockAction::Rule rule, const QSet<QString> &done = {});
 
     // The interface's root folder (shown with its row id) and its category

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -34,6 +35,18 @@ const char *const kResumeNotOffered =
     QT_TRANSLATE_NOOP("Shopware", "Die Anzeige kann auf %1 nicht automatisch fortgesetzt werden");
 const char *const kEndNotOffered =
     QT_TRANSLATE_NOOP("Shopware", "Die Anzeige kann auf %1 nicht automatisch beendet werden");
+// What a stock-out leaves waiting on a marketplace that cannot stop the ad.
+const char *const kChangesWait = QT_TRANSLATE_NOOP(
+    "Shopware", "Die Änderungen aus dem Shop warten, bis die Anzeige dort von Hand gestoppt wird oder wieder Bestand da ist.");
+// The stock is back: what waited goes on.
+const char *const kStockBack =
+    QT_TRANSLATE_NOOP("Shopware", "Der Shop meldet wieder Bestand; seine Änderungen werden wieder übernommen.");
+const char *const kNotRelisted =
+    QT_TRANSLATE_NOOP("Shopware", "Die Anzeige kann auf %1 nicht automatisch neu eingestellt werden");
+const char *const kRelisted = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wird auf %1 neu eingestellt");
+const char *const kRelistWaiting = QT_TRANSLATE_NOOP("Shopware", "Wird demnächst wieder inseriert...");
+const char *const kUnknownPlatform =
+    QT_TRANSLATE_NOOP("Shopware", "Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist");
 const char *const kNoAccount = QT_TRANSLATE_NOOP("Shopware", "Das Konto zur Anzeige ist nicht mehr vorhanden");
 const char *const kNoItem = QT_TRANSLATE_NOOP("Shopware", "Die gesuchte Anzeige konnte nicht gefunden werden");
 
@@ -43,16 +56,53 @@ struct Source
     const char *active;
     const char *adId;
     const char *state;
+    const char *endDate;
     bool kalaydo;
 };
 
 const Source kItemSources[] = {
-    { "account", "ebay_active", "itemid", "state", false },
-    { "account_marktde", "marktde_active", "marktdeid", "marktdestate", false },
-    { "account_kalaydo", "kalaydo_active", "kalaydoid", "kalaydostate", true },
-    { "account_quoka", "quoka_active", "quokaid", "quokastate", false },
-    { "ip_account", "ip_active", "ip_itemid", "ip_state", false },
+    { "account", "ebay_active", "itemid", "state", "enddate", false },
+    { "account_marktde", "marktde_active", "marktdeid", "marktdestate", "marktdeenddate", false },
+    { "account_kalaydo", "kalaydo_active", "kalaydoid", "kalaydostate", "kalaydoenddate", true },
+    { "account_quoka", "quoka_active", "quokaid", "quokastate", "quokaenddate", false },
+    { "ip_account", "ip_active", "ip_itemid", "ip_state", "ip_enddate", false },
 };
+
+bool isPlatformRow(const Source &s)
+{
+    return qstrcmp(s.adId, "ip_itemid") == 0;
+}
+
+// The marketplaces the publishing worker lists ads on.
+bool publishable(const QString &platform)
+{
+    const QString key = platform.toLower();
+    return platform == QLatin1String("eBay Kleinanzeigen") || key == QLatin1String("markt.de")
+        || key == QLatin1String("shpock") || key == QLatin1String("willhaben.at");
+}
+
+// The platform of an account, read once per call (empty when the account
+// is gone: the action names that itself).
+QString accountPlatform(Dbfunc &db, int account, QHash<int, QString> &known)
+{
+    auto it = known.constFind(account);
+    if (it != known.constEnd())
+        return it.value();
+    const QList<QVariantMap> rows =
+        FolderSql::selectBound(&db, QStringLiteral("SELECT platform FROM accounts WHERE id=?"), { account });
+    const QString platform = rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("platform")).toString();
+    known.insert(account, platform);
+    return platform;
+}
+
+// LIKE pattern of a text at the end of an entry.
+QString endingWith(QString text)
+{
+    text.replace(QLatin1Char('!'), QStringLiteral("!!"));
+    text.replace(QLatin1Char('%'), QStringLiteral("!%"));
+    text.replace(QLatin1Char('_'), QStringLiteral("!_"));
+    return QLatin1Char('%') + text;
+}
 
 // True when any ad of the item (its rows) is paused.
 bool anyPaused(const DbRows &rows)
@@ -157,6 +207,8 @@ bool StockAction::apply(int action, const QString &itemId)
         qInfo() << "Stock action on item" << id << "waits for its hold";
         return true;
     }
+    if (action == Relist)
+        return relist(rows, id);
     // Nothing paused, nothing to resume: the importers ask this of every
     // active item with stock (a pause may have reached only some of its
     // ads), so it costs no account look-up.
@@ -231,8 +283,14 @@ bool StockAction::apply(int action, const QString &itemId)
             }
             const QString platform = cell(accounts.first(), "platform");
             Columns columns;
-            if (!Columns::forPlatform(platform, m_options.reachKalaydo, columns))
+            if (!Columns::forPlatform(platform, m_options.reachKalaydo, columns)) {
+                // No action of ours reaches it: it is owed nothing (owed
+                // leaves it out), and the seller reads that once.
+                if (!word.isEmpty())
+                    noteOnce(pending, word + QStringLiteral("fail"), cell(row, "title"),
+                             text(kUnknownPlatform, platform), itemText);
                 continue;
+            }
             const QString platformRowId = cell(row, "ip_id");
             if (columns.platformRow && platformRowId.isEmpty())
                 continue; // a Shpock or willhaben account without a platform row of its own
@@ -252,14 +310,17 @@ bool StockAction::apply(int action, const QString &itemId)
                 continue;
             }
             // An operation the platform does not carry out is no success:
-            // the ad stays as it is and its history says so (once, though
-            // every later cycle meets it again).
+            // the ad stays as it is and its history says so, once in each
+            // stock-out (every later cycle of it meets it again), with what
+            // waits for it.
             if (!api->supports(operation)) {
                 qInfo() << "Stock action" << word << "not offered by" << platform << "- ad left as it is";
                 missed = true;
                 const QString kind = word + QStringLiteral("fail");
-                const QString reason = text(notOffered, platform);
-                if (!alreadyNoted(kind, reason, itemText))
+                QString reason = text(notOffered, platform);
+                if (action != Resume)
+                    reason += QLatin1Char(' ') + QCoreApplication::translate(m_options.trContext, kChangesWait);
+                if (!alreadyNoted(kind, reason, itemText, lastStockBack(itemText)))
                     pending.history(kind, cell(row, "title"), reason, itemText);
                 continue;
             }
@@ -288,8 +349,7 @@ bool StockAction::apply(int action, const QString &itemId)
                 if (action == End) {
                     const AdValues ended{ { QStringLiteral("ip_enddate"), now },
                                           { QStringLiteral("ip_state"), QStringLiteral("DELETED") },
-                                          { QStringLiteral("ip_itemid"), QStringLiteral("") },
-                                          { QStringLiteral("ip_active"), 0 } };
+                                          { QStringLiteral("ip_itemid"), QStringLiteral("") } };
                     pending.write([this, id, platformRowId, ended] {
                         AdWrites(&m_db).clearIds(AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"),
                                                                                         { platformRowId }),
@@ -303,12 +363,12 @@ bool StockAction::apply(int action, const QString &itemId)
                     });
                 }
             } else if (action == End) {
-                // The marketplace's "on" mark goes with its id: an ad ended
-                // here is no first publication the outbox still owes it.
+                // The marketplace stays the ad's, as after the seller's own
+                // end: state "DELETED" without an id is an ended listing,
+                // which an update does not list anew.
                 const AdValues ended{ { QLatin1String(columns.endDate), now },
                                       { QLatin1String(columns.state), QStringLiteral("DELETED") },
-                                      { QLatin1String(columns.id), QStringLiteral("") },
-                                      { QLatin1String(columns.active), 0 } };
+                                      { QLatin1String(columns.id), QStringLiteral("") } };
                 pending.write([this, id, ended] { AdWrites(&m_db).clearIds(AdSelection::one(id), ended, {}); });
             } else {
                 const AdValues state{ { QLatin1String(columns.state),
@@ -370,9 +430,9 @@ StockAction::Rule StockAction::ruleOf(int code, int pauseCode, int endCode)
     return code == pauseCode ? Rule::Pause : code == endCode ? Rule::End : Rule::None;
 }
 
-int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId)
+int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId, QStringList *unknown)
 {
-    if (rule == Rule::None || (rule == Rule::End && stock > 0))
+    if (rule == Rule::None)
         return 0;
     bool numeric = false;
     const qlonglong id = itemId.trimmed().toLongLong(&numeric);
@@ -381,21 +441,200 @@ int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId)
     const QList<QVariantMap> rows = FolderSql::selectBound(&db, kItemWithPlatforms, { id });
     if (rows.isEmpty())
         return 0;
+    // With stock again, an end the stock made is undone: the ad is listed
+    // anew where it ended. A marketplace the program does not list on
+    // (Quoka, kalaydo) cannot take it again: it is owed nothing, and
+    // unknown names it.
+    if (rule == Rule::End && stock > 0) {
+        bool relist = false;
+        for (const EndedAd &ad : endedForStock(db, rows)) {
+            if (publishable(ad.platform))
+                relist = true;
+            else if (unknown && !unknown->contains(ad.platform))
+                *unknown << ad.platform;
+        }
+        return relist ? Relist : 0;
+    }
     const int action = stock > 0 ? Resume : rule == Rule::Pause ? Pause : End;
+    QHash<int, QString> platforms;
     for (const QVariantMap &row : rows) {
         for (const Source &s : kItemSources) {
-            if (row.value(QLatin1String(s.account)).toString().trimmed().toInt() < 1
-                || row.value(QLatin1String(s.active)).toString().trimmed().toInt() != 1
+            const int account = row.value(QLatin1String(s.account)).toString().trimmed().toInt();
+            if (account < 1 || row.value(QLatin1String(s.active)).toString().trimmed().toInt() != 1
                 || row.value(QLatin1String(s.adId)).toString().isEmpty())
                 continue;
             const QString state = row.value(QLatin1String(s.state)).toString();
             const bool paused = state == QLatin1String("PAUSED");
             const bool ended = state == QLatin1String("DELETED");
-            if ((action == Resume && paused) || (action == Pause && !paused && !ended) || (action == End && !ended))
-                return action;
+            if (!((action == Resume && paused) || (action == Pause && !paused && !ended) || (action == End && !ended)))
+                continue;
+            // A platform no action reaches is owed nothing (apply names it);
+            // a missing account is owed on (apply names that too).
+            const QString platform = accountPlatform(db, account, platforms);
+            Columns columns;
+            if (!platform.isEmpty() && !Columns::forPlatform(platform, true, columns)) {
+                if (unknown && !unknown->contains(platform))
+                    *unknown << platform;
+                continue;
+            }
+            return action;
         }
     }
     return 0;
+}
+
+QList<StockAction::EndedAd> StockAction::endedForStock(Dbfunc &db, const QList<QVariantMap> &rows)
+{
+    QList<EndedAd> ended;
+    if (rows.isEmpty())
+        return ended;
+    const QVariantMap &first = rows.first();
+    const int folder = first.value(QStringLiteral("folder")).toString().trimmed().toInt();
+    // Only an ad that is online, queued or ended; one the seller filed
+    // away (a folder of its own, sold) stays where it is.
+    if (folder != -9 && folder != -7 && folder != -8 && folder != -2)
+        return ended;
+    const QString itemText = first.value(QStringLiteral("id")).toString();
+    QHash<int, QString> platforms;
+    QStringList taken;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QVariantMap &row = rows.at(i);
+        for (const Source &s : kItemSources) {
+            // The items columns repeat on every joined row.
+            if (!isPlatformRow(s) && i > 0)
+                continue;
+            const int account = row.value(QLatin1String(s.account)).toString().trimmed().toInt();
+            if (account < 1 || row.value(QLatin1String(s.active)).toString().trimmed().toInt() != 1
+                || !row.value(QLatin1String(s.adId)).toString().isEmpty()
+                || row.value(QLatin1String(s.state)).toString() != QLatin1String("DELETED"))
+                continue;
+            // Ended by the stock action: its entry is not older than the
+            // end date (the seller's own end later writes a later one).
+            const QString endDate = row.value(QLatin1String(s.endDate)).toString();
+            if (FolderSql::selectBound(&db,
+                                       QStringLiteral("SELECT id FROM itemshistory WHERE platform=? AND infotype='end' "
+                                                      "AND indate>=? LIMIT 1"),
+                                       { itemText, endDate })
+                    .isEmpty())
+                continue;
+            EndedAd ad;
+            ad.platform = accountPlatform(db, account, platforms);
+            ad.platformRow = isPlatformRow(s) ? row.value(QStringLiteral("ip_id")).toLongLong() : 0;
+            ad.stateColumn = QLatin1String(s.state);
+            const QString key = QString::number(account) + QLatin1Char('-') + ad.stateColumn
+                + QString::number(ad.platformRow);
+            if (taken.contains(key))
+                continue;
+            taken << key;
+            ended << ad;
+        }
+    }
+    return ended;
+}
+
+bool StockAction::relist(const DbRows &rows, qlonglong id)
+{
+    QList<QVariantMap> maps;
+    for (const DbRow &row : rows)
+        maps << row.toMap();
+    const QList<EndedAd> ended = endedForStock(m_db, maps);
+    const DbRow &first = rows.first();
+    const QString itemText = QString::number(id);
+    const QString title = cell(first, "title");
+    Pending pending;
+    AdValues items;
+    QList<qlonglong> platformRows;
+    QStringList relisted;
+    for (const EndedAd &ad : ended) {
+        // Quoka and kalaydo ads are not listed by the program itself (owed
+        // names them).
+        if (!publishable(ad.platform))
+            continue;
+        // No state: a listing the publishing worker has yet to make.
+        if (ad.platformRow > 0)
+            platformRows << ad.platformRow;
+        else
+            items << qMakePair(ad.stateColumn, QVariant(QString()));
+        relisted << ad.platform;
+    }
+    if (relisted.isEmpty())
+        return true;
+    // Queued first: should the states not be written, the ads stay ended
+    // listings (the update lists none of them), and the next cycle queues
+    // them again. One that cannot be queued is owed on as well.
+    bool held = false;
+    if (!ShopOutbox::queueForUpdate(m_db, id, QCoreApplication::translate(m_options.trContext, kRelistWaiting),
+                                    m_hooks.changeFolderCount, {}, &held, cellInt(first, "folder") == -8 ? -9 : 0)) {
+        qWarning() << "Stock action: item" << id << "could not be queued to be listed again" << held;
+        return true;
+    }
+    AdWrites writes(&m_db);
+    if (!items.isEmpty())
+        pending.write([&writes, id, items] { writes.setStates(AdSelection::one(id), items); });
+    for (qlonglong platformRow : qAsConst(platformRows))
+        pending.write([&writes, id, platformRow] {
+            writes.setStates(AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"), { platformRow }), {},
+                             { { QStringLiteral("ip_state"), QStringLiteral("") } });
+        });
+    for (const QString &platform : qAsConst(relisted))
+        pending.history(QStringLiteral("resume"), title, text(kRelisted, platform), itemText);
+    store(pending);
+    return true;
+}
+
+void StockAction::noteUnknown(const QString &itemId, int action, const QStringList &platforms)
+{
+    const char *word = action == Pause ? "pausefail" : action == End ? "endfail" : "resumefail";
+    const QList<QVariantMap> rows =
+        FolderSql::selectBound(&m_db, QStringLiteral("SELECT title FROM items WHERE id=?"), { itemId.toLongLong() });
+    if (rows.isEmpty())
+        return;
+    Pending pending;
+    for (const QString &platform : platforms)
+        noteOnce(pending, QLatin1String(word), rows.first().value(QStringLiteral("title")).toString(),
+                 text(action == Relist ? kNotRelisted : kUnknownPlatform, platform), itemId);
+    store(pending);
+}
+
+void StockAction::stockBack(const QString &itemId)
+{
+    // One look-up: the last "stock back" entry of the item and the last
+    // line that named a marketplace the stock-out could not stop.
+    const QString back = QCoreApplication::translate(m_options.trContext, kStockBack);
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        &m_db,
+        QStringLiteral("SELECT MAX(CASE WHEN infotype='resume' THEN id ELSE 0 END) AS back, "
+                       "MAX(CASE WHEN infotype<>'resume' THEN id ELSE 0 END) AS waiting FROM itemshistory "
+                       "WHERE platform=? AND ((infotype='resume' AND textinfo=?) OR "
+                       "(infotype IN ('pausefail','endfail') AND textinfo LIKE ? ESCAPE '!'))"),
+        { itemId, back, endingWith(QCoreApplication::translate(m_options.trContext, kChangesWait)) });
+    if (rows.isEmpty())
+        return;
+    const qint64 lastBack = rows.first().value(QStringLiteral("back")).toLongLong();
+    const qint64 waiting = rows.first().value(QStringLiteral("waiting")).toLongLong();
+    if (waiting <= lastBack)
+        return;
+    const QList<QVariantMap> items =
+        FolderSql::selectBound(&m_db, QStringLiteral("SELECT title FROM items WHERE id=?"), { itemId.toLongLong() });
+    Pending pending;
+    pending.history(QStringLiteral("resume"), items.isEmpty() ? QString() : items.first().value(QStringLiteral("title")).toString(),
+                    back, itemId);
+    store(pending);
+}
+
+qint64 StockAction::lastStockBack(const QString &itemText)
+{
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT MAX(id) AS back FROM itemshistory WHERE platform=? AND infotype='resume' AND textinfo=?"),
+        { itemText, QCoreApplication::translate(m_options.trContext, kStockBack) });
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("back")).toLongLong();
+}
+
+void StockAction::noteOnce(Pending &pending, const QString &kind, const QString &title, const QString &text,
+                           const QString &itemText)
+{
+    if (!alreadyNoted(kind, text, itemText))
+        pending.history(kind, title, text, itemText);
 }
 
 bool StockAction::onlineSomewhere(Dbfunc &db, const QString &itemId)
@@ -424,8 +663,14 @@ QString StockAction::notedStatement()
     return QStringLiteral("SELECT id FROM itemshistory WHERE platform=? AND infotype=? AND textinfo=? LIMIT 1");
 }
 
-bool StockAction::alreadyNoted(const QString &kind, const QString &text, const QString &platformField)
+bool StockAction::alreadyNoted(const QString &kind, const QString &text, const QString &platformField, qint64 after)
 {
+    if (after > 0)
+        return !FolderSql::selectBound(&m_db,
+                                       QStringLiteral("SELECT id FROM itemshistory WHERE platform=? AND infotype=? AND "
+                                                      "textinfo=? AND id>? LIMIT 1"),
+                                       { platformField, kind, text, after })
+                    .isEmpty();
     return !FolderSql::selectBound(&m_db, notedStatement(), { platformField, kind, text }).isEmpty();
 }
 

@@ -36,8 +36,18 @@ class Dbfunc;
 // - an item waiting in the outbox for its update stays there: a pause or a
 //   resume that every target has sets the folder its update goes out from
 //   (folderold), so the update keeps the ads as the action left them;
-// - an end clears each marketplace's id together with its "on" mark, so no
-//   update in the outbox takes the ended ad for a first publication;
+// - an end clears each marketplace's id and keeps its "on" mark, as the
+//   seller's own end does: the marketplace stays the ad's, and the
+//   publishing worker takes an ended listing (state "DELETED", no id) in
+//   an update for no first publication. With stock again under the end
+//   rule, the ads the stock ended (their "end" entry is not older than
+//   their end date) are listed anew there (Relist), through the outbox;
+//   a marketplace the program cannot list on is named;
+// - a platform none of the actions reaches is owed nothing and named once;
+//   a marketplace that cannot carry an action out is named once in each
+//   stock-out, with a line that the shop's changes wait (the importers
+//   hold them back while the action is owed), until the ad is stopped by
+//   hand or the stock is back (stockBack closes the stock-out);
 // - a move changes each folder count once (-1 where the item was counted,
 //   +1 where it is counted now), and an item already in the action's folder
 //   is not moved again.
@@ -48,7 +58,7 @@ class Dbfunc;
 class StockAction
 {
 public:
-    enum Action { Pause = 1, Resume = 2, End = 3 };
+    enum Action { Pause = 1, Resume = 2, End = 3, Relist = 4 };
     // What a shop interface's stock rule does with ads when the stock runs
     // out: pause them (and resume them with stock again), end them, or
     // nothing. Each shop kind stores its own codes (ruleOf).
@@ -108,7 +118,19 @@ public:
     // owed again until every marketplace has it, wherever the item stands
     // (among the online ones, in the outbox for its update, held for the
     // publishing worker); one that cannot be read is owed nothing.
-    static int owed(Dbfunc &db, Rule rule, int stock, const QString &itemId);
+    // Under the end rule with stock, Relist while an ad the stock ended
+    // waits to be listed again. A platform no action reaches (or, for
+    // Relist, none the program lists on) owes nothing; unknown, when
+    // given, receives its name.
+    static int owed(Dbfunc &db, Rule rule, int stock, const QString &itemId, QStringList *unknown = nullptr);
+
+    // Names once each platform of the item that no action reaches (for
+    // Relist: that the program cannot list the ad on again).
+    void noteUnknown(const QString &itemId, int action, const QStringList &platforms);
+    // The shop has stock for the item again: a stock-out that named a
+    // marketplace it could not stop is over (an entry says so), and the
+    // next one names it again.
+    void stockBack(const QString &itemId);
 
     // True while the item has an ad on any marketplace, in its own columns
     // (eBay Kleinanzeigen, markt.de, kalaydo, Quoka) or its platform rows
@@ -126,6 +148,17 @@ public:
 
 private:
     struct Columns;
+    // An ad the stock action ended (state "DELETED", no id, "on").
+    struct EndedAd
+    {
+        QString platform;       // its account's platform
+        qlonglong platformRow = 0; // its ip_items_platforms row, 0 for the items columns
+        QString stateColumn;
+    };
+    static QList<EndedAd> endedForStock(Dbfunc &db, const QList<QVariantMap> &rows);
+    bool relist(const DbRows &rows, qlonglong id);
+    // The id of the item's last "stock back" entry, 0 when none.
+    qint64 lastStockBack(const QString &itemText);
     // What one item's action writes, in order, once its requests are made.
     struct Pending
     {
@@ -144,8 +177,10 @@ private:
     IApi *adapterFor(int accountId, const QString &platform, const DbRow &account);
     QString text(const char *source, const QString &platform) const;
     // True when the history already holds this entry (the platform field
-    // is the item id, or the ad id for an "xfail" entry).
-    bool alreadyNoted(const QString &kind, const QString &text, const QString &platformField);
+    // is the item id, or the ad id for an "xfail" entry), written after
+    // the entry with id after when that is above 0.
+    bool alreadyNoted(const QString &kind, const QString &text, const QString &platformField, qint64 after = 0);
+    void noteOnce(Pending &pending, const QString &kind, const QString &title, const QString &text, const QString &itemText);
     // The entry of an operation the marketplace refused or could not be
     // asked for, unless it was written today already.
     void refused(Pending &pending, const QString &kind, const QString &title, const QString &text,

@@ -3,6 +3,7 @@
 #include "JpegFixture.h"
 #include "JtlFixture.h"
 #include "JtlTestDb.h"
+#include "MarktDeFixture.h"
 #include "ScriptedApi.h"
 #include "ShopTestFixture.h"
 #include "TextHoldRows.h"
@@ -200,6 +201,9 @@ private slots:
         // paused ones is paused, one already paused is not asked again.
         QTest::newRow("paused folder, ad active") << -9 << -7 << 0 << QStringList{ "pause" } << "ACTIVE";
         QTest::newRow("paused folder, ad paused") << -9 << -7 << 0 << QStringList() << "PAUSED";
+        // A copy queued for its update is online as well.
+        QTest::newRow("queued copy paused") << -9 << -2 << 0 << QStringList{ "pause" } << "ACTIVE";
+        QTest::newRow("queued copy ended") << -8 << -2 << 0 << QStringList{ "end" } << "ACTIVE";
     }
     void stockRules()
     {
@@ -383,6 +387,60 @@ private slots:
         QCOMPARE(s.value(online, "folder"), QStringLiteral("-2"));
         QCOMPARE(s.value(online, "folderold"), QStringLiteral("-7"));
         QCOMPARE(s.value(online, "quantity"), QStringLiteral("0"));
+    }
+
+    // A changed article at stock 0 whose pause eBay Kleinanzeigen refuses
+    // in the first run: markt.de pauses, the item keeps its contents and is
+    // not queued (its update would go out as active); the next run pauses
+    // the rest and only then queues the change.
+    void changedArticleWaitsForItsRefusedPause()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        EbayKlFixture relay;
+        relay.relay.setClock(&Clock::now);
+        relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+        relay.relay.overrideScript(QStringLiteral("/ad_pause.php"), FakeHttpServer::Reply{ 500, {}, "Fehler" });
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(10, { { "dMod", "2024-03-01 08:00:00" } }, QStringLiteral("Neuer Titel"));
+        f.link(10, 1);
+        f.stock(10, 0);
+        const int folder = s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } },
+                                              QStringLiteral("folders"));
+        s.item({ { "folder", folder }, { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" }, { "quantity", 4 } });
+        const int eb = s.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                 relay.account.token);
+        const int mk = s.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        const int online = s.item({ { "folder", -9 }, { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" },
+                                    { "quantity", 4 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" },
+                                    { "state", "ACTIVE" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                    { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" } });
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -9;
+        s.worker.current.overwriteAll = 1;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        auto run = [&] {
+            return JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({});
+        };
+        QVERIFY(run());
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("PAUSED"));
+        QCOMPARE(s.value(online, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(s.value(online, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.value(online, "title"), QStringLiteral("Sofa"));
+        QCOMPARE(s.value(online, "external_change"), QStringLiteral("2024-01-01 00:00:00"));
+
+        relay.relay.clearOverrides();
+        QVERIFY(run());
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("PAUSED"));
+        QCOMPARE(s.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.value(online, "folderold"), QStringLiteral("-7"));
+        QCOMPARE(s.value(online, "title"), QStringLiteral("Neuer Titel"));
     }
 
     // Pictures from the network are fetched before the item's write

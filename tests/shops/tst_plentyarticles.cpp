@@ -1,4 +1,7 @@
+#include "EbayKlFixture.h"
+#include "FakeHttpServer.h"
 #include "JpegFixture.h"
+#include "MarktDeFixture.h"
 #include "PlentyTestFixture.h"
 #include "ScriptedApi.h"
 #include "TextHoldRows.h"
@@ -284,7 +287,14 @@ private slots:
         const int elsewhere = onlineWithoutStock(p, QStringLiteral("anders_8"));
         const int amongPaused = onlineWithoutStock(p, p.uid() + QStringLiteral("_9"));
         p.f.db->execSql(QStringLiteral("UPDATE items SET folder=-7 WHERE id=%1").arg(amongPaused));
+        // A copy queued for its update is online as well: paused, its update
+        // goes out from the paused folder.
+        const int queued = onlineWithoutStock(p, p.uid() + QStringLiteral("_10"));
+        p.f.db->execSql(QStringLiteral("UPDATE items SET folder=-2, folderold=-9, is_edit=0 WHERE id=%1").arg(queued));
         QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        QCOMPARE(p.f.value(queued, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(p.f.value(queued, "folder"), QStringLiteral("-2"));
+        QCOMPARE(p.f.value(queued, "folderold"), QStringLiteral("-7"));
         QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-16"));
         QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-7"));
         QCOMPARE(p.f.value(elsewhere, "folder"), QStringLiteral("-9"));
@@ -702,6 +712,48 @@ private slots:
         QCOMPARE(p.f.value(own, "price"), QStringLiteral("30"));
         QCOMPARE(p.f.value(own, "folder"), QString::number(folder));
         QVERIFY(p.f.newsKinds().isEmpty());
+    }
+
+    // A changed article at stock 0 whose pause eBay Kleinanzeigen refuses
+    // in the first run: markt.de pauses, the item keeps its price and is
+    // not queued (its update would go out as active), and the run keeps its
+    // date; the next run pauses the rest and only then queues the change.
+    void changedArticleWaitsForItsRefusedPause()
+    {
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_overwrite_all"), 1);
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("1981-01-01"));
+        EbayKlFixture relay;
+        relay.relay.setClock(&Clock::now);
+        relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+        relay.relay.overrideScript(QStringLiteral("/ad_pause.php"), FakeHttpServer::Reply{ 500, {}, "Fehler" });
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        p.folder(7);
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Sofa")),
+                       { PlentyTestFixture::variation(50, true, 30, 0, { 7 }) });
+        const int eb = p.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        const int mk = p.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        const int online = p.f.item({ { "externalid", p.uid() + QStringLiteral("_5") }, { "folder", -9 }, { "price", 25 },
+                                      { "quantity", 2 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" },
+                                      { "state", "ACTIVE" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                      { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" } });
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("PAUSED"));
+        QCOMPARE(p.f.value(online, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-9"));
+        QCOMPARE(p.f.value(online, "price"), QStringLiteral("25"));
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("1981-01-01"));
+
+        relay.relay.clearOverrides();
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("PAUSED"));
+        QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(p.f.value(online, "folderold"), QStringLiteral("-7"));
+        QCOMPARE(p.f.value(online, "price"), QStringLiteral("30"));
     }
 
     // An outbox ad a hold keeps takes neither price nor texts, with an

@@ -766,9 +766,9 @@ private slots:
         QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("PAUSED"));
         QCOMPARE(f.value(online, "marktdestate"), QStringLiteral("PAUSED"));
         QCOMPARE(f.value(online, "state"), QStringLiteral("ACTIVE"));
-        // The ad sync files an item with a paused ad among the paused ones,
-        // although eBay Kleinanzeigen still sells it.
-        QCOMPARE(f.value(online, "folder"), QStringLiteral("-7"));
+        // The ad sync files it among the active ones: eBay Kleinanzeigen
+        // still sells it.
+        QCOMPARE(f.value(online, "folder"), bySync ? QStringLiteral("-9") : QStringLiteral("-7"));
         QCOMPARE(f.newsKinds(), (QStringList { "pausefail", "pause" }));
 
         cycle();   // still refused: asked again, no second entry today

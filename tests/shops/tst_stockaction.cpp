@@ -16,6 +16,10 @@
 
 using Counts = QList<QPair<int, int>>;
 
+// The line that follows an action a marketplace cannot carry out.
+const QString kChangesWait = QStringLiteral(" Die Änderungen aus dem Shop warten, bis die Anzeige dort von Hand gestoppt "
+                                            "wird oder wieder Bestand da ist.");
+
 // The stock action of the shop import: pause, resume and end of one item
 // on every marketplace it is online on.
 class TstStockAction : public QObject
@@ -85,8 +89,8 @@ private slots:
         // active ones: it is not paused everywhere.
         QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(item)));
         QCOMPARE(f.newsKinds(), (QStringList{ "pause", "pause", "pausefail", "pausefail", "pause" }));
-        QCOMPARE(f.news.at(2).textinfo, QStringLiteral("Die Anzeige kann auf quoka nicht automatisch pausiert werden"));
-        QCOMPARE(f.news.at(3).textinfo, QStringLiteral("Die Anzeige kann auf shpock nicht automatisch pausiert werden"));
+        QCOMPARE(f.news.at(2).textinfo, QStringLiteral("Die Anzeige kann auf quoka nicht automatisch pausiert werden") + kChangesWait);
+        QCOMPARE(f.news.at(3).textinfo, QStringLiteral("Die Anzeige kann auf shpock nicht automatisch pausiert werden") + kChangesWait);
         QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("PAUSED"));
         QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("PAUSED"));
         QCOMPARE(willhaben.states.value(QStringLiteral("w-400")), 51);
@@ -130,12 +134,12 @@ private slots:
         QCOMPARE(f.platformValue(shpockRow, "ip_itemid"), QString());
         QCOMPARE(f.platformValue(shpockRow, "ip_state"), QStringLiteral("DELETED"));
         QCOMPARE(f.platformValue(willRow, "ip_itemid"), QString());
-        // Each ended marketplace loses its "on" mark with its id: no update
-        // takes it for a first publication. Quoka's stays.
-        QCOMPARE(f.value(item, "ebay_active"), QStringLiteral("0"));
-        QCOMPARE(f.value(item, "marktde_active"), QStringLiteral("0"));
-        QCOMPARE(f.platformValue(shpockRow, "ip_active"), QStringLiteral("0"));
-        QCOMPARE(f.platformValue(willRow, "ip_active"), QStringLiteral("0"));
+        // Each ended marketplace keeps its "on" mark, as after the seller's
+        // own end: it stays the ad's marketplace.
+        QCOMPARE(f.value(item, "ebay_active"), QStringLiteral("1"));
+        QCOMPARE(f.value(item, "marktde_active"), QStringLiteral("1"));
+        QCOMPARE(f.platformValue(shpockRow, "ip_active"), QStringLiteral("1"));
+        QCOMPARE(f.platformValue(willRow, "ip_active"), QStringLiteral("1"));
         QCOMPARE(f.value(item, "quoka_active"), QStringLiteral("1"));
         // Still online on Quoka: the item is not ended and not moved, and
         // its template still has a copy online.
@@ -143,7 +147,7 @@ private slots:
         QCOMPARE(f.value(template_, "hasonline"), QStringLiteral("1"));
         QVERIFY(f.counts.isEmpty());
         QCOMPARE(f.newsKinds(), (QStringList{ "end", "end", "endfail", "end", "end" }));
-        QCOMPARE(f.news.at(2).textinfo, QStringLiteral("Die Anzeige kann auf quoka nicht automatisch beendet werden"));
+        QCOMPARE(f.news.at(2).textinfo, QStringLiteral("Die Anzeige kann auf quoka nicht automatisch beendet werden") + kChangesWait);
         QVERIFY(quoka.server().requests().isEmpty());
     }
 
@@ -205,8 +209,9 @@ private slots:
                                                 << QStringList() << -9 << Counts();
         QTest::newRow("switched off") << 1 << with(online, "ebay_active", 0) << "eBay Kleinanzeigen" << QStringList()
                                       << QStringList() << -9 << Counts();
+        // No action reaches it: the seller reads that, once.
         QTest::newRow("platform in other letter case") << 1 << online << "ebay kleinanzeigen" << QStringList()
-                                                       << QStringList() << -9 << Counts();
+                                                       << QStringList{ "pausefail" } << -9 << Counts();
         QTest::newRow("unknown action") << 7 << online << "eBay Kleinanzeigen" << QStringList() << QStringList() << -9
                                         << Counts();
         // The publishing worker holds it: nothing is asked or written, the
@@ -261,10 +266,10 @@ private slots:
         QCOMPARE(f.counts, counts);
         if (folder == -2 && !calls.isEmpty())
             QCOMPARE(f.value(item, "folderold"), QStringLiteral("-7"));
-        // An end clears the marketplace's id with its "on" mark.
+        // An end clears the marketplace's id and keeps its "on" mark.
         if (action == StockAction::End && !calls.isEmpty()) {
             QCOMPARE(f.value(item, "itemid"), QString());
-            QCOMPARE(f.value(item, "ebay_active"), QStringLiteral("0"));
+            QCOMPARE(f.value(item, "ebay_active"), QStringLiteral("1"));
         }
     }
 
@@ -285,13 +290,52 @@ private slots:
         QCOMPARE(f.value(item, "marktdeid"), QStringLiteral("m1"));
         QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
         QCOMPARE(f.newsKinds(), QStringList{ "endfail" });
-        QCOMPARE(f.news.first().textinfo, QStringLiteral("Die Anzeige kann auf markt.de nicht automatisch beendet werden"));
+        QCOMPARE(f.news.first().textinfo, QStringLiteral("Die Anzeige kann auf markt.de nicht automatisch beendet werden") + kChangesWait);
         QCOMPARE(f.news.first().platform, QString::number(item));
         QVERIFY(f.counts.isEmpty());
         // The next cycle meets the ad again and notes nothing new.
         QVERIFY(f.worker.applyStockAction(*f.db, 3, QString::number(item)));
         QCOMPARE(f.newsKinds(), QStringList{ "endfail" });
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory")), QStringLiteral("1"));
+    }
+
+    // With stock again under the end rule, the ads the stock ended are
+    // listed anew through the outbox: eBay Kleinanzeigen is queued without
+    // its ended state, kalaydo, which the program does not list on, is
+    // named once, and an ad the seller ended later stays ended.
+    void stockEndedAdsAreListedAgain()
+    {
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ScriptedApiFactory scripted;
+        const int eb = f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
+        const int mk = f.account(QStringLiteral("markt.de"), QStringLiteral("u"), QStringLiteral("p"));
+        const int ka = f.account(QStringLiteral("kalaydo"), QStringLiteral("u"), QStringLiteral("p"));
+        const int item = f.item({ { "folder", -8 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "" },
+                                  { "state", "DELETED" }, { "enddate", "2024-05-01 08:00:00" },
+                                  { "account_marktde", mk }, { "marktde_active", 1 }, { "marktdeid", "" },
+                                  { "marktdestate", "DELETED" }, { "marktdeenddate", "2024-05-01 12:00:00" },
+                                  { "account_kalaydo", ka }, { "kalaydo_active", 1 }, { "kalaydoid", "" },
+                                  { "kalaydostate", "DELETED" }, { "kalaydoenddate", "2024-05-01 08:00:00" } });
+        // The stock's end at 08:00; the seller ended markt.de by hand later.
+        f.db->insertRecord({ { "price", 0 }, { "pricetype", 0 }, { "indate", "2024-05-01 08:00:00" },
+                             { "textinfo", "Die Anzeige wurde auf eBay Kleinanzeigen beendet" }, { "title", "Sofa" },
+                             { "platform", QString::number(item) }, { "infotype", "end" }, { "itemid", "" } },
+                           QStringLiteral("itemshistory"));
+        QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::End, 3, QString::number(item)), int(StockAction::Relist));
+        QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::Pause, 3, QString::number(item)), 0);
+        for (int run = 0; run < 2; ++run)
+            f.worker.followStock(*f.db, StockAction::Rule::End, 3, QString::number(item));
+        QVERIFY(scripted.script().calls().isEmpty());
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(item, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(f.value(item, "state"), QString());
+        QCOMPARE(f.value(item, "marktdestate"), QStringLiteral("DELETED"));
+        QCOMPARE(f.value(item, "kalaydostate"), QStringLiteral("DELETED"));
+        QCOMPARE(f.newsKinds(), (QStringList{ "resumefail", "resume" }));
+        QCOMPARE(f.news.first().textinfo, QStringLiteral("Die Anzeige kann auf kalaydo nicht automatisch neu eingestellt werden"));
+        QCOMPARE(f.counts, (Counts{ { -8, -1 }, { -2, 1 } }));
+        QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::End, 3, QString::number(item)), 0);
     }
 
     // The look-up of an entry already noted, which every cycle makes for

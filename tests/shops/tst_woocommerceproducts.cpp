@@ -1,5 +1,7 @@
 #include "db/AdHold.h"
 #include "EbayKlFixture.h"
+#include "FakeQuoka.h"
+#include "FakeShpock.h"
 #include "FakeWooCommerce.h"
 #include "JpegFixture.h"
 #include "MarktDeFixture.h"
@@ -9,6 +11,7 @@
 #include "shops/woocommerce/WooCommerceImporter.h"
 #include "shops/woocommerce/WooCommerceProductImport.h"
 
+#include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "workers/publishing/EbayKl_Lister.h"
 
@@ -326,6 +329,210 @@ private slots:
         QVERIFY(s.f.counts.contains(qMakePair(-8, 1)));
     }
 
+    void stockEndedAdIsListedAgainWhereItWas_data()
+    {
+        QTest::addColumn<bool>("halfDone");
+        QTest::newRow("ended on both") << false;
+        QTest::newRow("eBay Kleinanzeigen refused the end") << true;
+    }
+
+    // Stock 0 under the end rule ends the copy's ads; with stock again the
+    // next cycle queues it, and the publishing worker lists it anew on each
+    // marketplace the stock ended it on. After a half-done end the ad still
+    // online is updated and the ended one listed again.
+    void stockEndedAdIsListedAgainWhereItWas()
+    {
+        QFETCH(bool, halfDone);
+        Shop s;
+        EbayKlFixture relay;
+        if (!halfDone)
+            relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), 0);
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=2"));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        const QString changed = QStringLiteral("2024-05-01T10:00:00");
+        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 }, { "external_change", changed } });
+        const int copy = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 2 }, { "price", 100 },
+                                    { "title", "Sofa" }, { "desc", "Bequem" }, { "postalcode", "10115" },
+                                    { "external_change", changed }, { "account", eb },
+                                    { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
+                                    { "categoryid", "161" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                    { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" }, { "marktdecatid", "12" },
+                                    { "pcname", s.f.db->workstationName() }, { "is_edit", 0 } });
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+        s.f.worker.runCycle(*s.f.db);
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("DELETED"));
+        QCOMPARE(s.f.value(copy, "marktdeid"), QString());
+        QCOMPARE(s.f.value(copy, "itemid"), halfDone ? QStringLiteral("100") : QString());
+        QCOMPARE(s.f.value(copy, "folder"), halfDone ? QStringLiteral("-9") : QStringLiteral("-8"));
+        if (halfDone)
+            relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+
+        // The stock is back before the next cycle.
+        p.insert(QStringLiteral("stock_quantity"), 3);
+        s.fake.products().items.replace(0, p);
+        s.f.worker.runCycle(*s.f.db);
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        QCOMPARE(s.f.value(copy, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.f.value(copy, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(copy, "marktde_active"), QStringLiteral("1"));
+        QCOMPARE(s.f.value(copy, "ebay_active"), QStringLiteral("1"));
+
+        EbayKl_Lister lister;
+        lister.setDatabase(s.f.db.get());
+        lister.publishAd(QString::number(copy));
+        QCOMPARE(markt.fake.adCount(), 2);
+        const QString marktId = s.f.value(copy, "marktdeid");
+        QVERIFY(!marktId.isEmpty());
+        QVERIFY(marktId != QStringLiteral("m-200"));
+        const QString ebayId = s.f.value(copy, "itemid");
+        QVERIFY(!ebayId.isEmpty());
+        if (halfDone)
+            QCOMPARE(ebayId, QStringLiteral("100"));
+        else
+            QVERIFY(ebayId != QStringLiteral("100"));
+        QCOMPARE(s.f.value(copy, "folder"), QStringLiteral("-9"));
+    }
+
+    void unstoppableMarketplaceIsNamedInEachStockOut_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Quoka, end") << "quoka" << 2 << "endfail"
+                                    << "Die Anzeige kann auf quoka nicht automatisch beendet werden";
+        QTest::newRow("Shpock, pause") << "shpock" << 1 << "pausefail"
+                                       << "Die Anzeige kann auf shpock nicht automatisch pausiert werden";
+    }
+
+    // A marketplace that cannot stop the ad at stock 0 keeps it on sale;
+    // the product's change waits, and the seller reads so once in each
+    // stock-out: again after the stock was back and ran out once more.
+    void unstoppableMarketplaceIsNamedInEachStockOut()
+    {
+        QFETCH(QString, platform);
+        QFETCH(int, rule);
+        QFETCH(QString, kind);
+        QFETCH(QString, line);
+        Shop s;
+        EbayKlFixture relay;   // Shpock's definitions come from the relay
+        relay.relay.install();
+        FakeQuoka quoka;
+        quoka.install();
+        quoka.addAccount(QStringLiteral("q@example.org"), QStringLiteral("qpw"));
+        FakeShpock shpock;
+        shpock.install();
+        FakeShpock::publishDefinitions();
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), 0);
+        p.insert(QStringLiteral("name"), QStringLiteral("Sofa neu"));
+        p.insert(QStringLiteral("date_modified"), QStringLiteral("2024-06-01T08:00:00"));
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=%1, extapis_overwrite_all=1").arg(rule));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        const QString old = QStringLiteral("2024-05-01T10:00:00");
+        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 }, { "price", 100 }, { "external_change", old } });
+        int copy = 0;
+        if (platform == QLatin1String("quoka")) {
+            const int qk = s.f.account(QStringLiteral("quoka"), QStringLiteral("q@example.org"),
+                                       EbayKlFixture::encipher(QStringLiteral("qpw")));
+            copy = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 2 }, { "price", 100 },
+                              { "title", "Sofa" }, { "external_change", old }, { "account_quoka", qk },
+                              { "quoka_active", 1 }, { "quokaid", "q-300" }, { "quokastate", "ACTIVE" } });
+        } else {
+            const int sp = s.f.account(QStringLiteral("shpock"), QStringLiteral("privat@example.com"),
+                                       EbayKlFixture::encipher(QStringLiteral("pw")));
+            copy = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 2 }, { "price", 100 },
+                              { "title", "Sofa" }, { "external_change", old } });
+            s.f.platformRow(copy, QStringLiteral("shpock"), sp, QStringLiteral("s-500"));
+        }
+        const QString waiting = line + QStringLiteral(" Die Änderungen aus dem Shop warten, bis die Anzeige dort von "
+                                                      "Hand gestoppt wird oder wieder Bestand da ist.");
+        auto entries = [&s, &kind, &waiting] {
+            return s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='%1' AND textinfo='%2'")
+                                           .arg(kind, waiting))
+                .toInt();
+        };
+        auto cycle = [&s] {
+            ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+            WooCommerceImporter::install();
+            s.f.worker.runCycle(*s.f.db);
+            ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        };
+        auto setStock = [&s, &p](int stock, const QString &modified) {
+            p.insert(QStringLiteral("stock_quantity"), stock);
+            p.insert(QStringLiteral("date_modified"), modified);
+            s.fake.products().items.replace(0, p);
+        };
+
+        cycle();
+        QCOMPARE(entries(), 1);
+        // The change waits while the ad sells on there.
+        QCOMPARE(s.f.value(copy, "title"), QStringLiteral("Sofa"));
+        QCOMPARE(s.f.value(copy, "external_change"), old);
+        QCOMPARE(s.f.value(copy, "folder"), QStringLiteral("-9"));
+        cycle();
+        QCOMPARE(entries(), 1);
+
+        setStock(2, QStringLiteral("2024-06-02T08:00:00"));
+        cycle();
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='resume' AND "
+                                                     "textinfo='Der Shop meldet wieder Bestand; seine Änderungen werden "
+                                                     "wieder übernommen.'")),
+                 QStringLiteral("1"));
+        QCOMPARE(s.f.value(copy, "title"), QStringLiteral("Sofa neu"));
+        cycle();   // nothing ran out: no second word
+        QCOMPARE(entries(), 1);
+
+        setStock(0, QStringLiteral("2024-06-03T08:00:00"));
+        cycle();
+        QCOMPARE(entries(), 2);
+        cycle();
+        QCOMPARE(entries(), 2);
+    }
+
+    // An ad on a platform no stock action reaches is owed nothing: the
+    // product's change is taken at once, and the seller reads why once.
+    void platformWithoutStockActionIsNamedOnce()
+    {
+        Shop s;
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), 0);
+        p.insert(QStringLiteral("name"), QStringLiteral("Sofa neu"));
+        p.insert(QStringLiteral("date_modified"), QStringLiteral("2024-06-01T08:00:00"));
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=1, extapis_overwrite_all=1"));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        const QString old = QStringLiteral("2024-05-01T10:00:00");
+        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 }, { "price", 100 }, { "external_change", old } });
+        const int other = s.f.account(QStringLiteral("gebraucht.de"), QStringLiteral("u"), QStringLiteral("p"));
+        const int copy = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 2 }, { "price", 100 },
+                                    { "title", "Sofa" }, { "external_change", old } });
+        s.f.platformRow(copy, QStringLiteral("gebraucht.de"), other, QStringLiteral("g-1"));
+        for (int run = 0; run < 2; ++run) {
+            ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+            WooCommerceImporter::install();
+            s.f.worker.runCycle(*s.f.db);
+            ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        }
+        QCOMPARE(s.f.value(copy, "title"), QStringLiteral("Sofa neu"));
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='pausefail' AND "
+                                                     "textinfo='Der Lagerbestand kann auf gebraucht.de nicht abgeglichen "
+                                                     "werden; die Anzeige bleibt dort, wie sie ist'")),
+                 QStringLiteral("1"));
+    }
+
     void changedProductEndsEverywhereBeforeItsUpdate_data()
     {
         QTest::addColumn<int>("folder"); // where the online copy stands before the cycles
@@ -360,8 +567,10 @@ private slots:
         const QString old = QStringLiteral("2024-05-01T10:00:00");
         s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 }, { "price", 100 },
                    { "external_change", old } });
+        // With all markt.de asks of a listing, so that a wrong one would go out.
         const int copy = s.f.item({ { "externalid", ext }, { "folder", folder }, { "folderold", -9 }, { "quantity", 2 },
-                                    { "price", 100 }, { "title", "Sofa" }, { "external_change", old },
+                                    { "price", 100 }, { "title", "Sofa" }, { "desc", "Bequem" }, { "postalcode", "10115" },
+                                    { "external_change", old },
                                     { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
                                     { "categoryid", "161" }, { "account_marktde", mk }, { "marktde_active", 1 },
                                     { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" }, { "marktdecatid", "12" },
@@ -372,7 +581,7 @@ private slots:
         s.f.worker.runCycle(*s.f.db);
         QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("DELETED"));
         QCOMPARE(s.f.value(copy, "marktdeid"), QString());
-        QCOMPARE(s.f.value(copy, "marktde_active"), QStringLiteral("0"));
+        QCOMPARE(s.f.value(copy, "marktde_active"), QStringLiteral("1"));
         QCOMPARE(s.f.value(copy, "state"), QStringLiteral("ACTIVE"));
         QCOMPARE(s.f.value(copy, "folder"), QString::number(folder));
         QCOMPARE(s.f.value(copy, "external_change"), old);

@@ -604,10 +604,10 @@ private slots:
         QTest::addColumn<QString>("ipState");   // "-": no platform row
         QTest::addColumn<int>("expected");
         const struct { const char *name; int folder; const char *state; int active; const char *ip; int expected; } rows[] = {
-            // Any paused ad files the item among the paused ones; the stock
-            // rules still see the ads that sell on (StockAction::owed).
-            { "active and paused row", -9, "ACTIVE", 1, "PAUSED", -7 },
-            { "paused item, active row", -7, "PAUSED", 1, "ACTIVE", -7 },
+            // An ad that sells on files the item among the active ones,
+            // whatever else is paused.
+            { "active and paused row", -9, "ACTIVE", 1, "PAUSED", -9 },
+            { "paused item, active row", -7, "PAUSED", 1, "ACTIVE", -9 },
             { "paused everywhere", -9, "PAUSED", 1, "PAUSED", -7 },
             { "deleted here, active on shpock", -9, "DELETED", 1, "ACTIVE", -9 },
             { "deleted, nothing else", -9, "DELETED", 1, "-", -8 },

@@ -602,6 +602,44 @@ private slots:
         QCOMPARE(f.value(wRow, "ip_state", QStringLiteral("ip_items_platforms")), QStringLiteral("PAUSED"));
     }
 
+    // A queued update leaves a marketplace whose listing has ended (state
+    // "DELETED", no id) ended, on every publisher, and the ad goes back
+    // online from where it was; one never published there, or asked to be
+    // listed anew (no state), is listed.
+    void endedListingsStayEndedInAnUpdate_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("ended") << "DELETED" << 0;
+        QTest::newRow("to be listed") << "" << 4;
+    }
+    void endedListingsStayEndedInAnUpdate()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, posts);
+        ListerFixture f;
+        ScriptedApiFactory apis;
+        const int ebay = f.account(QStringLiteral("eBay Kleinanzeigen"));
+        const int marktde = f.account(QStringLiteral("markt.de"));
+        const int shpock = f.account(QStringLiteral("shpock"));
+        const int willhaben = f.account(QStringLiteral("willhaben.at"));
+        const int ad = f.outboxItem({ { "folderold", -9 }, { "account", ebay }, { "ebay_active", 1 },
+                                      { "categoryid", "161" }, { "itemid", "" }, { "state", state },
+                                      { "account_marktde", marktde }, { "marktde_active", 1 }, { "marktdecatid", "12" },
+                                      { "marktdeid", "" }, { "marktdestate", state } });
+        f.platformRow(ad, QStringLiteral("shpock"), shpock, { { "ip_itemid", "" }, { "ip_state", state } });
+        f.platformRow(ad, QStringLiteral("willhaben.at"), willhaben, { { "ip_itemid", "" }, { "ip_state", state } });
+        f.worker.publishAd(QString::number(ad));
+        int sent = 0;
+        for (const QString &line : apis.script().callLines())
+            sent += line.contains(QLatin1String("postAd")) ? 1 : 0;
+        QCOMPARE(sent, posts);
+        if (posts == 0) {
+            QCOMPARE(f.value(ad, "folder"), QStringLiteral("-9"));
+            QCOMPARE(f.value(ad, "state"), QStringLiteral("DELETED"));
+        }
+    }
+
     // Refusals before any call: duplicates, missing categories, the eBay
     // Kleinanzeigen account checks. The ad stays in the outbox with the text.
     void refusedPublications_data()

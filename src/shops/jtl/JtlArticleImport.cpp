@@ -21,6 +21,7 @@
 #include "shops/Shopware.h"
 
 #include <QDebug>
+#include <QSet>
 
 namespace {
 
@@ -343,6 +344,17 @@ void JtlArticleImport::updateKnown(JtlArticle &a, const QString &description, co
                                    const QString &mainFolder, const DbRows &rows)
 {
     ShopItems::writeQuantity(m_db, externalId, a.quantity);
+    // The action the stock owes, on every item of the article wherever it
+    // stands (queued for its update as well), before any update of it.
+    QSet<int> unfinished;
+    const StockAction::Rule rule = JtlStockSync::stockRule(m_worker.current.stockAction);
+    if (rule != StockAction::Rule::None) {
+        for (const DbRow &item : m_db.selectRows(QStringLiteral("SELECT id FROM items WHERE externalid=") + q(externalId))) {
+            const QString id = QString::number(item.value(QStringLiteral("id")).toInt());
+            if (!m_worker.finishStock(m_db, rule, a.quantity, id).finished)
+                unfinished.insert(id.toInt());
+        }
+    }
     for (const DbRow &row : rows) {
         for (const DbRow &link : m_db.selectRows(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=") + q(externalId))) {
             const QString folder = folderId(link.value(QStringLiteral("folder_id")).toString());
@@ -363,8 +375,15 @@ void JtlArticleImport::updateKnown(JtlArticle &a, const QString &description, co
             }
         }
         if (m_worker.current.overwriteAll == 1)
-            for (const DbRow &item : m_db.selectRows(QStringLiteral("SELECT * FROM items WHERE externalid=") + q(externalId)))
-                updateItem(a, description, item);
+            for (const DbRow &item : m_db.selectRows(QStringLiteral("SELECT * FROM items WHERE externalid=") + q(externalId))) {
+                // The article's contents and change marks wait for the
+                // action (the next run knows a changed article by its own
+                // items' marks), and the run keeps its date.
+                if (unfinished.isEmpty())
+                    updateItem(a, description, item);
+                else
+                    m_leftAlone = true;
+            }
     }
 }
 
@@ -392,11 +411,8 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
             ShopNotice::leftAlone(m_worker, m_db,
                                   AdWrites(&m_db).writeTexts(AdSelection::one(id.toLongLong()),
                                                              pictureColumns(a.pictureFiles, true)));
-        int folder = item.value(QStringLiteral("folder")).toInt();
-        // The stock rule first: once queued, the item is no longer where the
-        // reconciliation looks for ads to pause or end.
-        if (m_worker.followStock(m_db, JtlStockSync::stockRule(m_worker.current.stockAction), a.quantity, id) != 0)
-            folder = m_db.selectValue(QStringLiteral("SELECT folder FROM items WHERE id=") + id).toInt();
+        // Where the stock action (updateKnown) has left it.
+        const int folder = m_db.selectValue(QStringLiteral("SELECT folder FROM items WHERE id=") + id).toInt();
         if (folder == -9 || folder == -7) {
             // Online: the changes go out with the update of its ads.
             if (!ShopNotice::queueForUpdate(m_worker, m_db, id.toLongLong(),

@@ -40,8 +40,10 @@ void JtlStockSync::reconcile(const QMap<int, int> &stock)
         const QString id = QString::number(item.value(QStringLiteral("id")).toInt());
         if (q != item.value(QStringLiteral("quantity")).toInt())
             ShopItems::writeQuantity(m_db, id.toLongLong(), q);
+        // Online, queued for an update (its ads are online as well) or
+        // ended (with stock again, an end the stock made is undone).
         const int folder = item.value(QStringLiteral("folder")).toInt();
-        if (folder == -9 || folder == -7)
+        if (folder == -9 || folder == -7 || folder == -2 || folder == -8)
             m_worker.followStock(m_db, rule, q, id);
     }
 }

@@ -87,12 +87,18 @@ void PlentyArticleRecords::refresh(const PlentyVariationContent::Result &v, cons
     for (const QString &category : v.categories)
         categoryIds << categoryExternalId(category);
     auto counter = [this](int folder, int change) { count(folder, change); };
+    QHash<qint64, int> folders;
+    const QSet<qint64> unfinished = followStock(v, rows, folders);
     for (const QVariantMap &row : rows) {
         const qint64 id = row.value(QStringLiteral("id")).toLongLong();
-        int folder = row.value(QStringLiteral("folder")).toInt();
-        // A price that cannot be read keeps the stored price, and the
-        // texts that name it.
-        if (c.overwriteAll == 1 && v.priceKnown) {
+        int folder = folders.value(id, row.value(QStringLiteral("folder")).toInt());
+        // An item whose stock action is not finished keeps its contents
+        // (and the run its date, so that the next one reads it again).
+        if (unfinished.contains(id)) {
+            m_leftAlone = true;
+        } else if (c.overwriteAll == 1 && v.priceKnown) {
+            // A price that cannot be read keeps the stored price, and the
+            // texts that name it.
             const bool changed = row.value(QStringLiteral("price")).toString().toLongLong() != v.price
                 || row.value(QStringLiteral("title")).toString().left(65) != v.title.left(65)
                 || row.value(QStringLiteral("desc")).toString() != v.description;
@@ -161,20 +167,34 @@ void PlentyArticleRecords::refresh(const PlentyVariationContent::Result &v, cons
         for (int f : qAsConst(added))
             count(f, 1);
     }
+}
 
+QSet<qint64> PlentyArticleRecords::followStock(const PlentyVariationContent::Result &v, const QList<QVariantMap> &rows,
+                                               QHash<qint64, int> &folders)
+{
     // The quantity, decided by the first row; one the shop did not name
-    // writes nothing (and so moves no ad in the closing sweep).
+    // writes nothing and acts on nothing.
     if (!v.quantity)
-        return;
+        return {};
     const int quantity = *v.quantity;
     const QVariantMap &first = rows.first();
     const QVariant stored = first.value(QStringLiteral("quantity"));
-    const int firstFolder = first.value(QStringLiteral("folder")).toInt();
-    const bool differs = stored.isNull() || stored.toInt() != quantity;
-    const bool stockMoves = c.stockAction == -9
-        && ((quantity > 0 && firstFolder == -7) || (quantity <= 0 && firstFolder == -9));
-    if (differs || stockMoves)
+    if (stored.isNull() || stored.toInt() != quantity)
         ShopItems::writeQuantity(m_db, v.externalId, quantity);
+    // The action the stock owes, on every item of the variation wherever
+    // it stands (one queued for its update as well), before any update.
+    QSet<qint64> unfinished;
+    const StockAction::Rule rule = StockAction::ruleOf(m_worker.current.stockAction, -9, -8);
+    if (rule == StockAction::Rule::None)
+        return unfinished;
+    for (const QVariantMap &row : rows) {
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        const StockAction::Progress progress = m_worker.finishStock(m_db, rule, quantity, QString::number(id));
+        folders.insert(id, progress.folder);
+        if (!progress.finished)
+            unfinished.insert(id);
+    }
+    return unfinished;
 }
 
 QStringList PlentyArticleRecords::pictures(const QString &key, const QJsonObject &variation, const QJsonObject &article)

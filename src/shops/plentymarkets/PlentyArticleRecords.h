@@ -5,7 +5,9 @@
 #include "db/ShopInterface.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,9 @@ class Shopware;
 
 // Brings the items of one composed plentymarkets variation in step: items
 // with its external id take over changed prices and texts (online ones are
-// queued for their update), follow their first category's folder while they
-// lie in an interface folder and get their quantity; a variation without an
+// queued for their update) once the stock action their quantity owes them
+// is done, follow their first category's folder while they lie in an
+// interface folder; a variation without an
 // item becomes a new item in its first category's folder, with pictures,
 // the target accounts, the folder's presets and an activity entry. A
 // variation whose price cannot be read changes no stored price or text and
@@ -35,6 +38,10 @@ public:
 
 private:
     void refresh(const PlentyVariationContent::Result &v, const QList<QVariantMap> &rows);
+    // The variation's quantity and the stock action it owes each item, with
+    // the folder each is left in; the items whose action is not finished.
+    QSet<qint64> followStock(const PlentyVariationContent::Result &v, const QList<QVariantMap> &rows,
+                             QHash<qint64, int> &folders);
     bool create(const PlentyVariationContent::Result &v, const QJsonObject &variation, const QJsonObject &article);
     QStringList pictures(const QString &key, const QJsonObject &variation, const QJsonObject &article);
     QString folderIdOf(const QString &externalId);

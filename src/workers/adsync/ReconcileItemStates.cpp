@@ -89,7 +89,10 @@ void reconcileItemStates(Dbfunc *db, bool ebayKlRefreshed, bool marktDeRefreshed
             setPlatformRowColumn(db, QStringLiteral("ip_state"), ipState,
                                  row.value(QStringLiteral("ip_id")).toString());
     }
-    const struct { const char *word; int folder; } passes[] = { { "ACTIVE", -9 }, { "PAUSED", -7 } };
+    // An item is filed by what its marketplaces say: among the paused ones
+    // while an ad is paused and none sells, among the active ones while any
+    // still sells (a marketplace that cannot pause keeps it on sale).
+    const struct { const char *word; int folder; } passes[] = { { "PAUSED", -7 }, { "ACTIVE", -9 } };
     for (const auto &pass : passes) {
         const QString word = QLatin1String(pass.word);
         for (const DbRow &row : rows) {

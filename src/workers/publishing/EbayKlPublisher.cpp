@@ -63,6 +63,11 @@ QVariantMap EbayKlPublisher::readRow(const QString &itemId)
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 
+bool EbayKlPublisher::hasEnded(const QVariantMap &row)
+{
+    return ListerSql::endedListing(text(row, "state"), text(row, "itemid"), row.value(QStringLiteral("folderold")).toInt());
+}
+
 void EbayKlPublisher::stop(PublishRun &run, const QString &message)
 {
     lister.reportError(message, run.itemId, run.expandedTitle);
@@ -182,7 +187,7 @@ void EbayKlPublisher::holdBackNewAdsOfAccount(const QVariantMap &row, const QStr
 void EbayKlPublisher::run(PublishRun &run)
 {
     QVariantMap row = readRow(run.itemId);
-    if (row.isEmpty())
+    if (row.isEmpty() || hasEnded(row))
         return;
     if (row.value(QStringLiteral("active")).toInt() == 0) {
         stop(run, tr("Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos."));

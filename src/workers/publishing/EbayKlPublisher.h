@@ -35,6 +35,9 @@ public:
     static QString cachedLocation(Dbfunc *db, const QString &postalCode, const QString &refused = QString());
 
 private:
+    // The marketplace's listing has ended and the ad is queued as an
+    // update: nothing goes out there (ListerSql::endedListing).
+    static bool hasEnded(const QVariantMap &row);
     QVariantMap readRow(const QString &itemId);
     bool isDuplicate(const QVariantMap &row);
     // A first publication whose twin a hold keeps (HeldTwins) is refused, told.

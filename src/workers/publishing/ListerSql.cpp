@@ -70,4 +70,9 @@ QString queuedText()
     return QStringLiteral("WILLSEND") + QCoreApplication::translate("EbayKl_Lister", "Wird demnächst inseriert/aktualisiert...");
 }
 
+bool endedListing(const QString &state, const QString &adId, int folderOld)
+{
+    return state == QLatin1String("DELETED") && adId.isEmpty() && (folderOld == -9 || folderOld == -7);
+}
+
 } // namespace ListerSql

@@ -35,6 +35,13 @@ QString daysFromNow(int days);
 // The text that marks an ad as queued for publishing.
 QString queuedText();
 
+// True for a marketplace's listing that has ended (state "DELETED", no id)
+// while the ad is queued for the update of its online listings (folderold
+// -9 or -7): the update leaves it ended. Never published, or asked to be
+// listed anew (the seller's new listing and the stock's clear the state),
+// it is listed there.
+bool endedListing(const QString &state, const QString &adId, int folderOld);
+
 // The holds of items.is_edit the worker writes (AdHold): online with an id
 // that could not be stored; a cut-off publication waiting for the check of
 // the account's listing (InterruptedPublications), and the same when the

@@ -78,6 +78,13 @@ QString PlatformPublisher::prefixed(const QString &text) const
     return prefix.replace(QLatin1String("%1"), text);
 }
 
+bool PlatformPublisher::hasEnded(const QVariantMap &row) const
+{
+    const Columns &c = columns();
+    return ListerSql::endedListing(row.value(QLatin1String(c.state)).toString(), row.value(QLatin1String(c.id)).toString(),
+                                   row.value(QStringLiteral("folderold")).toInt());
+}
+
 QVariantMap PlatformPublisher::readRow(const QString &itemId)
 {
     QString statement;
@@ -142,7 +149,7 @@ bool PlatformPublisher::heldTwinRefuses(PublishRun &run, qint64 account, const Q
 void PlatformPublisher::run(PublishRun &run)
 {
     const QVariantMap row = readRow(run.itemId);
-    if (row.isEmpty())
+    if (row.isEmpty() || hasEnded(row))
         return;
     const Columns &c = columns();
     QString adId = row.value(QLatin1String(c.id)).toString();

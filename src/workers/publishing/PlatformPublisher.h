@@ -33,6 +33,9 @@ public:
 private:
     struct Columns;
     const Columns &columns() const;
+    // The marketplace's listing has ended and the ad is queued as an
+    // update: nothing goes out there (ListerSql::endedListing).
+    bool hasEnded(const QVariantMap &row) const;
     QVariantMap readRow(const QString &itemId);
     bool isDuplicate(const QVariantMap &row);
     // A first publication whose twin a hold keeps (HeldTwins) is refused, told.

@@ -1,5 +1,6 @@
 #include "PublicationClaim.h"
 
+#include "ListerSql.h"
 #include "PublicationJournal.h"
 
 #include "workers/PublicationMatch.h"
@@ -43,18 +44,27 @@ std::optional<SentAdText> sentOf(const QJsonValue &value)
 QList<PublicationClaim::Target> PublicationClaim::firstPublications(Dbfunc *db, const QVariantMap &item)
 {
     QList<Target> targets;
-    if (item.value(QStringLiteral("ebay_active")).toInt() == 1 && text(item, "itemid").isEmpty())
+    // An ended listing the update leaves ended is sent nowhere.
+    const int folderOld = item.value(QStringLiteral("folderold")).toInt();
+    const auto first = [&](const char *active, const char *state, const char *id) {
+        return item.value(QLatin1String(active)).toInt() == 1 && text(item, id).isEmpty()
+            && !ListerSql::endedListing(text(item, state), text(item, id), folderOld);
+    };
+    if (first("ebay_active", "state", "itemid"))
         targets << Target{ QStringLiteral("eBay Kleinanzeigen"), item.value(QStringLiteral("account")).toLongLong() };
-    if (item.value(QStringLiteral("marktde_active")).toInt() == 1 && text(item, "marktdeid").isEmpty())
+    if (first("marktde_active", "marktdestate", "marktdeid"))
         targets << Target{ QStringLiteral("markt.de"), item.value(QStringLiteral("account_marktde")).toLongLong() };
     const DbRows rows = db->selectRows(
-        QStringLiteral("SELECT ip_platformtype, ip_account FROM ip_items_platforms WHERE ip_parentid = %1 AND "
+        QStringLiteral("SELECT ip_platformtype, ip_account, ip_state FROM ip_items_platforms WHERE ip_parentid = %1 AND "
                        "ip_active = 1 AND (ip_itemid IS NULL OR ip_itemid = '') AND ip_platformtype IN "
                        "('shpock', 'willhaben.at') ORDER BY ip_id")
             .arg(item.value(QStringLiteral("id")).toLongLong()));
-    for (const DbRow &row : rows)
+    for (const DbRow &row : rows) {
+        if (ListerSql::endedListing(row.value(QStringLiteral("ip_state")).toString(), QString(), folderOld))
+            continue;
         targets << Target{ row.value(QStringLiteral("ip_platformtype")).toString(),
                            row.value(QStringLiteral("ip_account")).toLongLong() };
+    }
     // What each adapter will send, read from the row as the match reads it.
     const qint64 itemId = item.value(QStringLiteral("id")).toLongLong();
     for (Target &t : targets) {
