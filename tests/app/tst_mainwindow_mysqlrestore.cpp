@@ -3,6 +3,7 @@
 #include "PrivacyDialog.h"
 #include "ProgramHome.h"
 
+#include "AnswerDropRelay.h"
 #include "DbTestEngine.h"
 #include "PrivateMariaDb.h"
 #include "TestFiles.h"
@@ -12,6 +13,7 @@
 #include "tools/BackupTarget.h"
 #include "tools/FileOperations.h"
 #include "tools/JobThread.h"
+#include "tools/MySqlTableRestore.h"
 #include "tools/PendingRestore.h"
 #include "tools/RestoreSwap.h"
 #include "widgets/MessageBoxes.h"
@@ -325,6 +327,120 @@ private slots:
         }
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
         QCOMPARE(PendingRestore::folder(*w->db), QString());
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
+    // The answer to the COMMIT of the tables' restore is lost (the relay
+    // passes it to the server and cuts the connection): the restore stood,
+    // and the seller is told so, never that nothing changed; the data
+    // directory stays the backup's and the pending record is settled.
+    void lostCommitAnswerOfTheRestoreIsLookedUp()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        QVERIFY(relayed.write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        prepareHome(&errors);
+        MainWindow *w = nullptr;
+        QString archive;
+        startAndBackUp(&w, &archive);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("heute.txt"), "von heute");
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        // Armed once the seller said yes: the next COMMIT is the restore's.
+        setMessageBoxHandler([&](const MessageBoxRequest &r) {
+            shown << r.text;
+            if (r.type == MessageBoxRequest::Message && r.kind == 2)
+                errors << r.text;
+            if (r.text.contains(QStringLiteral("Ich stelle nun die Daten wieder her")))
+                relay.dropNextCommit();
+            return true;
+        });
+        shown.clear();
+        errors.clear();
+        w = new MainWindow;
+        QCOMPARE(relay.dropped(), 1);
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(!w->startupFailed(), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("nichts verändert")), qPrintable(all));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
+        QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("heute.txt")));
+        QCOMPARE(PendingRestore::folder(*w->db), QString());
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
+        QCOMPARE(w->db->selectRows(QStringLiteral("SELECT id FROM options WHERE optionname = ?"),
+                                   { MySqlTableRestore::markerName() })
+                     .size(),
+                 0);
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
+    // Another workstation of the database is running (its heartbeat is
+    // fresh): it could publish while its rows are replaced. The restore is
+    // refused with its name, nothing changes, and it is offered again at the
+    // next start.
+    void restoreRefusedWhileAnotherWorkstationRuns()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        QVERIFY(env.mysqlSettings().write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        prepareHome(&errors);
+        MainWindow *w = nullptr;
+        QString archive;
+        startAndBackUp(&w, &archive);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("heute.txt"), "von heute");
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        const QString restoreFolder = PendingRestore::folder(*w->db);
+        QVERIFY(!restoreFolder.isEmpty());
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+        {
+            auto other = env.open(QStringLiteral("buero"));
+            other->setWorkstationName(QStringLiteral("buero-2"));
+            other->touchWorkstation();
+            // One that stopped polling long ago does not count.
+            other->setWorkstationName(QStringLiteral("lager-alt"));
+            other->touchWorkstation();
+            QVERIFY(other->execSql(QStringLiteral("UPDATE clients SET lastupdate = '2020-01-01 10:00:00' WHERE "
+                                                  "pcname = 'lager-alt'")));
+        }
+
+        errors.clear();
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("buero-2")) && !errors.first().contains(QStringLiteral("lager-alt"))
+                     && errors.first().contains(QStringLiteral("nichts verändert")),
+                 qPrintable(errors.first()));
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
+        QCOMPARE(TestFiles::readAll(m_home.dataDir() + QStringLiteral("heute.txt")), QByteArray("von heute"));
+        QCOMPARE(PendingRestore::folder(*w->db), restoreFolder);
+        QVERIFY(QFileInfo(restoreFolder + QStringLiteral("/mysqldump/options.xml")).isFile());
         QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
         delete w;
         Dbfunc::removeAllConnections();

@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -5325,7 +5325,7 @@ Reason: %2</translation>
         <translation>The database was cleaned up successfully, size before: %1, after: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+45"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Ad was deleted to be read in again (%1,%2)</translation>
     </message>
@@ -8822,7 +8822,7 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+43"/>
+        <location filename="../MainWindowTools.cpp" line="+45"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
@@ -8833,13 +8833,13 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="-49"/>
-        <location line="+180"/>
-        <location line="+90"/>
+        <location line="+181"/>
+        <location line="+149"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-354"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -8879,12 +8879,12 @@ Please move or delete them first</translation>
         <translation>A restore was interrupted before it was recorded for the next start; the program ended in the middle of it. The unpacked folder %1 was removed; nothing of your data was changed. Please repeat the restore.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+145"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+52"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
@@ -8899,13 +8899,13 @@ Please move or delete them first</translation>
         <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="-68"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+171"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
         <translation>Could not rename the current folder, the restore is cancelled</translation>
     </message>
@@ -8915,12 +8915,12 @@ Please move or delete them first</translation>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-42"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-450"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -8965,13 +8965,27 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
 Nothing was changed, the program continues with the previous data. The unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation>Restoring the tables of the MySQL database...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
+        <source>Ob die Tabellen der MySQL Datenbank wiederhergestellt wurden, ist nicht bekannt: %1
+
+Die Tabellen haben jetzt den Inhalt der Sicherung oder ihren bisherigen. Das Programm wird beendet; beim nächsten Start wird die Wiederherstellung erneut angeboten, bitte führe sie dann aus. Die bisherigen Daten des Datenordners liegen bis dahin in %2.</source>
+        <translation>Whether the tables of the MySQL database were restored is not known: %1
+
+The tables now hold either the backup&apos;s content or their previous one. The program will end; at the next start the restore is offered again, please carry it out then. Until then the previous data of the data folder are in %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung konnte nicht erneut vorgemerkt werden (%1): stelle die Sicherung dann erneut wieder her.</source>
+        <translation>The restore could not be scheduled again (%1): restore the backup again then.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>The tables of the MySQL database were not restored (%1), and the previous data could not be put back from %2. Please check manually what to do.</translation>
     </message>
@@ -8985,12 +8999,37 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
 Nothing was changed; all tables and the data folder kept their previous content. The unpacked backup is in %2. Please remove the cause and then repeat the restore, or contact support.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt. Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
         <translation>The tables of the MySQL database were restored. These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
+        <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1
+
+Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, bevor sie gesendet werden.</source>
+        <translation>The tables of the MySQL database were restored, but the backup&apos;s ads that may have been published since could not be held back for the check: %1
+
+Please check in the outbox and among the planned ads whether they are already online before they are sent.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Sie werden zuerst auf den Marktplätzen gesucht: gefunden wird ihre Nummer gespeichert, gesendet werden sie nur, wenn sie dort fehlen.</source>
+        <translation>
+            <numerusform>%n ad of the backup was not published yet and may have gone online since. It is first looked for on the marketplaces: if found, its number is stored; it is sent only if it is missing there.</numerusform>
+            <numerusform>%n ads of the backup were not published yet and may have gone online since. They are first looked for on the marketplaces: if found, their number is stored; they are sent only if they are missing there.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>
+            <numerusform>%n ad of the backup may already have gone online and waits for your release: check this on the marketplace and then release it with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</numerusform>
+            <numerusform>%n ads of the backup may already have gone online and wait for your release: check this on the marketplace and then release them with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
         <translation>The recorded restore cannot be read; nothing was restored. It will be offered again at the next start.</translation>
     </message>
@@ -9000,7 +9039,22 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>The database server cannot be reached; the restore was not carried out. Nothing was changed; work goes on with the previous data. The unpacked backup is in %1; please restore the backup again once the server can be reached.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+39"/>
+        <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
+        <translation>The restore was not carried out: the program is running on %1 right now and may publish ads; the restore would replace the tables of the MySQL database underneath it. Nothing was changed, work continues with the previous data. Please quit the program there and restart it here: the restore is offered again at the next start.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung wurde nicht durchgeführt: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter; die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
+        <translation>The restore was not carried out: whether the program is running on other workstations could not be read. Nothing was changed, work continues with the previous data; the restore is offered again at the next start.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
+        <translation>The backup&apos;s ads that may have been published since could not be held back for the check: %1</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Pictures no longer used are being cleaned up in the background. Meanwhile avoid creating or importing new ads.</translation>
     </message>
@@ -9380,7 +9434,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+42"/>
         <source>%1 ist nicht lesbar: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
@@ -9410,7 +9464,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>The backup lacks the tables %1</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>%1 von %2 Zeilen übernommen</source>
         <translation>%1 of %2 rows taken over</translation>
     </message>
@@ -9425,27 +9479,32 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>The connection to the database was interrupted during the restore</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+76"/>
+        <source>Die Verbindung zur Datenbank brach beim Abschluss der Wiederherstellung ab; nachgesehen: die Tabellen wurden nicht verändert</source>
+        <translation>The connection to the database broke off as the restore was completed; looked up: the tables were not changed</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation>The table %1 is missing from the database</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Spalte %1 fehlt in der Tabelle %2</source>
         <translation>The column %1 is missing from the table %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Die Tabellen %1 der MySQL Datenbank nutzen eine Speicher-Engine ohne Transaktionen (etwa MyISAM oder Aria): eine abgebrochene Wiederherstellung ließe sie halb zurückgesetzt. Bitte stelle sie auf InnoDB um (ALTER TABLE &lt;Tabelle&gt; ENGINE=InnoDB) und wiederhole dann die Wiederherstellung.</source>
         <translation>The tables %1 of the MySQL database use a storage engine without transactions (such as MyISAM or Aria): an aborted restore would leave them half reset. Please convert them to InnoDB (ALTER TABLE &lt;table&gt; ENGINE=InnoDB) and then repeat the restore.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
         <translation>The triggers %1 of the MySQL database could not be set aside; they would change the restored rows. Please give the database user the TRIGGER privilege and then repeat the restore.</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-244"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation>Restoring table %1</translation>
@@ -10137,6 +10196,29 @@ They may already be online on the platform named. Check there before you release
         <location line="+2"/>
         <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
         <translation>The backup comes from a newer Kalvento version: its database has version %1, this program knows up to version %2. Please install the latest Kalvento version first and then restore the backup.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoredPublications</name>
+    <message>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+29"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft; gesendet wird sie erst, wenn sie dort fehlt.</source>
+        <translation>Restored from a backup: the ad may have gone online since. This is being checked; it is sent only if it is missing there.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Restored from a backup: the ad may have gone online on %1 since, and this cannot be checked here. Check it there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
+        <translation>the publication records in %1 cannot be read</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden</source>
+        <translation>the publication records in %1 cannot be written</translation>
     </message>
 </context>
 <context>
