@@ -443,8 +443,10 @@ private slots:
         const MySqlTableRestore::Outcome outcome = MySqlTableRestore::restoreTables(restoring, tables, status, &why);
         relay.refuseNewClients(false);
         QCOMPARE(relay.dropped(), 1);
+        // The server ran the COMMIT (it may still be at it when the look-up
+        // could not be made).
         auto check = env.open(QStringLiteral("check"));
-        QCOMPARE(check->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
+        QTRY_COMPARE(check->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
         QCOMPARE(check->selectValue(QStringLiteral("SELECT title FROM items")), QStringLiteral("Rad"));
         if (lookUpFails) {
             QCOMPARE(int(outcome), int(MySqlTableRestore::Outcome::Unknown));
