@@ -513,6 +513,10 @@ private:
     void holdAction(QAction *action);
     void releaseAction(QAction *action);
     QSet<QAction *> m_heldActions;
+    // The restore folder a swap cut off in the middle was put back to at
+    // this start (RestoreSwap::recover): with MySQL its pending record may
+    // have gone with the tables it replaced, and is written again.
+    QString m_undoneRestoreFolder;
     class UpdateCheck *m_updateCheck = nullptr;
     // Ends the program the normal way (workers stopped) for the installer.
     void quitForInstaller();

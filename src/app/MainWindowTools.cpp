@@ -172,6 +172,7 @@ bool MainWindow::recoverInterruptedRestore(const QString &dataPath)
         return true;
     case RestoreSwap::Recovery::Undone:
         JobLeftovers::markKept(restoreFolder);
+        m_undoneRestoreFolder = restoreFolder;
         showMessage(nullptr,
                     tr("Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die "
                        "bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.")
@@ -300,7 +301,6 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
         // back. The swap stays unfinished, so the next start puts the old
         // data directory back and offers the restore again, which makes the
         // tables the backup's whatever this one did.
-        JobLeftovers::markKept(restoreFolder);
         const bool recorded = PendingRestore::record(*db, restoreFolder);
         QString text = tr("Ob die Tabellen der MySQL Datenbank wiederhergestellt wurden, ist nicht bekannt: %1\n\nDie "
                           "Tabellen haben jetzt den Inhalt der Sicherung oder ihren bisherigen. Das Programm wird "

@@ -392,6 +392,87 @@ private slots:
         Dbfunc::removeAllConnections();
     }
 
+    // The answer to that COMMIT is lost and the server cannot be reached to
+    // look it up: the seller reads that the outcome is unknown, never that
+    // nothing changed, and the program ends. The next start puts the old
+    // data directory back and offers the restore again, which makes tables
+    // and data directory the backup's.
+    void unknownOutcomeOfTheRestoreIsToldAndOfferedAgain()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        QVERIFY(relayed.write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        prepareHome(&errors);
+        MainWindow *w = nullptr;
+        QString archive;
+        startAndBackUp(&w, &archive);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("heute.txt"), "von heute");
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        bool armed = true;
+        setMessageBoxHandler([&](const MessageBoxRequest &r) {
+            shown << r.text;
+            if (r.type == MessageBoxRequest::Message && r.kind == 2)
+                errors << r.text;
+            if (armed && r.text.contains(QStringLiteral("Ich stelle nun die Daten wieder her"))) {
+                relay.dropNextCommit();
+                relay.refuseNewClientsAfterTheDrop();
+                armed = false;
+            }
+            return true;
+        });
+        // Should the start go on without a server, its connect dialog is
+        // closed: the start then ends there.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [] {
+            if (auto *dialog = qobject_cast<DatabaseConnectDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        poll.start(20);
+        errors.clear();
+        w = new MainWindow;
+        poll.stop();
+        relay.refuseNewClients(false);
+        QCOMPARE(relay.dropped(), 1);
+        QVERIFY(w->startupFailed());
+        QVERIFY2(!errors.isEmpty(), "the outcome was not told");
+        QVERIFY2(errors.last().contains(QStringLiteral("ist nicht bekannt"))
+                     && !errors.join(QLatin1Char('\n')).contains(QStringLiteral("nichts verändert")),
+                 qPrintable(errors.join(QLatin1Char('\n'))));
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        shown.clear();
+        errors.clear();
+        w = new MainWindow;
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(!w->startupFailed(), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Ich stelle nun die Daten wieder her"))
+                     && all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")),
+                 qPrintable(all));
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
+        QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("heute.txt")));
+        QCOMPARE(PendingRestore::folder(*w->db), QString());
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
     // Another workstation of the database is running (its heartbeat is
     // fresh): it could publish while its rows are replaced. The restore is
     // refused with its name, nothing changes, and it is offered again at the
