@@ -355,7 +355,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
-        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("heute.txt"), "von heute");
+        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("nach-der-sicherung.txt"), "von heute");
         BackupTarget::setChooser([archive](const QString &) { return archive; });
         action(w, "actionDatenbank_wiederherstellen")->trigger();
         delete w;
@@ -381,7 +381,7 @@ private slots:
         QVERIFY2(!all.contains(QStringLiteral("nichts verändert")), qPrintable(all));
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
-        QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("heute.txt")));
+        QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("nach-der-sicherung.txt")));
         QCOMPARE(PendingRestore::folder(*w->db), QString());
         QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
         QCOMPARE(w->db->selectRows(QStringLiteral("SELECT id FROM options WHERE optionname = ?"),
@@ -416,7 +416,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
-        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("heute.txt"), "von heute");
+        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("unbekannt.txt"), "von heute");
         BackupTarget::setChooser([archive](const QString &) { return archive; });
         action(w, "actionDatenbank_wiederherstellen")->trigger();
         delete w;
@@ -466,7 +466,7 @@ private slots:
                      && all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")),
                  qPrintable(all));
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
-        QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("heute.txt")));
+        QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("unbekannt.txt")));
         QCOMPARE(PendingRestore::folder(*w->db), QString());
         QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
         delete w;
