@@ -7766,7 +7766,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+691"/>
+        <location filename="../MainWindowStartup.cpp" line="+698"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8565,7 +8565,7 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-546"/>
+        <location filename="../MainWindowStartup.cpp" line="-553"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -8585,7 +8585,7 @@ Message of the database: %1</translation>
         <translation>Configuring database...</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Räume Datenbank auf...</source>
         <translation>Cleaning up database...</translation>
     </message>
@@ -8833,8 +8833,8 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="-49"/>
-        <location line="+181"/>
-        <location line="+149"/>
+        <location line="+182"/>
+        <location line="+148"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
@@ -8864,7 +8864,7 @@ Please move or delete them first</translation>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation>A backup was not written to the end; the program ended in the middle of it. The incomplete archive %1 was removed; your data and earlier backups are unchanged. Please create the backup again.</translation>
     </message>
@@ -8879,7 +8879,7 @@ Please move or delete them first</translation>
         <translation>A restore was interrupted before it was recorded for the next start; the program ended in the middle of it. The unpacked folder %1 was removed; nothing of your data was changed. Please repeat the restore.</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+144"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
@@ -8941,7 +8941,7 @@ Please move or delete them first</translation>
         <translation>The restore could not be scheduled for the next start: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>The last restore was not completed; the program ended in the middle of it. The previous data are back in place; the unpacked backup is in %1.</translation>
     </message>
@@ -8971,7 +8971,7 @@ Nothing was changed, the program continues with the previous data. The unpacked 
         <translation>Restoring the tables of the MySQL database...</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Ob die Tabellen der MySQL Datenbank wiederhergestellt wurden, ist nicht bekannt: %1
 
 Die Tabellen haben jetzt den Inhalt der Sicherung oder ihren bisherigen. Das Programm wird beendet; beim nächsten Start wird die Wiederherstellung erneut angeboten, bitte führe sie dann aus. Die bisherigen Daten des Datenordners liegen bis dahin in %2.</source>
