@@ -8,6 +8,7 @@
 #include "PrivateMariaDb.h"
 #include "TestFiles.h"
 
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/MySqlSettings.h"
 #include "tools/BackupTarget.h"
@@ -17,6 +18,7 @@
 #include "tools/PendingRestore.h"
 #include "tools/RestoreSwap.h"
 #include "widgets/MessageBoxes.h"
+#include "workers/publishing/PublicationJournal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -328,6 +330,61 @@ private slots:
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
         QCOMPARE(PendingRestore::folder(*w->db), QString());
         QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
+    // With MySQL too the restored ads that may have gone online since the
+    // backup wait for the check of the listing before any worker runs, and
+    // the seller reads how many.
+    void restoredOutboxAdWaitsForTheCheck()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        QVERIFY(env.mysqlSettings().write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        prepareHome(&errors);
+        auto *w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        const int account = w->db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", "a@example.org" },
+                                                  { "active", 1 } },
+                                                QStringLiteral("accounts"));
+        const int ad = w->db->insertRecord({ { "title", "Lampe" }, { "folder", -2 }, { "is_edit", 0 },
+                                             { "pcname", w->db->workstationName() }, { "ebay_active", 1 },
+                                             { "account", account }, { "price", 25 } },
+                                           QStringLiteral("items"));
+        QVERIFY(ad > 0);
+        QVERIFY(w->db->insertRecord({ { "indate", QDateTime::currentDateTime().addSecs(-60).toString(
+                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
+                                      { "infotype", "newad" }, { "title", "Buch" }, { "textinfo", "inseriert" },
+                                      { "price", 0 }, { "pricetype", 0 } },
+                                    QStringLiteral("itemshistory"))
+                > 0);
+        const QString archive = BackupTarget::freeArchiveName(
+            BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate()));
+        action(w, "actionDatenbank_sichern")->trigger();
+        QTRY_COMPARE(JobThread::running(), 0);
+        QTRY_VERIFY(action(w, "actionDatenbank_sichern")->isEnabled());
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        shown.clear();
+        w = new MainWindow;
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(!w->startupFailed(), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")) && all.contains(QStringLiteral("1 Anzeige"))
+                     && all.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht")),
+                 qPrintable(all));
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)),
+                 QString::number(AdHold::kBeingChecked));
+        QFile journal(w->db->dataPath() + PublicationJournal::fileName());
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QVERIFY(journal.readAll().contains(QStringLiteral("\"item\":\"%1\"").arg(ad).toUtf8()));
         delete w;
         Dbfunc::removeAllConnections();
     }
