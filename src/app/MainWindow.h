@@ -320,8 +320,16 @@ public:
     // progress in a window) and shared pictures of the restored data
     // directory back into place. Tables that could not be restored change
     // nothing and the swap is undone, with a message; false when the program
-    // must end (the old data could not be put back).
+    // must end (the old data could not be put back, or whether the tables
+    // were restored is unknown: the next start offers the restore again).
     bool restoreMySqlTables(const QString &dataPath, const QString &restoreFolder, const QString &oldFolder);
+    // After the restored tables are in place: their ads that may have been
+    // published since the backup are held (RestoredPublications); the
+    // seller's note on them, a null text (after an error shown) when they
+    // could not be held.
+    QString holdRestoredPublications();
+    // The note on the held ads for the restore's message (empty for none).
+    static QString restoredPublicationsNote(int checked, int forSeller);
     // A start after a swap that ended in the middle: the old data back in
     // place of dataPath (RestoreSwap::recover), with a message; false when
     // they could not be (the program ends).
@@ -505,6 +513,10 @@ private:
     void holdAction(QAction *action);
     void releaseAction(QAction *action);
     QSet<QAction *> m_heldActions;
+    // The restore folder a swap cut off in the middle was put back to at
+    // this start (RestoreSwap::recover): with MySQL its pending record may
+    // have gone with the tables it replaced, and is written again.
+    QString m_undoneRestoreFolder;
     class UpdateCheck *m_updateCheck = nullptr;
     // Ends the program the normal way (workers stopped) for the installer.
     void quitForInstaller();

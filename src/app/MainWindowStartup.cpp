@@ -209,6 +209,13 @@ bool MainWindow::runStartup()
 
     // 10. A restore prepared in the previous run
     removeJobLeftovers();
+    // With MySQL the record lives in the tables: a restore of them that
+    // stood (or whose outcome is unknown) before the swap could end took
+    // it away, while the data directory went back to the old one. The
+    // restore is offered again, which makes both the backup's.
+    if (db->isMySql && !m_undoneRestoreFolder.isEmpty() && PendingRestore::folder(*db).isEmpty()
+        && !PendingRestore::record(*db, m_undoneRestoreFolder))
+        qWarning() << "Restore: the interrupted restore could not be recorded again:" << db->lastError;
     if (!PendingRestore::folder(*db).isEmpty()) {
         if (!completePendingRestore())
             return false;

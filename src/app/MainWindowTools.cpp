@@ -7,6 +7,7 @@
 #include "adlist/ItemListWidget.h"
 #include "common/AppProperties.h"
 #include "common/Clock.h"
+#include "db/ActiveWorkstations.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "tools/BackupArchiveReader.h"
@@ -24,6 +25,7 @@
 #include "tools/Statistics.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/PlainText.h"
+#include "workers/publishing/RestoredPublications.h"
 
 #include <QApplication>
 #include <QDir>
@@ -170,6 +172,7 @@ bool MainWindow::recoverInterruptedRestore(const QString &dataPath)
         return true;
     case RestoreSwap::Recovery::Undone:
         JobLeftovers::markKept(restoreFolder);
+        m_undoneRestoreFolder = restoreFolder;
         showMessage(nullptr,
                     tr("Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die "
                        "bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.")
@@ -268,6 +271,7 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
     const QString dumps = dataPath + QStringLiteral("mysqldump");
     QString why;
     bool tablesOk = false;
+    bool outcomeUnknown = false;
     {
         // On a thread of its own, the progress in a window meanwhile.
         QProgressDialog progress(tr("Stelle die Tabellen der MySQL Datenbank wieder her..."), QString(), 0, 1);
@@ -290,13 +294,33 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
             progress.setMaximum(total);
             progress.setValue(value);
         });
-        connect(job, &MySqlRestoreJob::done, &loop, [&](bool ok, const QString &text) {
+        connect(job, &MySqlRestoreJob::done, &loop, [&](bool ok, const QString &text, bool unknown) {
             tablesOk = ok;
             why = text;
+            outcomeUnknown = unknown;
         });
         connect(job, &MySqlRestoreJob::finished, &loop, &QEventLoop::quit);
         JobThread::start(job, SLOT(work()));
         loop.exec();
+    }
+    if (!tablesOk && outcomeUnknown) {
+        // The tables may be the backup's or the old ones: neither is put
+        // back. The swap stays unfinished, so the next start puts the old
+        // data directory back and offers the restore again, which makes the
+        // tables the backup's whatever this one did.
+        const bool recorded = PendingRestore::record(*db, restoreFolder);
+        QString text = tr("Ob die Tabellen der MySQL Datenbank wiederhergestellt wurden, ist nicht bekannt: %1\n\nDie "
+                          "Tabellen haben jetzt den Inhalt der Sicherung oder ihren bisherigen. Das Programm wird "
+                          "beendet; beim nächsten Start wird die Wiederherstellung erneut angeboten, bitte führe sie "
+                          "dann aus. Die bisherigen Daten des Datenordners liegen bis dahin in %2.")
+                           .arg(why, oldFolder);
+        if (!recorded)
+            text += QStringLiteral("\n\n")
+                + tr("Die Wiederherstellung konnte nicht erneut vorgemerkt werden (%1): stelle die Sicherung dann "
+                     "erneut wieder her.")
+                      .arg(db->lastError);
+        showMessage(nullptr, text, 2);
+        return false;
     }
     if (!tablesOk) {
         // Nothing of the tables changed: the old data directory goes back too,
@@ -331,10 +355,14 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
         QDir(pictures).removeRecursively();
     // The restored rows get the upgrades of this version.
     reopenMainConnection(dataPath);
+    const QString held = holdRestoredPublications();
     PendingRestore::clear(*db);
+    if (held.isNull())
+        return true;
     if (picturesOk) {
         showMessage(nullptr, tr("Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben")
-                                 .arg(oldFolder),
+                                     .arg(oldFolder)
+                                 + held,
                     0);
         return true;
     }
@@ -344,9 +372,43 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
                         .arg(AppProperties::text("mysqlimagepath"), pictureFailures.mid(0, 10).join(QStringLiteral(", ")),
                              pictures)
                     + QStringLiteral("\n\n")
-                    + tr("Die bisherigen Daten des Datenordners liegen in %1.").arg(oldFolder),
+                    + tr("Die bisherigen Daten des Datenordners liegen in %1.").arg(oldFolder) + held,
                 2);
     return true;
+}
+
+QString MainWindow::holdRestoredPublications()
+{
+    const RestoredPublications::Held held = RestoredPublications::hold(db);
+    if (!held.ok) {
+        showMessage(nullptr,
+                    tr("Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, "
+                       "die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: "
+                       "%1\n\nBitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, "
+                       "bevor sie gesendet werden.")
+                        .arg(held.error),
+                    2);
+        return QString();
+    }
+    return restoredPublicationsNote(held.checked, held.forSeller);
+}
+
+QString MainWindow::restoredPublicationsNote(int checked, int forSeller)
+{
+    QString note = QStringLiteral("");
+    if (checked > 0)
+        note += QStringLiteral("\n\n")
+            + tr("%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online "
+                 "gegangen. Sie werden zuerst auf den Marktplätzen gesucht: gefunden wird ihre Nummer gespeichert, "
+                 "gesendet werden sie nur, wenn sie dort fehlen.",
+                 nullptr, checked);
+    if (forSeller > 0)
+        note += QStringLiteral("\n\n")
+            + tr("%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: "
+                 "prüfe das auf dem Marktplatz und gib sie dann mit \"Erneut probieren\" oder \"Inserieren "
+                 "abbrechen\" frei.",
+                 nullptr, forSeller);
+    return note;
 }
 
 bool MainWindow::completePendingRestore()
@@ -408,6 +470,27 @@ bool MainWindow::completePendingRestore()
                         2);
             return true;
         }
+        // The tables are replaced under every workstation: one that runs
+        // would go on publishing from rows that are no longer there.
+        bool known = false;
+        const QStringList others = ActiveWorkstations::others(*db, &known);
+        if (!known || !others.isEmpty()) {
+            JobLeftovers::markKept(restoreFolder);
+            const QString text = known
+                ? tr("Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann "
+                     "Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den "
+                     "Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte "
+                     "beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start "
+                     "erneut angeboten.")
+                      .arg(others.join(QStringLiteral(", ")))
+                : DbErrorText::withDriverText(
+                      tr("Die Wiederherstellung wurde nicht durchgeführt: ob an anderen Arbeitsplätzen das Programm "
+                         "läuft, ließ sich nicht lesen. Es wurde nichts verändert, es geht mit den bisherigen Daten "
+                         "weiter; die Wiederherstellung wird beim nächsten Start erneut angeboten."),
+                      db->lastError);
+            showMessage(nullptr, text, 2);
+            return true;
+        }
     }
     // Nothing of the restore's own marks goes into the data directory.
     JobLeftovers::clearUnpackMarker(restoreFolder);
@@ -433,14 +516,27 @@ bool MainWindow::completePendingRestore()
         return undoRefusedRestore(dataPath, restoreFolder);
     switch (outcome) {
     case RestoreSwap::Outcome::Swapped:
+    {
         if (mysql)
             return restoreMySqlTables(dataPath, restoreFolder, oldFolder);
+        // Before any worker runs: the restored ads that may have been
+        // published since the backup are held for the check. When that
+        // cannot be written, the restore does not stand.
+        const RestoredPublications::Held held = RestoredPublications::hold(db);
+        if (!held.ok) {
+            db->lastError = tr("Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten "
+                               "nicht zur Prüfung zurückgehalten werden: %1")
+                                .arg(held.error);
+            return undoRefusedRestore(dataPath, restoreFolder);
+        }
         if (!RestoreSwap::finish(dataPath, FileOperations::instance()))
             qWarning() << "Restore: the swap journal could not be removed" << RestoreSwap::journalPath(dataPath);
         showMessage(nullptr, tr("Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben")
-                                 .arg(oldFolder),
+                                     .arg(oldFolder)
+                                 + restoredPublicationsNote(held.checked, held.forSeller),
                     0);
         break;
+    }
     case RestoreSwap::Outcome::RestoreMissing:
     case RestoreSwap::Outcome::NotRecorded:
     case RestoreSwap::Outcome::DataNotRenamed:

@@ -207,3 +207,18 @@ int AdHold::storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const 
                                   bound);
 }
 
+
+int AdHold::holdRestored(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
+{
+    if (!db)
+        return -1;
+    if (workstation.isEmpty())
+        return FolderSql::execCounted(db,
+                                      QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ? AND "
+                                                     "(is_edit IS NULL OR is_edit IN (0, 1, 3, 4, 5))"),
+                                      { kCheckRefused, text, id });
+    return FolderSql::execCounted(db,
+                                  QStringLiteral("UPDATE items SET is_edit = ?, pcname = ?, lasterror = ? WHERE id = ? "
+                                                 "AND (is_edit IS NULL OR is_edit IN (0, 1, 3, 4, 5))"),
+                                  { kBeingChecked, workstation, text, id });
+}

@@ -99,6 +99,11 @@ public:
     // (columns of items), into its ad whatever holds it: the marketplace
     // has it under that id, a hold must not keep it out.
     static int storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const QVariantList &values);
+    // A restore brought the ad back from before a publication that may have
+    // happened since: it waits for the check of the listing, claimed by the
+    // workstation (0, 1, 3, 4 or 5 -> 3), or, when workstation is empty, for
+    // the seller's release (-> 5, its pcname kept); with text.
+    static int holdRestored(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);
 
 private:
     // One compare-and-set: from one of the states (and pcname when

@@ -1,19 +1,12 @@
 #include "Dbfunc.h"
 
+#include "ActiveWorkstations.h"
+
 #include "common/AppFlags.h"
 #include "common/Clock.h"
 
 #include <QCoreApplication>
 #include <QHostInfo>
-
-namespace {
-
-// Condition on clients rows of workstations that polled within the last
-// minute, by the server's clock.
-const char kRunning[] =
-    "STR_TO_DATE(lastupdate, '%Y-%m-%d %H:%i:%s') + INTERVAL 1 MINUTE > NOW()";
-
-} // namespace
 
 QString Dbfunc::workstationName() const
 {
@@ -29,7 +22,7 @@ void Dbfunc::notifyWorkstations(const QString &message)
 {
     if (!isMySql)
         return;
-    const DbRows running = selectRows(QStringLiteral("SELECT pcname FROM clients WHERE ") + QLatin1String(kRunning)
+    const DbRows running = selectRows(QStringLiteral("SELECT pcname FROM clients WHERE ") + ActiveWorkstations::runningCondition()
                                           + QStringLiteral(" AND pcname <> ?"),
                                       { workstationName() });
     for (const DbRow &row : running) {

@@ -12,7 +12,7 @@ MySqlRestoreJob::MySqlRestoreJob(QString dumpFolder)
 void MySqlRestoreJob::work()
 {
     QString why;
-    bool ok = false;
+    MySqlTableRestore::Outcome outcome = MySqlTableRestore::Outcome::Unchanged;
     {
         Dbfunc db(QStringLiteral("restore"));
         QList<MySqlTableRestore::Table> tables;
@@ -21,10 +21,10 @@ void MySqlRestoreJob::work()
         else if (!db.isOpen())
             why = db.lastError;
         else if (MySqlTableRestore::check(m_folder, MySqlTableRestore::expectedTables(), &tables, &why))
-            ok = MySqlTableRestore::restore(
+            outcome = MySqlTableRestore::restoreTables(
                 db, tables, [this](const QString &text, int total, int value) { emit getStatus(text, total, value); },
                 &why);
     }
-    emit done(ok, why);
+    emit done(outcome == MySqlTableRestore::Outcome::Restored, why, outcome == MySqlTableRestore::Outcome::Unknown);
     emit finished();
 }

@@ -8,7 +8,8 @@
 // through once more (MySqlTableRestore::check, every table of the schema)
 // and restored in one transaction (MySqlTableRestore::restore). getStatus
 // tells the rows restored so far; done() the outcome, a German text when it
-// failed and nothing changed.
+// failed: nothing changed, or, with unknown, the answer to the COMMIT was
+// lost and whether the tables are the backup's could not be looked up.
 class MySqlRestoreJob : public QObject
 {
     Q_OBJECT
@@ -17,7 +18,7 @@ public:
 
 signals:
     void getStatus(QString text, int total, int value);
-    void done(bool ok, QString why);
+    void done(bool ok, QString why, bool unknown);
     void finished();
 
 public slots:

@@ -6,6 +6,7 @@
 #include "db/DbErrorText.h"
 #include "db/DbSchema.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "db/TriggersAside.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUuid>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -151,6 +153,9 @@ public:
     }
 
     bool run(QString *why);
+    // The marker row of the transaction, and its removal once it stood.
+    bool mark(const QString &name, const QString &token, QString *why);
+    void unmark(const QString &name, const QString &token);
 
 private:
     bool exec(const QString &statement, QString *why);
@@ -282,6 +287,28 @@ bool RestoreRun::run(QString *why)
     return true;
 }
 
+bool RestoreRun::mark(const QString &name, const QString &token, QString *why)
+{
+    QSqlQuery query(m_connection);
+    query.prepare(QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES (?, ?)"));
+    query.addBindValue(name);
+    query.addBindValue(token);
+    if (query.exec())
+        return true;
+    return failWith(why, QStringLiteral("options: ") + query.lastError().text());
+}
+
+void RestoreRun::unmark(const QString &name, const QString &token)
+{
+    // A marker left behind names only a restore that stood: harmless.
+    QSqlQuery query(m_connection);
+    query.prepare(QStringLiteral("DELETE FROM options WHERE optionname = ? AND optionvalue = ?"));
+    query.addBindValue(name);
+    query.addBindValue(token);
+    if (!query.exec())
+        qWarning() << "Restore: the marker of the restore stays:" << query.lastError().text();
+}
+
 } // namespace
 
 QStringList MySqlTableRestore::untransactionalTables(QSqlDatabase connection, const QStringList &names, QString *why)
@@ -305,7 +332,46 @@ QStringList MySqlTableRestore::untransactionalTables(QSqlDatabase connection, co
     return found;
 }
 
+QString MySqlTableRestore::markerName()
+{
+    return QStringLiteral("RESTORECOMMIT");
+}
+
 bool MySqlTableRestore::restore(Dbfunc &db, const QList<Table> &tables, const Status &status, QString *why)
+{
+    return restoreTables(db, tables, status, why) == Outcome::Restored;
+}
+
+namespace {
+
+// After a COMMIT whose answer was lost: the marker is there exactly when the
+// transaction stood. The read waits for the locks the lost session may still
+// hold, so it sees how that transaction ended.
+MySqlTableRestore::Outcome lookUpMarker(Dbfunc &db, const QString &token, QString *why)
+{
+    const QString lost = db.lastError;
+    db.lastError.clear();
+    const DbRows rows = db.selectRows(QStringLiteral("SELECT id FROM options WHERE optionname = ? AND optionvalue = ?")
+                                          + FolderSql::settledRead(&db),
+                                      { MySqlTableRestore::markerName(), token });
+    if (!rows.isEmpty()) {
+        qWarning() << "Restore: the answer to COMMIT was lost, the tables were restored";
+        return MySqlTableRestore::Outcome::Restored;
+    }
+    if (db.lastError.isEmpty()) {
+        failWith(why, MySqlTableRestore::tr("Die Verbindung zur Datenbank brach beim Abschluss der Wiederherstellung "
+                                            "ab; nachgesehen: die Tabellen wurden nicht verändert"));
+        return MySqlTableRestore::Outcome::Unchanged;
+    }
+    qWarning() << "Restore: the answer to COMMIT was lost and the outcome cannot be read:" << db.lastError;
+    failWith(why, DbErrorText::withDriverText(lost, db.lastError));
+    return MySqlTableRestore::Outcome::Unknown;
+}
+
+} // namespace
+
+MySqlTableRestore::Outcome MySqlTableRestore::restoreTables(Dbfunc &db, const QList<Table> &tables,
+                                                            const Status &status, QString *why)
 {
     QSqlDatabase &connection = db.database;
     // Every table and column first: a dump the database cannot take leaves
@@ -314,42 +380,61 @@ bool MySqlTableRestore::restore(Dbfunc &db, const QList<Table> &tables, const St
     for (const Table &table : tables) {
         names << table.name;
         const QSqlRecord record = connection.record(table.name);
-        if (record.isEmpty())
-            return failWith(why, tr("Die Tabelle %1 fehlt in der Datenbank").arg(table.name));
+        if (record.isEmpty()) {
+            failWith(why, tr("Die Tabelle %1 fehlt in der Datenbank").arg(table.name));
+            return Outcome::Unchanged;
+        }
         for (const QString &column : table.columns)
-            if (record.indexOf(column) < 0)
-                return failWith(why, tr("Die Spalte %1 fehlt in der Tabelle %2").arg(column, table.name));
+            if (record.indexOf(column) < 0) {
+                failWith(why, tr("Die Spalte %1 fehlt in der Tabelle %2").arg(column, table.name));
+                return Outcome::Unchanged;
+            }
     }
     QString error;
     const QStringList plain = untransactionalTables(connection, names, &error);
-    if (!plain.isEmpty())
-        return failWith(why, !error.isEmpty()
+    if (!plain.isEmpty()) {
+        failWith(why, !error.isEmpty()
                                  ? error
                                  : tr("Die Tabellen %1 der MySQL Datenbank nutzen eine Speicher-Engine ohne "
                                       "Transaktionen (etwa MyISAM oder Aria): eine abgebrochene Wiederherstellung "
                                       "ließe sie halb zurückgesetzt. Bitte stelle sie auf InnoDB um (ALTER TABLE "
                                       "<Tabelle> ENGINE=InnoDB) und wiederhole dann die Wiederherstellung.")
                                        .arg(plain.join(QStringLiteral(", "))));
+        return Outcome::Unchanged;
+    }
     // DROP and CREATE TRIGGER end a transaction: the triggers are set aside
     // before it begins and made again after it ended. A trigger that stays
     // would rewrite the restored rows. After a lost connection they cannot be
     // made again here: the next connection that works makes them
     // (PendingTriggers), and every start makes the schema's missing ones.
     const TriggersAside triggersAside(connection);
-    if (!triggersAside.kept().isEmpty())
-        return failWith(why, tr("Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die "
+    if (!triggersAside.kept().isEmpty()) {
+        failWith(why, tr("Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die "
                                 "wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht "
                                 "TRIGGER und wiederhole dann die Wiederherstellung.")
                                  .arg(triggersAside.kept().join(QStringLiteral(", "))));
-    if (!db.beginTransaction())
-        return failWith(why, db.lastError);
+        return Outcome::Unchanged;
+    }
+    if (!db.beginTransaction()) {
+        failWith(why, db.lastError);
+        return Outcome::Unchanged;
+    }
     RestoreRun run(connection, tables, status);
-    if (run.run(why)) {
-        if (db.commitTransaction())
-            return true;
+    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (run.run(why) && run.mark(markerName(), token, why)) {
+        if (db.commitTransaction()) {
+            run.unmark(markerName(), token);
+            return Outcome::Restored;
+        }
+        if (DbErrorText::saysAnswerLost(db.lastError)) {
+            const Outcome outcome = lookUpMarker(db, token, why);
+            if (outcome == Outcome::Restored)
+                run.unmark(markerName(), token);
+            return outcome;
+        }
         failWith(why, db.lastError);
     }
     qWarning() << "Restore: tables not restored:" << (why ? *why : QString());
     db.rollbackTransaction();
-    return false;
+    return Outcome::Unchanged;
 }

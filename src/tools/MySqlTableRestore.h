@@ -28,6 +28,9 @@ class Dbfunc;
 // connection) rolls everything back. The database's triggers are set aside
 // meanwhile, so the rows go in as they were saved; one that cannot be set
 // aside refuses the restore. "items_stats" has no dump and is left as it is.
+// A marker row goes into "options" inside the transaction, so that a COMMIT
+// whose answer was lost can be looked up: the row is there exactly when the
+// transaction stood.
 class MySqlTableRestore
 {
     Q_DECLARE_TR_FUNCTIONS(MySqlTableRestore)
@@ -55,6 +58,13 @@ public:
     // The transaction is the connection's own: a session lost on the way is
     // not reopened for the rest, and the restore fails.
     static bool restore(Dbfunc &db, const QList<Table> &tables, const Status &status = {}, QString *why = nullptr);
+    // What a restore did: Unknown only when the answer to its COMMIT was lost
+    // and the marker could not be looked up (why says so).
+    enum class Outcome { Restored, Unchanged, Unknown };
+    static Outcome restoreTables(Dbfunc &db, const QList<Table> &tables, const Status &status = {},
+                                 QString *why = nullptr);
+    // The option name of the marker row.
+    static QString markerName();
     // Of names, the tables of the connection's MySQL database whose engine
     // has no transactions (or is not known; then why holds the error).
     static QStringList untransactionalTables(QSqlDatabase connection, const QStringList &names, QString *why);

@@ -3,18 +3,22 @@
 #include "PrivacyDialog.h"
 #include "ProgramHome.h"
 
+#include "AnswerDropRelay.h"
 #include "DbTestEngine.h"
 #include "PrivateMariaDb.h"
 #include "TestFiles.h"
 
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/MySqlSettings.h"
 #include "tools/BackupTarget.h"
 #include "tools/FileOperations.h"
 #include "tools/JobThread.h"
+#include "tools/MySqlTableRestore.h"
 #include "tools/PendingRestore.h"
 #include "tools/RestoreSwap.h"
 #include "widgets/MessageBoxes.h"
+#include "workers/publishing/PublicationJournal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -325,6 +329,256 @@ private slots:
         }
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
         QCOMPARE(PendingRestore::folder(*w->db), QString());
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
+    // With MySQL too the restored ads that may have gone online since the
+    // backup wait for the check of the listing before any worker runs, and
+    // the seller reads how many.
+    void restoredOutboxAdWaitsForTheCheck()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        QVERIFY(env.mysqlSettings().write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        prepareHome(&errors);
+        auto *w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        const int account = w->db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", "a@example.org" },
+                                                  { "active", 1 } },
+                                                QStringLiteral("accounts"));
+        const int ad = w->db->insertRecord({ { "title", "Lampe" }, { "folder", -2 }, { "is_edit", 0 },
+                                             { "pcname", w->db->workstationName() }, { "ebay_active", 1 },
+                                             { "account", account }, { "price", 25 } },
+                                           QStringLiteral("items"));
+        QVERIFY(ad > 0);
+        QVERIFY(w->db->insertRecord({ { "indate", QDateTime::currentDateTime().addSecs(-60).toString(
+                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
+                                      { "infotype", "newad" }, { "title", "Buch" }, { "textinfo", "inseriert" },
+                                      { "price", 0 }, { "pricetype", 0 } },
+                                    QStringLiteral("itemshistory"))
+                > 0);
+        const QString archive = BackupTarget::freeArchiveName(
+            BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate()));
+        action(w, "actionDatenbank_sichern")->trigger();
+        QTRY_COMPARE(JobThread::running(), 0);
+        QTRY_VERIFY(action(w, "actionDatenbank_sichern")->isEnabled());
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        shown.clear();
+        w = new MainWindow;
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(!w->startupFailed(), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")) && all.contains(QStringLiteral("1 Anzeige"))
+                     && all.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht")),
+                 qPrintable(all));
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)),
+                 QString::number(AdHold::kBeingChecked));
+        QFile journal(w->db->dataPath() + PublicationJournal::fileName());
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QVERIFY(journal.readAll().contains(QStringLiteral("\"item\":\"%1\"").arg(ad).toUtf8()));
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
+    // The answer to the COMMIT of the tables' restore is lost (the relay
+    // passes it to the server and cuts the connection): the restore stood,
+    // and the seller is told so, never that nothing changed; the data
+    // directory stays the backup's and the pending record is settled.
+    void lostCommitAnswerOfTheRestoreIsLookedUp()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        QVERIFY(relayed.write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        prepareHome(&errors);
+        MainWindow *w = nullptr;
+        QString archive;
+        startAndBackUp(&w, &archive);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("nach-der-sicherung.txt"), "von heute");
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        // Armed once the seller said yes: the next COMMIT is the restore's.
+        setMessageBoxHandler([&](const MessageBoxRequest &r) {
+            shown << r.text;
+            if (r.type == MessageBoxRequest::Message && r.kind == 2)
+                errors << r.text;
+            if (r.text.contains(QStringLiteral("Ich stelle nun die Daten wieder her")))
+                relay.dropNextCommit();
+            return true;
+        });
+        shown.clear();
+        errors.clear();
+        w = new MainWindow;
+        QCOMPARE(relay.dropped(), 1);
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(!w->startupFailed(), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("nichts verändert")), qPrintable(all));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
+        QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("nach-der-sicherung.txt")));
+        QCOMPARE(PendingRestore::folder(*w->db), QString());
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
+        QCOMPARE(w->db->selectRows(QStringLiteral("SELECT id FROM options WHERE optionname = ?"),
+                                   { MySqlTableRestore::markerName() })
+                     .size(),
+                 0);
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
+    // The answer to that COMMIT is lost and the server cannot be reached to
+    // look it up: the seller reads that the outcome is unknown, never that
+    // nothing changed, and the program ends. The next start puts the old
+    // data directory back and offers the restore again, which makes tables
+    // and data directory the backup's.
+    void unknownOutcomeOfTheRestoreIsToldAndOfferedAgain()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        QVERIFY(relayed.write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        prepareHome(&errors);
+        MainWindow *w = nullptr;
+        QString archive;
+        startAndBackUp(&w, &archive);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("unbekannt.txt"), "von heute");
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        bool armed = true;
+        setMessageBoxHandler([&](const MessageBoxRequest &r) {
+            shown << r.text;
+            if (r.type == MessageBoxRequest::Message && r.kind == 2)
+                errors << r.text;
+            if (armed && r.text.contains(QStringLiteral("Ich stelle nun die Daten wieder her"))) {
+                relay.dropNextCommit();
+                relay.refuseNewClientsAfterTheDrop();
+                armed = false;
+            }
+            return true;
+        });
+        // Should the start go on without a server, its connect dialog is
+        // closed: the start then ends there.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [] {
+            if (auto *dialog = qobject_cast<DatabaseConnectDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        poll.start(20);
+        errors.clear();
+        w = new MainWindow;
+        poll.stop();
+        relay.refuseNewClients(false);
+        QCOMPARE(relay.dropped(), 1);
+        QVERIFY(w->startupFailed());
+        QVERIFY2(!errors.isEmpty(), "the outcome was not told");
+        QVERIFY2(errors.last().contains(QStringLiteral("ist nicht bekannt"))
+                     && !errors.join(QLatin1Char('\n')).contains(QStringLiteral("nichts verändert")),
+                 qPrintable(errors.join(QLatin1Char('\n'))));
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        shown.clear();
+        errors.clear();
+        w = new MainWindow;
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(!w->startupFailed(), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Ich stelle nun die Daten wieder her"))
+                     && all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")),
+                 qPrintable(all));
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
+        QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("unbekannt.txt")));
+        QCOMPARE(PendingRestore::folder(*w->db), QString());
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
+    // Another workstation of the database is running (its heartbeat is
+    // fresh): it could publish while its rows are replaced. The restore is
+    // refused with its name, nothing changes, and it is offered again at the
+    // next start.
+    void restoreRefusedWhileAnotherWorkstationRuns()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        QVERIFY(env.mysqlSettings().write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        prepareHome(&errors);
+        MainWindow *w = nullptr;
+        QString archive;
+        startAndBackUp(&w, &archive);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("heute.txt"), "von heute");
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        const QString restoreFolder = PendingRestore::folder(*w->db);
+        QVERIFY(!restoreFolder.isEmpty());
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+        {
+            auto other = env.open(QStringLiteral("buero"));
+            other->setWorkstationName(QStringLiteral("buero-2"));
+            other->touchWorkstation();
+            // One that stopped polling long ago does not count.
+            other->setWorkstationName(QStringLiteral("lager-alt"));
+            other->touchWorkstation();
+            QVERIFY(other->execSql(QStringLiteral("UPDATE clients SET lastupdate = '2020-01-01 10:00:00' WHERE "
+                                                  "pcname = 'lager-alt'")));
+        }
+
+        errors.clear();
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("buero-2")) && !errors.first().contains(QStringLiteral("lager-alt"))
+                     && errors.first().contains(QStringLiteral("nichts verändert")),
+                 qPrintable(errors.first()));
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
+        QCOMPARE(TestFiles::readAll(m_home.dataDir() + QStringLiteral("heute.txt")), QByteArray("von heute"));
+        QCOMPARE(PendingRestore::folder(*w->db), restoreFolder);
+        QVERIFY(QFileInfo(restoreFolder + QStringLiteral("/mysqldump/options.xml")).isFile());
         QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
         delete w;
         Dbfunc::removeAllConnections();

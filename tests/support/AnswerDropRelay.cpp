@@ -124,6 +124,8 @@ void AnswerDropRelay::run()
                 if (open && ((statement && m_armed.exchange(false)) || (commit && m_armedCommit.exchange(false)))) {
                     // The server has the statement; its answer goes nowhere.
                     ++m_dropped;
+                    if (m_refuseAfterDrop.exchange(false))
+                        m_refusing = true;
                     ::shutdown(pair.client, SHUT_RDWR);
                     ::close(pair.client);
                     orphans.push_back(pair.server);

@@ -33,6 +33,9 @@ public:
     // While set, a new client is let in and cut off at once (a server that
     // cannot be reached); the clients already in go on.
     void refuseNewClients(bool refuse) { m_refusing = refuse; }
+    // With the next answer dropped the relay lets no new client in any more
+    // (the server goes out of reach with it), until refuseNewClients(false).
+    void refuseNewClientsAfterTheDrop() { m_refuseAfterDrop = true; }
     // Statements passed on (or withheld) and then cut off so far.
     int dropped() const { return m_dropped; }
 
@@ -52,6 +55,7 @@ private:
     std::atomic_bool m_refusing { false };
     std::atomic_bool m_armedCommit { false };
     std::atomic_bool m_withheldCommit { false };
+    std::atomic_bool m_refuseAfterDrop { false };
     std::atomic_int m_dropped { 0 };
     std::vector<Pair> m_pairs;
     std::vector<int> m_orphans;   // server sides of cut-off clients

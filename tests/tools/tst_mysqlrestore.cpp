@@ -1,3 +1,4 @@
+#include "AnswerDropRelay.h"
 #include "DbTestEngine.h"
 #include "TestFiles.h"
 
@@ -410,6 +411,63 @@ private slots:
             QVERIFY2(present.contains(name), qPrintable(name + QStringLiteral(" missing, present: ") + present.join(',')));
         auto check = env.open(QStringLiteral("check"));
         QCOMPARE(allTables(*check), today);
+    }
+
+    // The answer to the restore's COMMIT is lost (the relay passes it on and
+    // cuts the connection): the marker row written inside the transaction
+    // is looked up, and the restore stands as it did on the server. When the
+    // server cannot be reached for that either, the outcome is unknown,
+    // never "nothing changed".
+    void lostCommitAnswerIsLookedUp_data()
+    {
+        QTest::addColumn<bool>("lookUpFails");
+        QTest::newRow("looked up") << false;
+        QTest::newRow("server unreachable afterwards") << true;
+    }
+    void lostCommitAnswerIsLookedUp()
+    {
+        QFETCH(bool, lookUpFails);
+        KV_MYSQL_MAIN(env, db);
+        QVERIFY(db->insertRecord({ { "title", QStringLiteral("Rad") }, { "folder", -9 } }, QStringLiteral("items")) > 0);
+        QVERIFY(db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("Sicherung")));
+        QTemporaryDir dir;
+        QVERIFY(dumpTables(dir.path()));
+        QVERIFY(db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET title = 'heute'")));
+        QList<MySqlTableRestore::Table> tables;
+        QString why;
+        QVERIFY2(MySqlTableRestore::check(dir.path(), MySqlTableRestore::expectedTables(), &tables, &why), qPrintable(why));
+
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        relayed.publish();
+        Dbfunc restoring(QStringLiteral("relayed"));
+        QVERIFY2(restoring.isOpen(), qPrintable(restoring.lastError));
+        relay.dropNextCommit();
+        const auto status = [&](const QString &, int, int) {
+            if (lookUpFails)
+                relay.refuseNewClients(true);
+        };
+        const MySqlTableRestore::Outcome outcome = MySqlTableRestore::restoreTables(restoring, tables, status, &why);
+        relay.refuseNewClients(false);
+        QCOMPARE(relay.dropped(), 1);
+        // The server ran the COMMIT (it may still be at it when the look-up
+        // could not be made).
+        auto check = env.open(QStringLiteral("check"));
+        QTRY_COMPARE(check->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
+        QCOMPARE(check->selectValue(QStringLiteral("SELECT title FROM items")), QStringLiteral("Rad"));
+        if (lookUpFails) {
+            QCOMPARE(int(outcome), int(MySqlTableRestore::Outcome::Unknown));
+            QVERIFY2(why.contains(QStringLiteral("unbekannt")), qPrintable(why));
+            return;
+        }
+        QCOMPARE(int(outcome), int(MySqlTableRestore::Outcome::Restored));
+        QCOMPARE(check->selectRows(QStringLiteral("SELECT id FROM options WHERE optionname = ?"),
+                                   { MySqlTableRestore::markerName() })
+                     .size(),
+                 0);
     }
 
     // A table on an engine without transactions (MyISAM) refuses the restore
