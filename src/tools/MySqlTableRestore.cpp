@@ -295,7 +295,7 @@ bool RestoreRun::mark(const QString &name, const QString &token, QString *why)
     query.addBindValue(token);
     if (query.exec())
         return true;
-    return failWith(why, QStringLiteral("options: ") + query.lastError().text());
+    return failWith(why, tableFailure(QStringLiteral("options"), DbErrorText::driverLine(query.lastError().text())));
 }
 
 void RestoreRun::unmark(const QString &name, const QString &token)
