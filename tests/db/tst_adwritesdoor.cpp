@@ -541,7 +541,7 @@ private:
     {
         static const QRegularExpression update(QStringLiteral("\\bUPDATE\\b"), QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression set(QStringLiteral("\\bSET\\b"), QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression notAnUpdate(QStringLiteral("\\b(FOR|KEY|DO|AFTER|BEFORE|OF|INSTEAD)\\s*$"),
+        static const QRegularExpression notAnUpdate(QStringLiteral("\\b(FOR|KEY|DO|AFTER|BEFORE|OF|INSTEAD|ON)\\s*$"),
                                                     QRegularExpression::CaseInsensitiveOption);
         for (auto it = update.globalMatch(sql); it.hasNext();) {
             const auto m = it.next();
@@ -549,6 +549,13 @@ private:
                 continue;
             const auto to = set.match(sql, m.capturedEnd());
             if (to.hasMatch() && namesTarget(sql.mid(m.capturedEnd(), to.capturedStart() - m.capturedEnd())))
+                return true;
+            // Without SET in the statement (its text is built on in the
+            // next ones): a target table right after UPDATE [OR ...].
+            static const QRegularExpression named(
+                QStringLiteral("^\\s*(?:OR\\s+\\w+\\s+)?([`\"]?\\w+[`\"]?\\.)?[`\"]?(items|ip_items_platforms)[`\"]?(?![\\w.])"),
+                QRegularExpression::CaseInsensitiveOption);
+            if (!to.hasMatch() && named.match(sql.mid(m.capturedEnd())).hasMatch())
                 return true;
         }
         static const QRegularExpression remove(
@@ -797,6 +804,9 @@ private slots:
         row("helper given platform rows", "void f() {\n  sql.update(values, \"ip_items_platforms\", where);\n}", 2);
         row("inside a lambda",
             "void f() {\n  db.transaction([&] {\n    db.execSql(\"UPDATE items SET is_edit = 0\");\n    return true;\n  });\n}", 3);
+        row("statement built on",
+            "void f() {\n  QString sql = QStringLiteral(\"UPDATE items\");\n  sql += QStringLiteral(\" SET is_edit = 0\");\n}",
+            2);
         row("statement in a constant", "namespace {\nconst char kReset[] =\n  \"UPDATE items SET is_edit = 0\";\n}", 2);
         row("in a general file",
             "bool Dbfunc::resetHolds()\n{\n  return execSql(QStringLiteral(\"UPDATE items SET is_edit = 0\"));\n}", 3,
@@ -812,6 +822,7 @@ private slots:
         row("read", "void f() {\n  q.exec(\"SELECT id FROM items WHERE folder = -2\");\n}", 0);
         row("locking read", "void f() {\n  q.exec(\"SELECT id FROM items WHERE folder = -2 FOR UPDATE\");\n}", 0);
         row("insert", "void f() {\n  db->insertRecord(record, QStringLiteral(\"items\"));\n}", 0);
+        row("a log line", "void f() {\n  qInfo() << \"Update quantity to\" << n << \"for\" << items;\n}", 0);
         row("comment", "void f() {\n  // UPDATE items SET is_edit = 0\n  /* DELETE FROM items */\n}", 0);
         row("helper on another table", "void f() {\n  sql.update(values, \"conversationsx\", \"adid=1\");\n}", 0);
         row("the door's own function",
