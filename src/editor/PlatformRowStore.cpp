@@ -100,6 +100,8 @@ bool PlatformRowStore::stored(const AdWriteResult &result, bool leftAloneFails)
         m_db->lastError = result.leftAloneText();
         return false;
     }
+    if (result.leftAlone() > 0)
+        qInfo() << "platform rows of held ads not marked for upload:" << result.held;
     return true;
 }
 
