@@ -196,20 +196,22 @@ bool MergeAds::merge(QString &error)
             moved = true;
         }
         for (const DbRow &row : activeRows(db, other)) {
+            // The main ad's row of the platform gives way to the other's
+            // (a row naming no platform stays); both ads must be free, and
+            // the look locks the main ad until the merge ends.
             const QString type = row.value(QStringLiteral("ip_platformtype")).toString();
-            if (!type.isEmpty()
-                && FolderSql::execCounted(db,
-                                          QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_parentid = ? AND "
-                                                         "LOWER(ip_platformtype) = LOWER(?)"),
-                                          { main, type })
-                    < 0) {
-                error = tr("Die Anzeigen konnten nicht zusammengeführt werden: %1").arg(db->lastError);
+            const AdWriteResult cleared = writes.removePlatformRows(
+                AdSelection::one(main).wherePlatformRows(
+                QStringLiteral("ip_platformtype <> '' AND LOWER(ip_platformtype) = LOWER(?)"), { type }));
+            if (!cleared.changed.contains(main)) {
+                error = failed(cleared);
                 return false;
             }
-            if (FolderSql::execCounted(db, QStringLiteral("UPDATE ip_items_platforms SET ip_parentid = ? WHERE ip_id = ?"),
-                                       { main, row.value(QStringLiteral("ip_id")) })
-                <= 0) {
-                error = tr("Die Anzeigen konnten nicht zusammengeführt werden: %1").arg(db->lastError);
+            const AdWriteResult reparented = writes.setStates(
+                AdSelection::one(other).wherePlatformRows(QStringLiteral("ip_id = ?"), { row.value(QStringLiteral("ip_id")) }),
+                {}, { { QStringLiteral("ip_parentid"), main } });
+            if (!reparented.changed.contains(other)) {
+                error = failed(reparented);
                 return false;
             }
             moved = true;

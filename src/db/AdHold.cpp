@@ -180,13 +180,21 @@ int AdHold::refuse(Dbfunc *db, qlonglong id, const QString &workstation, const Q
                 { QStringLiteral("lasterror") }, { text });
 }
 
+int AdHold::holdUnstoredId(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
+{
+    if (!db || workstation.isEmpty())
+        return -1;
+    return FolderSql::execCounted(
+        db,
+        QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ? AND (is_edit IS NULL "
+                       "OR is_edit IN (0, 1, ?) OR (is_edit IN (?, ?, ?) AND pcname = ?))"),
+        { kIdNotStored, AdWrites::boundValue(text), id, kIdNotStored, kBeingChecked, kPublishing, kCheckRefused,
+          workstation });
+}
+
 int AdHold::holdUnstoredId(Dbfunc *db, qlonglong id, const QString &text)
 {
-    // Whatever state the ad has: the marketplace holds it under that id.
-    if (!db)
-        return -1;
-    return FolderSql::execCounted(db, QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ?"),
-                                  { kIdNotStored, text, id });
+    return db ? holdUnstoredId(db, id, db->workstationName(), text) : -1;
 }
 
 int AdHold::storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const QVariantList &values)

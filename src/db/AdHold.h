@@ -93,7 +93,12 @@ public:
     // (3, 4 or 5 -> 5, text naming the platform and the reason).
     static int refuse(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);
     // Online on the marketplace with an id that could not be stored: held
-    // for good until the seller releases it (any state -> 2, text).
+    // for good until the seller releases it (-> 2, text). It strengthens a
+    // free ad (0, 1), an ad already held so, and a hold of the run's own
+    // workstation (3, 4, 5 with pcname = workstation); another
+    // workstation's claim or check is left alone (0 rows), its run ends it.
+    static int holdUnstoredId(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);
+    // The same for a run of this connection's workstation.
     static int holdUnstoredId(Dbfunc *db, qlonglong id, const QString &text);
     // The marketplace id of a publication made, with its dates and state
     // (columns of items), into its ad whatever holds it: the marketplace

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <functional>
+
 // A value that is not bound but taken from the row itself.
 struct AdColumnValue
 {
@@ -89,13 +91,23 @@ bool setsHold(const AdValues &values)
     return false;
 }
 
-bool touches(const AdValues &values, const QStringList &columns)
+// True when every value is one of the counters, or a column set to
+// itself (it changes nothing; the update triggers recount the ad).
+bool onlyCounters(const AdValues &values)
 {
+    const QStringList counters = AdWrites::counterColumns();
     for (const auto &value : values) {
-        if (columns.contains(value.first.toLower()))
-            return true;
+        const QString column = value.first.toLower();
+        if (counters.contains(column))
+            continue;
+        if (value.second.userType() == qMetaTypeId<AdColumnValue>()) {
+            const AdColumnValue from = value.second.value<AdColumnValue>();
+            if (!from.add && from.column.compare(column, Qt::CaseInsensitive) == 0)
+                continue;
+        }
+        return false;
     }
-    return false;
+    return true;
 }
 
 } // namespace
@@ -107,11 +119,11 @@ AdWriteResult AdWrites::moveToFolder(const AdSelection &ads, int folder, const A
     return write(Gate::Queue, ads, values);
 }
 
-AdWriteResult AdWrites::queue(const AdSelection &ads, const AdValues &more)
+AdWriteResult AdWrites::queue(const AdSelection &ads, const AdValues &more, const AdValues &platformRows)
 {
     AdValues values{ { QStringLiteral("folder"), -2 }, { QStringLiteral("is_edit"), 0 } };
     values += more;
-    return write(Gate::Queue, ads, values);
+    return write(Gate::Queue, ads, values, platformRows);
 }
 
 AdWriteResult AdWrites::setStates(const AdSelection &ads, const AdValues &items, const AdValues &platformRows)
@@ -144,6 +156,16 @@ AdWriteResult AdWrites::writeOwnRun(const AdSelection &ads, const AdValues &item
     return write(Gate::OwnRun, ads, items, platformRows);
 }
 
+QStringList AdWrites::counterColumns()
+{
+    return { QStringLiteral("viewcount"),        QStringLiteral("watchcount"),      QStringLiteral("marktdeviewcount"),
+             QStringLiteral("quokaviewcount"),   QStringLiteral("quokawatchcount"), QStringLiteral("kalaydoviewcount"),
+             QStringLiteral("totalviewcount"),   QStringLiteral("totalwatchcount"), QStringLiteral("messagecount"),
+             QStringLiteral("messageunread"),    QStringLiteral("hasonline"),       QStringLiteral("hasonlinesince"),
+             QStringLiteral("quantity"),         QStringLiteral("external_change"), QStringLiteral("ip_viewcount"),
+             QStringLiteral("ip_watchcount") };
+}
+
 QVariant AdWrites::boundValue(const QVariant &value)
 {
     const bool emptyText = value.userType() == QMetaType::QString && value.toString().isNull();
@@ -162,12 +184,79 @@ QVariant AdWrites::addTo(const QString &column, qlonglong amount)
 
 namespace {
 
+// The platform rows a write changes: "UPDATE ip_items_platforms SET ..."
+// or "DELETE FROM ip_items_platforms" with its bound values; empty when
+// it changes none.
+struct PlatformStatement
+{
+    QString head;
+    QVariantList bound;
+};
+
 // One batch of a write: which of its ids the gate, the seen folders and the
-// caller's condition let through, and the statement that writes them.
+// caller's condition let through, and the statements that write them.
 class AdWriteBatch
 {
 public:
+    // Writes the items rows of the ads given (those the gate let through),
+    // with the condition appended; "" for a write of platform rows only.
+    using ItemsStatement = std::function<QString(const QList<qlonglong> &, QVariantList *)>;
+
     AdWriteBatch(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads) : m_db(db), m_gate(gate), m_ads(ads) {}
+
+    // Looks at the rows, writes the platform rows and then the items rows of
+    // those the gate lets through, and sorts the ids into part. The look
+    // locks the rows until the transaction ends (MySQL: FOR UPDATE; SQLite:
+    // the write's transaction), and each statement on items carries the
+    // gate itself, on SQLite the platform rows' too (a condition on their
+    // ad's row): a claim between the look and the write waits for it, or
+    // the write leaves the ad alone. False when a statement failed.
+    bool run(const QList<qlonglong> &chunk, const ItemsStatement &items, const PlatformStatement &platform,
+             bool removing, AdWriteResult *part) const
+    {
+        QList<qlonglong> candidates;
+        if (!classify(chunk, &candidates, part, Look::Before))
+            return false;
+        if (candidates.isEmpty())
+            return true;
+        QVariantList whereBound = idValues(candidates);
+        const QString cond = condition(&whereBound);
+        const QString where = QStringLiteral(" WHERE id IN (%1)").arg(idMarks(candidates))
+            + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
+        if (!platform.head.isEmpty()) {
+            // On MySQL the look's lock keeps the rows until the transaction
+            // ends (a statement on ip_items_platforms must not read items
+            // there: its triggers write items, error 1442).
+            QString statement = platform.head
+                + (m_db->isMySql ? QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idMarks(candidates))
+                                 : QStringLiteral(" WHERE ip_parentid IN (SELECT id FROM items") + where
+                             + QLatin1Char(')'));
+            QVariantList bound = platform.bound + (m_db->isMySql ? idValues(candidates) : whereBound);
+            if (!removing && !m_ads.platformCondition.isEmpty()) {
+                statement += QStringLiteral(" AND (") + m_ads.platformCondition + QLatin1Char(')');
+                bound += m_ads.platformConditionValues;
+            }
+            if (FolderSql::execCounted(m_db, statement, bound) < 0)
+                return false;
+        }
+        QVariantList bound;
+        const QString head = items(candidates, &bound);
+        if (head.isEmpty()) {
+            part->changed += candidates;
+            return true;
+        }
+        const int affected = FolderSql::execCounted(m_db, head + where, bound + whereBound);
+        if (affected < 0)
+            return false;
+        if (affected >= candidates.size()) {
+            part->changed += candidates;
+            return true;
+        }
+        return lookAgain(candidates, removing, part);
+    }
+
+private:
+    enum class Look { Before, After };
 
     // The condition a row must meet, with its bound values appended.
     QString condition(QVariantList *bound) const
@@ -200,9 +289,29 @@ public:
         return parts.join(QStringLiteral(" AND "));
     }
 
+    // Whether the gate keeps a row. After the write, a run's own write may
+    // have ended its claim (4 -> 1): that row is still its own.
+    bool held(int isEdit, const QString &pcname, Look look) const
+    {
+        switch (m_gate) {
+        case AdWrites::Gate::Queue:
+            return AdHold::kindOf(isEdit) != AdHold::Kind::None;
+        case AdWrites::Gate::Texts:
+            return AdHold::kindOf(isEdit) != AdHold::Kind::None && isEdit != AdHold::kIdNotStored;
+        case AdWrites::Gate::Counters:
+            return false;
+        case AdWrites::Gate::OwnRun:
+            if (look == Look::After && AdHold::kindOf(isEdit) == AdHold::Kind::None)
+                return false;
+            return isEdit != AdHold::kPublishing || pcname != m_db->workstationName();
+        }
+        return true;
+    }
+
     // Sorts ids into those the write may take and those left alone; false
-    // when the rows could not be read.
-    bool classify(const QList<qlonglong> &ids, QList<qlonglong> *candidates, AdWriteResult *result) const
+    // when the rows could not be read. The look before the write locks the
+    // rows on MySQL.
+    bool classify(const QList<qlonglong> &ids, QList<qlonglong> *candidates, AdWriteResult *result, Look look) const
     {
         QVariantList callerBound = m_ads.conditionValues;
         const QString callerCond = m_ads.condition.isEmpty() ? QStringLiteral("1 = 1") : m_ads.condition;
@@ -211,14 +320,14 @@ public:
             m_db,
             QStringLiteral("SELECT id, folder, is_edit, pcname, CASE WHEN (%1) THEN 1 ELSE 0 END AS kv_match "
                            "FROM items WHERE id IN (%2)")
-                .arg(callerCond, idMarks(ids)),
+                    .arg(callerCond, idMarks(ids))
+                + (m_db->isMySql && look == Look::Before ? QStringLiteral(" FOR UPDATE") : QString()),
             callerBound + idValues(ids), &ok);
         if (!ok)
             return false;
         QHash<qlonglong, QVariantMap> byId;
         for (const QVariantMap &row : rows)
             byId.insert(row.value(QStringLiteral("id")).toLongLong(), row);
-        const QString me = m_db->workstationName();
         for (qlonglong id : ids) {
             const auto found = byId.constFind(id);
             if (found == byId.constEnd()) {
@@ -226,22 +335,7 @@ public:
                 continue;
             }
             const QVariantMap &row = found.value();
-            const int isEdit = row.value(QStringLiteral("is_edit")).toInt();
-            bool held = false;
-            switch (m_gate) {
-            case AdWrites::Gate::Queue:
-                held = AdHold::kindOf(isEdit) != AdHold::Kind::None;
-                break;
-            case AdWrites::Gate::Texts:
-                held = AdHold::kindOf(isEdit) != AdHold::Kind::None && isEdit != AdHold::kIdNotStored;
-                break;
-            case AdWrites::Gate::Counters:
-                break;
-            case AdWrites::Gate::OwnRun:
-                held = isEdit != AdHold::kPublishing || row.value(QStringLiteral("pcname")).toString() != me;
-                break;
-            }
-            if (held)
+            if (held(row.value(QStringLiteral("is_edit")).toInt(), row.value(QStringLiteral("pcname")).toString(), look))
                 result->held << id;
             else if (!m_ads.seenFolders.isEmpty()
                      && !m_ads.seenFolders.contains(row.value(QStringLiteral("folder")).toInt()))
@@ -254,15 +348,33 @@ public:
         return true;
     }
 
-private:
+    // The write counted fewer rows than it was given. The rows were locked
+    // since the look, so this is MySQL counting only rows whose values
+    // changed, or (a delete) rows gone meanwhile: look again. A row this
+    // write moved out of the folder the caller saw, or out of the caller's
+    // condition, was changed by it.
+    bool lookAgain(const QList<qlonglong> &candidates, bool removing, AdWriteResult *part) const
+    {
+        QList<qlonglong> still;
+        AdWriteResult again;
+        if (!classify(candidates, &still, &again, Look::After))
+            return false;
+        part->held += again.held;
+        if (removing) {
+            part->changed += again.gone;
+            part->moved += again.moved;
+            part->unmatched += again.unmatched + still;
+        } else {
+            part->changed += still + again.moved + again.unmatched;
+            part->gone += again.gone;
+        }
+        return true;
+    }
+
     Dbfunc *m_db;
     AdWrites::Gate m_gate;
     const AdSelection &m_ads;
 };
-
-} // namespace
-
-namespace {
 
 // The failed statement's text in the result (or that its answer was lost).
 void noteFailure(Dbfunc *db, AdWriteResult *result)
@@ -290,6 +402,33 @@ void endOwnTransaction(Dbfunc *db, AdWriteResult *result)
     }
 }
 
+// Runs the batches of a write inside one transaction (the caller's, or one
+// of its own taking the write lock at once).
+AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads, const QList<qlonglong> &ids,
+                         int perStatement, const AdWriteBatch::ItemsStatement &items,
+                         const PlatformStatement &platform, bool removing)
+{
+    AdWriteResult result;
+    const bool ownTransaction = !db->inTransaction();
+    if (ownTransaction && !db->beginTransaction(true)) {
+        result.error = DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
+                                                   db->lastError);
+        return result;
+    }
+    const AdWriteBatch batch(db, gate, ads);
+    for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
+        AdWriteResult part;
+        if (!batch.run(ids.mid(start, perStatement), items, platform, removing, &part)) {
+            noteFailure(db, &result);
+            break;
+        }
+        result.add(part);
+    }
+    if (ownTransaction)
+        endOwnTransaction(db, &result);
+    return result;
+}
+
 } // namespace
 
 AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows)
@@ -299,7 +438,7 @@ AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues 
         nothing.error = tr("Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.");
         return nothing;
     }
-    return apply(gate, ads, items, platformRows, false);
+    return apply(gate, ads, items, platformRows, Removal::None);
 }
 
 AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
@@ -321,9 +460,7 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
             asWritten << qMakePair(columns.at(c), row.at(c));
         }
     }
-    if (!fits || setsHold(asWritten)
-        || (gate == Gate::Counters
-            && touches(asWritten, { QStringLiteral("folder"), QStringLiteral("is_edit"), QStringLiteral("pcname") }))) {
+    if (!fits || setsHold(asWritten) || (gate == Gate::Counters && !onlyCounters(asWritten))) {
         qWarning() << "AdWrites: refused a write of" << columns.size() << "columns for each of" << ids.size() << "ads";
         result.error = tr("Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.");
         return result;
@@ -331,92 +468,48 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
     if (ids.isEmpty())
         return result;
 
-    // Ads per statement: a pair of bound values per column and one id each.
-    const int perStatement = qBound(1, boundPerStatement(m_db->isMySql) / (2 * int(columns.size()) + 1), kBatch);
-    const bool ownTransaction = !m_db->inTransaction() && ids.size() > perStatement;
-    if (ownTransaction && !m_db->beginTransaction()) {
-        result.error = DbErrorText::withDriverText(tr("Die Anzeigen konnten nicht gespeichert werden."), m_db->lastError);
-        return result;
-    }
     QHash<qlonglong, int> rowOf;
     for (int i = 0; i < ids.size(); ++i)
         rowOf.insert(ids.at(i), i);
-    const AdSelection all = AdSelection::of(ids);
-    const AdWriteBatch batch(m_db, gate, all);
-    auto fail = [&]() { noteFailure(m_db, &result); };
-    for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
-        const QList<qlonglong> chunk = ids.mid(start, perStatement);
-        QList<qlonglong> candidates;
-        AdWriteResult part;
-        if (!batch.classify(chunk, &candidates, &part)) {
-            fail();
-            break;
+    const auto items = [&](const QList<qlonglong> &candidates, QVariantList *bound) {
+        QStringList sets;
+        for (int c = 0; c < columns.size(); ++c) {
+            // Quoted: a column may be a word of SQL ("desc").
+            QString cases = QLatin1Char('`') + columns.at(c) + QStringLiteral("` = CASE id");
+            for (qlonglong id : candidates) {
+                cases += QStringLiteral(" WHEN ? THEN ?");
+                *bound << id << boundValue(values.at(rowOf.value(id)).at(c));
+            }
+            sets << cases + QStringLiteral(" END");
         }
-        if (!candidates.isEmpty()) {
-            QStringList sets;
-            QVariantList bound;
-            for (int c = 0; c < columns.size(); ++c) {
-                // Quoted: a column may be a word of SQL ("desc").
-                QString cases = QLatin1Char('`') + columns.at(c) + QStringLiteral("` = CASE id");
-                for (qlonglong id : candidates) {
-                    cases += QStringLiteral(" WHEN ? THEN ?");
-                    bound << id << boundValue(values.at(rowOf.value(id)).at(c));
-                }
-                sets << cases + QStringLiteral(" END");
-            }
-            QVariantList condBound;
-            const QString cond = batch.condition(&condBound);
-            bound += idValues(candidates) + condBound;
-            const QString statement = QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
-                + QStringLiteral(" WHERE id IN (%1)").arg(idMarks(candidates))
-                + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
-            const int affected = FolderSql::execCounted(m_db, statement, bound);
-            if (affected < 0) {
-                fail();
-                break;
-            }
-            if (affected < candidates.size()) {
-                // Changed between the look and the write, or MySQL counted
-                // only rows whose values changed: look again.
-                QList<qlonglong> still;
-                AdWriteResult again;
-                if (!batch.classify(candidates, &still, &again)) {
-                    fail();
-                    break;
-                }
-                part.changed += still;
-                part.held += again.held;
-                part.moved += again.moved;
-                part.gone += again.gone;
-                part.unmatched += again.unmatched;
-            } else {
-                part.changed += candidates;
-            }
-        }
-        result.add(part);
-    }
-    if (ownTransaction)
-        endOwnTransaction(m_db, &result);
-    return result;
+        return QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "));
+    };
+    // Ads per statement: a pair of bound values per column and one id each.
+    const int perStatement = qBound(1, boundPerStatement(m_db->isMySql) / (2 * int(columns.size()) + 1), kBatch);
+    return runBatches(m_db, gate, AdSelection::of(ids), ids, perStatement, items, {}, false);
 }
 
 AdWriteResult AdWrites::remove(const AdSelection &ads)
 {
-    return apply(Gate::Queue, ads, {}, {}, true);
+    return apply(Gate::Queue, ads, {}, {}, Removal::Ads);
+}
+
+AdWriteResult AdWrites::removePlatformRows(const AdSelection &ads)
+{
+    return apply(Gate::Queue, ads, {}, {}, Removal::PlatformRows);
 }
 
 AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows,
-                              bool removing)
+                              Removal removal)
 {
+    const bool removing = removal == Removal::Ads;
     AdWriteResult result;
     QString itemSql;
     QVariantList itemBound;
-    QString platformSql;
-    QVariantList platformBound;
+    PlatformStatement platform;
     const bool refused = (!items.isEmpty() && !assignments(items, &itemSql, &itemBound))
-        || (!platformRows.isEmpty() && !assignments(platformRows, &platformSql, &platformBound)) || setsHold(items)
-        || (gate == Gate::Counters
-            && touches(items, { QStringLiteral("folder"), QStringLiteral("is_edit"), QStringLiteral("pcname") }))
+        || (!platformRows.isEmpty() && !assignments(platformRows, &platform.head, &platform.bound))
+        || setsHold(items) || (gate == Gate::Counters && (!onlyCounters(items) || !onlyCounters(platformRows)))
         || !m_db;
     if (refused) {
         qWarning() << "AdWrites: refused a write of" << items.size() << "columns";
@@ -436,80 +529,17 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
             }
         }
     }
-    const bool ownTransaction = !m_db->inTransaction() && (ids.size() > kBatch || !platformRows.isEmpty() || removing);
-    if (ownTransaction && !m_db->beginTransaction()) {
-        result.error = DbErrorText::withDriverText(tr("Die Anzeigen konnten nicht gespeichert werden."), m_db->lastError);
-        return result;
-    }
-
-    const AdWriteBatch batch(m_db, gate, ads);
-    auto fail = [&]() { noteFailure(m_db, &result); };
-    for (int start = 0; start < ids.size() && result.ok(); start += kBatch) {
-        const QList<qlonglong> chunk = ids.mid(start, kBatch);
-        QList<qlonglong> candidates;
-        AdWriteResult part;
-        if (!batch.classify(chunk, &candidates, &part)) {
-            fail();
-            break;
-        }
-        if (!candidates.isEmpty()) {
-            QVariantList condBound;
-            const QString cond = batch.condition(&condBound);
-            const QVariantList bound = (removing ? QVariantList() : itemBound) + idValues(candidates) + condBound;
-            const QString where = QStringLiteral(" WHERE id IN (%1)").arg(idMarks(candidates))
-                + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
-            const int affected = removing
-                ? FolderSql::execCounted(m_db, QStringLiteral("DELETE FROM items") + where, bound)
-                : (items.isEmpty() ? int(candidates.size())
-                                   : FolderSql::execCounted(m_db, QStringLiteral("UPDATE items SET ") + itemSql + where,
-                                                            bound));
-            if (affected < 0) {
-                fail();
-                break;
-            }
-            if (affected < candidates.size()) {
-                // Something changed between the look and the write (or MySQL
-                // counted only rows whose values changed): look again.
-                QList<qlonglong> still;
-                AdWriteResult again;
-                if (!batch.classify(candidates, &still, &again)) {
-                    fail();
-                    break;
-                }
-                if (removing) {
-                    part.changed += again.gone;
-                    part.held += again.held;
-                    part.moved += again.moved;
-                    part.unmatched += again.unmatched + still;
-                } else {
-                    part.changed += still;
-                    part.held += again.held;
-                    part.moved += again.moved;
-                    part.gone += again.gone;
-                    part.unmatched += again.unmatched;
-                }
-            } else {
-                part.changed += candidates;
-            }
-        }
-        if (!part.changed.isEmpty() && (removing || !platformRows.isEmpty())) {
-            QVariantList rowsBound = (removing ? QVariantList() : platformBound) + idValues(part.changed);
-            QString statement = (removing ? QStringLiteral("DELETE FROM ip_items_platforms")
-                                          : QStringLiteral("UPDATE ip_items_platforms SET ") + platformSql)
-                + QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idMarks(part.changed));
-            if (!removing && !ads.platformCondition.isEmpty()) {
-                statement += QStringLiteral(" AND (") + ads.platformCondition + QLatin1Char(')');
-                rowsBound += ads.platformConditionValues;
-            }
-            if (FolderSql::execCounted(m_db, statement, rowsBound) < 0) {
-                fail();
-                break;
-            }
-        }
-        result.add(part);
-    }
-
-    if (ownTransaction)
-        endOwnTransaction(m_db, &result);
-    return result;
+    if (removal != Removal::None)
+        platform.head = QStringLiteral("DELETE FROM ip_items_platforms");
+    else if (!platformRows.isEmpty())
+        platform.head = QStringLiteral("UPDATE ip_items_platforms SET ") + platform.head;
+    const auto itemsStatement = [&](const QList<qlonglong> &, QVariantList *bound) {
+        if (removing)
+            return QStringLiteral("DELETE FROM items");
+        if (items.isEmpty())
+            return QString();
+        *bound = itemBound;
+        return QStringLiteral("UPDATE items SET ") + itemSql;
+    };
+    return runBatches(m_db, gate, ads, ids, kBatch, itemsStatement, platform, removing);
 }

@@ -27,7 +27,11 @@ using AdValues = QList<QPair<QString, QVariant>>;
 // NULL); column names must be plain identifiers. is_edit
 // may be set to 0 or 1 here only: the holds 2..5 belong to AdHold. Many ids
 // are written in batches, one statement each, inside one transaction (the
-// caller's, or one of its own when there is none): all or nothing.
+// caller's, or one of its own when there is none): all or nothing. The
+// look at the rows locks them (FOR UPDATE on MySQL; the transaction on
+// SQLite) and the statements carry the gate (SQLite's platform-row
+// statements as a condition on their ad's row): a claim made meanwhile is
+// never written over.
 class AdWrites
 {
     Q_DECLARE_TR_FUNCTIONS(AdWrites)
@@ -41,8 +45,10 @@ public:
         // The ad's contents (title, description, price, pictures,
         // attributes): an ad online with an unstored id may take them.
         Texts,
-        // The sync's counters (views, watchers, messages): no hold protects
-        // them, and nothing else may be written with this gate.
+        // The sync's counters (counterColumns(): views, watchers, messages,
+        // online copies, stock): no hold protects them, and nothing else
+        // may be written with this gate (a column set to itself, which only
+        // lets the update triggers recount, aside).
         Counters,
         // A publishing run's own writes to the ad it claimed on this
         // workstation (is_edit 4, pcname this workstation's).
@@ -53,8 +59,9 @@ public:
 
     // Moves ads into a folder (with further values, e.g. folderold).
     AdWriteResult moveToFolder(const AdSelection &ads, int folder, const AdValues &more = {});
-    // Queues ads into the outbox (folder -2, is_edit 0, with further values).
-    AdWriteResult queue(const AdSelection &ads, const AdValues &more = {});
+    // Queues ads into the outbox (folder -2, is_edit 0, with further values
+    // and values for the queued ads' platform rows).
+    AdWriteResult queue(const AdSelection &ads, const AdValues &more = {}, const AdValues &platformRows = {});
     // Sets folders, states, outbox columns, planning, flags and ids of free
     // ads; platformRows go to the changed ads' platform rows (those meeting
     // the selection's platform condition, when it has one).
@@ -71,6 +78,9 @@ public:
     AdWriteResult writeOwnRun(const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
     // Deletes free ads and their platform rows.
     AdWriteResult remove(const AdSelection &ads);
+    // Deletes platform rows of free ads (those meeting the selection's
+    // platform condition), the ads themselves stay.
+    AdWriteResult removePlatformRows(const AdSelection &ads);
 
     // The general form behind the methods above.
     AdWriteResult write(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
@@ -89,6 +99,9 @@ public:
     // A value that adds to the column's own ("messagecount + 1").
     static QVariant addTo(const QString &column, qlonglong amount);
 
+    // The columns a write through Gate::Counters may set.
+    static QStringList counterColumns();
+
     // The value as it is bound: a null QString is an empty text (it would
     // bind as NULL); NULL itself is asked for by an invalid QVariant.
     static QVariant boundValue(const QVariant &value);
@@ -100,8 +113,9 @@ public:
     static int boundPerStatement(bool mySql) { return mySql ? 30000 : 999; }
 
 private:
+    enum class Removal { None, Ads, PlatformRows };
     AdWriteResult apply(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows,
-                        bool removing);
+                        Removal removal);
 
     Dbfunc *m_db;
 };

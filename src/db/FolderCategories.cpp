@@ -128,5 +128,10 @@ void applyFolderCategories(const QString &categoryColumn, const QString &attribu
                                values);
         return;
     }
-    FolderSql::setPlatformCategory(db, item.toLongLong(), QLatin1String(target->platform), category, attributes);
+    // As above: the run that claimed the ad asks for its folder's preset.
+    const AdWriteResult written =
+        FolderSql::setPlatformCategory(db, item.toLongLong(), QLatin1String(target->platform), category, attributes);
+    if (!written.held.isEmpty())
+        FolderSql::setPlatformCategory(db, item.toLongLong(), QLatin1String(target->platform), category, attributes,
+                                       nullptr, AdWrites::Gate::OwnRun);
 }

@@ -89,8 +89,8 @@ QString nowText()
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-void setPlatformCategory(Dbfunc *db, qint64 itemId, const QString &platform, const QString &category,
-                         const QString &attributes, const QString *catText)
+AdWriteResult setPlatformCategory(Dbfunc *db, qint64 itemId, const QString &platform, const QString &category,
+                                  const QString &attributes, const QString *catText, AdWrites::Gate gate)
 {
     const QString insert =
         QStringLiteral("INSERT INTO ip_items_platforms (ip_platformtype, ip_parentid, ip_catid, ip_active, "
@@ -98,22 +98,36 @@ void setPlatformCategory(Dbfunc *db, qint64 itemId, const QString &platform, con
         + (db->isMySql ? QStringLiteral(" FROM DUAL") : QString())
         + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ip_items_platforms WHERE ip_parentid=? AND "
                          "ip_platformtype=?)");
+    AdWriteResult result;
     const int inserted = execCounted(db, insert,
                                      {platform, itemId, category, attributes,
                                       catText ? *catText : QStringLiteral(""), itemId, platform});
-    if (inserted != 0)
-        return;   // added, or failed (logged)
-    const QString first = db->selectValue(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid=")
-                                          + QString::number(itemId) + QStringLiteral(" AND ip_platformtype='")
-                                          + Dbfunc::escapeSql(platform) + QStringLiteral("' ORDER BY ip_id ASC"));
-    if (first.isEmpty())
-        return;
+    if (inserted < 0) {
+        result.error = DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
+                                                   db->lastError);
+        return result;
+    }
+    if (inserted > 0) {
+        result.changed << itemId;
+        return result;
+    }
+    bool ok = false;
+    const QList<QVariantMap> first = selectBound(
+        db, QStringLiteral("SELECT MIN(ip_id) AS first FROM ip_items_platforms WHERE ip_parentid = ? AND ip_platformtype = ?"),
+        { itemId, platform }, &ok);
+    if (!ok || first.isEmpty() || first.first().value(QStringLiteral("first")).isNull()) {
+        if (!ok)
+            result.error = DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
+                                                       db->lastError);
+        return result;
+    }
+    AdValues values{ { QStringLiteral("ip_catid"), category }, { QStringLiteral("ip_catattr"), attributes } };
     if (catText)
-        execCounted(db, QStringLiteral("UPDATE ip_items_platforms SET ip_catid=?, ip_catattr=?, ip_cattext=? WHERE ip_id=?"),
-                    {category, attributes, *catText, first.toLongLong()});
-    else
-        execCounted(db, QStringLiteral("UPDATE ip_items_platforms SET ip_catid=?, ip_catattr=? WHERE ip_id=?"),
-                    {category, attributes, first.toLongLong()});
+        values << qMakePair(QStringLiteral("ip_cattext"), QVariant(*catText));
+    return AdWrites(db).write(gate,
+                              AdSelection::one(itemId).wherePlatformRows(QStringLiteral("ip_id = ?"),
+                                                                         { first.first().value(QStringLiteral("first")) }),
+                              {}, values);
 }
 
 QString joinUrl(const QString &base, const QString &path)

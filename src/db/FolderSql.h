@@ -6,6 +6,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "AdWrites.h"
+
 class Dbfunc;
 class QSqlQuery;
 
@@ -42,9 +44,11 @@ QString nowText();
 // Gives an ad's platform row (ip_items_platforms) of one platform the
 // category and attribute text (and, when catText is given, the path text):
 // inserts the row only where the ad has none yet, in one statement, so that
-// two threads never add two rows; otherwise updates the first row.
-void setPlatformCategory(Dbfunc *db, qint64 itemId, const QString &platform, const QString &category,
-                         const QString &attributes, const QString *catText = nullptr);
+// two threads never add two rows; otherwise updates the first row through
+// AdWrites with the gate (a held ad is left alone, named in the result).
+AdWriteResult setPlatformCategory(Dbfunc *db, qint64 itemId, const QString &platform, const QString &category,
+                                  const QString &attributes, const QString *catText = nullptr,
+                                  AdWrites::Gate gate = AdWrites::Gate::Texts);
 
 // A base address without its trailing "/", followed by a path.
 QString joinUrl(const QString &base, const QString &path);

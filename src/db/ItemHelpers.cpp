@@ -1,7 +1,9 @@
 #include "ItemHelpers.h"
 
 #include "AdWrites.h"
+#include "DbErrorText.h"
 #include "Dbfunc.h"
+#include "FolderSql.h"
 #include "common/Clock.h"
 
 #include <QFileInfo>
@@ -48,6 +50,16 @@ bool countDown(Dbfunc *db, const QString &table, const QString &column, const QS
     return true;
 }
 
+// A count-down the door left alone (a held ad) waits for the next round.
+AdWriteResult logLeftAlone(const AdWriteResult &result, const QString &column)
+{
+    if (!result.ok())
+        qWarning().noquote() << "state count-down of" << column << "not stored:" << result.error;
+    else if (result.leftAlone() > 0)
+        qInfo() << "state count-down of" << column << "left alone for held ads" << result.held;
+    return result;
+}
+
 } // namespace
 
 QString itemStatColumns()
@@ -55,22 +67,37 @@ QString itemStatColumns()
     return QStringLiteral("totalviewcount, totalwatchcount");
 }
 
-void setItemColumn(Dbfunc *db, const QString &column, const QString &currentValue, const QString &adId)
+AdWriteResult setItemColumn(Dbfunc *db, const QString &column, const QString &currentValue, const QString &adId)
 {
     QString state;
     qlonglong id = 0;
-    if (countDown(db, QStringLiteral("items"), column, currentValue, adId, &state, &id))
-        AdWrites(db).setStates(AdSelection::one(id), { { column, state } });
+    if (!countDown(db, QStringLiteral("items"), column, currentValue, adId, &state, &id))
+        return {};
+    return logLeftAlone(AdWrites(db).setStates(AdSelection::one(id), { { column, state } }), column);
 }
 
-void setPlatformRowColumn(Dbfunc *db, const QString &column, const QString &currentValue,
-                          const QString &platformRowId)
+AdWriteResult setPlatformRowColumn(Dbfunc *db, const QString &column, const QString &currentValue,
+                                   const QString &platformRowId)
 {
     QString state;
     qlonglong id = 0;
-    if (countDown(db, QStringLiteral("ip_items_platforms"), column, currentValue, platformRowId, &state, &id))
-        db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ") + column + QStringLiteral(" = ? WHERE ip_id = ?"),
-                    { state, id });
+    if (!countDown(db, QStringLiteral("ip_items_platforms"), column, currentValue, platformRowId, &state, &id))
+        return {};
+    bool ok = false;
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        db, QStringLiteral("SELECT ip_parentid FROM ip_items_platforms WHERE ip_id = ?"), { id }, &ok);
+    AdWriteResult result;
+    if (!ok) {
+        result.error = DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
+                                                   db->lastError);
+        return result;
+    }
+    if (rows.isEmpty())
+        return result;
+    const qlonglong ad = rows.first().value(QStringLiteral("ip_parentid")).toLongLong();
+    return logLeftAlone(AdWrites(db).setStates(AdSelection::one(ad).wherePlatformRows(QStringLiteral("ip_id = ?"), { id }),
+                                               {}, { { column, state } }),
+                        column);
 }
 
 void logItemAction(Dbfunc *db, const QString &adId, const QString &action)

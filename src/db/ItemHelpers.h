@@ -3,12 +3,14 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "AdWriteResult.h"
 #include "DbRow.h"
 
 class Dbfunc;
 
 // Small helpers on ads and texts that run SQL through the caller's Dbfunc.
-// Errors are left to the query layer (logged there); none is reported.
+// Errors are left to the query layer (logged there); only the state
+// count-downs return what they did (the door's result).
 
 // The statistics columns every read of whole ad rows adds to "SELECT *":
 // "totalviewcount, totalwatchcount".
@@ -17,10 +19,12 @@ QString itemStatColumns();
 // Counts down a numbered state ("DELETED_3" -> "DELETED_2", "DELETED_1" ->
 // "DELETED") in a state column of "items" (row "id") or
 // "ip_items_platforms" (row "ip_id"). Values without exactly one "_" are
-// left alone. column is a fixed column name, never user text.
-void setItemColumn(Dbfunc *db, const QString &column, const QString &currentValue, const QString &adId);
-void setPlatformRowColumn(Dbfunc *db, const QString &column, const QString &currentValue,
-                          const QString &platformRowId);
+// left alone. column is a fixed column name, never user text. Both write
+// through AdWrites: a held ad keeps its state (logged), the round after
+// its hold counts it down.
+AdWriteResult setItemColumn(Dbfunc *db, const QString &column, const QString &currentValue, const QString &adId);
+AdWriteResult setPlatformRowColumn(Dbfunc *db, const QString &column, const QString &currentValue,
+                                   const QString &platformRowId);
 
 // Adds an entry to the per-ad action history (table "whatwedo").
 void logItemAction(Dbfunc *db, const QString &adId, const QString &action);

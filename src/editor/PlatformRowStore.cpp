@@ -2,6 +2,7 @@
 
 #include "EditorSql.h"
 #include "ItemChangeLog.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -80,9 +81,28 @@ bool PlatformRowStore::logAndMark(qint64 itemId, qint64 rowId, const QString &pl
         if (!m_log.add(itemId, text))
             return false;
     }
-    return !mark
-        || EditorSql::exec(m_db, QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 WHERE ip_id = ?"),
-                           { rowId });
+    if (!mark)
+        return true;
+    // An ad held for its id or a run is sent when its hold ends.
+    return stored(AdWrites(m_db).setStates(
+        AdSelection::one(itemId).wherePlatformRows(QStringLiteral("ip_id = ?"), { rowId }), {},
+        { { QStringLiteral("ip_do_update"), 1 } }), false);
+}
+
+bool PlatformRowStore::stored(const AdWriteResult &result, bool leftAloneFails)
+{
+    if (!result.ok()) {
+        m_db->lastError = result.error;
+        return false;
+    }
+    if (leftAloneFails && result.leftAlone() > 0) {
+        // The editor shows the text as it shows a failed statement.
+        m_db->lastError = result.leftAloneText();
+        return false;
+    }
+    if (result.leftAlone() > 0)
+        qInfo() << "platform rows of held ads not marked for upload:" << result.held;
+    return true;
 }
 
 bool PlatformRowStore::save(const QString &platform, qint64 itemId, const Values &v, bool contentChanged)
@@ -102,10 +122,13 @@ bool PlatformRowStore::save(const QString &platform, qint64 itemId, const Values
     QVariantMap before, after;
     if (!readRow(rowId, &before))
         return false;
-    if (!EditorSql::exec(m_db,
-                         QStringLiteral("UPDATE ip_items_platforms SET ip_active = ?, ip_catattr = ?, ip_catid = ?, "
-                                        "ip_cattext = ?, ip_account = ?, ip_title = ? WHERE ip_id = ?"),
-                         { v.active ? 1 : 0, v.attributes, v.categoryId, v.categoryText, v.account, v.title, rowId }))
+    const AdValues values{ { QStringLiteral("ip_active"), v.active ? 1 : 0 }, { QStringLiteral("ip_catattr"), v.attributes },
+                           { QStringLiteral("ip_catid"), v.categoryId },      { QStringLiteral("ip_cattext"), v.categoryText },
+                           { QStringLiteral("ip_account"), v.account },       { QStringLiteral("ip_title"), v.title } };
+    if (!stored(AdWrites(m_db).write(AdWrites::Gate::Texts,
+                                     AdSelection::one(itemId).wherePlatformRows(QStringLiteral("ip_id = ?"), { rowId }),
+                                     {}, values),
+                true))
         return false;
     if (!readRow(rowId, &after))
         return false;
@@ -209,7 +232,8 @@ bool PlatformRowStore::saveBulk(const QString &platform, const QList<qint64> &it
     // Rows that take the same assignments are updated together.
     struct Group
     {
-        QVariantList values;
+        AdValues values;
+        QList<qlonglong> ads;
         QVariantList rows;
     };
     QMap<QString, Group> groups;
@@ -223,14 +247,15 @@ bool PlatformRowStore::saveBulk(const QString &platform, const QList<qint64> &it
         if (sets.isEmpty())
             continue;
         Group &group = groups[sets.join(QStringLiteral(", "))];
-        group.values = values;
+        group.values.clear();
+        for (int k = 0; k < sets.size() && k < values.size(); ++k)
+            group.values << qMakePair(sets.at(k).section(QLatin1Char(' '), 0, 0), values.at(k));
+        group.ads << id;
         group.rows << rowId(row);
     }
     QVariantList updated;
     for (auto g = groups.cbegin(); g != groups.cend(); ++g) {
-        if (!EditorSql::execRows(m_db, QStringLiteral("UPDATE ip_items_platforms SET %1 WHERE ip_id IN (%2)")
-                                           .arg(g.key(), QStringLiteral("%1")),
-                                 g->values, QStringLiteral("?"), g->rows))
+        if (!writeRows(g->ads, g->rows, AdWrites::Gate::Texts, g->values, true))
             return false;
         updated << g->rows;
     }
@@ -242,13 +267,34 @@ bool PlatformRowStore::saveBulk(const QString &platform, const QList<qint64> &it
     if (!ok)
         return false;
 
+    QList<qlonglong> marked;
     QVariantList marks;
     for (qint64 id : itemIds) {
         const QVariantMap &row = before[id];
         const QVariantMap now = after.value(rowId(row), row);
-        if (describe(platform, row, now, false, contentChanged.contains(id), &(*history)[id]))
+        if (describe(platform, row, now, false, contentChanged.contains(id), &(*history)[id])) {
+            marked << id;
             marks << rowId(row);
+        }
     }
-    return EditorSql::execRows(m_db, QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 WHERE ip_id IN (%1)"),
-                               {}, QStringLiteral("?"), marks);
+    return writeRows(marked, marks, AdWrites::Gate::Queue, { { QStringLiteral("ip_do_update"), 1 } }, false);
+}
+
+bool PlatformRowStore::writeRows(const QList<qlonglong> &ads, const QVariantList &rows, AdWrites::Gate gate,
+                                 const AdValues &values, bool leftAloneFails)
+{
+    // Row i belongs to ad i; a few hundred a statement keep the bound
+    // values within SQLite's limit.
+    constexpr int kPerStatement = 200;
+    for (int start = 0; start < ads.size(); start += kPerStatement) {
+        const QVariantList part = rows.mid(start, kPerStatement);
+        QStringList marks;
+        for (int k = 0; k < part.size(); ++k)
+            marks << QStringLiteral("?");
+        const AdSelection selection = AdSelection::of(ads.mid(start, kPerStatement))
+                                          .wherePlatformRows(QStringLiteral("ip_id IN (%1)").arg(marks.join(QLatin1Char(','))), part);
+        if (!stored(AdWrites(m_db).write(gate, selection, {}, values), leftAloneFails))
+            return false;
+    }
+    return true;
 }

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "db/AdWrites.h"
+
 class Dbfunc;
 class ItemChangeLog;
 
@@ -60,6 +62,11 @@ public:
 
 private:
     bool readRow(qint64 rowId, QVariantMap *row);
+    // A write of platform rows through AdWrites: false when it failed, or
+    // (leftAloneFails) left an ad alone, with the text in lastError.
+    bool stored(const AdWriteResult &result, bool leftAloneFails);
+    bool writeRows(const QList<qlonglong> &ads, const QVariantList &rows, AdWrites::Gate gate, const AdValues &values,
+                   bool leftAloneFails);
     qint64 findRow(const QString &platform, qint64 itemId, bool *ok);
     bool readBulkRows(const QString &platform, const QVariantList &itemIds, QHash<qint64, QVariantMap> *rows);
     static bool describe(const QString &platform, const QVariantMap &before, const QVariantMap &after, bool withTitle,

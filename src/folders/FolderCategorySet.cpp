@@ -165,8 +165,8 @@ void FolderCategorySet::storePresets()
         for (const QVariantMap &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder=") + folder))
             ads << row.value(QStringLiteral("id")).toLongLong();
         for (qint64 ad : qAsConst(ads))
-            FolderSql::setPlatformCategory(db, ad, QLatin1String(m.platformType), p.categoryId, p.attributes,
-                                           &p.categoryPath);
+            leftAlone.add(FolderSql::setPlatformCategory(db, ad, QLatin1String(m.platformType), p.categoryId,
+                                                         p.attributes, &p.categoryPath));
     }
     // A failure or ads a run held are told; the presets themselves stand.
     if (!leftAlone.ok())

@@ -85,16 +85,15 @@ bool ShopOutbox::queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitin
                 columns << qMakePair(QString::fromLatin1(m.flag), QVariant(1));
         }
     }
-    const AdWriteResult result = AdWrites(&db).queue(AdSelection::one(itemId), columns);
+    // An online ad's active platform rows are sent again too.
+    AdValues platformRows;
+    if (online)
+        platformRows << qMakePair(QStringLiteral("ip_do_update"), QVariant(1));
+    const AdWriteResult result = AdWrites(&db).queue(
+        AdSelection::one(itemId).wherePlatformRows(QStringLiteral("ip_active=1")), columns, platformRows);
     if (!result.held.isEmpty() && held)
         *held = true;
-    bool stored = result.ok() && result.changed.contains(itemId);
-    if (stored && online)
-        stored = FolderSql::execCounted(&db,
-                                        QStringLiteral("UPDATE ip_items_platforms SET ip_do_update=1 "
-                                                       "WHERE ip_active=1 AND ip_parentid=?"),
-                                        { itemId })
-            >= 0;
+    const bool stored = result.ok() && result.changed.contains(itemId);
     if (!stored || (transaction.isOpen() && !transaction.commit())) {
         qWarning() << "Item" << itemId << "could not be queued for its update";
         return false;

@@ -3,6 +3,7 @@
 
 #include "adops/AdOperations.h"
 #include "adops/MergeAds.h"
+#include "db/AdHold.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -123,6 +124,29 @@ private slots:
         QVERIFY(f.list->findRowById(QString::number(idle)));
         QCOMPARE(f.list->findRowById(QString::number(main))->data(0, MarktdeIdRole).toString(), QStringLiteral("55"));
         QCOMPARE(f.counts.value(7), -1);
+    }
+
+    // A main ad a check holds keeps its platform rows: the other ad's row is
+    // not moved into it, nothing is merged, and the seller reads why.
+    void heldMainAdIsLeftAloneAndTold()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int willhaben = f.account(QStringLiteral("willhaben.at"));
+        const int main = f.ad({ { "title", "Haupt" }, { "ebay_active", 0 }, { "is_edit", AdHold::kBeingChecked } });
+        const int mainRow = f.platformRow(main, QStringLiteral("willhaben.at"), willhaben, QStringLiteral("old"), 0);
+        const int other = f.ad({ { "title", "Zweit" }, { "ebay_active", 0 } });
+        const int otherRow = f.platformRow(other, QStringLiteral("willhaben.at"), willhaben, QStringLiteral("w2"));
+        MergeAds dialog({ QString::number(main), QString::number(other) }, nullptr, f.db.get());
+        QComboBox *combo = dialog.findChild<QComboBox *>(QStringLiteral("comboBox"));
+        combo->setCurrentIndex(combo->findData(QString::number(main)));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.mergedIds.isEmpty());
+        QCOMPARE(f.value(mainRow, "ip_parentid", "ip_items_platforms", "ip_id"), QString::number(main));
+        QCOMPARE(f.value(otherRow, "ip_parentid", "ip_items_platforms", "ip_id"), QString::number(other));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(other)), 1);
+        QVERIFY2(boxes.last().text.contains(AdHold::leftAloneMessage(1)), qPrintable(boxes.last().text));
     }
 
     void vanishedMainAdWritesNothing()

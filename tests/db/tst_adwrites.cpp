@@ -4,6 +4,7 @@
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // The door every write of ads passes: what it changes, what it leaves
@@ -235,6 +236,133 @@ private slots:
         QCOMPARE(db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_itemid = '7'")), 1);
         QCOMPARE(db->selectValue(QStringLiteral("SELECT ip_platformtype FROM ip_items_platforms WHERE ip_itemid = '7'")),
                  QStringLiteral("willhaben.at"));
+    }
+
+    // The counters' gate takes counters only (and a column set to itself,
+    // which lets the triggers recount): nothing a hold protects.
+    void countersTakeCountersOnly_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("views") << "viewcount" << QVariant(AdWrites::addTo("viewcount", 2)) << true;
+        QTest::newRow("unread") << "messageunread" << QVariant(0) << true;
+        QTest::newRow("stock") << "quantity" << QVariant(3) << true;
+        QTest::newRow("recount") << "marker" << AdWrites::fromColumn("marker") << true;
+        QTest::newRow("error text") << "lasterror" << QVariant("x") << false;
+        QTest::newRow("title") << "title" << QVariant("x") << false;
+        QTest::newRow("update flag") << "do_update" << QVariant(1) << false;
+        QTest::newRow("id") << "itemid" << QVariant("") << false;
+        QTest::newRow("copied from another") << "marker" << AdWrites::fromColumn("title") << false;
+    }
+    void countersTakeCountersOnly()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(bool, taken);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const qlonglong held = ad(db.get(), -2, AdHold::kBeingChecked);
+        AdWrites writes(db.get());
+        if (!taken)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
+        QCOMPARE(writes.writeCounters(AdSelection::one(held), { { column, value } }).ok(), taken);
+        if (value.userType() != qMetaTypeId<QString>() && value.userType() != qMetaTypeId<int>())
+            return;
+        if (!taken)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
+        QCOMPARE(writes.writeEach(AdWrites::Gate::Counters, { held }, { column }, { { value } }).ok(), taken);
+    }
+
+    // The unstored-id hold strengthens a free ad and a hold of the run's
+    // own workstation; another workstation's claim or check keeps its state
+    // (its run ends it).
+    void holdUnstoredIdStrengthensOnly_data() { DbTestEngine::addRows(); }
+    void holdUnstoredIdStrengthensOnly()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const QString me = QStringLiteral("this-pc");
+        const struct
+        {
+            int state;
+            const char *pcname;
+            int rows;
+        } cases[] = {
+            { 0, "other-pc", 1 },
+            { 1, "", 1 },
+            { AdHold::kIdNotStored, "other-pc", 1 },
+            { AdHold::kPublishing, "this-pc", 1 },
+            { AdHold::kBeingChecked, "this-pc", 1 },
+            { AdHold::kCheckRefused, "this-pc", 1 },
+            { AdHold::kPublishing, "other-pc", 0 },
+            { AdHold::kBeingChecked, "other-pc", 0 },
+        };
+        for (const auto &c : cases) {
+            const qlonglong id = ad(db.get(), -2, c.state, QLatin1String(c.pcname));
+            QCOMPARE(AdHold::holdUnstoredId(db.get(), id, me, QStringLiteral("Online, Nummer fehlt")), c.rows);
+            QCOMPARE(column(db.get(), id, "is_edit"), QString::number(c.rows == 1 ? AdHold::kIdNotStored : c.state));
+        }
+    }
+
+    // A write that counted short (MySQL counts only rows whose values
+    // changed) and looks again: a row the write itself took out of the
+    // caller's condition was changed by it, platform rows and all.
+    void rowsThisWriteMovedCountAsChanged_data() { DbTestEngine::addRows(); }
+    void rowsThisWriteMovedCountAsChanged()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const qlonglong taken = ad(db.get(), 7);
+        const qlonglong same = ad(db.get(), 7);
+        db->execSql(QStringLiteral("UPDATE items SET lasterror = '' WHERE id = %1").arg(taken));
+        db->execSql(QStringLiteral("UPDATE items SET title = 'Tisch', lasterror = 'x' WHERE id = %1").arg(same));
+        for (qlonglong id : { taken, same })
+            QVERIFY(db->insertRecord({ { "ip_parentid", id }, { "ip_do_update", 0 } }, QStringLiteral("ip_items_platforms"))
+                    > 0);
+        const AdWriteResult result = AdWrites(db.get()).setStates(
+            AdSelection::seenIn({ taken, same }, 7).where(QStringLiteral("lasterror = '' OR title = 'Tisch'")),
+            { { QStringLiteral("lasterror"), QStringLiteral("x") } }, { { QStringLiteral("ip_do_update"), 1 } });
+        QVERIFY2(result.complete(), qPrintable(result.error));
+        QList<qlonglong> changed = result.changed;
+        std::sort(changed.begin(), changed.end());
+        QCOMPARE(changed, (QList<qlonglong>{ taken, same }));
+        QVERIFY(result.unmatched.isEmpty());
+        QCOMPARE(column(db.get(), taken, "lasterror"), QStringLiteral("x"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_do_update = 1")), 2);
+    }
+
+    // A platform-row-only write while another workstation claims the ad:
+    // the claim's lock holds the write off (its look locks the row, and the
+    // statement carries the gate), so the claimed ad keeps its ids.
+    void platformRowClearRacingAClaim_data() { DbTestEngine::addRows(); }
+    void platformRowClearRacingAClaim()
+    {
+        KV_DB_ENGINE(env);
+        if (!env.isMySql())
+            QSKIP("two connections on one MariaDB database");
+        auto db = env.openMain();
+        const QString other = QStringLiteral("other-pc");
+        const qlonglong id = ad(db.get(), -2, 0, other);
+        QVERIFY(db->insertRecord({ { "ip_parentid", id }, { "ip_itemid", "9" } }, QStringLiteral("ip_items_platforms"))
+                > 0);
+        auto claimer = env.open(QStringLiteral("claimer"));
+        QVERIFY2(claimer->beginTransaction(), qPrintable(claimer->lastError));
+        QCOMPARE(AdHold::claim(claimer.get(), id, other), 1);
+        // This connection waits a second for a row lock, not twenty.
+        QVERIFY(db->execSql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+        const AdWriteResult cleared =
+            AdWrites(db.get()).clearIds(AdSelection::one(id), {}, { { QStringLiteral("ip_itemid"), QString() } });
+        QVERIFY2(claimer->commitTransaction(), qPrintable(claimer->lastError));
+        QVERIFY(!cleared.changed.contains(id));
+        QCOMPARE(column(db.get(), id, "is_edit"), QString::number(AdHold::kPublishing));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_parentid = %1").arg(id)),
+                 QStringLiteral("9"));
+
+        // Once the claim stands, the same write leaves the ad alone.
+        const AdWriteResult again =
+            AdWrites(db.get()).clearIds(AdSelection::one(id), {}, { { QStringLiteral("ip_itemid"), QString() } });
+        QCOMPARE(again.held, QList<qlonglong>{ id });
     }
 
     // The seller's release of a hold takes only the hold asked about, in

@@ -1,95 +1,717 @@
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QtTest>
 
-// Every change of stored ads goes through one door: AdWrites (and the hold's
-// own transitions in AdHold). This test reads every source file and names
-// each place that writes rows of items, or clears marketplace ids of their
-// platform rows, anywhere else.
-class TestAdWritesDoor : public QObject
+// Every change of stored ads and their platform rows goes through one door:
+// AdWrites (and the hold's own transitions in AdHold). This test reads every
+// source file as C++ statements and names each statement, anywhere else,
+// that updates, deletes or replaces rows of items or ip_items_platforms.
+//
+// A statement's SQL is the text of its literals, adjacent ones and those
+// glued with + joined as the compiler and QString join them, across lines
+// up to the end of the statement; a name of a table held in a constant is
+// read as that table; a table named at run time (%1, a variable glued in)
+// counts as items. General helpers writing a table given by name
+// (updateRecord, execSql, update, ...) count when items or
+// ip_items_platforms stands anywhere in the call.
+class SqlWriteScanner
 {
-    Q_OBJECT
-
-    // The door itself.
-    static QStringList door()
-    {
-        return { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("src/db/AdHold.cpp") };
-    }
-
-    // Files that write items on purpose outside the door, each with its reason.
-    static QMap<QString, QString> allowed()
-    {
-        return {
-            { QStringLiteral("src/db/DbUpgrade.cpp"),
-              QStringLiteral("schema upgrades: run at start-up before any worker or window, on the whole table") },
-            { QStringLiteral("src/db/DbSchema.cpp"),
-              QStringLiteral("the schema: trigger bodies and the first fill of a new database") },
-            { QStringLiteral("src/db/TableCopy.cpp"),
-              QStringLiteral("copies whole tables into a new database (transfer to MySQL), nothing runs on them") },
-            { QStringLiteral("src/db/Dbfunc.cpp"),
-              QStringLiteral("updateRecord writes a table by name; a call given items is named at the caller") },
-            { QStringLiteral("src/workers/SyncSql.cpp"),
-              QStringLiteral("the sync's counted update by table name; a call given items is named at the caller") },
-            { QStringLiteral("src/tools/MySqlTableRestore.cpp"),
-              QStringLiteral("restores whole tables of a backup while no worker runs") },
-        };
-    }
-
 public:
     struct Finding
     {
         QString file;
         int line = 0;
+        QString function;
         QString text;
     };
 
-    // The places under root/src that write items outside the door.
-    static QList<Finding> scan(const QString &root, const QStringList &skip)
+    // First pass: the constants naming tables, of every file.
+    void collect(const QString &file, const QString &source)
     {
-        static const QRegularExpression writesItems(
-            QStringLiteral("\\b(UPDATE|DELETE\\s+FROM|REPLACE\\s+INTO)\\s+[`\"]?items(?![A-Za-z0-9_])"),
-            QRegularExpression::CaseInsensitiveOption);
-        // A statement on a table named at run time.
-        static const QRegularExpression anyTable(
-            QStringLiteral("\\b(UPDATE|DELETE\\s+FROM|REPLACE\\s+INTO)\\s*(%\\d|\"\\)?\\s*\\+)"),
-            QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression platformRows(QStringLiteral("\\bUPDATE\\s+[`]?ip_items_platforms\\b"),
-                                                     QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression clearsId(
-            QStringLiteral("\\bip_itemid\\s*=\\s*(''|NULL\\b|\\\\'\\\\')"), QRegularExpression::CaseInsensitiveOption);
-        // The general helpers writing a table by name, given items.
-        static const QRegularExpression helperOnItems(
-            QStringLiteral("\\b(updateRecord|update|setItemColumn)\\s*\\([^;]*\"items\""));
+        Lexed lexed = lex(source);
+        for (auto it = lexed.defines.cbegin(); it != lexed.defines.cend(); ++it)
+            m_globals.insert(it.key(), it.value());
+        walk(file, lexed.tokens, [&](const Piece &piece) {
+            if (piece.function.isEmpty()) {
+                QString name;
+                QString value;
+                if (constant(piece.tokens, &name, &value) && declaresConstant(piece.tokens))
+                    m_globals.insert(name, value);
+            }
+        });
+        m_files << qMakePair(file, source);
+    }
 
+    // Second pass: the writes.
+    QList<Finding> findings() const
+    {
         QList<Finding> found;
+        for (const auto &file : m_files) {
+            Lexed lexed = lex(file.second);
+            QHash<QString, QString> locals = lexed.defines;
+            QString lastFunction;
+            const QStringList lines = file.second.split(QLatin1Char('\n'));
+            walk(file.first, lexed.tokens, [&](const Piece &piece) {
+                if (piece.function != lastFunction) {
+                    locals = lexed.defines;
+                    lastFunction = piece.function;
+                }
+                QString name;
+                QString value;
+                if (!piece.function.isEmpty() && constant(piece.tokens, &name, &value))
+                    locals.insert(name, value);
+                if (qEnvironmentVariable("KV_DOOR_DUMP") == file.first)
+                    qInfo().noquote() << piece.line << piece.scope << joined(piece.tokens, locals);
+                if (writes(piece.tokens, locals)) {
+                    const QString line = piece.line - 1 < lines.size() ? lines.at(piece.line - 1).trimmed() : QString();
+                    found << Finding{ file.first, piece.line, piece.scope, line };
+                }
+            });
+        }
+        return found;
+    }
+
+    // The joined SQL text of a statement, for the table of shapes.
+    QString sqlOf(const QString &statement) const
+    {
+        const Lexed lexed = lex(statement);
+        return joined(lexed.tokens, lexed.defines);
+    }
+
+private:
+    enum class Kind { Literal, Ident, Punct };
+    struct Token
+    {
+        Kind kind;
+        QString text;
+        int line;
+    };
+    struct Lexed
+    {
+        QList<Token> tokens;
+        QHash<QString, QString> defines;
+    };
+    struct Piece
+    {
+        QList<Token> tokens;
+        int line = 0;
+        // The function it stands in ("" at file or class scope).
+        QString function;
+        // The function, or the name a statement outside one defines.
+        QString scope;
+    };
+
+    static QString unescape(const QString &body)
+    {
+        QString out;
+        for (int i = 0; i < body.size(); ++i) {
+            if (body.at(i) == QLatin1Char('\\') && i + 1 < body.size()) {
+                const QChar next = body.at(++i);
+                out += next == QLatin1Char('n') || next == QLatin1Char('t') ? QChar(QLatin1Char(' ')) : next;
+            } else {
+                out += body.at(i);
+            }
+        }
+        return out;
+    }
+
+    static Lexed lex(const QString &src)
+    {
+        Lexed out;
+        int line = 1;
+        bool lineStart = true;
+        const int n = src.size();
+        int i = 0;
+        auto at = [&](int k) { return k < n ? src.at(k) : QChar(); };
+        while (i < n) {
+            const QChar c = src.at(i);
+            if (c == QLatin1Char('\n')) {
+                ++line;
+                ++i;
+                lineStart = true;
+                continue;
+            }
+            if (c.isSpace()) {
+                ++i;
+                continue;
+            }
+            if (lineStart && c == QLatin1Char('#')) {
+                // A preprocessor line (with its continuations); a #define of
+                // a literal is a constant.
+                int end = i;
+                QString text;
+                while (end < n) {
+                    if (src.at(end) == QLatin1Char('\n')) {
+                        if (end > 0 && src.at(end - 1) == QLatin1Char('\\')) {
+                            ++line;
+                            ++end;
+                            continue;
+                        }
+                        break;
+                    }
+                    text += src.at(end);
+                    ++end;
+                }
+                static const QRegularExpression define(
+                    QStringLiteral("^#\\s*define\\s+(\\w+)\\s+(?:\\w+\\s*\\(\\s*)?\"([^\"]*)\""));
+                const auto m = define.match(text);
+                if (m.hasMatch())
+                    out.defines.insert(m.captured(1), m.captured(2));
+                i = end;
+                continue;
+            }
+            lineStart = false;
+            if (c == QLatin1Char('/') && at(i + 1) == QLatin1Char('/')) {
+                while (i < n && src.at(i) != QLatin1Char('\n'))
+                    ++i;
+                continue;
+            }
+            if (c == QLatin1Char('/') && at(i + 1) == QLatin1Char('*')) {
+                i += 2;
+                while (i < n && !(src.at(i) == QLatin1Char('*') && at(i + 1) == QLatin1Char('/'))) {
+                    if (src.at(i) == QLatin1Char('\n'))
+                        ++line;
+                    ++i;
+                }
+                i += 2;
+                continue;
+            }
+            if (c.isLetter() || c == QLatin1Char('_')) {
+                int end = i;
+                while (end < n && (src.at(end).isLetterOrNumber() || src.at(end) == QLatin1Char('_')))
+                    ++end;
+                const QString word = src.mid(i, end - i);
+                // String prefixes: R"x(...)x", u8"...", L"...".
+                const bool raw = word.endsWith(QLatin1Char('R')) && at(end) == QLatin1Char('"');
+                const bool prefix = at(end) == QLatin1Char('"') || at(end) == QLatin1Char('\'');
+                if (raw) {
+                    const int open = src.indexOf(QLatin1Char('('), end);
+                    const QString delim = QLatin1Char(')') + src.mid(end + 1, open - end - 1) + QLatin1Char('"');
+                    const int close = src.indexOf(delim, open);
+                    const int stop = close < 0 ? n : close;
+                    const QString body = src.mid(open + 1, stop - open - 1);
+                    out.tokens << Token{ Kind::Literal, body, line };
+                    line += body.count(QLatin1Char('\n'));
+                    i = close < 0 ? n : close + delim.size();
+                    continue;
+                }
+                if (prefix && (word == QLatin1String("u8") || word == QLatin1String("u") || word == QLatin1String("U")
+                               || word == QLatin1String("L"))) {
+                    i = end;
+                    continue;
+                }
+                out.tokens << Token{ Kind::Ident, word, line };
+                i = end;
+                continue;
+            }
+            if (c.isDigit()) {
+                int end = i;
+                while (end < n && (src.at(end).isLetterOrNumber() || src.at(end) == QLatin1Char('.')
+                                   || src.at(end) == QLatin1Char('\'')))
+                    ++end;
+                out.tokens << Token{ Kind::Punct, src.mid(i, end - i), line };
+                i = end;
+                continue;
+            }
+            if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                int end = i + 1;
+                while (end < n && src.at(end) != c) {
+                    if (src.at(end) == QLatin1Char('\\'))
+                        ++end;
+                    else if (src.at(end) == QLatin1Char('\n'))
+                        ++line;
+                    ++end;
+                }
+                out.tokens << Token{ Kind::Literal, unescape(src.mid(i + 1, end - i - 1)), line };
+                i = end + 1;
+                continue;
+            }
+            if (c == QLatin1Char(':') && at(i + 1) == QLatin1Char(':')) {
+                out.tokens << Token{ Kind::Punct, QStringLiteral("::"), line };
+                i += 2;
+                continue;
+            }
+            if (c == QLatin1Char('-') && at(i + 1) == QLatin1Char('>')) {
+                out.tokens << Token{ Kind::Punct, QStringLiteral("->"), line };
+                i += 2;
+                continue;
+            }
+            out.tokens << Token{ Kind::Punct, QString(c), line };
+            ++i;
+        }
+        return out;
+    }
+
+    // Splits the tokens into statements, each with the function it stands in.
+    static void walk(const QString &file, const QList<Token> &tokens, const std::function<void(const Piece &)> &take)
+    {
+        Q_UNUSED(file)
+        enum class Brace { Container, Function, Block, Init };
+        struct Open
+        {
+            Brace kind;
+            QString name;
+        };
+        QList<Open> stack;
+        QList<Token> piece;
+        auto function = [&]() {
+            for (int k = stack.size() - 1; k >= 0; --k) {
+                if (stack.at(k).kind == Brace::Function)
+                    return stack.at(k).name;
+            }
+            return QString();
+        };
+        auto classPrefix = [&]() {
+            QString prefix;
+            for (const Open &open : stack) {
+                if (open.kind == Brace::Container && !open.name.isEmpty())
+                    prefix += open.name + QStringLiteral("::");
+            }
+            return prefix;
+        };
+        // The name a statement defines ("kTable" of "const char kTable[] = ...").
+        auto declared = [&](const QList<Token> &part) {
+            QString last;
+            for (const Token &t : part) {
+                if (t.kind == Kind::Punct
+                    && (t.text == QLatin1String("=") || t.text == QLatin1String("[") || t.text == QLatin1String("(")
+                        || t.text == QLatin1String("{")))
+                    break;
+                if (t.kind == Kind::Ident)
+                    last = t.text;
+            }
+            return last;
+        };
+        auto finish = [&]() {
+            if (!piece.isEmpty()) {
+                Piece p;
+                p.tokens = piece;
+                p.line = piece.first().line;
+                p.function = function();
+                QString initName;
+                for (const Open &open : stack) {
+                    if (open.kind == Brace::Init && !open.name.isEmpty()) {
+                        initName = open.name;
+                        break;
+                    }
+                }
+                p.scope = !p.function.isEmpty() ? p.function
+                                                : classPrefix() + (initName.isEmpty() ? declared(piece) : initName);
+                take(p);
+            }
+            piece.clear();
+        };
+        static const QStringList containers{ QStringLiteral("namespace"), QStringLiteral("class"),
+                                             QStringLiteral("struct"), QStringLiteral("union"),
+                                             QStringLiteral("enum") };
+        static const QStringList blockAfter{ QStringLiteral(")"),       QStringLiteral("]"),
+                                             QStringLiteral("else"),    QStringLiteral("do"),
+                                             QStringLiteral("try"),     QStringLiteral("mutable"),
+                                             QStringLiteral("noexcept"), QStringLiteral("const"),
+                                             QStringLiteral("override"), QStringLiteral(":"),
+                                             QStringLiteral("final") };
+        for (const Token &t : tokens) {
+            if (t.kind == Kind::Punct && t.text == QLatin1String(";")) {
+                finish();
+                continue;
+            }
+            if (t.kind == Kind::Punct && t.text == QLatin1String("{")) {
+                const bool inFunction = !function().isEmpty();
+                const QString prev = piece.isEmpty() ? QString() : piece.last().text;
+                Open open{ Brace::Init, QString() };
+                if (!inFunction) {
+                    int keyword = -1;
+                    bool assigns = false;
+                    for (int k = 0; k < piece.size(); ++k) {
+                        if (piece.at(k).kind == Kind::Ident && containers.contains(piece.at(k).text) && keyword < 0)
+                            keyword = k;
+                        if (piece.at(k).text == QLatin1String("="))
+                            assigns = true;
+                    }
+                    int paren = -1;
+                    for (int k = 0; k < piece.size() && paren < 0; ++k) {
+                        if (piece.at(k).text == QLatin1String("("))
+                            paren = k;
+                    }
+                    if (keyword >= 0 && !assigns) {
+                        open.kind = Brace::Container;
+                        const bool isNamespace = piece.at(keyword).text == QLatin1String("namespace");
+                        for (int k = keyword + 1; k < piece.size() && !isNamespace; ++k) {
+                            if (piece.at(k).kind == Kind::Ident && piece.at(k).text != QLatin1String("class")
+                                && piece.at(k).text != QLatin1String("final")) {
+                                open.name = piece.at(k).text;
+                                break;
+                            }
+                            if (piece.at(k).text == QLatin1String(":"))
+                                break;
+                        }
+                    } else if (piece.isEmpty() || (piece.size() == 2 && piece.first().text == QLatin1String("extern"))) {
+                        open.kind = Brace::Container;
+                    } else if (paren > 0 && !assigns && prev != QLatin1String(",") && prev != QLatin1String("(")) {
+                        open.kind = Brace::Function;
+                        // The name before the signature's parameter list:
+                        // the last group in parentheses before a
+                        // constructor's member list.
+                        int depth = 0;
+                        int open_ = -1;
+                        for (int k = 0; k < piece.size(); ++k) {
+                            const QString &text = piece.at(k).text;
+                            if (depth == 0 && text == QLatin1String(":") && k > 0
+                                && piece.at(k - 1).text == QLatin1String(")"))
+                                break;
+                            if (text == QLatin1String("(")) {
+                                static const QStringList notNames{ QStringLiteral("noexcept"),
+                                                                   QStringLiteral("decltype"),
+                                                                   QStringLiteral("alignas") };
+                                if (depth == 0 && k > 0 && piece.at(k - 1).kind == Kind::Ident
+                                    && !notNames.contains(piece.at(k - 1).text))
+                                    open_ = k;
+                                ++depth;
+                            } else if (text == QLatin1String(")")) {
+                                --depth;
+                            }
+                        }
+                        if (open_ > 0)
+                            paren = open_;
+                        QString name;
+                        bool wantName = true;
+                        for (int k = paren - 1; k >= 0; --k) {
+                            const Token &part = piece.at(k);
+                            if (wantName && part.kind == Kind::Ident) {
+                                name.prepend(part.text);
+                                wantName = false;
+                            } else if (!wantName && (part.text == QLatin1String("::") || part.text == QLatin1String("~"))) {
+                                name.prepend(part.text);
+                                wantName = part.text == QLatin1String("::");
+                            } else {
+                                break;
+                            }
+                        }
+                        open.name = name.contains(QLatin1String("::")) ? name : classPrefix() + name;
+                    }
+                } else if (piece.isEmpty() || blockAfter.contains(prev)) {
+                    open.kind = Brace::Block;
+                }
+                if (open.kind == Brace::Init) {
+                    if (!inFunction)
+                        open.name = declared(piece);
+                    piece << t;
+                } else {
+                    finish();
+                }
+                stack << open;
+                continue;
+            }
+            if (t.kind == Kind::Punct && t.text == QLatin1String("}")) {
+                const Brace kind = stack.isEmpty() ? Brace::Block : stack.last().kind;
+                if (kind == Brace::Init) {
+                    piece << t;
+                    stack.removeLast();
+                } else {
+                    finish();
+                    if (!stack.isEmpty())
+                        stack.removeLast();
+                }
+                continue;
+            }
+            piece << t;
+        }
+        finish();
+    }
+
+    // Calls that only wrap or glue literals.
+    static bool isWrapper(const Token &t)
+    {
+        static const QStringList wrappers{ QStringLiteral("QStringLiteral"), QStringLiteral("QLatin1String"),
+                                           QStringLiteral("QLatin1Char"),    QStringLiteral("QString"),
+                                           QStringLiteral("QStringView"),    QStringLiteral("QByteArrayLiteral"),
+                                           QStringLiteral("QByteArray"),     QStringLiteral("QChar"),
+                                           QStringLiteral("fromLatin1"),     QStringLiteral("fromUtf8"),
+                                           QStringLiteral("("),              QStringLiteral(")"),
+                                           QStringLiteral("+"),              QStringLiteral("::") };
+        return wrappers.contains(t.text);
+    }
+
+    // "const QString kTable = QStringLiteral("items")": name and value, when
+    // the value is one literal naming a table or column.
+    static bool constant(const QList<Token> &tokens, QString *name, QString *value)
+    {
+        int eq = -1;
+        for (int k = 0; k < tokens.size(); ++k) {
+            if (tokens.at(k).text == QLatin1String("=") || tokens.at(k).text == QLatin1String("{")) {
+                eq = k;
+                break;
+            }
+        }
+        if (eq < 1)
+            return false;
+        int k = eq - 1;
+        if (tokens.at(k).text == QLatin1String("]") && k >= 2)
+            k -= 2;
+        if (tokens.at(k).kind != Kind::Ident)
+            return false;
+        QString text;
+        for (int j = eq + 1; j < tokens.size(); ++j) {
+            const Token &t = tokens.at(j);
+            if (t.kind == Kind::Literal)
+                text += t.text;
+            else if (!isWrapper(t) && t.text != QLatin1String("}"))
+                return false;
+        }
+        static const QRegularExpression identifier(QStringLiteral("^\\s*[`\"]?[A-Za-z_][\\w.]*[`\"]?\\s*$"));
+        if (!identifier.match(text).hasMatch())
+            return false;
+        *name = tokens.at(k).text;
+        *value = text.trimmed();
+        return true;
+    }
+
+    static bool declaresConstant(const QList<Token> &tokens)
+    {
+        for (const Token &t : tokens) {
+            if (t.text == QLatin1String("const") || t.text == QLatin1String("constexpr"))
+                return true;
+            if (t.text == QLatin1String("="))
+                break;
+        }
+        return false;
+    }
+
+    QString resolve(const QString &name, const QHash<QString, QString> &locals) const
+    {
+        const auto local = locals.constFind(name);
+        if (local != locals.constEnd())
+            return local.value();
+        return m_globals.value(name);
+    }
+
+    // The statement's SQL: literals and constants joined, whatever else
+    // stands between them marked as a value known at run time (\x01).
+    QString joined(const QList<Token> &tokens, const QHash<QString, QString> &locals) const
+    {
+        QString sql;
+        bool runtime = false;
+        for (int k = 0; k < tokens.size(); ++k) {
+            const Token &t = tokens.at(k);
+            QString text;
+            bool isText = false;
+            if (t.kind == Kind::Literal) {
+                text = t.text;
+                isText = true;
+            } else if (t.kind == Kind::Ident && !isWrapper(t)) {
+                const bool call = k + 1 < tokens.size() && tokens.at(k + 1).text == QLatin1String("(");
+                const QString value = call ? QString() : resolve(t.text, locals);
+                if (!value.isEmpty()) {
+                    text = value;
+                    isText = true;
+                }
+            }
+            if (isText) {
+                if (runtime)
+                    sql += QStringLiteral(" \x01 ");
+                runtime = false;
+                sql += text;
+            } else if (!isWrapper(t)) {
+                runtime = true;
+            }
+        }
+        return sql.simplified();
+    }
+
+    static bool namesTarget(const QString &segment)
+    {
+        static const QRegularExpression split(QStringLiteral("[\\s,()]+"));
+        static const QRegularExpression placeholder(QStringLiteral("^%\\d+$"));
+        const QStringList words = segment.split(split, Qt::SkipEmptyParts);
+        for (QString word : words) {
+            word.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+            const QString table = word.section(QLatin1Char('.'), -1).toLower();
+            if (table == QLatin1String("items") || table == QLatin1String("ip_items_platforms")
+                || word == QLatin1String("\x01") || placeholder.match(word).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the SQL updates, deletes or replaces rows of a target table.
+    static bool sqlWrites(const QString &sql)
+    {
+        static const QRegularExpression update(QStringLiteral("\\bUPDATE\\b"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression set(QStringLiteral("\\bSET\\b"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression notAnUpdate(QStringLiteral("\\b(FOR|KEY|DO|AFTER|BEFORE|OF|INSTEAD|ON)\\s*$"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        for (auto it = update.globalMatch(sql); it.hasNext();) {
+            const auto m = it.next();
+            if (notAnUpdate.match(sql.left(m.capturedStart())).hasMatch())
+                continue;
+            const auto to = set.match(sql, m.capturedEnd());
+            if (to.hasMatch() && namesTarget(sql.mid(m.capturedEnd(), to.capturedStart() - m.capturedEnd())))
+                return true;
+            // Without SET in the statement (its text is built on in the
+            // next ones): a target table right after UPDATE [OR ...].
+            static const QRegularExpression named(
+                QStringLiteral("^\\s*(?:OR\\s+\\w+\\s+)?([`\"]?\\w+[`\"]?\\.)?[`\"]?(items|ip_items_platforms)[`\"]?(?![\\w.])"),
+                QRegularExpression::CaseInsensitiveOption);
+            if (!to.hasMatch() && named.match(sql.mid(m.capturedEnd())).hasMatch())
+                return true;
+        }
+        static const QRegularExpression remove(
+            QStringLiteral("\\bDELETE\\b(.{0,80}?)\\bFROM\\b(.*?)(?:\\bWHERE\\b|\\bLIMIT\\b|\\bORDER\\b|\\bUSING\\b|;|$)"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression notADelete(QStringLiteral("\\b(ON|AFTER|BEFORE|OF|INSTEAD)\\s*$"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        for (auto it = remove.globalMatch(sql); it.hasNext();) {
+            const auto m = it.next();
+            if (!notADelete.match(sql.left(m.capturedStart())).hasMatch()
+                && namesTarget(m.captured(1) + QLatin1Char(' ') + m.captured(2)))
+                return true;
+        }
+        static const QRegularExpression others[] = {
+            QRegularExpression(QStringLiteral("\\bREPLACE\\s+INTO\\s+(\\S+)"), QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(QStringLiteral("\\bINSERT\\b[^;]*?\\bINTO\\s+(\\S+)[^;]*?\\bON\\s+(?:CONFLICT\\b[^;]*?\\bDO\\s+UPDATE|"
+                                              "DUPLICATE\\s+KEY\\s+UPDATE)\\b"),
+                               QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(QStringLiteral("\\bTRUNCATE\\s+(?:TABLE\\s+)?(\\S+)"),
+                               QRegularExpression::CaseInsensitiveOption),
+        };
+        for (const QRegularExpression &other : others) {
+            for (auto it = other.globalMatch(sql); it.hasNext();) {
+                if (namesTarget(it.next().captured(1)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool writes(const QList<Token> &tokens, const QHash<QString, QString> &locals) const
+    {
+        if (sqlWrites(joined(tokens, locals)))
+            return true;
+        // A helper writing a table by name, given a target table anywhere in
+        // the call.
+        static const QRegularExpression helper(QStringLiteral("^(update|delete|replace|upsert|remove|exec|write|set)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        bool calls = false;
+        bool target = false;
+        for (int k = 0; k < tokens.size(); ++k) {
+            const Token &t = tokens.at(k);
+            if (t.kind == Kind::Ident && k + 1 < tokens.size() && tokens.at(k + 1).text == QLatin1String("(")
+                && helper.match(t.text).hasMatch())
+                calls = true;
+            QString text;
+            if (t.kind == Kind::Literal)
+                text = t.text;
+            else if (t.kind == Kind::Ident)
+                text = resolve(t.text, locals);
+            text.remove(QLatin1Char('`')).remove(QLatin1Char('"'));
+            text = text.trimmed().section(QLatin1Char('.'), -1).toLower();
+            if (text == QLatin1String("items") || text == QLatin1String("ip_items_platforms"))
+                target = true;
+        }
+        return calls && target;
+    }
+
+    QHash<QString, QString> m_globals;
+    QList<QPair<QString, QString>> m_files;
+};
+
+class TestAdWritesDoor : public QObject
+{
+    Q_OBJECT
+
+    struct Allowed
+    {
+        QString file;
+        QString function;
+        QString reason;
+    };
+
+    // The door itself, and the functions that write items or platform rows
+    // on purpose outside it, each with its reason.
+    static QList<Allowed> allowed()
+    {
+        const QString door = QStringLiteral("the door");
+        const QString hold = QStringLiteral("a transition of the hold, a compare-and-set on is_edit");
+        QList<Allowed> list{
+            { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::writeEach"), door },
+            { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::apply"), door },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::releaseBySeller"), hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::move"), hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::claim"), hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdUnstoredId"), hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::storeId"), hold },
+            { QStringLiteral("src/db/Dbfunc.cpp"), QStringLiteral("Dbfunc::updateRecord"),
+              QStringLiteral("writes the table its caller names; a call given items or ip_items_platforms is named at "
+                             "the caller") },
+            { QStringLiteral("src/tools/MySqlTableRestore.cpp"), QStringLiteral("RestoreRun::run"),
+              QStringLiteral("restores whole tables of a backup while no worker runs") },
+            { QStringLiteral("src/workers/publishing/PublishedIdStore.cpp"), QStringLiteral("PublishedIdStore::write"),
+              QStringLiteral("the id of a publication made goes into its platform row whatever holds the ad, as "
+                             "AdHold::storeId writes it into items: the marketplace has the ad under that id") },
+            { QStringLiteral("src/workers/adsync/PlatformRowRefresh.cpp"), QStringLiteral("PlatformRowRefresh::markVanished"),
+              QStringLiteral("PENDING: the vanished marking goes through the door, after a complete read, with the "
+                             "sync's own mend") },
+            { QStringLiteral("src/workers/adsync/PlatformRowRefresh.cpp"),
+              QStringLiteral("PlatformRowRefresh::setPlatformState"),
+              QStringLiteral("PENDING: the refreshed platform state goes through the door with the sync's own mend") },
+            { QStringLiteral("src/shops/StockAction.cpp"), QStringLiteral("StockAction::apply"),
+              QStringLiteral("PENDING: the stock rule's platform state goes through the door with the rework of the "
+                             "stock rule") },
+            { QStringLiteral("src/workers/publishing/PlatformPublisher.cpp"), QStringLiteral("PlatformPublisher::run"),
+              QStringLiteral("PENDING: a run's write of the platform row of the ad it claimed, to go through "
+                             "AdWrites::writeOwnRun with the publishing work") },
+        };
+        for (const char *trigger : { "kSqliteAfu", "kMySqlAfu", "kSqliteAfUpdate1", "kSqliteAfUpdate2", "kSqliteAfix",
+                                     "kMySqlAfi" })
+            list << Allowed{ QStringLiteral("src/db/DbSchema.cpp"), QLatin1String(trigger),
+                             QStringLiteral("a trigger body: the database's own consequence of a write that passed the "
+                                            "door, in the same statement") };
+        for (const char *step : { "afterColumnAdded", "retireAccounts", "storeOutboxHolds", "kSteps" })
+            list << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QLatin1String(step),
+                             QStringLiteral("a schema upgrade: runs at start-up before any worker or window, on the "
+                                            "whole table") };
+        return list;
+    }
+
+    static bool isAllowed(const SqlWriteScanner::Finding &f)
+    {
+        for (const Allowed &a : allowed()) {
+            if (a.file == f.file && a.function == f.function)
+                return true;
+        }
+        return false;
+    }
+
+public:
+    // The statements under root/src that write ads.
+    static QList<SqlWriteScanner::Finding> scan(const QString &root)
+    {
+        SqlWriteScanner scanner;
         QDirIterator it(root + QStringLiteral("/src"), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
                         QDirIterator::Subdirectories);
+        QList<SqlWriteScanner::Finding> unreadable;
         while (it.hasNext()) {
             const QString path = it.next();
             const QString relative = QDir(root).relativeFilePath(path);
-            if (skip.contains(relative))
-                continue;
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                found << Finding{ relative, 0, QStringLiteral("cannot be read") };
+                unreadable << SqlWriteScanner::Finding{ relative, 0, QString(), QStringLiteral("cannot be read") };
                 continue;
             }
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-            for (int i = 0; i < lines.size(); ++i) {
-                const QString &line = lines.at(i);
-                // The statement may go on over the next lines.
-                const QString window = QStringList(lines.mid(i, 5)).join(QLatin1Char(' '));
-                const QString joined = QStringList(lines.mid(i, 3)).join(QLatin1Char(' '));
-                const QRegularExpressionMatch helper = helperOnItems.match(joined);
-                const bool hit = writesItems.match(line).hasMatch() || anyTable.match(line).hasMatch()
-                    || (platformRows.match(line).hasMatch() && clearsId.match(window).hasMatch())
-                    || (helper.hasMatch() && helper.capturedStart() < line.size());
-                if (hit)
-                    found << Finding{ relative, i + 1, line.trimmed() };
-            }
+            scanner.collect(relative, QString::fromUtf8(file.readAll()));
+        }
+        return unreadable + scanner.findings();
+    }
+
+    static QList<SqlWriteScanner::Finding> notAllowed(const QList<SqlWriteScanner::Finding> &all)
+    {
+        QList<SqlWriteScanner::Finding> found;
+        for (const auto &f : all) {
+            if (!isAllowed(f))
+                found << f;
         }
         return found;
     }
@@ -99,71 +721,134 @@ private slots:
     {
         const QString root = qEnvironmentVariable("KV_SOURCE_DIR");
         QVERIFY2(!root.isEmpty(), "KV_SOURCE_DIR does not name the checkout");
-        const QStringList skip = door() + allowed().keys();
-        const QList<Finding> found = scan(root, skip);
         QStringList report;
-        for (const Finding &f : found)
-            report << QStringLiteral("%1:%2: %3").arg(f.file).arg(f.line).arg(f.text);
-        QVERIFY2(report.isEmpty(),
-                 qPrintable(QStringLiteral("writes of items outside AdWrites:\n") + report.join(QLatin1Char('\n'))));
-        qInfo("only AdWrites and AdHold write items; %d files allowed, each with its reason", int(allowed().size()));
+        for (const auto &f : notAllowed(scan(root)))
+            report << QStringLiteral("%1:%2 (%3): %4").arg(f.file).arg(f.line).arg(f.function, f.text);
+        // One line each: a failure message is cut short.
+        for (const QString &line : report)
+            qWarning().noquote() << line;
+        QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 writes of ads outside AdWrites (above)").arg(report.size())));
     }
 
-    // Every listed file exists and still needs its place on the list.
-    void listsStayTrue()
+    // Every allowed function exists and still writes.
+    void allowedStayTrue()
     {
         const QString root = qEnvironmentVariable("KV_SOURCE_DIR");
         QVERIFY(!root.isEmpty());
-        for (const QString &file : allowed().keys() + door())
-            QVERIFY2(QFile::exists(root + QLatin1Char('/') + file), qPrintable(file + QStringLiteral(" is gone")));
-        const QStringList skipDoor = door();
-        const QList<Finding> all = scan(root, skipDoor);
         QSet<QString> writers;
-        for (const Finding &f : all)
-            writers.insert(f.file);
-        for (const QString &file : allowed().keys())
-            QVERIFY2(writers.contains(file),
-                     qPrintable(file + QStringLiteral(" writes no items any more: take it off the list")));
+        for (const auto &f : scan(root))
+            writers.insert(f.file + QLatin1Char(' ') + f.function);
+        for (const Allowed &a : allowed()) {
+            QVERIFY2(!a.reason.isEmpty(), qPrintable(a.function));
+            QVERIFY2(writers.contains(a.file + QLatin1Char(' ') + a.function),
+                     qPrintable(a.file + QLatin1Char(' ') + a.function
+                                + QStringLiteral(" writes no ads any more: take it off the list")));
+        }
     }
 
+    // Shapes planted in a copy: each is named with its file and line, or
+    // (the last rows) is no write of ads.
     void plantedWritesAreCaught_data()
     {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("source");
-        QTest::addColumn<bool>("caught");
-        QTest::newRow("raw update") << "q.exec(\"UPDATE items SET folder = -3 WHERE id = 7\");" << true;
-        QTest::newRow("lower case, quoted table") << "QStringLiteral(\"update `items` set is_edit = 0\")" << true;
-        QTest::newRow("delete") << "QStringLiteral(\"DELETE FROM items WHERE id IN (%1)\")" << true;
-        QTest::newRow("replace") << "\"INSERT OR REPLACE INTO items (id, title) VALUES (?, ?)\"" << true;
-        QTest::newRow("table named at run time") << "QStringLiteral(\"UPDATE %1 SET %2 = ?\").arg(table, col)" << true;
-        QTest::newRow("table glued on") << "QStringLiteral(\"UPDATE \") + table + QStringLiteral(\" SET a = 1\")"
-                                        << true;
-        QTest::newRow("platform id cleared")
-            << "\"UPDATE ip_items_platforms SET ip_state = '',\"\n  \"ip_itemid = '' WHERE ip_parentid = ?\"" << true;
-        QTest::newRow("helper given items") << "db->updateRecord(record, QStringLiteral(\"items\"), condition);"
-                                            << true;
-        QTest::newRow("other table") << "\"UPDATE items_history SET a = 1\"" << false;
-        QTest::newRow("platform state only") << "\"UPDATE ip_items_platforms SET ip_state = ? WHERE ip_id = ?\""
-                                             << false;
-        QTest::newRow("read") << "\"SELECT id FROM items WHERE folder = -2\"" << false;
-        QTest::newRow("insert") << "db->insertRecord(record, QStringLiteral(\"items\"));" << false;
+        QTest::addColumn<int>("line");
+        const QString adops = QStringLiteral("src/adops/Planted.cpp");
+        const auto row = [&](const char *name, const char *source, int line, const QString &file = QString()) {
+            QTest::newRow(name) << (file.isEmpty() ? adops : file) << QString::fromUtf8(source) << line;
+        };
+        row("raw update", "void f() {\n  q.exec(\"UPDATE items SET folder = -3 WHERE id = 7\");\n}", 2);
+        row("lower case, quoted table", "void f() {\n  run(QStringLiteral(\"update `items` set is_edit = 0\"));\n}", 2);
+        row("split over two lines",
+            "void f() {\n  db->execSql(QStringLiteral(\"UPDATE\")\n    + QStringLiteral(\" items SET is_edit = 0\"));\n}",
+            2);
+        row("adjacent literals", "void f() {\n  q.exec(\"UPDATE \" \"items SET is_edit = 0\");\n}", 2);
+        row("update or ignore", "void f() {\n  q.exec(\"UPDATE OR IGNORE items SET folder = 5\");\n}", 2);
+        row("on conflict upsert",
+            "void f() {\n  q.exec(\"INSERT INTO items (id, folder) VALUES (?, ?) \"\n         \"ON CONFLICT(id) DO UPDATE "
+            "SET folder = excluded.folder\");\n}",
+            2);
+        row("on duplicate key",
+            "void f() {\n  q.exec(\"INSERT INTO items (id, is_edit) VALUES (?, 0) ON DUPLICATE KEY UPDATE is_edit = 0\");\n}",
+            2);
+        row("replace", "void f() {\n  q.exec(\"INSERT OR REPLACE INTO items (id, title) VALUES (?, ?)\");\n}", 2);
+        row("replace into", "void f() {\n  q.exec(\"REPLACE INTO ip_items_platforms (ip_id) VALUES (?)\");\n}", 2);
+        row("delete", "void f() {\n  q.exec(QStringLiteral(\"DELETE FROM items WHERE id IN (%1)\").arg(ids));\n}", 2);
+        row("delete platform rows",
+            "void f() {\n  FolderSql::execCounted(db, QStringLiteral(\"DELETE FROM ip_items_platforms WHERE \"\n"
+            "                                 \"ip_parentid = ?\"), { id });\n}",
+            2);
+        row("platform state", "void f() {\n  q.exec(\"UPDATE ip_items_platforms SET ip_state = ? WHERE ip_id = ?\");\n}",
+            2);
+        row("update join",
+            "void f() {\n  q.exec(\"UPDATE listings l JOIN items i ON i.id = l.item_id \"\n         \"SET i.is_edit = 0\");\n}",
+            2);
+        row("delete join", "void f() {\n  q.exec(\"DELETE i FROM items i JOIN gone g ON g.id = i.id\");\n}", 2);
+        row("schema qualified", "void f() {\n  q.exec(\"UPDATE main.items SET is_edit = 0\");\n}", 2);
+        row("table named at run time",
+            "void f() {\n  q.exec(QStringLiteral(\"UPDATE %1 SET %2 = ?\").arg(table, col));\n}", 2);
+        row("table glued on",
+            "void f() {\n  q.exec(QStringLiteral(\"UPDATE \") + table + QStringLiteral(\" SET a = 1\"));\n}", 2);
+        row("table from a constant",
+            "namespace {\nconst QString kAds = QStringLiteral(\"items\");\n}\nvoid f() {\n"
+            "  q.exec(QStringLiteral(\"UPDATE \") + kAds + QStringLiteral(\" SET is_edit = 0\"));\n}",
+            5);
+        row("table from a define", "#define ADS \"items\"\nvoid f() {\n  q.exec(\"DELETE FROM \" ADS \" WHERE id = 1\");\n}",
+            3);
+        row("helper given items", "void f() {\n  db->updateRecord(record, QStringLiteral(\"items\"), condition);\n}", 2);
+        row("helper, items three lines down",
+            "void f() {\n  m_db.updateRecord({ { QStringLiteral(\"is_edit\"), 0 },\n"
+            "                    { QStringLiteral(\"folder\"), -2 } },\n"
+            "                  QStringLiteral(\"items\"), QStringLiteral(\"id=\") + id);\n}",
+            2);
+        row("helper given platform rows", "void f() {\n  sql.update(values, \"ip_items_platforms\", where);\n}", 2);
+        row("inside a lambda",
+            "void f() {\n  db.transaction([&] {\n    db.execSql(\"UPDATE items SET is_edit = 0\");\n    return true;\n  });\n}", 3);
+        row("statement built on",
+            "void f() {\n  QString sql = QStringLiteral(\"UPDATE items\");\n  sql += QStringLiteral(\" SET is_edit = 0\");\n}",
+            2);
+        row("statement in a constant", "namespace {\nconst char kReset[] =\n  \"UPDATE items SET is_edit = 0\";\n}", 2);
+        row("in a general file",
+            "bool Dbfunc::resetHolds()\n{\n  return execSql(QStringLiteral(\"UPDATE items SET is_edit = 0\"));\n}", 3,
+            QStringLiteral("src/db/Dbfunc.cpp"));
+        row("in the door's file, outside its functions",
+            "void AdWrites::reset()\n{\n  m_db->execSql(QStringLiteral(\"UPDATE items SET is_edit = 0\"));\n}", 3,
+            QStringLiteral("src/db/AdWrites.cpp"));
+        // No writes of ads.
+        row("other table", "void f() {\n  q.exec(\"UPDATE items_history SET a = 1\");\n}", 0);
+        row("subquery on items", "void f() {\n  q.exec(\"UPDATE other SET a = (SELECT MAX(id) FROM items)\");\n}", 0);
+        row("delete of another table",
+            "void f() {\n  q.exec(\"DELETE FROM other WHERE id IN (SELECT id FROM items)\");\n}", 0);
+        row("read", "void f() {\n  q.exec(\"SELECT id FROM items WHERE folder = -2\");\n}", 0);
+        row("locking read", "void f() {\n  q.exec(\"SELECT id FROM items WHERE folder = -2 FOR UPDATE\");\n}", 0);
+        row("insert", "void f() {\n  db->insertRecord(record, QStringLiteral(\"items\"));\n}", 0);
+        row("a log line", "void f() {\n  qInfo() << \"Update quantity to\" << n << \"for\" << items;\n}", 0);
+        row("comment", "void f() {\n  // UPDATE items SET is_edit = 0\n  /* DELETE FROM items */\n}", 0);
+        row("helper on another table", "void f() {\n  sql.update(values, \"conversationsx\", \"adid=1\");\n}", 0);
+        row("the door's own function",
+            "AdWriteResult AdWrites::apply()\n{\n  q.exec(\"UPDATE items SET folder = ?\");\n}", 0,
+            QStringLiteral("src/db/AdWrites.cpp"));
     }
     void plantedWritesAreCaught()
     {
+        QFETCH(QString, file);
         QFETCH(QString, source);
-        QFETCH(bool, caught);
+        QFETCH(int, line);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("src/adops")));
-        QFile file(dir.filePath(QStringLiteral("src/adops/Planted.cpp")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("// planted\n" + source.toUtf8() + "\n");
-        file.close();
-        const QList<Finding> found = scan(dir.path(), {});
-        QCOMPARE(!found.isEmpty(), caught);
-        if (caught) {
-            QCOMPARE(found.first().file, QStringLiteral("src/adops/Planted.cpp"));
-            QCOMPARE(found.first().line, 2);
+        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(file).path()));
+        QFile planted(dir.filePath(file));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write(source.toUtf8() + "\n");
+        planted.close();
+        const QList<SqlWriteScanner::Finding> found = notAllowed(scan(dir.path()));
+        if (line == 0) {
+            QVERIFY2(found.isEmpty(), qPrintable(found.isEmpty() ? QString() : found.first().text));
+            return;
         }
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().file, file);
+        QCOMPARE(found.first().line, line);
     }
 };
 

@@ -47,6 +47,20 @@ private slots:
                      expected);
         }
 
+        // A held ad keeps its states: the round after its hold counts down.
+        const int held = db->insertRecord({ { "title", "Sofa" }, { "state", "DELETED_3" }, { "is_edit", 3 } },
+                                          QStringLiteral("items"));
+        const int heldRow = db->insertRecord({ { "ip_parentid", held }, { "ip_state", "DELETED_3" } },
+                                             QStringLiteral("ip_items_platforms"));
+        QCOMPARE(setPlatformRowColumn(db.get(), QStringLiteral("ip_state"), QStringLiteral("DELETED_3"),
+                                      QString::number(heldRow))
+                     .held,
+                 QList<qlonglong>{ held });
+        QCOMPARE(setItemColumn(db.get(), QStringLiteral("state"), QStringLiteral("DELETED_3"), QString::number(held)).held,
+                 QList<qlonglong>{ held });
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_id = %1").arg(heldRow)),
+                 QStringLiteral("DELETED_3"));
+
         // The id enters the statement as a number only.
         const int item = db->insertRecord({ { "title", "Sofa" }, { "state", "DELETED_3" } }, QStringLiteral("items"));
         QTest::ignoreMessage(QtWarningMsg, "state count-down skipped for \"items\" \"state\"");

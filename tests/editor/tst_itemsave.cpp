@@ -6,6 +6,8 @@
 #include "db/AdHold.h"
 #include "db/MySqlSettings.h"
 #include "editor/AddItem.h"
+#include "editor/ItemChangeLog.h"
+#include "editor/PlatformRowStore.h"
 #include "editor/PictureWidget.h"
 #include "ui_AddItem.h"
 
@@ -51,6 +53,7 @@ private slots:
     void failedReadIsNotAVanishedAd();
     void heldAdIsNotWritten_data();
     void heldAdIsNotWritten();
+    void platformRowOfAHeldAdIsLeftAlone();
     void lostCommitAnswerIsLookedUp_data();
     void lostCommitAnswerIsLookedUp();
 
@@ -539,6 +542,32 @@ void TestItemSave::heldAdIsNotWritten()
         QVERIFY2(f.messages.last().text.contains(QLatin1String("nicht gespeichert")), qPrintable(f.messages.last().text));
         QCOMPARE(count(f.db.get(), QStringLiteral("whatwedo")), 0);
     }
+}
+
+// The platform rows of an ad a check holds keep their values, one ad or in
+// bulk; the caller reads why.
+void TestItemSave::platformRowOfAHeldAdIsLeftAlone()
+{
+    EditorFixture f;
+    const int id = f.addItem({ { "title", "Lampe" } });
+    QVERIFY(f.db->insertRecord({ { "ip_parentid", id }, { "ip_platformtype", "shpock" }, { "ip_catid", "1" },
+                                 { "ip_active", 1 } },
+                               QStringLiteral("ip_items_platforms"))
+            > 0);
+    QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1 WHERE id = %2").arg(AdHold::kBeingChecked).arg(id)));
+    ItemChangeLog log(f.db.get());
+    PlatformRowStore rows(f.db.get(), log);
+    PlatformRowStore::Values values;
+    values.categoryId = QStringLiteral("2");
+    values.active = true;
+    QVERIFY(!rows.save(QStringLiteral("shpock"), id, values, false));
+    QVERIFY2(f.db->lastError.contains(AdHold::leftAloneMessage(1)), qPrintable(f.db->lastError));
+    PlatformRowStore::Changes changes;
+    changes.categoryId = QStringLiteral("3");
+    QHash<qint64, QStringList> history;
+    QVERIFY(!rows.saveBulk(QStringLiteral("shpock"), QList<qint64>{ id }, changes, {}, &history));
+    QCOMPARE(f.db->selectValue(QStringLiteral("SELECT ip_catid FROM ip_items_platforms WHERE ip_parentid = %1").arg(id)),
+             QStringLiteral("1"));
 }
 
 // A read that fails (here the table is out of reach) says nothing about the

@@ -551,6 +551,35 @@ private slots:
         QVERIFY(s.newsKinds().isEmpty());
     }
 
+    // A new article of an interface that uploads new articles at once goes
+    // to the outbox through the door, from the folder it was read into.
+    void newArticleIsQueuedWhenAddedAutomatically()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(12, { { "dMod", "2024-03-01 08:00:00" } }, QStringLiteral("Neu"));
+        f.link(12, 1);
+        f.stock(12, 2);
+        const int folder = s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 },
+                                                { "cat_ebay", "161" } },
+                                              QStringLiteral("folders"));
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.addNewAuto = true;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        QVERIFY(JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({}));
+        const int id = s.db->selectValue(QStringLiteral("SELECT id FROM items WHERE externalid = 'uj_12'")).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(s.value(id, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.value(id, "folderold").toInt(), folder);
+        QCOMPARE(s.value(id, "is_edit"), QStringLiteral("0"));
+        QVERIFY(s.value(id, "lasterror").startsWith(QStringLiteral("WILLSEND")));
+        QVERIFY(s.counts.contains(qMakePair(-2, 1)));
+        QVERIFY(s.counts.contains(qMakePair(folder, -1)));
+    }
+
     // An outbox ad a hold keeps takes neither texts, price, pictures nor
     // change mark of a changed article, with an entry, and the run keeps its
     // date so the next one reads the article again; after the hold that run

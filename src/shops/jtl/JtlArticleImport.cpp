@@ -328,14 +328,11 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
     }
     if (m_worker.current.addNewAuto
         && !m_db.selectValue(QStringLiteral("SELECT categoryid FROM items WHERE id=") + itemId).isEmpty()) {
-        m_db.updateRecord({ { QStringLiteral("lasterror"), QStringLiteral("WILLSEND") + Shopware::tr("Wird demnächst aktualisiert...") },
-                            { QStringLiteral("is_edit"), 0 },
-                            { QStringLiteral("folder"), -2 },
-                            { QStringLiteral("pcname"), localHostName() },
-                            { QStringLiteral("folderold"), folderNumber } },
-                          QStringLiteral("items"), QStringLiteral("id=") + itemId);
-        emit m_worker.ChangeFolderCount(-2, 1, false);
-        emit m_worker.ChangeFolderCount(folderNumber, -1, false);
+        // Through the outbox's door: a hold leaves it alone, and the seller
+        // reads why.
+        if (!ShopNotice::queueForUpdate(m_worker, m_db, itemId.toLongLong(), Shopware::tr("Wird demnächst aktualisiert..."),
+                                        [this](int f, int change) { emit m_worker.ChangeFolderCount(f, change, false); }))
+            m_leftAlone = true;
     }
     return true;
 }

@@ -3,7 +3,9 @@
 #include "MarktDe_Conversations.h"
 #include "ShpockThreads.h"
 
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "common/WorkerWait.h"
 #include "platforms/ApiFactory.h"
 
@@ -129,8 +131,17 @@ void ShpockStream::watchers(const QJsonObject &item)
     if (stored == likes)
         return;
     const qint64 numLikes = whole(item.value(QStringLiteral("numLikes")));
-    db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_watchcount=") + QString::number(numLikes)
-                + QStringLiteral(" WHERE LOWER(ip_platformtype) = 'shpock' AND ip_itemid=") + Dbfunc::quoteSql(id));
+    // A counter: no hold keeps it.
+    const QString rows = QStringLiteral("LOWER(ip_platformtype) = 'shpock' AND ip_itemid = ?");
+    QList<qlonglong> ads;
+    for (const QVariantMap &row :
+         FolderSql::selectBound(db, QStringLiteral("SELECT ip_parentid FROM ip_items_platforms WHERE ") + rows, { id }))
+        ads << row.value(QStringLiteral("ip_parentid")).toLongLong();
+    const AdWriteResult written = AdWrites(db).write(AdWrites::Gate::Counters,
+                                                     AdSelection::of(ads).wherePlatformRows(rows, { id }), {},
+                                                     { { QStringLiteral("ip_watchcount"), numLikes } });
+    if (!written.ok())
+        qWarning().noquote() << "shpock watchers of" << id << "not stored:" << written.error;
     if (numLikes == stored)
         return;
     const QString text = numLikes > stored
