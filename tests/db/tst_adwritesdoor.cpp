@@ -643,6 +643,7 @@ class TestAdWritesDoor : public QObject
             { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::claim"), hold },
             { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdUnstoredId"), hold },
             { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::storeId"), hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdRestored"), hold },
             { QStringLiteral("src/db/Dbfunc.cpp"), QStringLiteral("Dbfunc::updateRecord"),
               QStringLiteral("writes the table its caller names; a call given items or ip_items_platforms is named at "
                              "the caller") },
@@ -651,18 +652,6 @@ class TestAdWritesDoor : public QObject
             { QStringLiteral("src/workers/publishing/PublishedIdStore.cpp"), QStringLiteral("PublishedIdStore::write"),
               QStringLiteral("the id of a publication made goes into its platform row whatever holds the ad, as "
                              "AdHold::storeId writes it into items: the marketplace has the ad under that id") },
-            { QStringLiteral("src/workers/adsync/PlatformRowRefresh.cpp"), QStringLiteral("PlatformRowRefresh::markVanished"),
-              QStringLiteral("PENDING: the vanished marking goes through the door, after a complete read, with the "
-                             "sync's own mend") },
-            { QStringLiteral("src/workers/adsync/PlatformRowRefresh.cpp"),
-              QStringLiteral("PlatformRowRefresh::setPlatformState"),
-              QStringLiteral("PENDING: the refreshed platform state goes through the door with the sync's own mend") },
-            { QStringLiteral("src/shops/StockAction.cpp"), QStringLiteral("StockAction::apply"),
-              QStringLiteral("PENDING: the stock rule's platform state goes through the door with the rework of the "
-                             "stock rule") },
-            { QStringLiteral("src/workers/publishing/PlatformPublisher.cpp"), QStringLiteral("PlatformPublisher::run"),
-              QStringLiteral("PENDING: a run's write of the platform row of the ad it claimed, to go through "
-                             "AdWrites::writeOwnRun with the publishing work") },
         };
         for (const char *trigger : { "kSqliteAfu", "kMySqlAfu", "kSqliteAfUpdate1", "kSqliteAfUpdate2", "kSqliteAfix",
                                      "kMySqlAfi" })

@@ -11,6 +11,7 @@
 #include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "platforms/ApiFactory.h"
@@ -189,9 +190,13 @@ void PlatformPublisher::run(PublishRun &run)
             if (kind == MarktDe)
                 ListerSql::ownRun(db, run.itemId.toLongLong(),
                                   { { QStringLiteral("marktdestate"), state }, { QStringLiteral("do_update_marktde"), 0 } });
-            else
-                ListerSql::exec(db, QStringLiteral("UPDATE ip_items_platforms SET ip_state = ?, ip_do_update = 0 WHERE ip_id = ?"),
-                                { state, row.value(QStringLiteral("ip_id")).toLongLong() });
+            else if (!AdWrites(db)
+                          .writeOwnRun(AdSelection::one(run.itemId.toLongLong())
+                                           .wherePlatformRows(QStringLiteral("ip_id = ?"),
+                                                              { row.value(QStringLiteral("ip_id")).toLongLong() }),
+                                       {}, { { QStringLiteral("ip_state"), state }, { QStringLiteral("ip_do_update"), 0 } })
+                          .complete())
+                qWarning() << "Publishing: the updated platform row of" << run.itemId << "is no longer this run's";
             result.updated = true;
         } else {
             // The id goes into the journal and the row before the counter
