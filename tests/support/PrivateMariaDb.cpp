@@ -29,6 +29,10 @@ int freePort()
 
 PrivateMariaDb *PrivateMariaDb::shared(QString *error)
 {
+    // Qt's list of connections must outlive the server, whose end removes
+    // its connection: made first, it is destroyed last.
+    static const bool connectionsFirst = QSqlDatabase::contains(kAdminConnection);
+    Q_UNUSED(connectionsFirst)
     static std::unique_ptr<PrivateMariaDb> server;
     static QString failure;
     if (!server && failure.isEmpty()) {
