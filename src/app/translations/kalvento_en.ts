@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>Title *</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>Info: Titellänge auf eBay ist max. 65, auf Quoka 100 und shpock 45 Zeichen, der Überhang wird beim inserieren abgeschnitten</source>
         <translation>Info: titles may have at most 65 characters on eBay, 100 on Quoka and 45 on shpock; the rest is cut off when the ad is published</translation>
     </message>
@@ -579,7 +579,7 @@
         <translation>Save pictures in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Please enter a whole amount as the price or a price change such as +5, -3 or -10%</translation>
     </message>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?</source>
+        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weitermachen?</source>
         <translation>You have added ad attributes. In a bulk edit they overwrite the existing details of all selected ads. Continue?</translation>
     </message>
     <message>
@@ -785,7 +785,7 @@
 
 %1
 
-Weiter machen?</source>
+Weitermachen?</source>
         <translation>The following changes will be made:
 
 %1
@@ -793,7 +793,32 @@ Weiter machen?</source>
 Continue?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+49"/>
+        <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation>The changes were not saved; none of the selected ads was changed.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datenbank hat die Änderung der Anzeige %1 abgelehnt.</source>
+        <translation>The database refused the change of the ad %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation>The connection to the database server broke off before it confirmed the save; checked: the changes were not saved, none of the selected ads was changed. Your input stays in this window; save again.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
+        <translation>Your input stays in this window. On the next save Kalvento first checks whether the changes were saved, and does not change the ads twice.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation>It cannot be checked yet whether the changes were saved; so that no ad is changed twice, nothing was written. Your input stays in this window; try again in a moment.</translation>
+    </message>
+    <message>
+        <location line="-102"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Saving ads...</translation>
     </message>
@@ -803,7 +828,6 @@ Continue?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+28"/>
         <location filename="../../editor/AddItemSave.cpp" line="+234"/>
         <location line="+3"/>
         <location line="+3"/>
@@ -816,12 +840,7 @@ Continue?</translation>
         <translation>The record could not be saved.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf.</source>
-        <translation>The ads were not changed; an error occurred while saving the ad %1.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
@@ -980,17 +999,17 @@ Continue?</translation>
         <translation>The ad is being published or checked on the platform right now. Your changes were not saved; the window stays open, save them once publishing has finished.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+62"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>The price is not a whole amount</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+205"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation>The ad&apos;s price was just changed elsewhere</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-224"/>
         <source>wurde gebündelt geändert</source>
         <translation>was changed in a bulk edit</translation>
     </message>
@@ -1484,7 +1503,7 @@ Continue?</translation>
         <translation>The messages of the conversation could not be read, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+234"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Ad could not be sent, invalid reply</translation>
     </message>
@@ -5123,7 +5142,7 @@ Reason: %2</translation>
         <translation>Import finished</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+471"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+470"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Serious error! The number of columns of row %1 does not match the header row.</translation>
     </message>
@@ -5415,12 +5434,12 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+416"/>
+        <location filename="../../db/Dbfunc.cpp" line="+420"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+122"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+125"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>The database file %1 is empty (0 bytes): the stored data are missing, for example after a crash or on a full drive.</translation>
     </message>
@@ -7766,7 +7785,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+691"/>
+        <location filename="../MainWindowStartup.cpp" line="+695"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8565,7 +8584,7 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-546"/>
+        <location filename="../MainWindowStartup.cpp" line="-550"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -8636,7 +8655,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>No connection to the database could be made %1</translation>
     </message>
@@ -9454,7 +9473,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+99"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Note that all data in the MySQL database will be overwritten. This cannot be undone, are you sure?</translation>
     </message>
@@ -9479,7 +9498,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>No connection could be made: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation>Cannot open the local database</translation>
     </message>
@@ -10471,6 +10490,14 @@ They may already be online on the platform named. Check there before you release
     </message>
 </context>
 <context>
+    <name>SessionTls</name>
+    <message>
+        <location filename="../../db/SessionTls.cpp" line="+35"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
+        <translation>The connection to the database server %1 was closed: an encrypted connection is required (tls=true in mysql.setup), but the server accepted it unencrypted. Either it offers no TLS, or someone on the way removed the encryption. No data was read or written over this connection.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLock</name>
     <message>
         <location filename="../../settings/SettingsLock.cpp" line="+22"/>
@@ -10960,6 +10987,11 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+19"/>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <translation>Encryption: with tls=true in the file mysql.setup, Kalvento connects only encrypted (TLS) and closes a connection that the server accepts unencrypted. The server&apos;s certificate chain is checked (against the file named in tlsca or the system&apos;s certificate authorities), but not whether the certificate was issued for the server&apos;s host name: someone on the way to the server who shows a validly signed certificate for another name can still get in between and read along.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Dieser Arbeitsplatz soll Daten synchronisieren</source>
         <translation>This workstation synchronises data</translation>
     </message>
@@ -11125,7 +11157,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Restart Kalvento to switch back to the local database</translation>
     </message>
     <message>
-        <location filename="../../settings/Setup.ui" line="-1414"/>
+        <location filename="../../settings/Setup.ui" line="-1427"/>
         <source>kleinanzeigen</source>
         <translation>kleinanzeigen</translation>
     </message>
@@ -13584,7 +13616,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Finished</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+127"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+125"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation>Afterbuy sync - database error: %1</translation>
     </message>
@@ -13959,7 +13991,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Article page %1 from plentymarkets is incomplete</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+103"/>
         <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
         <location line="+18"/>
         <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>

@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare gli annunci.</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>Titolo *</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>Info: Titellänge auf eBay ist max. 65, auf Quoka 100 und shpock 45 Zeichen, der Überhang wird beim inserieren abgeschnitten</source>
         <translation>Info: il titolo può avere al massimo 65 caratteri su eBay, 100 su Quoka e 45 su shpock; il resto viene tagliato alla pubblicazione</translation>
     </message>
@@ -579,7 +579,7 @@
         <translation>Salva immagini in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Indica come prezzo un importo intero o una variazione come +5, -3 o -10%</translation>
     </message>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?</source>
+        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weitermachen?</source>
         <translation>Hai aggiunto caratteristiche dell&apos;annuncio. Nella modifica in blocco sovrascrivono i dati già presenti in tutti gli annunci selezionati. Continuare?</translation>
     </message>
     <message>
@@ -785,7 +785,7 @@
 
 %1
 
-Weiter machen?</source>
+Weitermachen?</source>
         <translation>Verranno apportate le seguenti modifiche:
 
 %1
@@ -793,7 +793,32 @@ Weiter machen?</source>
 Continuare?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+49"/>
+        <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation>Le modifiche non sono state salvate; nessuno degli annunci selezionati è stato modificato.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datenbank hat die Änderung der Anzeige %1 abgelehnt.</source>
+        <translation>Il database ha rifiutato la modifica dell&apos;annuncio %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation>La connessione al server del database si è interrotta prima che confermasse il salvataggio; verificato: le modifiche non sono state salvate, nessuno degli annunci selezionati è stato modificato. I tuoi dati restano in questa finestra; salva di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
+        <translation>I tuoi dati restano in questa finestra. Al prossimo salvataggio Kalvento controlla prima se le modifiche sono state salvate e non modifica gli annunci due volte.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation>Non è ancora possibile verificare se le modifiche sono state salvate; perché nessun annuncio venga modificato due volte, non è stato scritto nulla. I tuoi dati restano in questa finestra; riprova tra poco.</translation>
+    </message>
+    <message>
+        <location line="-102"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Salvataggio annunci...</translation>
     </message>
@@ -803,7 +828,6 @@ Continuare?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+28"/>
         <location filename="../../editor/AddItemSave.cpp" line="+234"/>
         <location line="+3"/>
         <location line="+3"/>
@@ -816,12 +840,7 @@ Continuare?</translation>
         <translation>Non è stato possibile salvare il record.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf.</source>
-        <translation>Gli annunci non sono stati modificati; si è verificato un errore durante il salvataggio dell&apos;annuncio %1.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
@@ -980,17 +999,17 @@ Continuare?</translation>
         <translation>L&apos;annuncio è in fase di pubblicazione o di verifica sulla piattaforma. Le tue modifiche non sono state salvate; la finestra resta aperta, salvale al termine della pubblicazione.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+62"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>Il prezzo non è un importo intero</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+205"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation>Il prezzo dell&apos;annuncio è appena stato modificato altrove</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-224"/>
         <source>wurde gebündelt geändert</source>
         <translation>è stato modificato in blocco</translation>
     </message>
@@ -1484,7 +1503,7 @@ Continuare?</translation>
         <translation>Impossibile leggere i messaggi della conversazione, risposta non valida</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+234"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Impossibile inviare l&apos;annuncio, risposta non valida</translation>
     </message>
@@ -5123,7 +5142,7 @@ Motivo: %2</translation>
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+471"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+470"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Errore grave! Il numero di colonne della riga %1 non corrisponde alla riga di intestazione.</translation>
     </message>
@@ -5415,12 +5434,12 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+416"/>
+        <location filename="../../db/Dbfunc.cpp" line="+420"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+122"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+125"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>Il file del database %1 è vuoto (0 byte): i dati salvati mancano, per esempio dopo un arresto anomalo o su un’unità piena.</translation>
     </message>
@@ -7766,7 +7785,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+691"/>
+        <location filename="../MainWindowStartup.cpp" line="+695"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -8565,7 +8584,7 @@ Messaggio del database: %1</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-546"/>
+        <location filename="../MainWindowStartup.cpp" line="-550"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -8636,7 +8655,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>Impossibile connettersi al database %1</translation>
     </message>
@@ -9454,7 +9473,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+99"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
@@ -9479,7 +9498,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Impossibile stabilire la connessione: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation>Impossibile aprire il database locale</translation>
     </message>
@@ -10471,6 +10490,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
 </context>
 <context>
+    <name>SessionTls</name>
+    <message>
+        <location filename="../../db/SessionTls.cpp" line="+35"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
+        <translation>La connessione al server del database %1 è stata chiusa: è richiesta una connessione cifrata (tls=true in mysql.setup), ma il server l&apos;ha accettata senza cifratura. O non offre TLS, oppure qualcuno lungo il percorso ha rimosso la cifratura. Su questa connessione non è stato letto né scritto alcun dato.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLock</name>
     <message>
         <location filename="../../settings/SettingsLock.cpp" line="+22"/>
@@ -10960,6 +10987,11 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+19"/>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <translation>Cifratura: con tls=true nel file mysql.setup, Kalvento si connette solo in modo cifrato (TLS) e chiude una connessione che il server accetta senza cifratura. Viene verificata la catena di certificati del server (rispetto al file indicato in tlsca o alle autorità di certificazione del sistema), ma non se il certificato è stato emesso per il nome host del server: chi si trova sul percorso verso il server e presenta un certificato firmato validamente per un altro nome può ancora inserirsi nel mezzo e leggere.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Dieser Arbeitsplatz soll Daten synchronisieren</source>
         <translation>Questa postazione deve sincronizzare i dati</translation>
     </message>
@@ -11125,7 +11157,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Riavvia Kalvento per tornare al database locale</translation>
     </message>
     <message>
-        <location filename="../../settings/Setup.ui" line="-1414"/>
+        <location filename="../../settings/Setup.ui" line="-1427"/>
         <source>kleinanzeigen</source>
         <translation>kleinanzeigen</translation>
     </message>
@@ -13584,7 +13616,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Finito</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+127"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+125"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Afterbuy - errore del database: %1</translation>
     </message>
@@ -13959,7 +13991,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>La pagina articoli %1 di plentymarkets è incompleta</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+103"/>
         <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
         <location line="+18"/>
         <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
