@@ -1,12 +1,16 @@
 #include "DbTestEngine.h"
 #include "PrivateMariaDb.h"
 #include "TestDataDir.h"
+#include "TestTls.h"
 
 #include "db/Dbfunc.h"
 #include "db/MySqlSettings.h"
 #include "db/MySqlTransfer.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 // "tls=true" against a server that offers no TLS (the private server runs
@@ -106,6 +110,49 @@ private slots:
         }
         QVERIFY(!usable);
         QVERIFY2(error.contains(refusal()), qPrintable(error));
+    }
+
+    // The same server with TLS: the encrypted session is used, at the
+    // start, in a window's connection and in the connection test.
+    void encryptedSessionIsUsed()
+    {
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        DbTestEngine::ensureCipherKeys();
+        QTemporaryDir certs;
+        const auto write = [&](const QString &name, const QByteArray &pem) {
+            QFile file(certs.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(pem) == pem.size();
+        };
+        QVERIFY(write(QStringLiteral("ca.pem"), TestTls::caCertificate().toPem())
+                && write(QStringLiteral("server.pem"), TestTls::serverCertificate().toPem())
+                && write(QStringLiteral("server.key"), TestTls::serverKey().toPem()));
+        QVERIFY(server->stop());
+        server->setServerOptions({ QStringLiteral("--ssl-ca=") + certs.filePath(QStringLiteral("ca.pem")),
+                                   QStringLiteral("--ssl-cert=") + certs.filePath(QStringLiteral("server.pem")),
+                                   QStringLiteral("--ssl-key=") + certs.filePath(QStringLiteral("server.key")) });
+        const auto plainAgain = qScopeGuard([server] {
+            server->stop();
+            server->setServerOptions({});
+            server->start();
+        });
+        QVERIFY(server->start());
+        MySqlSettings settings = server->newDatabase();
+        settings.tls = true;
+        settings.tlsCaFile = certs.filePath(QStringLiteral("ca.pem"));
+
+        QString error;
+        QVERIFY2(MySqlTransfer::testConnection(settings, error), qPrintable(error));
+        TestDataDir dir;
+        QVERIFY(settings.write(dir.filePath(QStringLiteral("mysql.setup"))));
+        {
+            Dbfunc db(dir.path(), nullptr);
+            QVERIFY2(db.lastError.isEmpty(), qPrintable(db.lastError));
+            const DbRows rows = db.selectRows(QStringLiteral("SHOW SESSION STATUS LIKE 'Ssl_cipher'"));
+            QVERIFY(!rows.isEmpty() && !rows.first().value("Value").toString().isEmpty());
+        }
+        Dbfunc window(QStringLiteral("tlsencrypted"));
+        QVERIFY2(window.isOpen() && window.selectValue(QStringLiteral("SELECT 1")) == QLatin1String("1"),
+                 qPrintable(window.lastError));
     }
 };
 
