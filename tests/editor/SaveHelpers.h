@@ -7,12 +7,15 @@
 #include "EditorFixture.h"
 
 #include "editor/AddItem.h"
+#include "db/MySqlSettings.h"
 #include "editor/EditorSql.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+
+#include <memory>
 
 namespace SaveHelpers {
 
@@ -81,6 +84,15 @@ inline QString writePicture(const QString &path)
 inline QStringList files(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A connection of the editor's to the fixture's server through relay.
+inline std::unique_ptr<Dbfunc> relayedConnection(EditorFixture &f, const AnswerDropRelay &relay)
+{
+    MySqlSettings relayed = f.env.mysqlSettings();
+    relayed.port = relay.port();
+    relayed.publish();
+    return std::make_unique<Dbfunc>(QStringLiteral("relayed"));
 }
 
 // OK with the answer to the save's COMMIT lost on the way back. With

@@ -515,10 +515,8 @@ void TestBulkEdit::lostCommitAnswerIsLookedUp()
                              f.addItem({ { "price", 50 } }) };
     AnswerDropRelay relay(f.env.mysqlSettings().port);
     QVERIFY(relay.port() > 0);
-    MySqlSettings relayed = f.env.mysqlSettings();
-    relayed.port = relay.port();
-    relayed.publish();
-    Dbfunc db(QStringLiteral("relayed"));
+    const std::unique_ptr<Dbfunc> relayed = relayedConnection(f, relay);
+    Dbfunc &db = *relayed;
     QVERIFY2(db.isOpen(), qPrintable(db.lastError));
 
     QStringList selected;

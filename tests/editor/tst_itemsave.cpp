@@ -587,10 +587,8 @@ void TestItemSave::lostCommitAnswerIsLookedUp()
     const int id = newAd ? 0 : f.addItem({ { "desc", "Alt" }, { "price", 100 } });
     AnswerDropRelay relay(f.env.mysqlSettings().port);
     QVERIFY(relay.port() > 0);
-    MySqlSettings relayed = f.env.mysqlSettings();
-    relayed.port = relay.port();
-    relayed.publish();
-    Dbfunc db(QStringLiteral("relayed"));
+    const std::unique_ptr<Dbfunc> relayed = relayedConnection(f, relay);
+    Dbfunc &db = *relayed;
     QVERIFY2(db.isOpen(), qPrintable(db.lastError));
 
     AddItem editor(&db, -10, nullptr, newAd ? QStringList() : QStringList{ QString::number(id) }, false);
