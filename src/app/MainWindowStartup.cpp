@@ -428,7 +428,11 @@ bool MainWindow::connectToReachableServer(QSplashScreen &splash, const QString &
     // settings or switch back to the local database.
     while (!db->lastError.isEmpty() && db->isMySql) {
         splash.hide();
-        DatabaseConnectDialog dialog(db->dataDir + QStringLiteral("mysql.setup"), db->database.lastError().text());
+        // A session refused after it opened (TLS asked, none given) leaves
+        // the driver without words: the refusal is shown instead.
+        const QString driverText = db->database.lastError().text().trimmed();
+        DatabaseConnectDialog dialog(db->dataDir + QStringLiteral("mysql.setup"),
+                                     driverText.isEmpty() ? db->lastError : driverText);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         Dbfunc::removeAllConnections();

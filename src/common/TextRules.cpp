@@ -1,9 +1,9 @@
 #include "TextRules.h"
 
+#include "HtmlPlainText.h"
 #include "TextBetween.h"
 
 #include <QHash>
-#include <QTextDocument>
 #include <QtDebug>
 
 #include <memory>
@@ -56,9 +56,7 @@ void fixTable(QString &description)
 void removeHtml(QString &description)
 {
     description.replace(QStringLiteral("</p>"), QStringLiteral("</p>MAKEBREAK"));
-    QTextDocument document;
-    document.setHtml(description);
-    description = document.toPlainText();
+    description = HtmlPlainText::of(description);
     description.replace(QStringLiteral("MAKEBREAK"), QStringLiteral("\n"));
 }
 

@@ -5,6 +5,7 @@
 #include "DbErrorText.h"
 #include "PendingTriggers.h"
 #include "ServerReachability.h"
+#include "SessionTls.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -130,6 +131,8 @@ Dbfunc::Dbfunc(const QString &baseName)
         lastError = database.lastError().text();
         return;
     }
+    if (!SessionTls::check(database, &lastError))
+        return;
     if (isMySql)
         prepareMySqlSession(database);
 }
@@ -245,10 +248,10 @@ void Dbfunc::prepareMySqlSession(QSqlDatabase &connection)
     PendingTriggers::rebuildOn(connection);
 }
 
-bool Dbfunc::reopen(QSqlDatabase &connection)
+bool Dbfunc::reopen(QSqlDatabase &connection, QString *refusal)
 {
     connection.close();
-    if (!connection.open())
+    if (!connection.open() || !SessionTls::check(connection, refusal))
         return false;
     if (connection.driverName() == QLatin1String("QMYSQL"))
         prepareMySqlSession(connection);
@@ -268,7 +271,8 @@ bool Dbfunc::reopenOwn(QSqlDatabase &connection)
         m_lastErrorCode = 2006;
         return false;
     }
-    if (reopen(connection)) {
+    QString refusal;
+    if (reopen(connection, &refusal)) {
         m_reopenFailures = 0;
         m_sinceAnswer.start();
         ServerReachability::reportBack(connection.hostName());
@@ -276,7 +280,7 @@ bool Dbfunc::reopenOwn(QSqlDatabase &connection)
     }
     ++m_reopenFailures;
     m_sinceReopenFailure.start();
-    lastError = connection.lastError().text();
+    lastError = refusal.isEmpty() ? connection.lastError().text() : refusal;
     m_lastErrorCode = connection.lastError().nativeErrorCode().toInt();
     // A refused log-in or a missing database is no outage.
     if (DbErrorText::isConnectionLoss(m_lastErrorCode, lastError))

@@ -277,8 +277,9 @@ protected:
     // NO_BACKSLASH_ESCAPES); run on every open and reopen.
     static QString sqliteConnectOptions();
     static void prepareMySqlSession(QSqlDatabase &connection);
-    // Closes and reopens a connection; for MySQL the session is set up again.
-    bool reopen(QSqlDatabase &connection);
+    // Closes and reopens a connection; for MySQL the session is set up again
+    // (a session that asked for TLS and has none is refused, refusal says why).
+    bool reopen(QSqlDatabase &connection, QString *refusal = nullptr);
     // reopen() of the own MySQL connection with the back-off and the
     // notice to the seller when the server stays away or comes back.
     bool reopenOwn(QSqlDatabase &connection);

@@ -5,6 +5,7 @@
 #include "DbSchema.h"
 #include "DbUpgrade.h"
 #include "MySqlSettings.h"
+#include "SessionTls.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -101,6 +102,8 @@ void Dbfunc::openMain(const QString &path)
         lastError = QLatin1String("Database open error, ") + database.lastError().text();
         return;
     }
+    if (!SessionTls::check(database, &lastError))
+        return;
     qInfo() << "connected";
     if (isMySql)
         prepareMySqlSession(database);

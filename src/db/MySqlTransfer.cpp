@@ -3,6 +3,7 @@
 #include "TableCopy.h"
 #include "TriggersAside.h"
 #include "Dbfunc.h"
+#include "SessionTls.h"
 
 #include "common/AppFlags.h"
 #include "common/ServiceEndpoints.h"
@@ -123,6 +124,8 @@ bool MySqlTransfer::testConnection(MySqlSettings &settings, QString &error)
         ok = connection.open();
         if (!ok)
             error = tr("Es konnte keine Verbindung hergestellt werden: %1").arg(connection.lastError().text());
+        else
+            ok = SessionTls::check(connection, &error);
         connection.close();
     }
     return ok;
@@ -214,7 +217,7 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
             connection.setDatabaseName(localFile);
             connection.setConnectOptions(Dbfunc::sqliteConnectOptions());
         }
-        if (connection.open() && server)
+        if (connection.open() && server && SessionTls::check(connection, nullptr))
             Dbfunc::prepareMySqlSession(connection);
         return connection;
     };

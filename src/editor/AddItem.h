@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "BulkItemEdit.h"
 #include "PlatformRowStore.h"
 
 class Categories;
@@ -233,6 +234,11 @@ private:
     // outcome is still unknown, or it stood and nothing is left to write).
     bool checkUnconfirmed(bool *done);
     void finishSaved(qint64 id, bool newAd, const QStringList &pictures);
+    // The same for a bulk edit (AddItemBulk.cpp): after its lost answer,
+    // and before the next bulk save writes anything.
+    bool settleBulk(const BulkItemEdit::Result &result, PictureStore &store);
+    bool checkBulkUnconfirmed(bool relativePrice, bool *done);
+    bool finishBulk(const BulkItemEdit::Result &result, PictureStore &store);
     QString postalCodeValue() const;
     static int accountValue(const QComboBox *box);
     bool collectPictures(PictureStore &store, QStringList *names, QString *thumb);
@@ -266,6 +272,9 @@ private:
     int m_busy = 0;
     bool m_acceptPending = false;
     UnconfirmedSave m_unconfirmed;
+    // A bulk edit whose COMMIT got no answer, until it is looked up.
+    BulkItemEdit::Mark m_bulkUnconfirmed;
+    bool m_bulkPending = false;
     // The new ad was found stored after a lost answer; its later save
     // still tells the opener of a new ad.
     bool m_newAdFound = false;

@@ -52,6 +52,13 @@ bool AddItem::saveBulk()
 {
     if (!db)
         return false;
+    const QString priceColumn = saleMode ? QStringLiteral("sale_price") : QStringLiteral("price");
+    const bool priceChanged = ChangedMark::isMarked(ui->price);
+    const PriceFormula price = PriceFormula::parse(ui->price->text());
+    // An earlier edit whose outcome is unknown is looked up first.
+    bool done = false;
+    if (!checkBulkUnconfirmed(priceChanged && price.isValid() && price.isRelative(), &done))
+        return done;
     BulkPlan plan;
 
     // The pickers' current values; one that never opened keeps "NONE". An
@@ -93,9 +100,6 @@ bool AddItem::saveBulk()
     }
 
     // The price is checked once, before any ad is touched.
-    const QString priceColumn = saleMode ? QStringLiteral("sale_price") : QStringLiteral("price");
-    const bool priceChanged = ChangedMark::isMarked(ui->price);
-    const PriceFormula price = PriceFormula::parse(ui->price->text());
     if (priceChanged && !price.isValid()) {
         showMessage(this,
                     tr("Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben"),
@@ -106,7 +110,7 @@ bool AddItem::saveBulk()
     if (attributesGiven
         && !askQuestion(this, tr("Anzeigenmerkmale bearbeiten"),
                         tr("Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits "
-                           "bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?")))
+                           "bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weitermachen?")))
         return false;
 
     if (movedOn(ui->Marker))
@@ -256,7 +260,7 @@ bool AddItem::saveBulk()
 
     if (!plan.descriptions.isEmpty()
         && !askQuestion(this, tr("Gebündelt bearbeiten"),
-                        tr("Die folgenden Änderungen werden durchgeführt:\n\n%1\n\nWeiter machen?")
+                        tr("Die folgenden Änderungen werden durchgeführt:\n\n%1\n\nWeitermachen?")
                             .arg(plan.descriptions.join(QLatin1Char('\n')))))
         return false;
 
@@ -298,19 +302,27 @@ bool AddItem::saveBulk()
 
     if (result.cancelled)
         return false;
+    if (result.answerLost)
+        return settleBulk(result, store);
     if (!result.saved) {
         if (DbErrorText::saysAnswerLost(result.error))
             store.keepCopies();   // the stored rows may name them
-        const QString ad = result.failedId == 0
-            ? QString()
-            : result.failedTitle.isEmpty() ? QString::number(result.failedId)
-                                           : QStringLiteral("%1 (%2)").arg(result.failedTitle, QString::number(result.failedId));
-        return failSave(ad.isEmpty() ? tr("Datensatz konnte nicht gespeichert werden.")
-                                     : tr("Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein "
-                                          "Fehler auf.")
-                                           .arg(ad),
-                        result.error);
+        // The edit is one change: it failed as a whole. An ad is named only
+        // where the database refused that ad's own statement.
+        QString text = tr("Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.");
+        if (result.failedId != 0) {
+            const QString ad = result.failedTitle.isEmpty()
+                ? QString::number(result.failedId)
+                : QStringLiteral("%1 (%2)").arg(result.failedTitle, QString::number(result.failedId));
+            text += QLatin1Char(' ') + tr("Die Datenbank hat die Änderung der Anzeige %1 abgelehnt.").arg(ad);
+        }
+        return failSave(text, result.error);
     }
+    return finishBulk(result, store);
+}
+
+bool AddItem::finishBulk(const BulkItemEdit::Result &result, PictureStore &store)
+{
     store.keepCopies();
     if (!result.vanished.isEmpty()) {
         QStringList gone;
@@ -325,4 +337,70 @@ bool AddItem::saveBulk()
         showMessage(this, AdHold::leftAloneMessage(result.held.size()), 1);
     finish(QDialog::Accepted);
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// A bulk edit whose COMMIT got no answer
+
+bool AddItem::settleBulk(const BulkItemEdit::Result &result, PictureStore &store)
+{
+    m_bulkUnconfirmed = result.mark;
+    m_bulkPending = true;
+    switch (BulkItemEdit::lookUp(db, m_bulkUnconfirmed)) {
+    case BulkItemEdit::Found::Stored:
+        m_bulkPending = false;
+        return finishBulk(result, store);
+    case BulkItemEdit::Found::NotStored:
+        m_bulkPending = false;
+        showMessage(this,
+                    tr("Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; "
+                       "nachgesehen: die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde "
+                       "geändert. Deine Eingaben bleiben in diesem Fenster, speichere erneut."),
+                    2);
+        return false;
+    case BulkItemEdit::Found::Unknown:
+        break;
+    }
+    // The stored rows may name the picture copies.
+    store.keepCopies();
+    showMessage(this,
+                DbErrorText::withDriverText(
+                    DbErrorText::answerLost() + QLatin1Char(' ')
+                        + tr("Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst "
+                             "nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt."),
+                    db->lastError),
+                1);
+    return false;
+}
+
+bool AddItem::checkBulkUnconfirmed(bool relativePrice, bool *done)
+{
+    *done = false;
+    if (!m_bulkPending)
+        return true;
+    switch (BulkItemEdit::lookUp(db, m_bulkUnconfirmed)) {
+    case BulkItemEdit::Found::Unknown:
+        showMessage(this,
+                    DbErrorText::withDriverText(
+                        DbErrorText::answerLost() + QLatin1Char(' ')
+                            + tr("Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine "
+                                 "Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in "
+                                 "diesem Fenster, versuche es gleich noch einmal."),
+                        db->lastError),
+                    1);
+        return false;
+    case BulkItemEdit::Found::NotStored:
+        m_bulkPending = false;
+        return true;
+    case BulkItemEdit::Found::Stored:
+        break;
+    }
+    m_bulkPending = false;
+    // A price changed by an amount or a percentage stood once: not again.
+    // Other changes are written once more, to the same values.
+    if (!relativePrice)
+        return true;
+    finish(QDialog::Accepted);
+    *done = true;
+    return false;
 }

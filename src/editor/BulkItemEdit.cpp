@@ -3,6 +3,7 @@
 #include "EditorSql.h"
 #include "ItemChangeLog.h"
 #include "db/AdHold.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -33,6 +34,17 @@ void BulkItemEdit::setPlatformChanges(const PlatformRowStore::Changes &shpock,
     m_willhaben = willhaben;
 }
 
+namespace {
+
+// The history note every edited ad gets; its row marks an edit whose
+// COMMIT got no answer.
+QString editNote()
+{
+    return QCoreApplication::translate("AddItem", "wurde gebündelt geändert");
+}
+
+} // namespace
+
 struct BulkItemEdit::Batch
 {
     QList<qint64> ids;
@@ -61,6 +73,7 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
         }
     }
 
+    m_lastEdited = 0;
     FolderTransaction transaction(m_db);
     if (!transaction.isOpen()) {
         // Without it every batch would stand on its own: nothing is written.
@@ -73,6 +86,9 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
         batch.ids = unique.mid(first, m_batchSize);
         bool ok = savepoint("SAVEPOINT bulk_edit_batch") && editBatch(batch);
         QString error = m_db->lastError;
+        int errorCode = m_db->lastErrorCode();
+        // A single ad's own statement failed, not the batch or the session.
+        bool isolated = !ok && batch.ids.size() == 1;
         // Undone to its start, the batch is edited again ad by ad, which
         // finds the ad it failed on.
         if (!ok && batch.ids.size() > 1 && savepoint("ROLLBACK TO SAVEPOINT bulk_edit_batch")) {
@@ -84,6 +100,8 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
                 if (!editBatch(one)) {
                     ok = false;
                     error = m_db->lastError;
+                    errorCode = m_db->lastErrorCode();
+                    isolated = true;
                     batch = one;
                     break;
                 }
@@ -99,12 +117,15 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
         }
         if (!ok) {
             transaction.rollback();
-            result.failedId = batch.ids.first();
             result.error = error;
-            const QList<QVariantMap> rows = EditorSql::select(
-                m_db, QStringLiteral("SELECT title FROM items WHERE id = ?"), { result.failedId });
-            if (!rows.isEmpty())
-                result.failedTitle = rows.first().value(QStringLiteral("title")).toString();
+            // A lost session is no fault of the ad it was writing.
+            if (isolated && !DbErrorText::isConnectionLoss(errorCode, error)) {
+                result.failedId = batch.ids.first();
+                const QList<QVariantMap> rows = EditorSql::select(
+                    m_db, QStringLiteral("SELECT title FROM items WHERE id = ?"), { result.failedId });
+                if (!rows.isEmpty())
+                    result.failedTitle = rows.first().value(QStringLiteral("title")).toString();
+            }
             return result;
         }
         result.vanished << batch.vanished;
@@ -120,14 +141,50 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
             }
         }
     }
+    if (m_lastEdited != 0) {
+        // The newest note of the last ad is this edit's: written in this
+        // transaction, it stands exactly when the edit does.
+        bool read = false;
+        const QList<QVariantMap> rows = EditorSql::select(
+            m_db, QStringLiteral("SELECT MAX(id) AS id FROM whatwedo WHERE dbid = ? AND infotext = ?"),
+            { m_lastEdited, editNote() }, &read);
+        const qint64 noted = rows.value(0).value(QStringLiteral("id")).toLongLong();
+        if (!read || noted <= 0) {
+            const QString error = m_db->lastError;
+            transaction.rollback();
+            result.error = error.isEmpty() ? transaction.reason() : error;
+            result.vanished.clear();
+            result.held.clear();
+            return result;
+        }
+        result.mark = { noted, m_lastEdited, editNote() };
+    }
     if (!transaction.commit()) {
         result.error = transaction.reason();
-        result.vanished.clear();
-        result.held.clear();
+        result.answerLost = transaction.answerLost();
+        if (!result.answerLost) {
+            result.vanished.clear();
+            result.held.clear();
+        }
         return result;
     }
     result.saved = true;
     return result;
+}
+
+BulkItemEdit::Found BulkItemEdit::lookUp(Dbfunc *db, const Mark &mark)
+{
+    if (mark.historyId == 0)
+        return Found::Stored;   // nothing was written
+    if (!db)
+        return Found::Unknown;
+    bool ok = false;
+    const QList<QVariantMap> rows = EditorSql::select(
+        db, QStringLiteral("SELECT id FROM whatwedo WHERE id = ? AND dbid = ? AND infotext = ?") + FolderSql::settledRead(db),
+        { mark.historyId, mark.itemId, mark.text }, &ok);
+    if (!ok)
+        return Found::Unknown;
+    return rows.isEmpty() ? Found::NotStored : Found::Stored;
 }
 
 bool BulkItemEdit::savepoint(const char *statement)
@@ -238,7 +295,7 @@ bool BulkItemEdit::editBatch(Batch &batch)
         const ItemChangeLog::ItemUpdate update =
             ItemChangeLog::describeItemUpdate(before.value(id), after.value(id), true, m_pictures, true);
         history[id] = update.texts;
-        history[id] << QCoreApplication::translate("AddItem", "wurde gebündelt geändert");
+        history[id] << editNote();
         if (update.generalChanged)
             contentChanged << id;
         for (const QString &mark : update.marks)
@@ -262,5 +319,9 @@ bool BulkItemEdit::editBatch(Batch &batch)
         for (const QString &text : history.value(id))
             entries << qMakePair(id, text);
     }
-    return log.addAll(entries);
+    if (!log.addAll(entries))
+        return false;
+    if (!edited.isEmpty())
+        m_lastEdited = edited.last();
+    return true;
 }

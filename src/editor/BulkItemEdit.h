@@ -22,8 +22,12 @@ class Dbfunc;
 // shpock and willhaben.at rows take the changes of their tabs.
 //
 // Ads that no longer exist, and ads held for the publishing worker, are
-// skipped and reported; a failing statement
-// rolls everything back and names the ad it failed on.
+// skipped and reported; a failing statement rolls everything back and,
+// when the database refused one ad's statement, names that ad.
+//
+// When the answer to the COMMIT is lost, the edit may stand: the result
+// carries a mark (one history row the transaction wrote), and lookUp()
+// tells later whether the edit stood, so it is never applied twice.
 //
 // The ads are edited in batches, each with a few statements over all its
 // ads (the shared database answers each statement over the network). When
@@ -34,11 +38,25 @@ class BulkItemEdit
 public:
     using Assignment = QPair<QString, QVariant>; // fixed column name, value
 
+    // One history row of an edit whose COMMIT got no answer: present once
+    // the edit stood.
+    struct Mark
+    {
+        qint64 historyId = 0;
+        qint64 itemId = 0;
+        QString text;
+    };
+    enum class Found { Stored, NotStored, Unknown };
+
     struct Result
     {
         bool saved = false;
         bool cancelled = false;
-        qint64 failedId = 0;     // the ad whose statement failed
+        // The COMMIT was sent and its answer lost: saved is false, but what
+        // mark names may stand (vanished and held as if it did).
+        bool answerLost = false;
+        Mark mark;               // no historyId: the edit wrote nothing
+        qint64 failedId = 0;     // the ad whose statement the database refused
         QString failedTitle;
         QString error;           // the database's text
         QList<qint64> vanished;  // ids without a row, skipped
@@ -64,6 +82,10 @@ public:
 
     Result run(const QList<qint64> &ids);
 
+    // Whether the edit of mark stood; read as settled (after the earlier
+    // session's transaction ended). A mark without a history row stood.
+    static Found lookUp(Dbfunc *db, const Mark &mark);
+
 private:
     struct Batch;
     bool editBatch(Batch &batch);
@@ -78,4 +100,5 @@ private:
     int m_pictures = 20;
     std::function<bool(int, int)> m_progress;
     int m_batchSize = 200;
+    qint64 m_lastEdited = 0;   // the last ad whose history was written
 };

@@ -4,6 +4,7 @@
 #include "HtmlCell.h"
 
 #include "common/CsvWriter.h"
+#include "common/HtmlPlainText.h"
 #include "common/HttpHelpers.h"
 #include "common/PriceHelpers.h"
 #include "common/TextBetween.h"
@@ -20,7 +21,6 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QDebug>
-#include <QTextDocument>
 
 #include <algorithm>
 
@@ -135,11 +135,11 @@ QString CsvImportRun::planningText(const QString &text)
 
 QString CsvImportRun::cleanDescription(QString text, bool stripAttributes, bool removeHtml)
 {
-    QTextDocument document;
+    HtmlPlainText document;
     return cleanDescription(std::move(text), stripAttributes, removeHtml, document);
 }
 
-QString CsvImportRun::cleanDescription(QString text, bool stripAttributes, bool removeHtml, QTextDocument &document)
+QString CsvImportRun::cleanDescription(QString text, bool stripAttributes, bool removeHtml, HtmlPlainText &document)
 {
     text.remove(QStringLiteral("%0d%0a"));
     if (stripAttributes) {
@@ -156,8 +156,7 @@ QString CsvImportRun::cleanRowDescription(const QString &text, bool stripAttribu
     if (!m_document) {
         // One document for every row: building one costs as much as the
         // conversion of a short text.
-        m_document = std::make_unique<QTextDocument>();
-        m_document->setUndoRedoEnabled(false);
+        m_document = std::make_unique<HtmlPlainText>();
     }
     return cleanDescription(text, stripAttributes, m_settings.removeHtml, *m_document);
 }

@@ -17,7 +17,7 @@
 class Dbfunc;
 class FolderTransaction;
 class QSqlQuery;
-class QTextDocument;
+class HtmlPlainText;
 
 // What the import dialog hands to one run.
 struct CsvImportSettings
@@ -112,7 +112,7 @@ public:
     // Description cleaning of an insert (attributes removed) or an update;
     // removeHtml turns only text that holds markup into plain text.
     static QString cleanDescription(QString text, bool stripAttributes, bool removeHtml);
-    static QString cleanDescription(QString text, bool stripAttributes, bool removeHtml, QTextDocument &document);
+    static QString cleanDescription(QString text, bool stripAttributes, bool removeHtml, HtmlPlainText &document);
 
 private:
     struct Batch
@@ -229,7 +229,7 @@ private:
     int m_rowWrites = 0;
     LastStatement m_keyRead;   // shape: the number of keys
     LastStatement m_insertStatement;
-    std::unique_ptr<QTextDocument> m_document;
+    std::unique_ptr<HtmlPlainText> m_document;
 
     Dbfunc *m_db;
     CsvImportSettings m_settings;

@@ -1,9 +1,10 @@
 #include "HtmlCell.h"
 
+#include "common/HtmlPlainText.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTextDocument>
 #include <QVector>
 
 namespace {
@@ -173,7 +174,7 @@ bool HtmlCell::holdsMarkup(const QString &text)
     return false;
 }
 
-QString HtmlCell::toPlainText(const QString &html, QTextDocument &document)
+QString HtmlCell::toPlainText(const QString &html, HtmlPlainText &document)
 {
     QString text = html;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -194,6 +195,5 @@ QString HtmlCell::toPlainText(const QString &html, QTextDocument &document)
         const Piece *after = i + 1 < list.size() ? &list.at(i + 1) : nullptr;
         prepared += textRun(piece.text, before, after, pre > 0);
     }
-    document.setHtml(prepared);
-    return document.toPlainText();
+    return document.convert(prepared);
 }

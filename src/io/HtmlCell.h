@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QTextDocument;
+class HtmlPlainText;
 
 // The markup of a description cell of an imported file. A tag counts only
 // when it is one: a closing tag of an HTML element, or an element's opening
@@ -17,5 +17,5 @@ public:
     // The text as a rich-text document shows it, as plain text. The line
     // breaks of the text stay (beside a block element's tag they are only
     // layout and go), and what only looks like a tag stays as it is.
-    static QString toPlainText(const QString &html, QTextDocument &document);
+    static QString toPlainText(const QString &html, HtmlPlainText &document);
 };

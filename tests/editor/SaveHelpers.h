@@ -3,13 +3,19 @@
 // Small helpers of the save tests: rows read back, failing statements on
 // both engines, picture files. Header-only.
 
+#include "AnswerDropRelay.h"
 #include "EditorFixture.h"
 
+#include "editor/AddItem.h"
+#include "db/MySqlSettings.h"
 #include "editor/EditorSql.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTest>
+
+#include <memory>
 
 namespace SaveHelpers {
 
@@ -78,6 +84,50 @@ inline QString writePicture(const QString &path)
 inline QStringList files(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A connection of the editor's to the fixture's server through relay.
+inline std::unique_ptr<Dbfunc> relayedConnection(EditorFixture &f, const AnswerDropRelay &relay)
+{
+    MySqlSettings relayed = f.env.mysqlSettings();
+    relayed.port = relay.port();
+    relayed.publish();
+    return std::make_unique<Dbfunc>(QStringLiteral("relayed"));
+}
+
+// OK with the answer to the save's COMMIT lost on the way back. With
+// serverAway the look-up right after cannot reach the server either: what
+// the window shows then is kept, and OK (with "Ja" to a question) is
+// pressed again, once the reconnect's wait has passed, until the window
+// closes.
+struct LostCommit
+{
+    bool dropped = false;   // exactly the COMMIT's answer was lost
+    bool stayed = false;    // the window stayed after the first OK
+    int shown = 0;          // messages shown up to then
+    QString text;           // the last of them
+};
+
+inline LostCommit acceptWithCommitLost(AddItem &editor, AnswerDropRelay &relay, bool serverAway,
+                                       MessageBoxRecorder &messages)
+{
+    LostCommit lost;
+    relay.dropNextCommit();
+    relay.refuseNewClients(serverAway);
+    editor.accept();
+    lost.dropped = relay.dropped() == 1;
+    if (!serverAway)
+        return lost;
+    lost.stayed = editor.result() != int(QDialog::Accepted);
+    lost.shown = messages.count();
+    lost.text = lost.shown > 0 ? messages.last().text : QString();
+    relay.refuseNewClients(false);
+    for (int i = 0; i < 20 && editor.result() != int(QDialog::Accepted); ++i) {
+        QTest::qWait(400);
+        messages.answerNext(true);
+        editor.accept();
+    }
+    return lost;
 }
 
 } // namespace SaveHelpers

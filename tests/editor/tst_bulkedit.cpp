@@ -1,9 +1,12 @@
+#include "AnswerDropRelay.h"
 #include "EditorFixture.h"
+#include "LockedSessionKiller.h"
 #include "SaveHelpers.h"
 
 #include "categories/Categories.h"
 #include "common/Clock.h"
 #include "db/AdHold.h"
+#include "db/MySqlSettings.h"
 #include "editor/AddItem.h"
 #include "editor/BulkItemEdit.h"
 #include "editor/PictureWidget.h"
@@ -12,7 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace SaveHelpers;
@@ -46,6 +51,10 @@ private slots:
     void adRemovedBetweenBatchesIsSkipped_data();
     void adRemovedBetweenBatchesIsSkipped();
     void adSelectedTwiceIsEditedOnce();
+    void lostCommitAnswerIsLookedUp_data();
+    void lostCommitAnswerIsLookedUp();
+    void lostSessionBlamesNoAd();
+    void noChangeEntriesFit();
 
 private:
     static void type(QWidget *field, const QString &text);
@@ -110,7 +119,7 @@ void TestBulkEdit::changesEveryAdOnce()
     QCOMPARE(f.messages.last().title, QStringLiteral("Gebündelt bearbeiten"));
     QCOMPARE(f.messages.last().text, QStringLiteral("Die folgenden Änderungen werden durchgeführt:\n\n"
                                                     "Markierung: Rot\nPreisänderung: +10%\n"
-                                                    "Bild 1 auf: 20240307140509_NeuBild.jpg\n\nWeiter machen?"));
+                                                    "Bild 1 auf: 20240307140509_NeuBild.jpg\n\nWeitermachen?"));
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     const int prices[] = { 11, 22, 28 };
     for (int i = 0; i < 3; ++i) {
@@ -189,8 +198,9 @@ void TestBulkEdit::failureRollsBackAndNamesTheAd()
     QCOMPARE(f.messages.count(), 3);
     QCOMPARE(f.messages.last().kind, 2);
     QVERIFY2(f.messages.last().text.startsWith(
-                 QStringLiteral("Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige Zweite (%1) trat ein "
-                                "Fehler auf.\n\nMeldung der Datenbank: ")
+                 QStringLiteral("Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde "
+                                "geändert. Die Datenbank hat die Änderung der Anzeige Zweite (%1) abgelehnt.\n\n"
+                                "Meldung der Datenbank: ")
                      .arg(b)),
              qPrintable(f.messages.last().text));
     QVERIFY(editor.result() != int(QDialog::Accepted));
@@ -262,7 +272,7 @@ void TestBulkEdit::contactRemovalAndTexts()
              QStringLiteral("Die folgenden Änderungen werden durchgeführt:\n\nDer Anzeigentyp: Ich biete an\n"
                             "Das eBay Kleinanzeigen Konto auf Kl ändern\nAdresse wird entfernt\nDie SKU auf S-1\n"
                             "Die automatische Verlängerung deaktivieren\n"
-                            "Die Plattform eBay Kleinanzeigen deaktivieren\n\nWeiter machen?"));
+                            "Die Plattform eBay Kleinanzeigen deaktivieren\n\nWeitermachen?"));
     for (int id : { a, b }) {
         const QVariantMap row = item(f.db.get(), id);
         QCOMPARE(row.value("myname").toString(), QString());
@@ -312,7 +322,7 @@ void TestBulkEdit::laterPicturesMarkTheUpload()
     f.messages.answerNext(true);
     editor.accept();
     QCOMPARE(f.messages.shown.first().text,
-             QStringLiteral("Die folgenden Änderungen werden durchgeführt:\n\nBild 25 auf: p25.jpg\n\nWeiter machen?"));
+             QStringLiteral("Die folgenden Änderungen werden durchgeführt:\n\nBild 25 auf: p25.jpg\n\nWeitermachen?"));
     for (int id : { a, b }) {
         QCOMPARE(item(f.db.get(), id).value("image25").toString(), QStringLiteral("p25.jpg"));
         QCOMPARE(item(f.db.get(), id).value("do_update_ebay").toInt(), 1);
@@ -480,6 +490,126 @@ void TestBulkEdit::adSelectedTwiceIsEditedOnce()
     QCOMPARE(item(f.db.get(), int(ids[0])).value("price").toInt(), 15);
     QCOMPARE(history(f.db.get(), int(ids[0])), QStringList({ "Preis wurde geändert", "wurde gebündelt geändert" }));
     QCOMPARE(count(f.db.get(), QStringLiteral("ip_items_platforms")), 5);
+}
+
+void TestBulkEdit::lostCommitAnswerIsLookedUp_data()
+{
+    QTest::addColumn<bool>("serverAway");   // for the look-up right after
+    QTest::newRow("looked up at once") << false;
+    QTest::newRow("OK again") << true;
+}
+
+// "+20 %" on three ads; the answer to the edit's COMMIT is lost on the way
+// back, the server stored it. The editor looks it up: found, the edit is
+// done. When it cannot look yet, the seller reads that the outcome is
+// unknown and the window stays; OK (and "Ja") again looks first and never
+// applies the percentage a second time.
+void TestBulkEdit::lostCommitAnswerIsLookedUp()
+{
+    QFETCH(bool, serverAway);
+    KV_REQUIRE_MARIADB();
+    EditorFixture f(QStringLiteral("mysql"));
+    QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database");
+    f.addAllAccounts();
+    const QList<int> ids = { f.addItem({ { "price", 100 } }), f.addItem({ { "price", 200 } }),
+                             f.addItem({ { "price", 50 } }) };
+    AnswerDropRelay relay(f.env.mysqlSettings().port);
+    QVERIFY(relay.port() > 0);
+    const std::unique_ptr<Dbfunc> relayed = relayedConnection(f, relay);
+    Dbfunc &db = *relayed;
+    QVERIFY2(db.isOpen(), qPrintable(db.lastError));
+
+    QStringList selected;
+    for (int id : ids)
+        selected << QString::number(id);
+    AddItem editor(&db, 4, nullptr, selected, false);
+    type(editor.ui->price, QStringLiteral("+20%"));
+    f.messages.answerNext(true);
+    const LostCommit lost = acceptWithCommitLost(editor, relay, serverAway, f.messages);
+    QVERIFY(lost.dropped);
+    if (serverAway) {
+        QVERIFY2(lost.text.contains(QStringLiteral("ist unbekannt")) && lost.text.contains(QStringLiteral("zuerst nach"))
+                     && !lost.text.contains(QStringLiteral("nicht gespeichert")),
+                 qPrintable(lost.text));
+        QVERIFY(lost.stayed);
+    }
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    const int prices[] = { 120, 240, 60 };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(item(f.db.get(), ids[i]).value("price").toInt(), prices[i]);
+        QCOMPARE(history(f.db.get(), ids[i]), QStringList({ "Preis wurde geändert", "wurde gebündelt geändert" }));
+    }
+    for (const auto &m : f.messages.shown)
+        QVERIFY2(!m.text.contains(QStringLiteral("nicht gespeichert")), qPrintable(m.text));
+}
+
+// The session is lost half-way (the update waits for a row lock of the
+// second ad and is killed): the edit failed as a whole, and no ad is named
+// as if its own statement had been refused.
+void TestBulkEdit::lostSessionBlamesNoAd()
+{
+    KV_REQUIRE_MARIADB();
+    EditorFixture f(QStringLiteral("mysql"));
+    QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database");
+    f.addAllAccounts();
+    const QList<int> ids = { f.addItem({ { "title", "Erste" }, { "price", 10 } }),
+                             f.addItem({ { "title", "Zweite" }, { "price", 20 } }),
+                             f.addItem({ { "title", "Dritte" }, { "price", 30 } }) };
+    AddItem editor(f.db.get(), 4, nullptr,
+                   { QString::number(ids[0]), QString::number(ids[1]), QString::number(ids[2]) }, false);
+    type(editor.ui->price, QStringLiteral("+5"));
+    f.messages.answerNext(true);
+    {
+        LockedSessionKiller killer(f.db->database,
+                                   QStringLiteral("SELECT id FROM items WHERE id=%1 FOR UPDATE").arg(ids[1]),
+                                   f.db->selectValue(QStringLiteral("SELECT CONNECTION_ID()")));
+        QVERIFY(killer.isHolding());
+        editor.accept();
+    }
+    QVERIFY(editor.result() != int(QDialog::Accepted));
+    const QString text = f.messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen "
+                                            "wurde geändert.")),
+             qPrintable(text));
+    for (const char *title : { "Erste", "Zweite", "Dritte" })
+        QVERIFY2(!text.contains(QLatin1String(title)), qPrintable(text));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(item(f.db.get(), ids[i]).value("price").toInt(), 10 * (i + 1));
+}
+
+// The bulk editor's "no change" entries are shown whole.
+void TestBulkEdit::noChangeEntriesFit()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    const int a = f.addItem({}), b = f.addItem({});
+    AddItem editor(f.db.get(), 4, nullptr, { QString::number(a), QString::number(b) }, false);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QSet<QString> checked;
+    const auto checkShown = [&] {
+        for (QComboBox *box : editor.findChildren<QComboBox *>()) {
+            if (!box->isVisible() || box->count() == 0 || !box->itemText(0).contains(QStringLiteral("Änderung")))
+                continue;
+            checked << box->objectName();
+            // Wide enough for the longest entry, as the box itself asks.
+            QVERIFY2(box->width() >= box->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 < %3")
+                                    .arg(box->objectName())
+                                    .arg(box->width())
+                                    .arg(box->sizeHint().width())));
+        }
+    };
+    checkShown();
+    for (QTabWidget *tabs : editor.findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            checkShown();
+        }
+    }
+    QVERIFY2(checked.contains(QStringLiteral("adtype")) && checked.size() >= 3,
+             qPrintable(QStringList(checked.values()).join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestBulkEdit)

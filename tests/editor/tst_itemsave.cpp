@@ -620,10 +620,8 @@ void TestItemSave::lostCommitAnswerIsLookedUp()
     const int id = newAd ? 0 : f.addItem({ { "desc", "Alt" }, { "price", 100 } });
     AnswerDropRelay relay(f.env.mysqlSettings().port);
     QVERIFY(relay.port() > 0);
-    MySqlSettings relayed = f.env.mysqlSettings();
-    relayed.port = relay.port();
-    relayed.publish();
-    Dbfunc db(QStringLiteral("relayed"));
+    const std::unique_ptr<Dbfunc> relayed = relayedConnection(f, relay);
+    Dbfunc &db = *relayed;
     QVERIFY2(db.isOpen(), qPrintable(db.lastError));
 
     AddItem editor(&db, -10, nullptr, newAd ? QStringList() : QStringList{ QString::number(id) }, false);
@@ -631,23 +629,15 @@ void TestItemSave::lostCommitAnswerIsLookedUp()
     if (!newAd)
         editor.ui->price->setText(QStringLiteral("+20"));   // must not count twice
     QSignalSpy created(&editor, &AddItem::neueanzeige);
-    relay.dropNextCommit();
-    relay.refuseNewClients(serverAway);
-    editor.accept();
-    QCOMPARE(relay.dropped(), 1);
+    const LostCommit lost = acceptWithCommitLost(editor, relay, serverAway, f.messages);
+    QVERIFY(lost.dropped);
     if (serverAway) {
-        QCOMPARE(f.messages.count(), 1);
-        const QString text = f.messages.last().text;
-        QVERIFY2(text.contains(QStringLiteral("ist unbekannt")) && !text.contains(QStringLiteral("nicht gespeichert werden"))
-                     && !text.contains(QStringLiteral("speichere erneut")),
-                 qPrintable(text));
-        QVERIFY(editor.result() != int(QDialog::Accepted));
-        relay.refuseNewClients(false);
-        // OK again (once the reconnect's wait has passed).
-        for (int i = 0; i < 20 && editor.result() != int(QDialog::Accepted); ++i) {
-            QTest::qWait(400);
-            editor.accept();
-        }
+        QCOMPARE(lost.shown, 1);
+        QVERIFY2(lost.text.contains(QStringLiteral("ist unbekannt"))
+                     && !lost.text.contains(QStringLiteral("nicht gespeichert werden"))
+                     && !lost.text.contains(QStringLiteral("speichere erneut")),
+                 qPrintable(lost.text));
+        QVERIFY(lost.stayed);
     }
     for (const auto &m : f.messages.shown)
         QVERIFY2(!m.text.contains(QStringLiteral("nicht gespeichert werden")), qPrintable(m.text));

@@ -1,3 +1,4 @@
+#include "BaitFiles.h"
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
 #include "StoredAccount.h"
@@ -722,6 +723,33 @@ private slots:
         QFETCH(QString, cleaned);
         QCOMPARE(CsvImportRun::cleanDescription(text, false, true), cleaned);
         QCOMPARE(CsvImportRun::cleanDescription(text, false, false), text);
+    }
+
+    // "HTML entfernen" on cells whose markup names a style sheet on the
+    // drive and a named pipe: the import ends, the text comes out, and
+    // neither is opened.
+    void htmlOpensNothingItNames()
+    {
+        BaitFiles bait;
+        QVERIFY(bait.isValid());
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const QByteArray pipe = QFile::encodeName(bait.pipe()), file = QFile::encodeName(bait.file());
+        const QByteArray csv = "title;desc\n"
+                               "Rad;\"<style>@import '" + pipe + "';</style><p>Gut erhalten</p>\"\n"
+                               "Tisch;\"<link rel='stylesheet' type='text/css' href='" + file + "'/><style>@import url(file://" + file
+            + ");</style><p>Wie neu</p>\"\n";
+        auto dialog = openImport(writeCsv(env.dataDir(), "stil.csv", csv), true);
+        child<QCheckBox>(*dialog, "RemoveHtml")->setChecked(true);
+        chooseAccount(*dialog, *db);
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT `desc` FROM items ORDER BY title"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).value("desc").toString(), QStringLiteral("Gut erhalten"));
+        QCOMPARE(rows.at(1).value("desc").toString(), QStringLiteral("Wie neu"));
+        QCOMPARE(bait.opened(), QStringList());
     }
 
     // OK refuses a file it cannot import, with a German reason; nothing is

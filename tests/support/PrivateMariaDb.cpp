@@ -29,6 +29,10 @@ int freePort()
 
 PrivateMariaDb *PrivateMariaDb::shared(QString *error)
 {
+    // Qt's list of connections must outlive the server, whose end removes
+    // its connection: made first, it is destroyed last.
+    static const bool connectionsFirst = QSqlDatabase::contains(kAdminConnection);
+    Q_UNUSED(connectionsFirst)
     static std::unique_ptr<PrivateMariaDb> server;
     static QString failure;
     if (!server && failure.isEmpty()) {
@@ -89,12 +93,13 @@ bool PrivateMariaDb::start()
     m_server->setProcessChannelMode(QProcess::MergedChannels);
     m_server->setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")), QIODevice::Append);
     m_server->start(QStringLiteral("mariadbd"),
-                    { QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
+                    QStringList{ QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
                       QStringLiteral("--socket=") + m_dir.filePath(QStringLiteral("mysql.sock")),
                       QStringLiteral("--tmpdir=") + m_dir.filePath(QStringLiteral("tmp")),
                       QStringLiteral("--port=") + QString::number(m_port), QStringLiteral("--bind-address=127.0.0.1"),
                       QStringLiteral("--user=root"), QStringLiteral("--skip-name-resolve"),
-                      QStringLiteral("--innodb-buffer-pool-size=32M"), QStringLiteral("--character-set-server=latin1") });
+                      QStringLiteral("--innodb-buffer-pool-size=32M"), QStringLiteral("--character-set-server=latin1") }
+                        + m_options);
     if (!m_server->waitForStarted(10000))
         return false;
     QElapsedTimer clock;

@@ -11,6 +11,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -31,6 +32,8 @@ public:
     bool stop();
     // Starts it again on the same port and data; waits until it answers.
     bool start();
+    // Further server options from the next start on (as "--ssl-cert=…").
+    void setServerOptions(const QStringList &options) { m_options = options; }
     void pause();
     void resume();
     int port() const { return m_port; }
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<QProcess> m_server;
     int m_port = 0;
     int m_databases = 0;
+    QStringList m_options;
 };
 
 #define KV_REQUIRE_PRIVATE_MARIADB(var)                                                       \

@@ -8,6 +8,7 @@
 #include "platforms/ApiRequest.h"
 
 #include "common/AppProperties.h"
+#include "common/HtmlPlainText.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
 #include "db/Dbfunc.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTextDocument>
 
 namespace {
 
@@ -90,9 +90,7 @@ QString Api_MarktDe::plainDescription(const QString &description)
             desc.replace(start, element.size(), target);
         }
     }
-    QTextDocument document;
-    document.setHtml(desc);
-    desc = document.toPlainText();
+    desc = HtmlPlainText::of(desc);
     desc.replace(QLatin1String("[ul]"), QLatin1String("\n\n"));
     desc.replace(QLatin1String("[/ul]"), QLatin1String("\n\n"));
     desc.replace(QLatin1String("[li]"), QLatin1String("\n"));

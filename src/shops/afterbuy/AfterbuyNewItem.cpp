@@ -7,6 +7,7 @@
 #include "shops/ShopPicture.h"
 #include "shops/Shopware.h"
 
+#include "common/HtmlPlainText.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
 #include "common/PriceHelpers.h"
@@ -16,7 +17,6 @@
 #include "db/ShopInterface.h"
 
 #include <QDebug>
-#include <QTextDocument>
 
 namespace {
 
@@ -36,9 +36,7 @@ QString AfterbuyNewItem::descriptionOf(const AfterbuyProduct &product, int descr
         return product.shortDescription.left(kMaxDescription);
     QString text = product.description;
     if (AfterbuyReplies::looksLikeHtml(text)) {
-        QTextDocument document;
-        document.setHtml(text);
-        text = document.toPlainText();
+        text = HtmlPlainText::of(text);
     }
     return text.left(kMaxDescription);
 }

@@ -10,6 +10,7 @@
 #include "shops/Shopware.h"
 
 #include "common/Clock.h"
+#include "common/HtmlPlainText.h"
 #include "common/JsonNumbers.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
@@ -17,7 +18,6 @@
 
 #include <QDebug>
 #include <QJsonArray>
-#include <QTextDocument>
 
 PlentyArticleImport::PlentyArticleImport(Shopware &worker, Dbfunc &db, const ShopTargetAccounts &targets)
     : m_worker(worker)
@@ -165,9 +165,7 @@ void PlentyArticleImport::mainTexts(const QJsonObject &article, PlentyVariationC
     if (description.contains(QLatin1String("</"))) {
         description.replace(QStringLiteral("<li>"), QStringLiteral("<li> - "));
         description.replace(QStringLiteral("<tr"), QStringLiteral("<br/><tr"));
-        QTextDocument document;
-        document.setHtml(description);
-        description = document.toPlainText();
+        description = HtmlPlainText::of(description);
         description.replace(QStringLiteral("\r \r "), QStringLiteral("\r\r"));
         description.replace(QStringLiteral("\n \n "), QStringLiteral("\n\n"));
         description.replace(QStringLiteral("\r\n \r\n "), QStringLiteral("\r\n\r\n"));

@@ -4,6 +4,7 @@
 #include "shops/ShopPrice.h"
 #include "shops/Shopware.h"
 
+#include "common/HtmlPlainText.h"
 #include "common/JsonNumbers.h"
 #include "common/JsonOptional.h"
 #include "common/TextBetween.h"
@@ -14,7 +15,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <QUrl>
 
 #include <algorithm>
@@ -145,9 +145,7 @@ void ShopwareArticleContent::buildDescription(QString &text, const QJsonObject &
                                               const QString &optionalText)
 {
     if (!text.isEmpty()) {
-        QTextDocument document;
-        document.setHtml(text);
-        text = document.toPlainText();
+        text = HtmlPlainText::of(text);
         text.replace(QStringLiteral("\r \r "), QStringLiteral("\r\r"));
         text.replace(QStringLiteral("\n \n "), QStringLiteral("\n\n"));
         text.replace(QStringLiteral("\r\n \r\n "), QStringLiteral("\r\n\r\n"));
