@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+641"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-344"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -804,7 +804,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+235"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -826,7 +826,7 @@ Continue?</translation>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-483"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -836,13 +836,7 @@ Continue?</translation>
         <translation>If you enter 0.00 as the price, the ad is shown on shpock as &quot;Free&quot;.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
-        <source>Bitte nur voll Beträge als Preis angeben</source>
-        <translation>Please enter whole amounts only as the price</translation>
-    </message>
-    <message>
-        <location line="-16"/>
+        <location line="+11"/>
         <source>Bitte eine Beschreibung für die Anzeige angeben</source>
         <translation>Please enter a description for the ad</translation>
     </message>
@@ -903,7 +897,18 @@ Continue?</translation>
         <translation>No category has been chosen for willhaben yet</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-127"/>
+        <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
+        <translation>Waiting for the database: another workstation holds this ad locked (for %1 s, at most %2 s).</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+21"/>
+        <source>Bitte nur volle Beträge als Preis angeben</source>
+        <translation>Please enter whole amounts only as the price</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation>Please fill in the details for at least one platform</translation>
     </message>
@@ -918,7 +923,7 @@ Continue?</translation>
         <translation>Could not copy picture %1, please remove or replace it</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
         <translation>Your entries stay in this window. Please check in the ad list whether the change was saved before you save again.</translation>
     </message>
@@ -2577,17 +2582,17 @@ Reason: %2</translation>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+72"/>
+        <location filename="../../community/Community.cpp" line="+96"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation>The account cannot be checked, the service seems to have a problem</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Der Chat ist nicht erreichbar: der Dienst antwortet nicht. Kalvento versucht es später erneut.</source>
         <translation>The chat cannot be reached: the service does not answer. Kalvento tries again later.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Anmeldung am Chat wurde abgelehnt: %1</source>
         <translation>The chat refused the sign-in: %1</translation>
     </message>
@@ -2597,12 +2602,17 @@ Reason: %2</translation>
         <translation>The chat server cannot be reached: its address is not valid.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+59"/>
         <source>Die Verbindung zum Chat-Server wurde unterbrochen. Kalvento verbindet sich später erneut.</source>
         <translation>The connection to the chat server was lost. Kalvento connects again later.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+13"/>
+        <source>Chat nicht erreichbar</source>
+        <translation>Chat not reachable</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Privatchat</source>
         <translation>Private chat</translation>
     </message>
@@ -4734,7 +4744,7 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>oder gebe eine URL zu einem Export im CSV Format ein</source>
+        <source>oder gib eine URL zu einem Export im CSV Format ein</source>
         <translation>or enter the URL of an export in CSV format</translation>
     </message>
     <message>
@@ -5415,7 +5425,7 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+416"/>
+        <location filename="../../db/Dbfunc.cpp" line="+424"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
@@ -6849,7 +6859,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+135"/>
+        <location filename="../../db/FolderSql.cpp" line="+144"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>no connection to the database</translation>
     </message>
@@ -7236,7 +7246,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ItemListControls</name>
     <message>
-        <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
+        <location filename="../../adlist/ItemListControls.cpp" line="+30"/>
         <source>Startzeit</source>
         <translation>Start time</translation>
     </message>
@@ -7252,24 +7262,24 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location line="-373"/>
-        <location line="+373"/>
+        <location line="-380"/>
+        <location line="+380"/>
         <source>Besucher</source>
         <translation>Visitors</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-379"/>
+        <location line="+379"/>
         <source>Beobachter</source>
         <translation>Watchers</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-378"/>
         <source>Anzeigentitel</source>
         <translation>Ad title</translation>
     </message>
@@ -7287,12 +7297,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Anfragen</source>
         <translation>Enquiries</translation>
     </message>
     <message>
-        <location line="-373"/>
+        <location line="-380"/>
         <source>Startzeitplanung</source>
         <translation>Start time planning</translation>
     </message>
@@ -7458,7 +7468,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The program must be restarted for the change of view</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -7766,7 +7776,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+691"/>
+        <location filename="../MainWindowStartup.cpp" line="+689"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8555,7 +8565,7 @@ Message of the database: %1</translation>
         <translation>All ads</translation>
     </message>
     <message>
-        <location filename="../MainWindowView.cpp" line="+69"/>
+        <location filename="../MainWindowView.cpp" line="+70"/>
         <source>Das ist zu groß, kann man kaum noch lesen</source>
         <translation>That is too large, hardly readable any more</translation>
     </message>
@@ -8565,7 +8575,7 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-546"/>
+        <location filename="../MainWindowStartup.cpp" line="-547"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -8610,7 +8620,7 @@ Message of the database: %1</translation>
         <translation>Loading ad overview...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Lade Nachrichtenbereich...</source>
         <translation>Loading message centre...</translation>
     </message>
@@ -8706,7 +8716,7 @@ Message of the database: %1</translation>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+364"/>
+        <location filename="../MainWindowServices.cpp" line="+374"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
@@ -8827,12 +8837,7 @@ Please move or delete them first</translation>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
-        <translation>The data were restored temporarily, please restart %1.</translation>
-    </message>
-    <message>
-        <location line="-49"/>
+        <location line="+45"/>
         <location line="+180"/>
         <location line="+90"/>
         <source>Wiederherstellung</source>
@@ -8941,7 +8946,12 @@ Please move or delete them first</translation>
         <translation>The restore could not be scheduled for the next start: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+9"/>
+        <source>Die Daten wurden temporär wiederhergestellt, bitte starte %1 neu.</source>
+        <translation>The data were restored temporarily, please restart %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>The last restore was not completed; the program ended in the middle of it. The previous data are back in place; the unpacked backup is in %1.</translation>
     </message>
@@ -9016,18 +9026,18 @@ Nothing was changed; all tables and the data folder kept their previous content.
     </message>
     <message>
         <location line="+10"/>
-        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluß des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
+        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluss des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
         <translation>Possible duplicates are being searched for in the background; once finished, the result can be checked under Filter - Possible duplicates</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Plattformkategorien</source>
-        <translation>Platform categories</translation>
+        <location line="+8"/>
+        <source>Bei dieser Aktion werden für alle aktiven und reservierten Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
+        <translation>This action copies the categories and attributes of the templates into all active and reserved ads. The ads are then put into the outbox to be updated. Continue?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Bei dieser Aktion werden für alle aktiven und reservierte Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
-        <translation>This action copies the categories and attributes of the templates into all active and reserved ads. The ads are then put into the outbox to be updated. Continue?</translation>
+        <location line="-1"/>
+        <source>Plattformkategorien</source>
+        <translation>Platform categories</translation>
     </message>
     <message>
         <location filename="../../io/ExportAction.cpp" line="+43"/>
@@ -9061,7 +9071,7 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>Kalvento backup</translation>
     </message>
     <message>
-        <location filename="../MainWindowHelp.cpp" line="+67"/>
+        <location filename="../MainWindowHelp.cpp" line="+73"/>
         <source>Update verfügbar</source>
         <translation>Update available</translation>
     </message>
@@ -9100,6 +9110,11 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <location filename="../MainWindowActivity.cpp" line="+245"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>The database could not be read.</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowCommunity.cpp" line="+70"/>
+        <source>Chat-Anmeldung abgelehnt</source>
+        <translation>Chat log-in refused</translation>
     </message>
 </context>
 <context>
@@ -10507,6 +10522,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+338"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -10889,7 +10905,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="+289"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="-45"/>
         <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
         <translation>Best resolution: 128x128, the picture must not exceed 100kb.</translation>
     </message>
@@ -11375,7 +11391,17 @@ They may already be online on the platform named. Check there before you release
         <translation>The picture is larger than 100kb, choose another one</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+22"/>
+        <source>Das Chat-Konto wird geprüft...</source>
+        <translation>Checking the chat account...</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Das Profilbild wird hochgeladen...</source>
+        <translation>Uploading the profile picture...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Das Bild konnte nicht hochgeladen werden: %1</source>
         <translation>The picture could not be uploaded: %1</translation>
     </message>
@@ -13313,7 +13339,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesene Artikel</source>
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
@@ -14452,9 +14478,9 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../tools/UpdateCheck.cpp" line="+75"/>
-        <source>Die Suche nach Updates war nicht möglich</source>
-        <translation>Checking for updates was not possible</translation>
+        <location filename="../../tools/UpdateCheck.cpp" line="+136"/>
+        <source>Update-Suche nicht möglich</source>
+        <translation>Update check failed</translation>
     </message>
     <message>
         <location line="+7"/>

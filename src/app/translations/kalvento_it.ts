@@ -70,16 +70,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+289"/>
+        <location filename="../../db/AdWrites.cpp" line="+299"/>
         <location line="+29"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-149"/>
         <location line="+64"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare gli annunci.</translation>
     </message>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+641"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-344"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -804,7 +804,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+235"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -826,7 +826,7 @@ Continuare?</translation>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-483"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -836,13 +836,7 @@ Continuare?</translation>
         <translation>Se indichi 0,00 come prezzo, su shpock l&apos;annuncio viene mostrato come &quot;In regalo&quot;.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
-        <source>Bitte nur voll Beträge als Preis angeben</source>
-        <translation>Indica come prezzo solo importi interi</translation>
-    </message>
-    <message>
-        <location line="-16"/>
+        <location line="+11"/>
         <source>Bitte eine Beschreibung für die Anzeige angeben</source>
         <translation>Indica una descrizione per l&apos;annuncio</translation>
     </message>
@@ -903,7 +897,18 @@ Continuare?</translation>
         <translation>Non è ancora stata scelta una categoria per willhaben</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-127"/>
+        <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
+        <translation>In attesa del database: un&apos;altra postazione tiene bloccato questo annuncio (da %1 s, al massimo %2 s).</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+21"/>
+        <source>Bitte nur volle Beträge als Preis angeben</source>
+        <translation>Indica come prezzo solo importi interi</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation>Compila i dati per almeno una piattaforma</translation>
     </message>
@@ -918,7 +923,7 @@ Continuare?</translation>
         <translation>Impossibile copiare l&apos;immagine %1, rimuovila o sostituiscila</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
         <translation>I tuoi dati restano in questa finestra. Controlla nell&apos;elenco degli annunci se la modifica è stata salvata prima di salvare di nuovo.</translation>
     </message>
@@ -2577,17 +2582,17 @@ Motivo: %2</translation>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+72"/>
+        <location filename="../../community/Community.cpp" line="+96"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation>Impossibile verificare l&apos;account, il servizio sembra avere un problema</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Der Chat ist nicht erreichbar: der Dienst antwortet nicht. Kalvento versucht es später erneut.</source>
         <translation>La chat non è raggiungibile: il servizio non risponde. Kalvento riprova più tardi.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Anmeldung am Chat wurde abgelehnt: %1</source>
         <translation>La chat ha rifiutato l&apos;accesso: %1</translation>
     </message>
@@ -2597,12 +2602,17 @@ Motivo: %2</translation>
         <translation>Il server della chat non è raggiungibile: il suo indirizzo non è valido.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+59"/>
         <source>Die Verbindung zum Chat-Server wurde unterbrochen. Kalvento verbindet sich später erneut.</source>
         <translation>La connessione al server della chat si è interrotta. Kalvento si ricollega più tardi.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+13"/>
+        <source>Chat nicht erreichbar</source>
+        <translation>Chat non raggiungibile</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Privatchat</source>
         <translation>Chat privata</translation>
     </message>
@@ -4734,7 +4744,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>oder gebe eine URL zu einem Export im CSV Format ein</source>
+        <source>oder gib eine URL zu einem Export im CSV Format ein</source>
         <translation>oppure inserisci l&apos;URL di un&apos;esportazione in formato CSV</translation>
     </message>
     <message>
@@ -5415,7 +5425,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+416"/>
+        <location filename="../../db/Dbfunc.cpp" line="+424"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
@@ -6849,7 +6859,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+135"/>
+        <location filename="../../db/FolderSql.cpp" line="+144"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>nessuna connessione al database</translation>
     </message>
@@ -7236,7 +7246,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ItemListControls</name>
     <message>
-        <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
+        <location filename="../../adlist/ItemListControls.cpp" line="+30"/>
         <source>Startzeit</source>
         <translation>Ora di inizio</translation>
     </message>
@@ -7252,24 +7262,24 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Preis</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location line="-373"/>
-        <location line="+373"/>
+        <location line="-380"/>
+        <location line="+380"/>
         <source>Besucher</source>
         <translation>Visitatori</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-379"/>
+        <location line="+379"/>
         <source>Beobachter</source>
         <translation>Osservatori</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-378"/>
         <source>Anzeigentitel</source>
         <translation>Titolo annuncio</translation>
     </message>
@@ -7287,12 +7297,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Anfragen</source>
         <translation>Richieste</translation>
     </message>
     <message>
-        <location line="-373"/>
+        <location line="-380"/>
         <source>Startzeitplanung</source>
         <translation>Pianificazione ora di inizio</translation>
     </message>
@@ -7458,7 +7468,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Per cambiare la visualizzazione il programma deve essere riavviato</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -7766,7 +7776,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+691"/>
+        <location filename="../MainWindowStartup.cpp" line="+689"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -8555,7 +8565,7 @@ Messaggio del database: %1</translation>
         <translation>Tutti gli annunci</translation>
     </message>
     <message>
-        <location filename="../MainWindowView.cpp" line="+69"/>
+        <location filename="../MainWindowView.cpp" line="+70"/>
         <source>Das ist zu groß, kann man kaum noch lesen</source>
         <translation>È troppo grande, quasi illeggibile</translation>
     </message>
@@ -8565,7 +8575,7 @@ Messaggio del database: %1</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-546"/>
+        <location filename="../MainWindowStartup.cpp" line="-547"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -8610,7 +8620,7 @@ Messaggio del database: %1</translation>
         <translation>Caricamento panoramica annunci...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Lade Nachrichtenbereich...</source>
         <translation>Caricamento area messaggi...</translation>
     </message>
@@ -8706,7 +8716,7 @@ Messaggio del database: %1</translation>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+364"/>
+        <location filename="../MainWindowServices.cpp" line="+374"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
@@ -8827,12 +8837,7 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
-        <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
-    </message>
-    <message>
-        <location line="-49"/>
+        <location line="+45"/>
         <location line="+180"/>
         <location line="+90"/>
         <source>Wiederherstellung</source>
@@ -8941,7 +8946,12 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile programmare il ripristino per il prossimo avvio: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+9"/>
+        <source>Die Daten wurden temporär wiederhergestellt, bitte starte %1 neu.</source>
+        <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>L&apos;ultimo ripristino non è stato completato; il programma si è chiuso a metà. I dati precedenti sono di nuovo al loro posto; il backup estratto si trova in %1.</translation>
     </message>
@@ -9016,18 +9026,18 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
     </message>
     <message>
         <location line="+10"/>
-        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluß des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
+        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluss des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
         <translation>Si cercano possibili duplicati in background; al termine il risultato si può controllare con Filtra - Possibili duplicati</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Plattformkategorien</source>
-        <translation>Categorie delle piattaforme</translation>
+        <location line="+8"/>
+        <source>Bei dieser Aktion werden für alle aktiven und reservierten Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
+        <translation>Questa azione copia le categorie e le caratteristiche dei modelli in tutti gli annunci attivi e riservati. Gli annunci vengono poi messi in uscita per essere aggiornati. Continuare?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Bei dieser Aktion werden für alle aktiven und reservierte Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
-        <translation>Questa azione copia le categorie e le caratteristiche dei modelli in tutti gli annunci attivi e riservati. Gli annunci vengono poi messi in uscita per essere aggiornati. Continuare?</translation>
+        <location line="-1"/>
+        <source>Plattformkategorien</source>
+        <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
         <location filename="../../io/ExportAction.cpp" line="+43"/>
@@ -9061,7 +9071,7 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
         <translation>Backup di Kalvento</translation>
     </message>
     <message>
-        <location filename="../MainWindowHelp.cpp" line="+67"/>
+        <location filename="../MainWindowHelp.cpp" line="+73"/>
         <source>Update verfügbar</source>
         <translation>Aggiornamento disponibile</translation>
     </message>
@@ -9100,6 +9110,11 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <location filename="../MainWindowActivity.cpp" line="+245"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>Non è stato possibile leggere il database.</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowCommunity.cpp" line="+70"/>
+        <source>Chat-Anmeldung abgelehnt</source>
+        <translation>Accesso alla chat rifiutato</translation>
     </message>
 </context>
 <context>
@@ -10507,6 +10522,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+338"/>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
     </message>
@@ -10889,7 +10905,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="+289"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="-45"/>
         <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
         <translation>Risoluzione ottimale: 128x128, l&apos;immagine non deve superare 100kb.</translation>
     </message>
@@ -11375,7 +11391,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;immagine è più grande di 100kb, scegline un&apos;altra</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+22"/>
+        <source>Das Chat-Konto wird geprüft...</source>
+        <translation>Verifica dell&apos;account della chat...</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Das Profilbild wird hochgeladen...</source>
+        <translation>Caricamento dell&apos;immagine del profilo...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Das Bild konnte nicht hochgeladen werden: %1</source>
         <translation>Non è stato possibile caricare l&apos;immagine: %1</translation>
     </message>
@@ -13313,7 +13339,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesene Artikel</source>
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
@@ -14452,9 +14478,9 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../tools/UpdateCheck.cpp" line="+75"/>
-        <source>Die Suche nach Updates war nicht möglich</source>
-        <translation>Non è stato possibile cercare aggiornamenti</translation>
+        <location filename="../../tools/UpdateCheck.cpp" line="+136"/>
+        <source>Update-Suche nicht möglich</source>
+        <translation>Ricerca aggiornamenti non riuscita</translation>
     </message>
     <message>
         <location line="+7"/>
