@@ -5,6 +5,7 @@
 #include "ItemListQueryBuilder.h"
 #include "ItemListWidget.h"
 #include "common/MarkerColourText.h"
+#include "common/ProgramSettings.h"
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
 #include "folders/AdListState.h"
@@ -17,10 +18,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSettings>
 #include <QToolButton>
 
 namespace {
+
+// The detailed view's header state in the program's settings.
+const char kColumnsKey[] = "itemlist/columns";
 
 struct SortKey { const char *name; const char *text; int way; };
 const SortKey kSortKeys[] = {
@@ -398,6 +401,13 @@ void ItemListControls::on_actionAnzeigen_kompakt_darstellen_triggered()
     emit restartNeeded(tr("Für die Änderung der Darstellung muss das Programm neu gestartet werden"));
 }
 
+void ItemListControls::saveColumns()
+{
+    AdListState *s = list->state();
+    if (s && s->viewStyle == QLatin1String("1"))
+        programSettings().setValue(QLatin1String(kColumnsKey), list->header()->saveState());
+}
+
 void ItemListControls::setItemListHeaders()
 {
     Dbfunc *db = list->database();
@@ -441,7 +451,10 @@ void ItemListControls::setupItemList()
         detailed = new ItemDetailDelegate(list);
         list->setItemDelegate(detailed);
         connect(header, &QHeaderView::sectionClicked, this, &ItemListControls::doSortItemList);
-        header->restoreState(QSettings().value(QStringLiteral("itemlist/columns")).toByteArray());
+        header->restoreState(programSettings().value(QLatin1String(kColumnsKey)).toByteArray());
+        // A moved column is kept at once, so the order outlives a hard end
+        // too; the window saves it again when it closes.
+        connect(header, &QHeaderView::sectionMoved, this, &ItemListControls::saveColumns, Qt::UniqueConnection);
     }
 
     sort = new QMenu(list);

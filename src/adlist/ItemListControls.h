@@ -47,6 +47,9 @@ public:
     // actions (ad operations missing there are left out).
     void setupItemList();
     void setItemListHeaders();
+    // Stores the detailed view's column order and widths in the program's
+    // settings (where setupItemList reads them); nothing in the compact view.
+    void saveColumns();
 
     void setSort(int way, bool doSave = true);
     // Rebuild the own-marker entries and "markerColors_0".

@@ -253,8 +253,7 @@ void MainWindow::UpdateButtons()
         held->setEnabled(false);
 
     if (in.conversationsShown)
-        ui->statusBar->showMessage(
-            ActionState::conversationStatusText(in.conversationsTotal, in.conversationsSelected));
+        showStatusTotals(ActionState::conversationStatusText(in.conversationsTotal, in.conversationsSelected));
     else
         showItemTotals();
 }

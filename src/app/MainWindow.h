@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 
+#include <functional>
 #include <memory>
 
 #include "ClosingSteps.h"
@@ -157,6 +158,7 @@ private:
     QThread *m_communityThread = nullptr;
     class PrivateChats *m_privateChats = nullptr;
     QMenu *m_communityMenu = nullptr;
+    class QLabel *m_statusTotals = nullptr;
 
 public:
     // ---------------------------------------------------------------------
@@ -240,6 +242,9 @@ public:
     QTreeWidgetItem *findItemRow(const QString &id) const;
     void showConversations(bool load, FolderTreeItem *node);
 
+    // The splitter sizes of a first start; restoreWindowLayout, called after
+    // it, puts back what the seller arranged.
+    void applyFirstStartLayout();
     // Saved geometry, window state and splitter states.
     void restoreWindowLayout();
 
@@ -296,6 +301,10 @@ public:
     void loadMarkerFilterMenu();
     void setItemListHeaders();
     void showItemTotals();
+    // The totals of the list shown (ads or conversations): a permanent part
+    // of the status bar, which no passing message (a menu's hover tip)
+    // replaces.
+    void showStatusTotals(const QString &text);
     void setSelectionMarker(int marker);
 public slots:
     void reloadData();
@@ -344,13 +353,17 @@ public:
     // version, cannot be opened); the old data go back in place, with a
     // message. False when they could not (the program ends).
     bool undoRefusedRestore(const QString &dataPath, const QString &restoreFolder);
+    // Starts the community: the account check beside the window, then the
+    // user-list worker (startCommunityWorker) once the check has ended.
     void InitComThread();
+    void startCommunityWorker();
     // The community list's worker and the private chats, for tests.
     class CommunityThread *communityWorker() const { return m_communityWorker; }
     class PrivateChats *privateChats() const { return m_privateChats; }
     // The release offer of the update check: downloads and verifies the
-    // installer, asks, and starts it; true when it started (MainWindowHelp.cpp).
-    bool downloadUpdate(const QString &version);
+    // installer beside the window, asks, and starts it; done(true) when it
+    // started (MainWindowHelp.cpp).
+    void offerUpdate(const QString &version, std::function<void(bool)> done);
     // Starts the verified "kvsetup.exe" of folder; true when it started.
     bool runUpdateInstaller(const QString &folder);
     class UpdateCheck *updateChecker();

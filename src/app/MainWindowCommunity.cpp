@@ -14,11 +14,14 @@
 #include <QStandardItemModel>
 #include <QThread>
 
+#include <memory>
+
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
 #include "community/CommunityThread.h"
 #include "community/CommunityWidget.h"
 #include "community/PrivateChats.h"
+#include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 
 namespace {
@@ -36,11 +39,11 @@ QString newCommunityPassword()
 
 void MainWindow::InitComThread()
 {
-    if (m_communityWorker)
+    if (m_communityWorker || community.isCheckingAccount())
         return;
     if (!m_privateChats)
         m_privateChats = new PrivateChats(db, this, &community);
-    connect(&community, &Community::showChatPopUp, this, &MainWindow::showChatPopUp);
+    connect(&community, &Community::showChatPopUp, this, &MainWindow::showChatPopUp, Qt::UniqueConnection);
 
     const QString name = db->getOption(QStringLiteral("CommunityName"), QString());
     const QString stored = db->getOption(QStringLiteral("CommunityPassword"), QString());
@@ -48,20 +51,39 @@ void MainWindow::InitComThread()
     QString password = stored.isEmpty() ? QString() : cipher.decryptText(stored);
     if (!stored.isEmpty() && cipher.lastError() != CredentialCipher::ErrorNone)
         password = stored;   // stored in plain text by an earlier version
-    const QString os = osName();
-    if (!name.isEmpty() && !password.isEmpty()) {
-        if (!community.checkAccount(name, password, os))
-            qWarning() << "Can't connect community accout with" << name;
-    } else {
-        const QString newName = QStringLiteral("zDemo") + QString::number(QDateTime::currentMSecsSinceEpoch());
-        const QString newPassword = newCommunityPassword();
-        if (community.checkAccount(newName, newPassword, os)) {
-            db->setOption(QStringLiteral("CommunityName"), newName);
-            db->setOption(QStringLiteral("CommunityPassword"), cipher.encryptText(newPassword));
-            qInfo() << "Success";
-        }
-    }
+    const bool known = !name.isEmpty() && !password.isEmpty();
+    const QString checkedName = known ? name
+                                      : QStringLiteral("zDemo") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString checkedPassword = known ? password : newCommunityPassword();
 
+    // The check runs beside the window (the relay may be silent up to its
+    // time-out); the user list starts when it has ended, so that its first
+    // poll carries the token a good check brought.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(&community, &Community::accountChecked, this,
+                    [this, once, known, checkedName, checkedPassword](bool ok) {
+                        disconnect(*once);
+                        if (!ok) {
+                            qWarning() << "Can't connect community accout with" << checkedName;
+                            // The line under the folder tree says what the
+                            // chat dock says, not "Aktualisiere...".
+                            updateCommunityHeader(community.accountRefused() ? tr("Chat-Anmeldung abgelehnt")
+                                                                             : Community::unreachableHeader());
+                        } else if (!known) {
+                            CredentialCipher cipher(CredentialCipher::Kind::Settings);
+                            db->setOption(QStringLiteral("CommunityName"), checkedName);
+                            db->setOption(QStringLiteral("CommunityPassword"), cipher.encryptText(checkedPassword));
+                            qInfo() << "Success";
+                        }
+                        startCommunityWorker();
+                    });
+    community.startAccountCheck(checkedName, checkedPassword, osName());
+}
+
+void MainWindow::startCommunityWorker()
+{
+    if (m_communityWorker || isAppDown())
+        return;
     m_communityWorker = new CommunityThread(db->getOption(QStringLiteral("CommunityName"), QStringLiteral("Demo")));
     m_communityThread = new QThread;
     if (!m_workerThreads)

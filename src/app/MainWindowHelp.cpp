@@ -17,6 +17,7 @@
 #include "tools/BetaDialog.h"
 #include "tools/Support.h"
 #include "tools/SupportAct.h"
+#include "common/PeerCall.h"
 #include "tools/UpdateCheck.h"
 #include "tools/UpdateInstaller.h"
 #include "widgets/InputTextDialog.h"
@@ -30,7 +31,8 @@ UpdateCheck *MainWindow::updateChecker()
     if (m_updateCheck)
         return m_updateCheck;
     m_updateCheck = new UpdateCheck(db, this);
-    m_updateCheck->setInstallerOffer([this](const QString &version) { return downloadUpdate(version); });
+    m_updateCheck->setInstallerOffer(
+        [this](const QString &version, UpdateCheck::OfferDone done) { offerUpdate(version, std::move(done)); });
     connect(m_updateCheck, &UpdateCheck::releaseAnnounced, this, [this](const QString &title, const QString &text) {
         NotificationText::show(trayIcon, title, text, 10000);
     });
@@ -56,19 +58,23 @@ void MainWindow::quitForInstaller()
     QCoreApplication::quit();
 }
 
-bool MainWindow::downloadUpdate(const QString &version)
+void MainWindow::offerUpdate(const QString &version, std::function<void(bool)> done)
 {
-    // Only a complete, verified installer is offered; a failed download
-    // asks nothing.
-    const QString folder = UpdateInstaller::downloadRelease();
-    if (folder.isEmpty())
-        return false;
-    const QString app = QCoreApplication::applicationName();
-    if (!askQuestion(nullptr, tr("Update verfügbar"),
-                     tr("Der %1 %2 ist verfügbar, soll ich den %1 %3 beenden und das Update starten?")
-                         .arg(app, version, QCoreApplication::applicationVersion())))
-        return false;
-    return runUpdateInstaller(folder);
+    // The installer is fetched beside the window; only a complete, verified
+    // one is offered, and a failed download asks nothing.
+    PeerCall::start<QString>(
+        this, [] { return UpdateInstaller::downloadRelease(); },
+        [this, version, done](const QString &folder) {
+            if (folder.isEmpty()) {
+                done(false);
+                return;
+            }
+            const QString app = QCoreApplication::applicationName();
+            done(askQuestion(nullptr, tr("Update verfügbar"),
+                             tr("Der %1 %2 ist verfügbar, soll ich den %1 %3 beenden und das Update starten?")
+                                 .arg(app, version, QCoreApplication::applicationVersion()))
+                 && runUpdateInstaller(folder));
+        });
 }
 
 bool MainWindow::runUpdateInstaller(const QString &folder)

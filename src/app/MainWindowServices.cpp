@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -230,9 +231,7 @@ void MainWindow::prepareItemList()
     list->setAccountList(accountList);
     connect(accountList, &AccountList::reloadRequested, list, [list] { list->reloadData(); });
 
-    connect(list, &ItemListWidget::totalsChanged, this, [this](const QString &text) {
-        ui->statusBar->showMessage(text);
-    });
+    connect(list, &ItemListWidget::totalsChanged, this, &MainWindow::showStatusTotals);
     connect(list, &ItemListWidget::updateButtonsRequested, this, &MainWindow::UpdateButtons);
     connect(list, &ItemListWidget::editRequested, this, &MainWindow::on_actionAnzeige_bearbeiten_triggered);
     connect(list, &ItemListWidget::doSetReaded, this, &MainWindow::doSetReaded);
@@ -297,6 +296,17 @@ void MainWindow::setItemListHeaders()
 void MainWindow::showItemTotals()
 {
     ui->itemlist->showItemTotals();
+}
+
+void MainWindow::showStatusTotals(const QString &text)
+{
+    if (!m_statusTotals) {
+        m_statusTotals = new QLabel(ui->statusBar);
+        m_statusTotals->setObjectName(QStringLiteral("statusTotals"));
+        m_statusTotals->setTextFormat(Qt::PlainText);
+        ui->statusBar->addPermanentWidget(m_statusTotals);
+    }
+    m_statusTotals->setText(text);
 }
 
 void MainWindow::setSelectionMarker(int marker)

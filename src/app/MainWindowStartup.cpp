@@ -9,6 +9,8 @@
 #include "StartupPhases.h"
 #include "WorkerThreads.h"
 #include "adlist/ItemListControls.h"
+#include "common/PeerCall.h"
+#include "common/ProgramSettings.h"
 #include "accounts/BrowserLogin.h"
 #include "common/AccountItem.h"
 #include "common/AdItem.h"
@@ -79,11 +81,6 @@ void showStep(QSplashScreen &splash, const QString &text)
 {
     splash.showMessage(text, Qt::AlignBottom | Qt::AlignHCenter, QColor(255, 255, 255));
     QCoreApplication::processEvents();
-}
-
-QSettings programSettings()
-{
-    return QSettings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2"));
 }
 
 // Plain files (no folders) of a folder, in directory order.
@@ -306,6 +303,7 @@ bool MainWindow::runStartup()
     showStep(splash, tr("Lade Anzeigenübersicht..."));
     setupItemList();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindow::handleApplicationStateChanged);
+    applyFirstStartLayout();
     restoreWindowLayout();
     ui->actionToolbar_anzeigen_2->setChecked(!ui->mainToolBar->isHidden());
     ui->actionStatusbar_anzeigen->setChecked(!ui->statusBar->isHidden());
@@ -377,8 +375,8 @@ bool MainWindow::runStartup()
 
     // 31. Chat
     showStep(splash, tr("Trete Community bei..."));
-    // The account check may wait up to 30 s for the relay: it runs once the
-    // window is up, in the event loop, so a silent relay never holds the start.
+    // The account check runs beside the window (PeerCall): a silent relay
+    // never holds the start.
     QTimer::singleShot(0, this, &MainWindow::InitComThread);
     StartupPhases::mark(QStringLiteral("timers and chat"));
 
@@ -786,6 +784,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // One budget for the waits below; each step is timed and logged.
     m_closingSteps = std::make_unique<ClosingSteps>(kClosingBudgetMs);
     setAppDown(true);
+    // Requests the window started (chat, update check) are aborted: none
+    // holds up the quit.
+    PeerCall::cancelAll();
     // The workers are told first, their requests aborted: they wind down
     // while the jobs and sends are waited for.
     if (m_workerThreads)
@@ -820,8 +821,8 @@ void MainWindow::saveWindowLayout()
     settings.setValue(QStringLiteral("splitter_2/geometry"), ui->splitter_2->saveState());
     settings.setValue(QStringLiteral("splitter_3/geometry"), ui->splitter_3->saveState());
     settings.setValue(QStringLiteral("splitter/geometry"), ui->splitter->saveState());
-    if (listState.viewStyle == QLatin1String("1"))
-        settings.setValue(QStringLiteral("itemlist/columns"), ui->itemlist->header()->saveState());
+    if (itemListControls)
+        itemListControls->saveColumns();
 }
 
 void MainWindow::on_actionBeenden_2_triggered()

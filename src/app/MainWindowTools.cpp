@@ -136,7 +136,7 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
     // mark stay, the record still tells it from a leftover.
     if (!JobLeftovers::clearUnpackMarker(target))
         qWarning() << "Restore: the mark of the unfinished restore stays in" << target;
-    showMessage(this, tr("Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.")
+    showMessage(this, tr("Die Daten wurden temporär wiederhergestellt, bitte starte %1 neu.")
                           .arg(QCoreApplication::applicationName()),
                 0);
     // The normal way out: windows close, workers stop, then the event loop ends.
@@ -619,7 +619,7 @@ void MainWindow::on_actionSKU_Verbindungen_herstellen_triggered()
 void MainWindow::on_actionDubletten_Finder_triggered()
 {
     holdAction(ui->actionDubletten_Finder);
-    showMessage(this, tr("Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluß des Vorgangs kann über "
+    showMessage(this, tr("Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluss des Vorgangs kann über "
                          "Filtern - Mögliche Dubletten das Ergebnis geprüft werden"));
     startMaintenanceJob(new ImageCleaner(ImageCleaner::FindDuplicates, QString()));
 }
@@ -627,7 +627,7 @@ void MainWindow::on_actionDubletten_Finder_triggered()
 void MainWindow::on_actionPlattformkategorien_der_Vorlagen_bernehmen_triggered()
 {
     if (!askQuestion(this, tr("Plattformkategorien"),
-                     tr("Bei dieser Aktion werden für alle aktiven und reservierte Anzeigen die Kategorien und Merkmale "
+                     tr("Bei dieser Aktion werden für alle aktiven und reservierten Anzeigen die Kategorien und Merkmale "
                         "der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. "
                         "Fortfahren?")))
         return;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QSettings>
 
+#include "common/ProgramSettings.h"
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
 #include "messages/Conversations.h"
@@ -101,9 +102,35 @@ void MainWindow::on_actionSchriftgr_e_verkleinern_triggered()
     }
 }
 
+void MainWindow::applyFirstStartLayout()
+{
+    // The splitters' sizes until the seller has moved them (a stored state
+    // replaces these): the left column wide enough for folder names, the
+    // tree with most of its height and the chat list below it a few rows;
+    // a wider window widens the ad list, not the columns beside it.
+    const QFontMetrics metrics(ui->treeView->font());
+    const int rowHeight = qMax(metrics.height() + 6, 22);
+    const int left = metrics.averageCharWidth() * 30 + 4 * rowHeight;
+    const int total = qMax(ui->splitter_3->width(), width());
+    ui->splitter_3->setStretchFactor(0, 0);
+    ui->splitter_3->setStretchFactor(1, 1);
+    ui->splitter_3->setSizes({ left, qMax(1, total - left) });
+    const int chatRows = 5;
+    const int chat = rowHeight * (chatRows + 1);
+    const int tall = qMax(ui->splitter_2->height(), height() - 120);
+    ui->splitter_2->setStretchFactor(0, 1);
+    ui->splitter_2->setStretchFactor(1, 0);
+    ui->splitter_2->setSizes({ qMax(chat, tall - chat), chat });
+    const int activity = metrics.averageCharWidth() * 40 + 2 * rowHeight;
+    const int list = qMax(ui->splitter->width(), total - left);
+    ui->splitter->setStretchFactor(0, 1);
+    ui->splitter->setStretchFactor(1, 0);
+    ui->splitter->setSizes({ qMax(1, list - activity), activity });
+}
+
 void MainWindow::restoreWindowLayout()
 {
-    QSettings settings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2"));
+    const QSettings settings = programSettings();
     restoreGeometry(settings.value(QStringLiteral("MainWindow/geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("MainWindow/windowState")).toByteArray(), 0);
     ui->splitter_3->restoreState(settings.value(QStringLiteral("splitter_3/geometry")).toByteArray());

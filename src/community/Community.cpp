@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "CommunityRequests.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 
 namespace {
@@ -57,19 +58,43 @@ void Community::schedulePing(int ms)
     });
 }
 
-bool Community::checkAccount(const QString &userName, const QString &password, const QString &os)
+void Community::startAccountCheck(const QString &userName, const QString &password, const QString &os)
 {
     m_userName = userName;
     m_password = password;
     m_os = os;
     m_errorText.clear();
+    // A check still running ends now, without an outcome of its own.
+    if (m_check) {
+        cancelAccountCheck();
+        emit accountChecked(false);
+    }
 
-    const QString body = postCommunityForm(relayScriptUrl(QStringLiteral("/community/v2_checkaccount.php")),
-                                           { { QStringLiteral("username"), userName },
-                                             { QStringLiteral("password"), password },
-                                             { QStringLiteral("os"), os } });
+    const QString url = relayScriptUrl(QStringLiteral("/community/v2_checkaccount.php"));
+    const CommunityFields fields{ { QStringLiteral("username"), userName },
+                                  { QStringLiteral("password"), password },
+                                  { QStringLiteral("os"), os } };
+    // The relay may stay silent up to its time-out: the wait is the call's
+    // thread's, never the window's.
+    m_check = PeerCall::start<QString>(
+        this, [url, fields] { return postCommunityForm(url, fields); },
+        [this](const QString &body) {
+            m_check = nullptr;
+            emit accountChecked(takeAccountReply(body));
+        });
+}
 
+void Community::cancelAccountCheck()
+{
+    if (m_check)
+        m_check->cancel();
+    m_check = nullptr;
+}
+
+bool Community::takeAccountReply(const QString &body)
+{
     const QString generic = tr("Account kann nicht geprüft werden, der Service scheint ein Problem zu haben");
+    m_accountRefused = false;
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -85,6 +110,7 @@ bool Community::checkAccount(const QString &userName, const QString &password, c
     if (reply.value(QStringLiteral("Ack")).toString() != QLatin1String("Success")) {
         m_errorText = reply.contains(QStringLiteral("Message")) ? reply.value(QStringLiteral("Message")).toString()
                                                                 : generic;
+        m_accountRefused = true;
         reportProblem(tr("Die Anmeldung am Chat wurde abgelehnt: %1").arg(m_errorText));
         return false;
     }
@@ -107,16 +133,22 @@ bool Community::tryAReconnect()
 {
     qInfo() << "Try to reconnect with check account";
     closeSocket();
-    return checkAccount(m_userName, m_password, m_os);
+    if (m_userName.isEmpty() || m_password.isEmpty())
+        return false;
+    startAccountCheck(m_userName, m_password, m_os);
+    return true;
 }
 
 void Community::SendPing()
 {
     const bool haveAccount = !m_userName.isEmpty() && !m_password.isEmpty();
     if (m_socket.state() == QAbstractSocket::UnconnectedState && haveAccount) {
-        qInfo() << "Try to reconnect with check account";
-        closeSocket();
-        checkAccount(m_userName, m_password, m_os);
+        // A check still waiting for the relay is not doubled.
+        if (!isCheckingAccount()) {
+            qInfo() << "Try to reconnect with check account";
+            closeSocket();
+            startAccountCheck(m_userName, m_password, m_os);
+        }
         schedulePing(m_reconnectMs);
         return;
     }
@@ -160,6 +192,11 @@ void Community::closeSocket()
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         m_ownClose = true;
     m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+QString Community::unreachableHeader()
+{
+    return tr("Chat nicht erreichbar");
 }
 
 QString Community::unreachableText()

@@ -3,9 +3,12 @@
 #include <QAbstractSocket>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSslError>
 #include <QString>
 #include <QWebSocket>
+
+#include "common/PeerCall.h"
 
 // The client of the community chat. Checks the community account with the
 // relay service, which hands out the chat token, the user's id on the chat
@@ -24,13 +27,22 @@ public:
     explicit Community(QObject *parent = nullptr);
     ~Community() override;
 
-    // Checks the account against the relay service and, on success, stores
-    // token and ids and (re)opens the socket. False when the account was
-    // refused, the relay could not be reached or its reply was no JSON;
-    // errorText() then tells why.
-    bool checkAccount(const QString &userName, const QString &password, const QString &os);
+    // Starts the check of the account against the relay service (a check
+    // still running is cancelled and ends with accountChecked(false) at
+    // once); the window never waits for it.
+    // accountChecked follows: true once the relay confirmed the account
+    // (token and ids stored, the socket (re)opened); false when the account
+    // was refused, the relay could not be reached within its time-out or its
+    // reply was no JSON, errorText() then tells why.
+    void startAccountCheck(const QString &userName, const QString &password, const QString &os);
+    bool isCheckingAccount() const { return !m_check.isNull(); }
+    // Drops the running check: accountChecked does not follow.
+    void cancelAccountCheck();
 
     QString errorText() const { return m_errorText; }
+    // The last check ended with the relay's refusal of the account (not with
+    // a relay that could not be reached).
+    bool accountRefused() const { return m_accountRefused; }
     QString chatToken() const { return m_chatToken; }
     QString mainChannelId() const { return m_mainChannelId; }
     QAbstractSocket::SocketState socketState() const { return m_socket.state(); }
@@ -39,6 +51,8 @@ public:
     QString connectionProblem() const { return m_connectionProblem; }
     // What the chat shows while its server or service cannot be reached.
     static QString unreachableText();
+    // The same for the one line above the community list.
+    static QString unreachableHeader();
 
     // Keep-alive intervals (ms): after a ping and after a reconnect attempt.
     // Tests shorten them; the first run follows reconnectMs after this call.
@@ -56,6 +70,8 @@ signals:
     // The chat server could not be reached, or the connection dropped;
     // text says so in German. weAreOnlineNow follows a good reconnect.
     void connectionLost(QString text);
+    // The end of a check started with startAccountCheck.
+    void accountChecked(bool ok);
 
 public slots:
     void SendPing();
@@ -73,6 +89,8 @@ private:
     void handlePosted(const QJsonObject &data);
     void closeSocket();
     void reportProblem(const QString &text);
+    // The relay's answer to the check; true when it confirmed the account.
+    bool takeAccountReply(const QString &body);
 
     QWebSocket m_socket;
     QString m_errorText;
@@ -86,5 +104,7 @@ private:
     QString m_connectionProblem;
     bool m_ownClose = false;   // the next disconnect is one we asked for
     bool m_connected = false;
+    bool m_accountRefused = false;
+    QPointer<PeerCall> m_check;
     int m_generation = 0;   // invalidates pending keep-alive runs when re-armed
 };

@@ -64,7 +64,7 @@ void CommunityThread::handleReply(const QString &body)
     if (!parsed) {
         // No answer, or none that can be read: the users shown stay, and
         // the header says why it shows no count.
-        emit setNewHeader(Community::unreachableText());
+        emit setNewHeader(Community::unreachableHeader());
         return;
     }
     if (parsed && doc.isObject()) {

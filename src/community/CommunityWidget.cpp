@@ -462,9 +462,15 @@ void CommunityWidget::on_textEdit_textChanged()
 {
     QTextEdit *box = ui->textEdit;
     int h;
-    if (box->toPlainText().isEmpty())
-        h = box->fontMetrics().lineSpacing() + 2 * int(box->document()->documentMargin());
-    else
+    if (box->toPlainText().isEmpty()) {
+        // As high as the placeholder needs where it wraps (a long
+        // translation in a narrow dock), at least one line.
+        const int margin = int(box->document()->documentMargin());
+        const int width = qMax(1, box->viewport()->width() - 2 * margin);
+        const QRect text = box->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                           box->placeholderText());
+        h = qMax(box->fontMetrics().lineSpacing(), text.height()) + 2 * margin;
+    } else
         h = int(box->document()->size().height());
     const QMargins margins = box->contentsMargins();
     h += margins.top() + margins.bottom();
@@ -482,6 +488,12 @@ void CommunityWidget::moveScrollBarToBottom(int min, int max)
 {
     Q_UNUSED(min)
     ui->scrollArea->verticalScrollBar()->setValue(max);
+}
+
+void CommunityWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    on_textEdit_textChanged();
 }
 
 void CommunityWidget::paintEvent(QPaintEvent *event)

@@ -1,4 +1,5 @@
 #include "Dbfunc.h"
+#include "LockWaitWatch.h"
 
 #include "common/AppProperties.h"
 
@@ -364,7 +365,14 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
             ++waits;
             if (recovery.logLockWait)
                 qWarning() << "Database is locked, wait 200ms and try again";
+            LockWaitWatch::noteLockWait();
             QThread::msleep(kLockWaitMs);
+            continue;
+        }
+        // A row lock held elsewhere, waited for in slices while the seller
+        // watches: the statement was undone and goes again.
+        if (isMySql && code == 1205 && LockWaitWatch::retryLockWait()) {
+            qWarning() << "Database row locked elsewhere, wait again";
             continue;
         }
         const bool lost = isMySql && DbErrorText::isAnswerLost(code, text);

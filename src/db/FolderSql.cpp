@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
+#include "db/LockWaitWatch.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,8 +27,16 @@ bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVa
                 query.addBindValue(v);
             ok = query.exec();
         }
-        if (ok || !query.lastError().text().contains(QLatin1String("locked"), Qt::CaseInsensitive))
+        if (ok)
             break;
+        // A row lock held elsewhere, waited for in slices while the seller
+        // watches (LockWaitWatch): the statement was undone and goes again.
+        if (db->isMySql && query.lastError().nativeErrorCode() == QLatin1String("1205")
+            && LockWaitWatch::retryLockWait())
+            continue;
+        if (!query.lastError().text().contains(QLatin1String("locked"), Qt::CaseInsensitive))
+            break;
+        LockWaitWatch::noteLockWait();
         QThread::msleep(200);
     }
     if (!ok) {

@@ -216,6 +216,13 @@ private:
     bool saveBulk();
     // Shows text (German), then the driver's own words below it.
     bool failSave(const QString &text, const QString &driverText = QString());
+    // A save that waits for a lock held elsewhere (LockWaitWatch): a busy
+    // cursor and a line at the bottom of the editor saying what it waits
+    // for; endLockWait takes both away.
+    void showLockWait(qint64 waitedMs, qint64 mostMs);
+    void endLockWait();
+    class QLabel *m_lockWaitLine = nullptr;
+    bool m_lockWaitCursor = false;
     // A save whose COMMIT got no answer (it may stand): what it wrote is
     // looked for in the database before anything is written again, so a
     // second OK never stores the ad twice.

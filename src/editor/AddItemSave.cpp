@@ -20,9 +20,12 @@
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "db/LockWaitWatch.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,10 +95,52 @@ void AddItem::accept()
     }
     if (!checkForm())
         return;
+    // Another workstation may hold the ad locked: the wait is told.
+    LockWaitWatch watch(db, [this](qint64 waitedMs, qint64 mostMs) { showLockWait(waitedMs, mostMs); });
     if (itemIds.isEmpty())
         saveNewItem();
     else
         saveOneItem();
+    endLockWait();
+}
+
+void AddItem::showLockWait(qint64 waitedMs, qint64 mostMs)
+{
+    if (!m_lockWaitCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_lockWaitCursor = true;
+    }
+    if (!m_lockWaitLine) {
+        m_lockWaitLine = new QLabel(this);
+        m_lockWaitLine->setObjectName(QStringLiteral("lockWaitLine"));
+        m_lockWaitLine->setTextFormat(Qt::PlainText);
+        m_lockWaitLine->setWordWrap(true);
+        m_lockWaitLine->setAutoFillBackground(true);
+        m_lockWaitLine->setBackgroundRole(QPalette::ToolTipBase);
+        m_lockWaitLine->setForegroundRole(QPalette::ToolTipText);
+        m_lockWaitLine->setMargin(6);
+    }
+    m_lockWaitLine->setText(tr("Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt "
+                               "(seit %1 s, höchstens %2 s).")
+                                .arg(waitedMs / 1000)
+                                .arg(mostMs / 1000));
+    const int lineHeight = m_lockWaitLine->heightForWidth(width());
+    m_lockWaitLine->setGeometry(0, height() - lineHeight, width(), lineHeight);
+    m_lockWaitLine->raise();
+    m_lockWaitLine->show();
+    // The window's thread waits for the database: the line is painted now,
+    // no events are served meanwhile.
+    m_lockWaitLine->repaint();
+}
+
+void AddItem::endLockWait()
+{
+    if (m_lockWaitLine)
+        m_lockWaitLine->hide();
+    if (m_lockWaitCursor) {
+        QApplication::restoreOverrideCursor();
+        m_lockWaitCursor = false;
+    }
 }
 
 // The checks before a new ad or one ad is written. Each failed check shows
@@ -115,7 +160,7 @@ bool AddItem::checkForm()
         return false;
     }
     if (price.contains(QLatin1Char('.')) || price.contains(QLatin1Char(','))) {
-        showMessage(this, tr("Bitte nur voll Beträge als Preis angeben"), 1);
+        showMessage(this, tr("Bitte nur volle Beträge als Preis angeben"), 1);
         return false;
     }
     const QString desc = ui->desc->toPlainText();
@@ -136,7 +181,7 @@ bool AddItem::checkForm()
     // relative amount or a percentage.
     const PriceFormula formula = PriceFormula::parse(ui->price->text());
     if (!formula.isValid() || (itemIds.isEmpty() && formula.isRelative())) {
-        showMessage(this, tr("Bitte nur voll Beträge als Preis angeben"), 1);
+        showMessage(this, tr("Bitte nur volle Beträge als Preis angeben"), 1);
         return false;
     }
 
@@ -329,6 +374,7 @@ QList<QPair<QString, QVariant>> AddItem::pictureAssignments(const QStringList &n
 
 bool AddItem::failSave(const QString &text, const QString &driverText)
 {
+    endLockWait();
     if (DbErrorText::saysAnswerLost(driverText)) {
         // Never "not saved": the server may have stored it.
         showMessage(this,

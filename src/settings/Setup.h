@@ -162,6 +162,13 @@ private slots:
     void on_MySQLDownloadToLocal_clicked();
 
 private:
+    // A wait for a peer the seller asked for: a busy dialog over the
+    // settings with "Abbrechen".
+    class QProgressDialog *showPeerWait(const QString &text);
+    // After the check of the community account: stores it, uploads the
+    // profile picture, closes the dialog.
+    void finishCommunityConnect(bool ok, const QString &name, const QString &password);
+    void showPictureRefusal(const QString &reply);
     void loadOptions();
     void loadMySqlTab();
     void loadCommunity();

@@ -9,6 +9,7 @@
 #include "common/BrowserOpener.h"
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "common/SoundFiles.h"
 #include "common/TextBetween.h"
@@ -26,8 +27,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <memory>
 
 namespace {
 
@@ -309,10 +313,39 @@ void Setup::on_ConnectCommunityUser_clicked()
     if (!m_community)
         return;
     ui->tabWidget->setEnabled(false);
-    QCoreApplication::processEvents();
     const QString name = ui->communityUsername->text();
     const QString password = ui->communityPassword->text();
-    const bool ok = m_community->checkAccount(name, password, osName());
+    // The relay may take its time: the dialog says that it waits, and the
+    // seller may stop the wait.
+    QProgressDialog *wait = showPeerWait(tr("Das Chat-Konto wird geprüft..."));
+    m_community->startAccountCheck(name, password, osName());
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(m_community, &Community::accountChecked, this, [this, once, wait, name, password](bool ok) {
+        disconnect(*once);
+        wait->deleteLater();
+        finishCommunityConnect(ok, name, password);
+    });
+    connect(wait, &QProgressDialog::canceled, this, [this, once, wait] {
+        disconnect(*once);
+        m_community->cancelAccountCheck();
+        wait->deleteLater();
+        ui->tabWidget->setEnabled(true);
+    });
+}
+
+QProgressDialog *Setup::showPeerWait(const QString &text)
+{
+    auto *wait = new QProgressDialog(text, tr("Abbrechen"), 0, 0, this);
+    wait->setWindowModality(Qt::WindowModal);
+    wait->setMinimumDuration(0);
+    wait->setAutoClose(false);
+    wait->setAutoReset(false);
+    wait->show();
+    return wait;
+}
+
+void Setup::finishCommunityConnect(bool ok, const QString &name, const QString &password)
+{
     if (!ok || !m_community->errorText().isEmpty()) {
         showMessage(this, m_community->errorText(), 1);
         ui->tabWidget->setEnabled(true);
@@ -329,33 +362,51 @@ void Setup::on_ConnectCommunityUser_clicked()
 
     const QString picture = ui->ProfilBild->accessibleName();
     QFile file(picture);
-    if (!picture.isNull() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        const QString url = makerPage(QStringLiteral("kalvento_v2/v2_setuserimage.php"));
-        QString reply;
-        // The token goes to the maker's server only over https.
-        if (isHttpsOrLoopback(QUrl(url))) {
-            QUrlQuery form;
-            form.addQueryItem(QStringLiteral("userid"), qApp->property("socketUserid").toString());
-            form.addQueryItem(QStringLiteral("token"), qApp->property("communityToken").toString());
-            form.addQueryItem(QStringLiteral("image"), QString::fromLatin1(bytes.toBase64()));
-            reply = httpRequest(url, form, 100);
-        }
-        if (reply == QLatin1String("SUCCESS")) {
-            const QString target = m_db->dataPath() + QStringLiteral("comimage");
-            QFile::remove(target);
-            QFile::copy(picture, target);
-        } else {
-            showMessage(this,
-                        tr("Das Bild konnte nicht hochgeladen werden: %1")
-                            .arg(textBetween(reply, QStringLiteral("\"message\":\""), QStringLiteral("\","))),
-                        0);
-        }
+    const QString url = makerPage(QStringLiteral("kalvento_v2/v2_setuserimage.php"));
+    // The token goes to the maker's server only over https.
+    if (picture.isNull() || !file.open(QIODevice::ReadOnly) || !isHttpsOrLoopback(QUrl(url))) {
+        if (!picture.isNull() && file.isOpen())
+            showPictureRefusal(QString());
+        ui->tabWidget->setEnabled(true);
+        accept();
+        return;
     }
-    ui->tabWidget->setEnabled(true);
-    // The other tabs' edits are stored too, as by OK.
-    accept();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("userid"), qApp->property("socketUserid").toString());
+    form.addQueryItem(QStringLiteral("token"), qApp->property("communityToken").toString());
+    form.addQueryItem(QStringLiteral("image"), QString::fromLatin1(bytes.toBase64()));
+    QProgressDialog *wait = showPeerWait(tr("Das Profilbild wird hochgeladen..."));
+    PeerCall *upload = PeerCall::start<QString>(
+        this, [url, form] { return httpRequest(url, form, 100); },
+        [this, wait, picture](const QString &reply) {
+            wait->deleteLater();
+            if (reply == QLatin1String("SUCCESS")) {
+                const QString target = m_db->dataPath() + QStringLiteral("comimage");
+                QFile::remove(target);
+                QFile::copy(picture, target);
+            } else {
+                showPictureRefusal(reply);
+            }
+            ui->tabWidget->setEnabled(true);
+            // The other tabs' edits are stored too, as by OK.
+            accept();
+        });
+    connect(wait, &QProgressDialog::canceled, this, [this, wait, upload] {
+        // The account is stored; only the picture stays as it was.
+        upload->cancel();
+        wait->deleteLater();
+        ui->tabWidget->setEnabled(true);
+    });
+}
+
+void Setup::showPictureRefusal(const QString &reply)
+{
+    showMessage(this,
+                tr("Das Bild konnte nicht hochgeladen werden: %1")
+                    .arg(textBetween(reply, QStringLiteral("\"message\":\""), QStringLiteral("\","))),
+                0);
 }
 
 void Setup::on_privateChat_toggled(bool checked)

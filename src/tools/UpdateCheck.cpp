@@ -4,6 +4,7 @@
 #include "MakerFeed.h"
 
 #include "common/Clock.h"
+#include "common/PeerCall.h"
 #include "common/ProgramVersion.h"
 #include "db/Dbfunc.h"
 
@@ -31,10 +32,24 @@ void UpdateCheck::arm(int ms)
 
 void UpdateCheck::run()
 {
+    if (m_fetch)
+        return;   // a check is on its way
     m_timer.stop();
     m_betaFeedFailed = false;
-    const MakerFeed feed = MakerFeed::fetch(MakerDownloads::updateFeedUrl(), 30, QStringLiteral("sparkle:version=\""),
-                                            QStringLiteral("\""));
+    const QString url = MakerDownloads::updateFeedUrl();
+    // The feeds are read beside the window: a silent download server holds
+    // up nothing.
+    m_fetch = PeerCall::start<MakerFeed>(
+        this,
+        [url] { return MakerFeed::fetch(url, 30, QStringLiteral("sparkle:version=\""), QStringLiteral("\"")); },
+        [this](const MakerFeed &feed) {
+            m_fetch = nullptr;
+            takeUpdateFeed(feed);
+        });
+}
+
+void UpdateCheck::takeUpdateFeed(const MakerFeed &feed)
+{
     // A feed that could not be read names no release: said once until a
     // check gets through again, never taken for "up to date".
     m_updateFeedFailed = !feed.ok();
@@ -47,24 +62,70 @@ void UpdateCheck::run()
         if (m_offerPending && qApp->property("windowIsOpen").toInt() == 1) {
             // The offer asks a question: it waits until the modal window
             // has closed.
-            arm(m_intervals.busyRetryMs);
+            end(m_intervals.busyRetryMs, false);
             return;
         }
-        if (m_offerPending) {
+        if (m_offerPending && m_offer) {
             m_offerPending = false;
-            if (m_offer && m_offer(release)) {
-                emit quitForInstaller();
-                return;
-            }
+            m_offer(release, [this, release](bool started) {
+                if (started) {
+                    emit checked();
+                    emit quitForInstaller();
+                    return;
+                }
+                announce(release);
+                end(m_intervals.recheckMs, true);
+            });
+            return;
         }
+        m_offerPending = false;
         announce(release);
-    } else if (checkBeta()) {
-        arm(m_intervals.busyRetryMs);
+        end(m_intervals.recheckMs, true);
         return;
     }
-    if (!m_updateFeedFailed && !m_betaFeedFailed)
+    const QVariant wanted = qApp->property("getmebeta");
+    if (!wanted.isValid() || wanted.toString() != QLatin1String("1") || qApp->property("betashown").isValid()) {
+        end(m_intervals.recheckMs, true);
+        return;
+    }
+    qInfo() << "check beta...";
+    const QString url = MakerDownloads::betaFeedUrl();
+    m_fetch = PeerCall::start<MakerFeed>(
+        this, [url] { return MakerFeed::fetch(url, 10, QStringLiteral("<currentbeta>"), QStringLiteral("</")); },
+        [this](const MakerFeed &beta) {
+            m_fetch = nullptr;
+            takeBetaFeed(beta);
+        });
+}
+
+void UpdateCheck::takeBetaFeed(const MakerFeed &feed)
+{
+    m_betaFeedFailed = !feed.ok();
+    if (!feed.ok()) {
+        tellFailure(feed.failure());
+        end(m_intervals.recheckMs, true);
+        return;
+    }
+    const qint64 own = versionNumber(QStringLiteral(KALVENTO_BETA));
+    const qint64 newest = versionNumber(feed.version());
+    qInfo() << "own beta" << own << "newest beta" << newest;
+    if (newest > 0 && own < newest) {
+        if (qApp->property("windowIsOpen").toInt() == 1) {
+            // A newer beta waits while a modal window is open.
+            end(m_intervals.busyRetryMs, false);
+            return;
+        }
+        QTimer::singleShot(m_intervals.betaDelayMs, this, &UpdateCheck::betaDialogWanted);
+    }
+    end(m_intervals.recheckMs, true);
+}
+
+void UpdateCheck::end(int nextMs, bool settled)
+{
+    if (settled && !m_updateFeedFailed && !m_betaFeedFailed)
         m_feedOutage.end();
-    arm(m_intervals.recheckMs);
+    arm(nextMs);
+    emit checked();
 }
 
 void UpdateCheck::tellFailure(const QString &cause)
@@ -72,7 +133,7 @@ void UpdateCheck::tellFailure(const QString &cause)
     qWarning() << "Update check failed:" << cause;
     if (m_feedOutage.told())
         return;
-    addEntry(QStringLiteral("warning"), tr("Die Suche nach Updates war nicht möglich"), cause);
+    addEntry(QStringLiteral("warning"), tr("Update-Suche nicht möglich"), cause);
     m_feedOutage.noteTold();
 }
 
@@ -105,28 +166,4 @@ void UpdateCheck::addEntry(const QString &kind, const QString &title, const QStr
     const QList<NewsItem> items = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
     if (!items.isEmpty())
         emit newsItemAdded(items.first());
-}
-
-bool UpdateCheck::checkBeta()
-{
-    const QVariant wanted = qApp->property("getmebeta");
-    if (!wanted.isValid() || wanted.toString() != QLatin1String("1") || qApp->property("betashown").isValid())
-        return false;
-    qInfo() << "check beta...";
-    const MakerFeed feed =
-        MakerFeed::fetch(MakerDownloads::betaFeedUrl(), 10, QStringLiteral("<currentbeta>"), QStringLiteral("</"));
-    m_betaFeedFailed = !feed.ok();
-    if (!feed.ok()) {
-        tellFailure(feed.failure());
-        return false;
-    }
-    const qint64 own = versionNumber(QStringLiteral(KALVENTO_BETA));
-    const qint64 newest = versionNumber(feed.version());
-    qInfo() << "own beta" << own << "newest beta" << newest;
-    if (newest <= 0 || own >= newest)
-        return false;
-    if (qApp->property("windowIsOpen").toInt() == 1)
-        return true;
-    QTimer::singleShot(m_intervals.betaDelayMs, this, &UpdateCheck::betaDialogWanted);
-    return false;
 }

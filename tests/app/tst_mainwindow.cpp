@@ -39,6 +39,8 @@
 #include <QStatusBar>
 #include <QDialog>
 #include <QTimer>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -164,9 +166,12 @@ private slots:
     void deleteArchivesShownConversations();
     void conversationKeysAndSelectAll();
     void layoutComesBack();
+    void firstStartShowsTheFolderNames();
+    void totalsOutlastAMenu();
     void screenshot();
-    // Replaces the window by one built on other stored choices.
+    // Replace the window by one built on other stored choices.
     void storedChoicesAtStart();
+    void columnOrderOutlivesARestart();
 };
 
 void TestMainWindow::initTestCase()
@@ -667,6 +672,32 @@ void TestMainWindow::storedChoicesAtStart()
                    {QStringLiteral("viewstyle"), QStringLiteral("0")}});
 }
 
+// The detailed view's column order, moved by the seller, is there again at
+// the next start.
+void TestMainWindow::columnOrderOutlivesARestart()
+{
+    destroyWindow(w);
+    w = nullptr;
+    presetOptions({{QStringLiteral("viewstyle"), QStringLiteral("1")}});
+    {
+        MainWindow first;
+        QVERIFY(!first.startupFailed());
+        QHeaderView *header = child<QTreeWidget>(first, "itemlist")->header();
+        QCOMPARE(header->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("SKU"));
+        QCOMPARE(header->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Preis"));
+        // "Preis" dragged before "SKU".
+        header->moveSection(header->visualIndex(2), header->visualIndex(1));
+        QVERIFY(header->visualIndex(2) < header->visualIndex(1));
+        QVERIFY(first.close());
+    }
+    w = new MainWindow;
+    QVERIFY(!w->startupFailed());
+    QHeaderView *header = child<QTreeWidget>(*w, "itemlist")->header();
+    QVERIFY2(header->visualIndex(2) < header->visualIndex(1),
+             qPrintable(QStringLiteral("Preis at %1, SKU at %2").arg(header->visualIndex(2)).arg(header->visualIndex(1))));
+    presetOptions({{QStringLiteral("viewstyle"), QStringLiteral("0")}});
+}
+
 void TestMainWindow::actionStateFollowsTheWindow()
 {
     MainWindow *w_ = w;
@@ -696,7 +727,7 @@ void TestMainWindow::actionStateFollowsTheWindow()
     w->conversations->show();
     w->UpdateButtons();
     QCOMPARE(child<QAction>(*w_, "actionL_schen")->text(), QStringLiteral("Archivieren"));
-    QCOMPARE(child<QStatusBar>(*w_, "statusBar")->currentMessage(), QStringLiteral("0 Nachricht(en), 0 markiert"));
+    QCOMPARE(child<QLabel>(*w_, "statusTotals")->text(), QStringLiteral("0 Nachricht(en), 0 markiert"));
     w->conversations->hide();
     w->listState.currentFolder = -9;
     w->listState.currentFolderKind = -100;
@@ -974,6 +1005,59 @@ void TestMainWindow::layoutComesBack()
     QCOMPARE(w->size(), QSize(1000, 600));
     QCOMPARE(child<QSplitter>(*w, "splitter")->sizes(), sizes);
     w->resize(formSize);
+}
+
+// A first start (no stored layout): the left column shows the folder names
+// whole and the tree most of the height, the chat list below it a few rows.
+void TestMainWindow::firstStartShowsTheFolderNames()
+{
+    QVERIFY(!QSettings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2")).contains(QStringLiteral("splitter_2/geometry")));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *tree = child<QTreeView>(*w, "treeView");
+    auto *chat = child<QTreeView>(*w, "CommunityView");
+    QTRY_VERIFY(tree->model() && tree->model()->rowCount() > 0);
+    tree->expandAll();
+    // The width the names need (public through the view's base class).
+    const int needed = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0);
+    QVERIFY2(tree->viewport()->width() >= needed,
+             qPrintable(QStringLiteral("%1 < %2").arg(tree->viewport()->width()).arg(needed)));
+    QVERIFY(!tree->horizontalScrollBar()->isVisible());
+    QVERIFY2(tree->height() > 2 * chat->height(), qPrintable(QStringLiteral("%1 / %2").arg(tree->height()).arg(chat->height())));
+    // The chat list keeps a few rows.
+    QVERIFY(chat->height() >= 4 * QFontMetrics(chat->font()).height());
+    w->hide();
+}
+
+// The ad totals are a lasting part of the status bar: the hover tips of a
+// menu come and go beside them.
+void TestMainWindow::totalsOutlastAMenu()
+{
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // What the status bar shows of the totals: a label of its own, or the
+    // bar's message.
+    const auto shownTotals = [this] {
+        auto *label = w->findChild<QLabel *>(QStringLiteral("statusTotals"));
+        if (label && label->isVisible())
+            return label->text();
+        return child<QStatusBar>(*w, "statusBar")->currentMessage();
+    };
+    QTRY_VERIFY(shownTotals().contains(QLatin1String("Anzeige(n)")));
+    const QString before = shownTotals();
+    auto *menu = child<QMenu>(*w, "menuDatei");
+    menu->popup(w->mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    for (QAction *entry : menu->actions()) {
+        if (entry->isSeparator() || !entry->isEnabled())
+            continue;
+        QTest::mouseMove(menu, menu->actionGeometry(entry).center());
+        entry->hover();   // what a hover sends, should the offscreen pointer not
+    }
+    menu->hide();
+    QTest::qWait(50);
+    QCOMPARE(shownTotals(), before);
+    w->hide();
 }
 
 void TestMainWindow::screenshot()

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QtTest>
 
 // The ad operations as the user reaches them in the real main window: the
@@ -165,9 +166,10 @@ private slots:
         w->folderTree->on_treeView_clicked(w->folderModel->indexForNode(ended));
         QTRY_VERIFY(list()->findRowById(QString::number(endedAds.at(0))));
         select(endedAds.at(0));
-        auto *status = w->findChild<QStatusBar *>(QStringLiteral("statusBar"));
-        QVERIFY2(status->currentMessage().contains(QStringLiteral("1 markiert")), qPrintable(status->currentMessage()));
-        QVERIFY2(status->currentMessage().endsWith(QStringLiteral("markiert: 45€")), qPrintable(status->currentMessage()));
+        auto *status = w->findChild<QLabel *>(QStringLiteral("statusTotals"));
+        QVERIFY(status);
+        QVERIFY2(status->text().contains(QStringLiteral("1 markiert")), qPrintable(status->text()));
+        QVERIFY2(status->text().endsWith(QStringLiteral("markiert: 45€")), qPrintable(status->text()));
 
         w->findChild<QAction *>(QStringLiteral("actionL_schen"), Qt::FindDirectChildrenOnly)->trigger();
         QTRY_VERIFY(!list()->findRowById(QString::number(endedAds.at(0))));
@@ -176,7 +178,7 @@ private slots:
         QCOMPARE(selected.size(), 1);
         const int price = selected.first()->data(0, PriceRole).toString().toInt();
         QVERIFY(price != 45);
-        const QString text = status->currentMessage();
+        const QString text = status->text();
         QVERIFY2(text.contains(QStringLiteral("1 markiert")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("markiert: %1€").arg(price)), qPrintable(text));
     }

@@ -1,11 +1,14 @@
 #include "MainWindow.h"
 #include "ProgramHome.h"
 
+#include "ClosedPort.h"
 #include "FakeCommunityRelay.h"
 #include "FakeHttpServer.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
 #include "settings/Setup.h"
+#include "tools/UpdateCheck.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include <QWindow>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTcpServer>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -144,6 +148,88 @@ private slots:
         QVERIFY(checked < 8000);
         ServiceEndpoints::instance().reload();
         QVERIFY(w.close());
+    }
+
+    // Every peer silent (a listener that takes the connection and never
+    // answers) or every peer refusing: with an account, so that the start
+    // runs to its end ("Los geht's...", the workers, the update check). The
+    // window is up as fast either way, the line under the folder tree says
+    // "nicht erreichbar" once the chat's time-out passed, and the quit does
+    // not wait for the requests still out.
+    void silentPeersHoldUpNothing_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("refused") << false;
+        QTest::newRow("silent") << true;
+    }
+    void silentPeersHoldUpNothing()
+    {
+        QFETCH(bool, silent);
+        constexpr int chatTimeoutMs = 3000;
+        // Connections the kernel takes into the backlog: accepted, never
+        // answered.
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = silent ? listener.serverPort() : closedPort();
+        const QString peer = QStringLiteral("127.0.0.1:%1").arg(port);
+        QSettings loopback(qEnvironmentVariable("KALVENTO_ENDPOINTS"), QSettings::IniFormat);
+        loopback.beginGroup(QStringLiteral("endpoints"));
+        const QStringList names = loopback.childKeys();
+        QVERIFY(names.contains(QStringLiteral("kvapiurl")));
+        for (const QString &name : names)
+            ServiceEndpoints::instance().setUrl(
+                name, loopback.value(name).toString().replace(QStringLiteral("127.0.0.1:9"), peer));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"), QStringLiteral("http://%1/maker/").arg(peer));
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), chatTimeoutMs);
+        UpdateCheck::Intervals &intervals = UpdateCheck::defaultIntervals();
+        const UpdateCheck::Intervals kept = intervals;
+        intervals.firstMs = 100;   // the update feed is asked while the window is up
+        Dbfunc::removeAllConnections();
+        {
+            Dbfunc db(m_home.dataDir(), nullptr);
+            QVERIFY(db.execSql(QStringLiteral("INSERT INTO accounts DEFAULT VALUES")));
+        }
+        Dbfunc::removeAllConnections();
+
+        QElapsedTimer clock;
+        clock.start();
+        {
+            MainWindow w;
+            QVERIFY(!w.startupFailed());
+            const qint64 built = clock.elapsed();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const qint64 shown = clock.elapsed();
+            std::fprintf(stderr, "%s peers: window built after %lld ms, exposed after %lld ms\n",
+                         silent ? "silent" : "refusing", qint64(built), qint64(shown));
+            // Far below the chat's time-out: nothing waited for a peer.
+            QVERIFY2(shown < chatTimeoutMs - 1000, qPrintable(QString::number(shown)));
+
+            const auto header = [&w] {
+                return w.communityListModel->headerData(0, Qt::Horizontal).toString();
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(header().contains(QLatin1String("nicht erreichbar")), chatTimeoutMs + 1500);
+            const qint64 told = clock.elapsed();
+            std::fprintf(stderr, "the chat line said \"%s\" after %lld ms\n", qPrintable(header()), qint64(told));
+            if (silent)
+                QVERIFY(told >= chatTimeoutMs - 200);   // not before the time-out passed
+
+            // The update check and the user list are still out to the silent
+            // peer: the quit aborts them.
+            QElapsedTimer closing;
+            closing.start();
+            QVERIFY(w.close());
+            QVERIFY2(closing.elapsed() < 2500, qPrintable(QString::number(closing.elapsed())));
+            QCOMPARE(PeerCall::running(), 0);
+        }
+        intervals = kept;
+        ServiceEndpoints::instance().reload();
+        Dbfunc::removeAllConnections();
+        {
+            Dbfunc db(m_home.dataDir(), nullptr);
+            QVERIFY(db.execSql(QStringLiteral("DELETE FROM accounts")));
+        }
+        Dbfunc::removeAllConnections();
     }
 
     // The list's context menu offers the private chat, enabled only on a

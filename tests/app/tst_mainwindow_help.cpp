@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -60,6 +61,15 @@ class TestMainWindowHelp : public QObject
     QAction *action(const char *name) const
     {
         return w->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+
+    // The window's update check to its end (the feeds are read beside the
+    // window).
+    void runUpdateCheck()
+    {
+        QSignalSpy ended(w->updateChecker(), &UpdateCheck::checked);
+        w->InitUpdater();
+        QVERIFY(ended.wait(20000));
     }
 
 private slots:
@@ -169,7 +179,7 @@ private slots:
         MessageBoxRecorder boxes;
         boxes.answerNext(false);
         const int before = w->newsModel->rowCount();
-        w->InitUpdater();
+        runUpdateCheck();
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("Update verfügbar"));
         QVERIFY(boxes.last().text.contains(QLatin1String("2.1.047")));
@@ -179,7 +189,7 @@ private slots:
         QCOMPARE(w->newsModel->rowCount(), before + 1);
         QVERIFY(launches.isEmpty());
         // A later check announces again and asks nothing.
-        w->InitUpdater();
+        runUpdateCheck();
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(w->newsModel->rowCount(), before + 2);
         server->releaseVersion = QStringLiteral("2.1.046");

@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QtTest>
 
 // The account editor's offer to update every active ad after the footer of
@@ -140,9 +141,9 @@ private slots:
         QCOMPARE(qApp->property("doupdateebay").toString(), QString());
         QCOMPARE(qApp->property("doupdateebayselect").toString(), QString());
         // The status bar counts the rows left and their prices.
-        QVERIFY2(w->statusBar()->currentMessage().isEmpty()
-                     || !w->statusBar()->currentMessage().contains(QStringLiteral("5 Anzeige(n)")),
-                 qPrintable(w->statusBar()->currentMessage()));
+        auto *totals = w->findChild<QLabel *>(QStringLiteral("statusTotals"));
+        QVERIFY2(!totals || !totals->text().contains(QStringLiteral("5 Anzeige(n)")),
+                 qPrintable(totals ? totals->text() : QString()));
         QVERIFY2(list()->totalsText().startsWith(QStringLiteral("4 Anzeige(n)")), qPrintable(list()->totalsText()));
         QVERIFY2(list()->totalsText().contains(QStringLiteral("Gesamtwert: 200€")), qPrintable(list()->totalsText()));
         const QString picture = qEnvironmentVariable("KV_SCREENSHOT");

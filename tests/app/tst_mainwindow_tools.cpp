@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLabel>
 #include <QtTest>
 
 // Backup, restore, statistics and maintenance as the user reaches them in
@@ -348,9 +349,9 @@ private slots:
     void backupRestoreAndNextStart()
     {
         shown.clear();
-        auto *bar = w->findChild<QStatusBar *>(QStringLiteral("statusBar"));
+        auto *bar = w->findChild<QLabel *>(QStringLiteral("statusTotals"));
         QVERIFY(bar);
-        const QString totals = bar->currentMessage();
+        const QString totals = bar->text();
         QAction *backup = action("actionDatenbank_sichern");
         backup->trigger();
         // One backup at a time.
@@ -368,7 +369,7 @@ private slots:
         QCOMPARE(news.first().value(QStringLiteral("textinfo")).toString(),
                  QStringLiteral("Das Backup wurde hier erstellt: ") + archive + QStringLiteral(" (")
                      + Dbfunc::formatFileSize(QFileInfo(archive).size()) + QLatin1Char(')'));
-        QCOMPARE(bar->currentMessage(), totals);
+        QCOMPARE(bar->text(), totals);
         QVERIFY(!w->findChild<QWidget *>(QStringLiteral("StatusFrame"))->isVisible());
         // Changed after the backup: the restore brings the old value back.
         w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("geändert"));

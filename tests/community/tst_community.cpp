@@ -1,3 +1,4 @@
+#include "AccountCheckWait.h"
 #include "FakeChatServer.h"
 #include "FakeCommunityRelay.h"
 #include "TestTls.h"
@@ -85,7 +86,7 @@ private slots:
         qApp->setProperty("socketUserid", QStringLiteral("before"));
         qApp->setProperty("communityToken", QStringLiteral("tokenBefore"));
         Community client;
-        QVERIFY(!client.checkAccount(QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
+        QVERIFY(!checkAccountAndWait(client, QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
         if (error.endsWith(QLatin1String(": ")))
             QVERIFY2(client.errorText().startsWith(error) && client.errorText().size() > error.size(),
                      qPrintable(client.errorText()));
@@ -103,7 +104,7 @@ private slots:
         FakeCommunityRelay relay;
         relay.install();
         Community client;
-        QVERIFY(client.checkAccount(QStringLiteral("a+b c"), QStringLiteral("p%2B?&=x"), QStringLiteral("windows")));
+        QVERIFY(checkAccountAndWait(client, QStringLiteral("a+b c"), QStringLiteral("p%2B?&=x"), QStringLiteral("windows")));
         const auto fields = FakeCommunityRelay::formFields(relay.server().requests().last().body);
         QCOMPARE(fields.value(QStringLiteral("username")), QStringLiteral("a+b c"));
         QCOMPARE(fields.value(QStringLiteral("password")), QStringLiteral("p%2B?&=x"));
@@ -121,7 +122,7 @@ private slots:
         ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), chat.url());
         Community client;
         QSignalSpy online(&client, &Community::weAreOnlineNow);
-        QVERIFY(client.checkAccount(QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
+        QVERIFY(checkAccountAndWait(client, QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
         QVERIFY(client.errorText().isEmpty());
         QCOMPARE(qApp->property("socketUserid").toString(), account.userId);
         QCOMPARE(qApp->property("communityToken").toString(), account.token);
@@ -133,7 +134,7 @@ private slots:
         QCOMPARE(online.count(), 1);
 
         // A second good check replaces the connection with a normal close.
-        QVERIFY(client.checkAccount(QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
+        QVERIFY(checkAccountAndWait(client, QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
         QTRY_COMPARE(online.count(), 2);
         QTRY_COMPARE(chat.closeCodes.size(), 1);
         QCOMPARE(chat.closeCodes.first(), quint16(QWebSocketProtocol::CloseCodeNormal));
@@ -188,7 +189,7 @@ private slots:
         Community client;
         QStringList log;
         record(client, log);
-        QVERIFY(client.checkAccount(QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
+        QVERIFY(checkAccountAndWait(client, QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
         QTRY_COMPARE(chat.authenticatedCount(), 1);
         if (frame.startsWith(QLatin1String("posted|"))) {
             const QStringList parts = frame.split(QLatin1Char('|'));
@@ -216,7 +217,7 @@ private slots:
         Community client;
         client.setKeepAliveIntervals(50, 100);
         QSignalSpy online(&client, &Community::weAreOnlineNow);
-        QVERIFY(client.checkAccount(QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
+        QVERIFY(checkAccountAndWait(client, QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
         QTRY_COMPARE(online.count(), 1);
         const int checks = relay.server().requestCount(QStringLiteral("/v2/community/v2_checkaccount.php"));
         chat.dropConnections();
@@ -254,7 +255,7 @@ private slots:
         ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), chat.url());
         Community client;
         QSignalSpy online(&client, &Community::weAreOnlineNow);
-        QVERIFY(client.checkAccount(QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
+        QVERIFY(checkAccountAndWait(client, QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
         QTest::qWait(1000);
         QCOMPARE(online.count(), 0);
         QCOMPARE(chat.authenticatedCount(), 0);
@@ -272,7 +273,7 @@ private slots:
         QVERIFY(chat.url().startsWith(QLatin1String("wss://")));
         Community client;
         QSignalSpy online(&client, &Community::weAreOnlineNow);
-        QVERIFY(client.checkAccount(QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
+        QVERIFY(checkAccountAndWait(client, QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
         QTRY_COMPARE(chat.authenticatedCount(), 1);
         QCOMPARE(online.count(), 1);
     }

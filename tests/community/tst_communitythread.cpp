@@ -135,7 +135,7 @@ private slots:
         run.log.clear();
         run.relay.server().on("POST", QStringLiteral("/v2/community/v2_getuserlist.php"), 200, "kaputt");
         QTRY_VERIFY(!run.log.isEmpty());
-        QCOMPARE(run.log, QStringList{ QStringLiteral("header|") + Community::unreachableText() });
+        QCOMPARE(run.log, QStringList{ QStringLiteral("header|") + Community::unreachableHeader() });
 
         run.log.clear();
         run.relay.server().clearRoutes();
@@ -152,7 +152,7 @@ private slots:
         run.relay.server().on("POST", QStringLiteral("/v2/community/v2_getuserlist.php"), 503, "");
         run.thread.start();
         QTRY_VERIFY(!run.log.isEmpty());
-        QCOMPARE(run.log, QStringList{ QStringLiteral("header|") + Community::unreachableText() });
+        QCOMPARE(run.log, QStringList{ QStringLiteral("header|") + Community::unreachableHeader() });
     }
 
     // The worker leaves its loop at shutdown, and a new name wakes it.

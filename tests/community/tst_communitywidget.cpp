@@ -1,3 +1,4 @@
+#include "AccountCheckWait.h"
 #include "DbTestEngine.h"
 #include "FakeChatServer.h"
 #include "FakeCommunityRelay.h"
@@ -37,7 +38,7 @@ private:
             ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), QStringLiteral("ws://127.0.0.1:9/ws"));
             const auto &me = relay.addAccount(QStringLiteral("me"), QStringLiteral("pw"));
             relay.addAccount(QStringLiteral("anna"), QStringLiteral("pw"));
-            client.checkAccount(QStringLiteral("me"), QStringLiteral("pw"), QStringLiteral("windows"));
+            checkAccountAndWait(client, QStringLiteral("me"), QStringLiteral("pw"), QStringLiteral("windows"));
             token = me.token;
             db->setOption(QStringLiteral("CommunityName"), QStringLiteral("Ich"));
         }
@@ -161,7 +162,7 @@ private slots:
         chat.acceptToken(env.token);
         ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), chat.url());
         env.client.setKeepAliveIntervals(50, 100);
-        QVERIFY(env.client.checkAccount(QStringLiteral("me"), QStringLiteral("pw"), QStringLiteral("windows")));
+        QVERIFY(checkAccountAndWait(env.client, QStringLiteral("me"), QStringLiteral("pw"), QStringLiteral("windows")));
         QTRY_VERIFY(view.connectionText().isEmpty());
         chat.dropConnections();
         QTRY_VERIFY(view.connectionText().contains(QStringLiteral("unterbrochen")));

@@ -1,3 +1,4 @@
+#include "AccountCheckWait.h"
 #include "DbTestEngine.h"
 #include "FakeCommunityRelay.h"
 #include "MessageBoxRecorder.h"
@@ -30,7 +31,7 @@ private:
             relay.install();
             ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), QStringLiteral("ws://127.0.0.1:9/ws"));
             relay.addAccount(QStringLiteral("me"), QStringLiteral("pw"));
-            client.checkAccount(QStringLiteral("me"), QStringLiteral("pw"), QStringLiteral("windows"));
+            checkAccountAndWait(client, QStringLiteral("me"), QStringLiteral("pw"), QStringLiteral("windows"));
             window.setGeometry(100, 100, 900, 600);
             chats = new PrivateChats(db.get(), &window, &client);
         }

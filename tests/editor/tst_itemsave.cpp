@@ -19,7 +19,16 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace SaveHelpers;
 
@@ -56,6 +65,7 @@ private slots:
     void platformRowOfAHeldAdIsLeftAlone();
     void lostCommitAnswerIsLookedUp_data();
     void lostCommitAnswerIsLookedUp();
+    void rowLockedElsewhereIsTold();
 
 private:
     static void fillValidAd(AddItem &editor);
@@ -86,7 +96,7 @@ void TestItemSave::checksStopTheSave_data()
     QTest::addColumn<QStringList>("setup"); // field=value
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("kind");
-    const QString wholeOnly = QStringLiteral("Bitte nur voll Beträge als Preis angeben");
+    const QString wholeOnly = QStringLiteral("Bitte nur volle Beträge als Preis angeben");
     QTest::newRow("no title") << false << QStringList{ "title=  " } << "Bitte einen Titel für die Anzeige angeben" << 1;
     QTest::newRow("shpock free before empty price")
         << false << QStringList{ "price=", "shpock_active=1", "pricetype_1=1", "shpockCategoryId=S" }
@@ -650,6 +660,85 @@ void TestItemSave::lostCommitAnswerIsLookedUp()
     } else {
         QCOMPARE(item(f.db.get(), id).value("price").toInt(), 120);
     }
+}
+
+// The ad's row locked by another session (a workstation whose connection
+// was left half-open): the save waits for it in slices, and while the
+// window's thread waits the editor shows that it is busy and, after a few
+// seconds, what it waits for. Once the lock is let go the save goes
+// through.
+void TestItemSave::rowLockedElsewhereIsTold()
+{
+    KV_REQUIRE_MARIADB();
+    EditorFixture f(QStringLiteral("mysql"));
+    QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database");
+    f.addAllAccounts();
+    const int id = f.addItem({ { "desc", "Alt" }, { "price", 100 } });
+
+    const MySqlSettings settings = f.env.mysqlSettings();
+    std::atomic_int locked{ 0 };   // 1 held, -1 failed
+    std::thread holder([settings, id, &locked] {
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lockholder"));
+            c.setHostName(settings.hostName);
+            c.setPort(settings.port);
+            c.setUserName(settings.userName);
+            c.setPassword(settings.password);
+            c.setDatabaseName(settings.databaseName);
+            QSqlQuery q(c);
+            if (!c.open() || !q.exec(QStringLiteral("START TRANSACTION"))
+                || !q.exec(QStringLiteral("SELECT id FROM items WHERE id = %1 FOR UPDATE").arg(id))) {
+                locked = -1;
+            } else {
+                locked = 1;
+                std::this_thread::sleep_for(std::chrono::milliseconds(7000));
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("lockholder"));
+    });
+    QTRY_VERIFY(locked != 0);
+    QCOMPARE(int(locked), 1);
+
+    // What the editor painted while its thread waited.
+    struct Painted : QObject
+    {
+        QStringList lines;
+        bool busy = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("lockWaitLine")) {
+                lines << static_cast<QLabel *>(watched)->text();
+                busy = busy || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            }
+            return false;
+        }
+    } painted;
+    qApp->installEventFilter(&painted);
+    AddItem editor(f.db.get(), -10, nullptr, { QString::number(id) }, false);
+    editor.resize(800, 600);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    fillValidAd(editor);
+    QElapsedTimer clock;
+    clock.start();
+    editor.accept();
+    const qint64 waited = clock.elapsed();
+    qApp->removeEventFilter(&painted);
+    holder.join();
+
+    QVERIFY2(waited >= 6000, qPrintable(QString::number(waited)));
+    QVERIFY2(!painted.lines.isEmpty(), "nothing told while the save waited");
+    QVERIFY2(painted.lines.first().startsWith(QStringLiteral("Warte auf die Datenbank: ein anderer Arbeitsplatz hält "
+                                                             "diese Anzeige gesperrt (seit ")),
+             qPrintable(painted.lines.first()));
+    QVERIFY(painted.lines.first().endsWith(QStringLiteral("höchstens 20 s).")));
+    QVERIFY(painted.busy);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(item(f.db.get(), id).value("title").toString(), QStringLiteral("Fahrrad 28 Zoll"));
 }
 
 QTEST_MAIN(TestItemSave)

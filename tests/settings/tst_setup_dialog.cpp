@@ -11,6 +11,7 @@
 #include "db/MySqlSettings.h"
 #include "settings/SettingsDialogRun.h"
 #include "settings/SettingsPassword.h"
+#include "community/Community.h"
 #include "settings/Setup.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTcpServer>
 #include <QtTest>
 
 // The settings dialog: what it loads into its form, what OK writes back and
@@ -49,6 +53,48 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+    }
+
+    // "Verbinden" asks the relay for the community account: a relay that
+    // takes the connection and never answers holds up nothing. The dialog
+    // says that it waits, and "Abbrechen" ends the wait with nothing
+    // stored.
+    void communityCheckWaitsVisiblyAndCanBeCancelled()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto main = env.openMain();
+        prepare(env);
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const QVariant relay = qApp->property("kvapiurl");
+        qApp->setProperty("kvapiurl", QStringLiteral("http://127.0.0.1:%1/v2/").arg(silent.serverPort()));
+        Community community;
+        Setup setup(nullptr, &community);
+        setup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&setup));
+        child<QTabWidget>(&setup, "tabWidget")->setCurrentWidget(child<QWidget>(&setup, "CommunityTab"));
+        child<QLineEdit>(&setup, "communityUsername")->setText(QStringLiteral("anna"));
+        child<QLineEdit>(&setup, "communityPassword")->setText(QStringLiteral("geheim"));
+
+        QElapsedTimer clock;
+        clock.start();
+        child<QPushButton>(&setup, "ConnectCommunityUser")->click();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(community.isCheckingAccount());
+        QProgressDialog *wait = nullptr;
+        QTRY_VERIFY((wait = setup.findChild<QProgressDialog *>()) && wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Das Chat-Konto wird geprüft..."));
+        QVERIFY(!child<QWidget>(&setup, "tabWidget")->isEnabled());
+        auto *cancel = wait->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
+        cancel->click();
+        QTRY_VERIFY(!setup.findChild<QProgressDialog *>());
+        QVERIFY(child<QWidget>(&setup, "tabWidget")->isEnabled());
+        QVERIFY(!community.isCheckingAccount());
+        QCOMPARE(main->getOption(QStringLiteral("CommunityName"), QString()), QString());
+        QVERIFY(setup.isVisible());
+        qApp->setProperty("kvapiurl", relay);
     }
 
     void languageAndScale_data()

@@ -17,6 +17,15 @@
 
 namespace {
 
+// Runs one check to its end: the feeds are read beside the calling thread,
+// whose events are served meanwhile.
+void runCheck(UpdateCheck &check)
+{
+    QSignalSpy ended(&check, &UpdateCheck::checked);
+    check.run();
+    QVERIFY(ended.wait(20000));
+}
+
 struct Launch
 {
     QString program;
@@ -262,7 +271,7 @@ private slots:
         QSignalSpy entries(&check, &UpdateCheck::newsItemAdded);
         QSignalSpy quit(&check, &UpdateCheck::quitForInstaller);
 
-        check.run();
+        runCheck(check);
         QCOMPARE(offers, newer ? QStringList{ release } : QStringList());
         QCOMPARE(balloons.size(), newer ? 1 : 0);
         QCOMPARE(entries.size(), newer ? 1 : 0);
@@ -281,7 +290,7 @@ private slots:
                  QStringLiteral("Version 2.1.047 ist verfügbar, Deine ist 2.1.046, klick mich doppelt für mehr Infos."));
 
         // Later checks of the run announce again without a new offer.
-        check.run();
+        runCheck(check);
         QCOMPARE(offers.size(), 1);
         QCOMPARE(balloons.size(), 2);
         QCOMPARE(entries.size(), 2);
@@ -352,18 +361,18 @@ private slots:
         QSignalSpy entries(&check, &UpdateCheck::newsItemAdded);
         QSignalSpy wantedDialog(&check, &UpdateCheck::betaDialogWanted);
 
-        check.run();
+        runCheck(check);
         QCOMPARE(offers, 0);
         QCOMPARE(balloons.size(), 0);
         QCOMPARE(entries.size(), 1);
         const NewsItem item = entries.first().at(0).value<NewsItem>();
         QCOMPARE(item.infotype, QStringLiteral("warning"));
-        QCOMPARE(item.title, QStringLiteral("Die Suche nach Updates war nicht möglich"));
+        QCOMPARE(item.title, QStringLiteral("Update-Suche nicht möglich"));
         QVERIFY2(item.textinfo.contains(cause), qPrintable(item.textinfo));
         QVERIFY(check.isArmed());
         QCOMPARE(check.armedMs(), quickIntervals().recheckMs);
 
-        check.run();
+        runCheck(check);
         QCOMPARE(entries.size(), 1);   // told once, not every three hours
         {
             // Nor at the next start while the outage lasts.
@@ -371,14 +380,14 @@ private slots:
             nextStart.setIntervals(quickIntervals());
             nextStart.setInstallerOffer([](const QString &) { return false; });
             QSignalSpy nextEntries(&nextStart, &UpdateCheck::newsItemAdded);
-            nextStart.run();
+            runCheck(nextStart);
             QCOMPARE(nextEntries.size(), 0);
         }
         mendFeed();
-        check.run();
+        runCheck(check);
         QCOMPARE(entries.size(), 1);
         breakFeed();
-        check.run();
+        runCheck(check);
         QCOMPARE(entries.size(), 2);   // a new failure after a good check
         QTest::qWait(50);
         QCOMPARE(wantedDialog.size(), 0);
@@ -394,7 +403,7 @@ private slots:
         check.setInstallerOffer([](const QString &) { return true; });
         QSignalSpy balloons(&check, &UpdateCheck::releaseAnnounced);
         QSignalSpy quit(&check, &UpdateCheck::quitForInstaller);
-        check.run();
+        runCheck(check);
         QCOMPARE(quit.size(), 1);
         QCOMPARE(balloons.size(), 0);
         QVERIFY(!check.isArmed());
@@ -411,12 +420,12 @@ private slots:
             return false;
         });
         qApp->setProperty("windowIsOpen", 1);
-        check.run();
+        runCheck(check);
         QCOMPARE(offers, 0);
         QVERIFY(check.offerPending());
         QCOMPARE(check.armedMs(), quickIntervals().busyRetryMs);
         qApp->setProperty("windowIsOpen", 0);
-        check.run();
+        runCheck(check);
         QCOMPARE(offers, 1);
     }
 
@@ -448,7 +457,7 @@ private slots:
         UpdateCheck check(nullptr);
         check.setIntervals(quickIntervals());
         QSignalSpy wantedDialog(&check, &UpdateCheck::betaDialogWanted);
-        check.run();
+        runCheck(check);
         QCOMPARE(server.requestCount(QStringLiteral("/downloads/linux/monday-feed.php")), wanted == "1" ? 1 : 0);
         QCOMPARE(check.armedMs(), retry ? quickIntervals().busyRetryMs : quickIntervals().recheckMs);
         if (dialog)
@@ -459,7 +468,7 @@ private slots:
 
         // Once a beta dialog was opened in this run, the feed is left alone.
         qApp->setProperty("betashown", 1);
-        check.run();
+        runCheck(check);
         QCOMPARE(server.requestCount(QStringLiteral("/downloads/linux/monday-feed.php")), wanted == "1" ? 1 : 0);
     }
 };

@@ -241,7 +241,7 @@ void SetupWooCommerce::accept()
     if (interfaceId != 0 && !interfaceUid.isEmpty() && ui->OverwriteData->isChecked() && rulesChanged
         && askQuestion(this, tr("Änderungsabgleich"),
                        tr("Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert "
-                          "werden? Bei \"Nein\" gilt die Änderung nur für neu eingelesenen Artikel")))
+                          "werden? Bei \"Nein\" gilt die Änderung nur für neu eingelesene Artikel")))
         ShopInterface::resetChangeDates(*db, interfaceUid, interfaceId, false);
     done(QDialog::Accepted);
 }

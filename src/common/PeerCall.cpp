@@ -1,0 +1,132 @@
+#include "PeerCall.h"
+
+#include "ReplyWait.h"
+#include "WorkerWait.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSet>
+#include <QThread>
+
+namespace {
+
+// The calls of the program (created and ended on the thread that starts
+// them: the window's).
+QSet<PeerCall *> &calls()
+{
+    static QSet<PeerCall *> set;
+    return set;
+}
+
+// A thread that runs one function, with no event loop of its own: the
+// blocking helpers wait in local loops, which also serve the abort.
+class CallThread : public QThread
+{
+public:
+    explicit CallThread(std::function<void()> work)
+        : m_work(std::move(work))
+    {
+    }
+
+protected:
+    void run() override { m_work(); }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+PeerCall::PeerCall(QObject *receiver, std::function<void()> work, std::function<void()> done)
+    : QObject(receiver)
+    , m_done(std::move(done))
+{
+    m_thread = new CallThread(std::move(work));
+    m_thread->setObjectName(QStringLiteral("PeerCall"));
+    m_inThread = new QObject;
+    m_inThread->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, this, &PeerCall::finished, Qt::QueuedConnection);
+    calls().insert(this);
+}
+
+PeerCall *PeerCall::startErased(QObject *receiver, std::function<void()> work, std::function<void()> done)
+{
+    auto *call = new PeerCall(receiver, std::move(work), std::move(done));
+    if (isAppDown()) {
+        // Nothing new goes out once the program is going down.
+        call->m_cancelled = true;
+        call->m_finished = true;
+        calls().remove(call);
+        call->deleteLater();
+        return call;
+    }
+    call->m_thread->start();
+    return call;
+}
+
+PeerCall::~PeerCall()
+{
+    calls().remove(this);
+    cancel();
+    if (!join(5000)) {
+        // A request that ignores the abort: the thread is left to end by
+        // itself and cleans up after.
+        qWarning() << "A request to a peer did not end when aborted";
+        QThread *thread = m_thread;
+        QObject *inThread = m_inThread;
+        connect(thread, &QThread::finished, thread, [thread, inThread] {
+            delete inThread;
+            thread->deleteLater();
+        });
+        return;
+    }
+    delete m_inThread;
+    delete m_thread;
+}
+
+void PeerCall::cancel()
+{
+    if (m_cancelled.exchange(true) || m_finished)
+        return;
+    calls().remove(this);
+    // Served by the local event loop the request waits in.
+    QMetaObject::invokeMethod(m_inThread, [] { ReplyWait::abortAll(); }, Qt::QueuedConnection);
+}
+
+bool PeerCall::join(int waitMs)
+{
+    // True too for a thread that never started.
+    return m_thread->wait(static_cast<unsigned long>(qMax(0, waitMs)));
+}
+
+void PeerCall::finished()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    calls().remove(this);
+    const bool cancelled = m_cancelled;
+    const std::function<void()> done = std::move(m_done);
+    // The receiver may end in done: the call is no child of it any more.
+    setParent(nullptr);
+    deleteLater();
+    if (!cancelled && !isAppDown() && done)
+        done();
+}
+
+void PeerCall::cancelAll(int waitMs)
+{
+    const QSet<PeerCall *> running = calls();
+    for (PeerCall *call : running)
+        call->cancel();
+    QElapsedTimer clock;
+    clock.start();
+    for (PeerCall *call : running)
+        call->join(int(qMax<qint64>(0, waitMs - clock.elapsed())));
+}
+
+int PeerCall::running()
+{
+    return calls().size();
+}

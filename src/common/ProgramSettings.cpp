@@ -1,0 +1,6 @@
+#include "ProgramSettings.h"
+
+QSettings programSettings()
+{
+    return QSettings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2"));
+}
