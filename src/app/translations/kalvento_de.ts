@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>AdCopy</name>
+    <message>
+        <location filename="../../db/AdCopy.cpp" line="+64"/>
+        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+23"/>
+        <source>Die Kopie der Anzeige ließ sich nicht anlegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdHold</name>
     <message numerus="yes">
         <location filename="../../db/AdHold.cpp" line="+111"/>
@@ -70,16 +81,18 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+299"/>
-        <location line="+29"/>
-        <location line="+95"/>
+        <location filename="../../db/AdWrites.cpp" line="+438"/>
+        <location line="+27"/>
+        <location line="+51"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+64"/>
-        <location line="+103"/>
+        <location line="-130"/>
+        <location line="+28"/>
+        <location filename="../../db/FolderSql.cpp" line="+115"/>
+        <location line="+14"/>
+        <location filename="../../db/ItemHelpers.cpp" line="+91"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -107,7 +120,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>Info: Titellänge auf eBay ist max. 65, auf Quoka 100 und shpock 45 Zeichen, der Überhang wird beim inserieren abgeschnitten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -517,7 +530,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+641"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -579,7 +592,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -590,7 +603,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?</source>
+        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -765,7 +778,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-344"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -785,11 +798,36 @@
 
 %1
 
-Weiter machen?</source>
+Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+49"/>
+        <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datenbank hat die Änderung der Anzeige %1 abgelehnt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-102"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -799,8 +837,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+235"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -812,17 +849,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-483"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,13 +864,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
-        <source>Bitte nur voll Beträge als Preis angeben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-16"/>
+        <location line="+11"/>
         <source>Bitte eine Beschreibung für die Anzeige angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -899,7 +925,18 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-127"/>
+        <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+21"/>
+        <source>Bitte nur volle Beträge als Preis angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -914,7 +951,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -976,17 +1013,17 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+62"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+205"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-224"/>
         <source>wurde gebündelt geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1111,7 +1148,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/PlatformRowStore.cpp" line="+57"/>
+        <location filename="../../editor/PlatformRowStore.cpp" line="+58"/>
         <source>Anzeige für %1 wurde aktiviert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1301,14 +1338,14 @@ Weiter machen?</source>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+186"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+187"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,7 +1517,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+234"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1712,7 +1749,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Shpock</name>
     <message>
-        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+138"/>
+        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+140"/>
         <source>Keine Antwort von shpock beim Anmelden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1873,7 +1910,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Willhaben</name>
     <message>
-        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
+        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+116"/>
         <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+150"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
@@ -2109,7 +2146,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+30"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+32"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2170,17 +2207,17 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+51"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>der Installer konnte nicht gespeichert werden (%1).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2547,12 +2584,12 @@ Grund: %2</source>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+14"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2570,17 +2607,17 @@ Grund: %2</source>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+72"/>
+        <location filename="../../community/Community.cpp" line="+96"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Der Chat ist nicht erreichbar: der Dienst antwortet nicht. Kalvento versucht es später erneut.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Anmeldung am Chat wurde abgelehnt: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2590,12 +2627,17 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+59"/>
         <source>Die Verbindung zum Chat-Server wurde unterbrochen. Kalvento verbindet sich später erneut.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+13"/>
+        <source>Chat nicht erreichbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Privatchat</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2677,7 +2719,7 @@ Grund: %2</source>
 <context>
     <name>ConversationAdRunner</name>
     <message>
-        <location filename="../../adops/ConversationAdRunner.cpp" line="+38"/>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+39"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2687,7 +2729,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4723,7 +4765,7 @@ Grund: %2</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>oder gebe eine URL zu einem Export im CSV Format ein</source>
+        <source>oder gib eine URL zu einem Export im CSV Format ein</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5112,7 +5154,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+471"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+470"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5350,7 +5392,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+45"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5365,14 +5407,14 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+248"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+250"/>
         <location line="+7"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>kein vollständiger Pfad</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5387,7 +5429,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5408,7 +5450,7 @@ Grund: %2</source>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+37"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+40"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5439,12 +5481,12 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+416"/>
+        <location filename="../../db/Dbfunc.cpp" line="+428"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+122"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+125"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5591,22 +5633,22 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+106"/>
         <source>Alle Artikel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+34"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+35"/>
         <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5616,7 +5658,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5624,7 +5666,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayKlReplies</name>
     <message>
-        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+88"/>
+        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+89"/>
         <location line="+20"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation type="unfinished"></translation>
@@ -5645,7 +5687,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+57"/>
         <source>Gewerblich</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5680,7 +5722,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+73"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5857,7 +5899,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+166"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5877,21 +5919,22 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+47"/>
+        <location line="-112"/>
+        <location line="+125"/>
+        <location line="+49"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
+        <location line="-74"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+163"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+111"/>
+        <location line="+18"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+117"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -5924,7 +5967,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+322"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+338"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
@@ -5935,7 +5978,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-150"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-173"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5950,7 +5993,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+145"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6151,6 +6194,16 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../workers/publishing/HeldTwins.cpp" line="+40"/>
+        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
@@ -6267,7 +6320,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Beende %1...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6312,12 +6365,17 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
+        <source>%1: nicht in den Verkaufsordner gelegt: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Beenden abgeschlossen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6598,7 +6656,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+89"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+115"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6629,7 +6687,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+65"/>
+        <location line="+66"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6637,13 +6695,13 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Das Archiv konnte nicht geschrieben werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6738,30 +6796,31 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+13"/>
-        <location line="+76"/>
+        <location line="+84"/>
         <source>Wiederherstellung...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>Die Sicherung ist unvollständig oder beschädigt: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+11"/>
+        <location line="+9"/>
         <source>Die Sicherung ist beschädigt: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+18"/>
+        <location line="-14"/>
+        <location line="+26"/>
         <source>Die Sicherung enthält einen unzulässigen Pfad: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+55"/>
+        <location line="-58"/>
+        <location line="+63"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
@@ -6831,7 +6890,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+302"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6867,7 +6926,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+135"/>
+        <location filename="../../db/FolderSql.cpp" line="+29"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7254,7 +7313,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ItemListControls</name>
     <message>
-        <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
+        <location filename="../../adlist/ItemListControls.cpp" line="+30"/>
         <source>Startzeit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7270,24 +7329,24 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Preis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-373"/>
-        <location line="+373"/>
+        <location line="-380"/>
+        <location line="+380"/>
         <source>Besucher</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-379"/>
+        <location line="+379"/>
         <source>Beobachter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-378"/>
         <source>Anzeigentitel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7305,12 +7364,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Anfragen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-373"/>
+        <location line="-380"/>
         <source>Startzeitplanung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7476,7 +7535,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Titel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7782,7 +7841,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+691"/>
+        <location filename="../MainWindowStartup.cpp" line="+700"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8571,7 +8630,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowView.cpp" line="+69"/>
+        <location filename="../MainWindowView.cpp" line="+70"/>
         <source>Das ist zu groß, kann man kaum noch lesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8581,7 +8640,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-546"/>
+        <location filename="../MainWindowStartup.cpp" line="-558"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8601,7 +8660,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Räume Datenbank auf...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8626,7 +8685,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Lade Nachrichtenbereich...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8652,7 +8711,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8722,7 +8781,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+364"/>
+        <location filename="../MainWindowServices.cpp" line="+374"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8833,24 +8892,19 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+43"/>
+        <location filename="../MainWindowTools.cpp" line="+45"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+94"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-49"/>
-        <location line="+180"/>
-        <location line="+90"/>
+        <location line="+45"/>
+        <location line="+189"/>
+        <location line="+148"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-361"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8875,7 +8929,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8885,17 +8939,17 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+144"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+52"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8910,13 +8964,13 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+171"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8926,12 +8980,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-42"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-457"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8952,7 +9006,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+9"/>
+        <source>Die Daten wurden temporär wiederhergestellt, bitte starte %1 neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8962,7 +9021,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+37"/>
+        <source>Neben Deinem Datenordner liegt der Ordner %1. Er ist keine unterbrochene Wiederherstellung dieses Programms und bleibt deshalb unverändert liegen. Brauchst Du ihn nicht mehr, kannst Du ihn selbst löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8974,13 +9038,25 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Ob die Tabellen der MySQL Datenbank wiederhergestellt wurden, ist nicht bekannt: %1
+
+Die Tabellen haben jetzt den Inhalt der Sicherung oder ihren bisherigen. Das Programm wird beendet; beim nächsten Start wird die Wiederherstellung erneut angeboten, bitte führe sie dann aus. Die bisherigen Daten des Datenordners liegen bis dahin in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung konnte nicht erneut vorgemerkt werden (%1): stelle die Sicherung dann erneut wieder her.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8992,12 +9068,35 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt. Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
+        <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1
+
+Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, bevor sie gesendet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Sie werden zuerst auf den Marktplätzen gesucht: gefunden wird ihre Nummer gespeichert, gesendet werden sie nur, wenn sie dort fehlen.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9007,7 +9106,22 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+39"/>
+        <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung wurde nicht durchgeführt: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter; die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9023,17 +9137,17 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
     </message>
     <message>
         <location line="+10"/>
-        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluß des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
+        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluss des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Bei dieser Aktion werden für alle aktiven und reservierten Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>Plattformkategorien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bei dieser Aktion werden für alle aktiven und reservierte Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9058,7 +9172,7 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/BackupTarget.cpp" line="+27"/>
+        <location filename="../../tools/BackupTarget.cpp" line="+28"/>
         <source>Datensicherung laden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9068,7 +9182,7 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowHelp.cpp" line="+67"/>
+        <location filename="../MainWindowHelp.cpp" line="+73"/>
         <source>Update verfügbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9103,6 +9217,11 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
     <message>
         <location filename="../MainWindowActivity.cpp" line="+245"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../MainWindowCommunity.cpp" line="+70"/>
+        <source>Chat-Anmeldung abgelehnt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9253,7 +9372,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/ShpockStream.cpp" line="+72"/>
+        <location filename="../../workers/conversations/ShpockStream.cpp" line="+74"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9263,7 +9382,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -9333,9 +9452,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
     </message>
     <message>
         <location line="+7"/>
-        <location line="+39"/>
-        <location line="+6"/>
-        <location line="+18"/>
+        <location line="+65"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9384,7 +9501,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
         <source>Tabelle %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9419,7 +9536,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>%1 von %2 Zeilen übernommen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9434,27 +9551,32 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+76"/>
+        <source>Die Verbindung zur Datenbank brach beim Abschluss der Wiederherstellung ab; nachgesehen: die Tabellen wurden nicht verändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Spalte %1 fehlt in der Tabelle %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Die Tabellen %1 der MySQL Datenbank nutzen eine Speicher-Engine ohne Transaktionen (etwa MyISAM oder Aria): eine abgebrochene Wiederherstellung ließe sie halb zurückgesetzt. Bitte stelle sie auf InnoDB um (ALTER TABLE &lt;Tabelle&gt; ENGINE=InnoDB) und wiederhole dann die Wiederherstellung.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-244"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation type="unfinished"></translation>
@@ -9463,7 +9585,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+99"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9488,7 +9610,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9644,7 +9766,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+14"/>
+        <location filename="../../adops/Outbox.cpp" line="+15"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9680,7 +9802,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+8"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+6"/>
         <location line="+24"/>
         <location line="+15"/>
@@ -10101,7 +10223,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+67"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+86"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10111,7 +10233,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>sie ist beschädigt (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>sie enthält keine Tabellen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10121,7 +10248,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen kann: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10132,10 +10264,38 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
 </context>
 <context>
+    <name>RestoredPublications</name>
+    <message>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+29"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft; gesendet wird sie erst, wenn sie dort fehlt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+43"/>
+        <location filename="../../adops/Sale.cpp" line="+41"/>
         <source>wurde auf %1 für %2 verkauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Verkauf von &quot;%1&quot; wurde nicht eingetragen: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10444,8 +10604,13 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+402"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+408"/>
         <source>%1 für %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Gefundene Anzeigen wurden nicht aktualisiert:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10459,6 +10624,14 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+11"/>
         <source>Die Verbindung zum Datenbankserver %1 steht wieder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionTls</name>
+    <message>
+        <location filename="../../db/SessionTls.cpp" line="+35"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10499,6 +10672,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+338"/>
         <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10881,7 +11055,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="+289"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="-45"/>
         <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10952,6 +11126,11 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+19"/>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Dieser Arbeitsplatz soll Daten synchronisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11117,7 +11296,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../settings/Setup.ui" line="-1414"/>
+        <location filename="../../settings/Setup.ui" line="-1427"/>
         <source>kleinanzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11367,7 +11546,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+22"/>
+        <source>Das Chat-Konto wird geprüft...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Das Profilbild wird hochgeladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Das Bild konnte nicht hochgeladen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13305,7 +13494,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesene Artikel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13458,7 +13647,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+22"/>
+        <location filename="../../shops/StockAction.cpp" line="+23"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13518,6 +13707,36 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Die Änderungen aus dem Shop warten, bis die Anzeige dort von Hand gestoppt wird oder wieder Bestand da ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Shop meldet wieder Bestand; seine Änderungen werden wieder übernommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch neu eingestellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 neu eingestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wird demnächst wieder inseriert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -13528,7 +13747,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+95"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+96"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13576,7 +13795,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+127"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+125"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13585,15 +13804,15 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+293"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+481"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+401"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+25"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+22"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation type="unfinished"></translation>
@@ -13620,16 +13839,16 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+80"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+100"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+83"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-181"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+56"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+58"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13639,7 +13858,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13727,7 +13946,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/ShopPicture.cpp" line="+71"/>
+        <location filename="../../shops/ShopPicture.cpp" line="+73"/>
         <source>Ungültiger Bildname: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13786,7 +14005,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-264"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-267"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13838,7 +14057,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+59"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation type="unfinished"></translation>
@@ -13871,8 +14090,13 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+35"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+36"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Der Shop-Abgleich hat %1 nicht geändert:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13887,18 +14111,18 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-160"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-172"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-35"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
-        <location line="+108"/>
+        <location line="+111"/>
         <source>der Shop nennt keinen Preis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-355"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-358"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -13927,7 +14151,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13951,7 +14175,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+103"/>
         <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
         <location line="+18"/>
         <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
@@ -13959,7 +14183,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-261"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-264"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14015,23 +14239,23 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedFile.cpp" line="+22"/>
+        <location filename="../../shops/feeds/FeedFile.cpp" line="+25"/>
         <location line="+13"/>
         <source>Die Feed-Datei %1 konnte nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Die Feed-Datei %1 konnte nicht geschrieben werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Die Feed-Datei %1 konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedPublish.cpp" line="+39"/>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+40"/>
         <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14081,7 +14305,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+203"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14444,8 +14668,8 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../tools/UpdateCheck.cpp" line="+75"/>
-        <source>Die Suche nach Updates war nicht möglich</source>
+        <location filename="../../tools/UpdateCheck.cpp" line="+136"/>
+        <source>Update-Suche nicht möglich</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14468,14 +14692,14 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+133"/>
-        <location line="+76"/>
+        <location filename="../../adops/UploadAction.cpp" line="+134"/>
+        <location line="+84"/>
         <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-136"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14500,7 +14724,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>

@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>AdCopy</name>
+    <message>
+        <location filename="../../db/AdCopy.cpp" line="+64"/>
+        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+23"/>
+        <source>Die Kopie der Anzeige ließ sich nicht anlegen.</source>
+        <translation>The copy of the ad could not be created.</translation>
+    </message>
+</context>
+<context>
     <name>AdHold</name>
     <message numerus="yes">
         <location filename="../../db/AdHold.cpp" line="+111"/>
@@ -70,16 +81,18 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+299"/>
-        <location line="+29"/>
-        <location line="+95"/>
+        <location filename="../../db/AdWrites.cpp" line="+438"/>
+        <location line="+27"/>
+        <location line="+51"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+64"/>
-        <location line="+103"/>
+        <location line="-130"/>
+        <location line="+28"/>
+        <location filename="../../db/FolderSql.cpp" line="+115"/>
+        <location line="+14"/>
+        <location filename="../../db/ItemHelpers.cpp" line="+91"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -107,7 +120,7 @@
         <translation>Title *</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>Info: Titellänge auf eBay ist max. 65, auf Quoka 100 und shpock 45 Zeichen, der Überhang wird beim inserieren abgeschnitten</source>
         <translation>Info: titles may have at most 65 characters on eBay, 100 on Quoka and 45 on shpock; the rest is cut off when the ad is published</translation>
     </message>
@@ -517,7 +530,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+641"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
@@ -579,7 +592,7 @@
         <translation>Save pictures in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Please enter a whole amount as the price or a price change such as +5, -3 or -10%</translation>
     </message>
@@ -590,7 +603,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?</source>
+        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weitermachen?</source>
         <translation>You have added ad attributes. In a bulk edit they overwrite the existing details of all selected ads. Continue?</translation>
     </message>
     <message>
@@ -765,7 +778,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-344"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -785,7 +798,7 @@
 
 %1
 
-Weiter machen?</source>
+Weitermachen?</source>
         <translation>The following changes will be made:
 
 %1
@@ -793,7 +806,32 @@ Weiter machen?</source>
 Continue?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+49"/>
+        <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation>The changes were not saved; none of the selected ads was changed.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datenbank hat die Änderung der Anzeige %1 abgelehnt.</source>
+        <translation>The database refused the change of the ad %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation>The connection to the database server broke off before it confirmed the save; checked: the changes were not saved, none of the selected ads was changed. Your input stays in this window; save again.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
+        <translation>Your input stays in this window. On the next save Kalvento first checks whether the changes were saved, and does not change the ads twice.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation>It cannot be checked yet whether the changes were saved; so that no ad is changed twice, nothing was written. Your input stays in this window; try again in a moment.</translation>
+    </message>
+    <message>
+        <location line="-102"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Saving ads...</translation>
     </message>
@@ -803,8 +841,7 @@ Continue?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+235"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -816,17 +853,12 @@ Continue?</translation>
         <translation>The record could not be saved.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf.</source>
-        <translation>The ads were not changed; an error occurred while saving the ad %1.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-483"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -836,13 +868,7 @@ Continue?</translation>
         <translation>If you enter 0.00 as the price, the ad is shown on shpock as &quot;Free&quot;.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
-        <source>Bitte nur voll Beträge als Preis angeben</source>
-        <translation>Please enter whole amounts only as the price</translation>
-    </message>
-    <message>
-        <location line="-16"/>
+        <location line="+11"/>
         <source>Bitte eine Beschreibung für die Anzeige angeben</source>
         <translation>Please enter a description for the ad</translation>
     </message>
@@ -903,7 +929,18 @@ Continue?</translation>
         <translation>No category has been chosen for willhaben yet</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-127"/>
+        <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
+        <translation>Waiting for the database: another workstation holds this ad locked (for %1 s, at most %2 s).</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+21"/>
+        <source>Bitte nur volle Beträge als Preis angeben</source>
+        <translation>Please enter whole amounts only as the price</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation>Please fill in the details for at least one platform</translation>
     </message>
@@ -918,7 +955,7 @@ Continue?</translation>
         <translation>Could not copy picture %1, please remove or replace it</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
         <translation>Your entries stay in this window. Please check in the ad list whether the change was saved before you save again.</translation>
     </message>
@@ -980,17 +1017,17 @@ Continue?</translation>
         <translation>The ad is being published or checked on the platform right now. Your changes were not saved; the window stays open, save them once publishing has finished.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+62"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>The price is not a whole amount</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+205"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation>The ad&apos;s price was just changed elsewhere</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-224"/>
         <source>wurde gebündelt geändert</source>
         <translation>was changed in a bulk edit</translation>
     </message>
@@ -1115,7 +1152,7 @@ Continue?</translation>
         <translation>%1 was changed</translation>
     </message>
     <message>
-        <location filename="../../editor/PlatformRowStore.cpp" line="+57"/>
+        <location filename="../../editor/PlatformRowStore.cpp" line="+58"/>
         <source>Anzeige für %1 wurde aktiviert</source>
         <translation>Ad for %1 was switched on</translation>
     </message>
@@ -1305,14 +1342,14 @@ Continue?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+186"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+187"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation>eBay Kleinanzeigen sent an empty reply</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt</source>
         <translation>The reply from eBay Kleinanzeigen is not a valid JSON object</translation>
     </message>
@@ -1484,7 +1521,7 @@ Continue?</translation>
         <translation>The messages of the conversation could not be read, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+234"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Ad could not be sent, invalid reply</translation>
     </message>
@@ -1716,7 +1753,7 @@ Continue?</translation>
 <context>
     <name>Api_Shpock</name>
     <message>
-        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+138"/>
+        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+140"/>
         <source>Keine Antwort von shpock beim Anmelden</source>
         <translation>No reply from shpock when logging in</translation>
     </message>
@@ -1877,7 +1914,7 @@ Continue?</translation>
 <context>
     <name>Api_Willhaben</name>
     <message>
-        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
+        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+116"/>
         <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+150"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
@@ -2113,7 +2150,7 @@ Continue?</translation>
         <translation>Notify me about new beta versions</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+30"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+32"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Looking for information on the beta...</translation>
     </message>
@@ -2174,17 +2211,17 @@ Continue?</translation>
     </message>
     <message>
         <location line="+51"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
         <translation>the download server refused the request (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
         <translation>the installer arrived incomplete (%1 of %2 bytes).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>der Installer konnte nicht gespeichert werden (%1).</source>
         <translation>the installer could not be saved (%1).</translation>
     </message>
@@ -2554,12 +2591,12 @@ Reason: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>was duplicated from record ID %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+14"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Pasting records from the clipboard...</translation>
     </message>
@@ -2577,17 +2614,17 @@ Reason: %2</translation>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+72"/>
+        <location filename="../../community/Community.cpp" line="+96"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation>The account cannot be checked, the service seems to have a problem</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Der Chat ist nicht erreichbar: der Dienst antwortet nicht. Kalvento versucht es später erneut.</source>
         <translation>The chat cannot be reached: the service does not answer. Kalvento tries again later.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Anmeldung am Chat wurde abgelehnt: %1</source>
         <translation>The chat refused the sign-in: %1</translation>
     </message>
@@ -2597,12 +2634,17 @@ Reason: %2</translation>
         <translation>The chat server cannot be reached: its address is not valid.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+59"/>
         <source>Die Verbindung zum Chat-Server wurde unterbrochen. Kalvento verbindet sich später erneut.</source>
         <translation>The connection to the chat server was lost. Kalvento connects again later.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+13"/>
+        <source>Chat nicht erreichbar</source>
+        <translation>Chat not reachable</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Privatchat</source>
         <translation>Private chat</translation>
     </message>
@@ -2684,7 +2726,7 @@ Reason: %2</translation>
 <context>
     <name>ConversationAdRunner</name>
     <message>
-        <location filename="../../adops/ConversationAdRunner.cpp" line="+38"/>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+39"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>The ad could not be found</translation>
     </message>
@@ -2694,7 +2736,7 @@ Reason: %2</translation>
         <translation>The sale was not recorded: the copy of the ad for the sale folder could not be created (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation>Congratulations! The ad is now in the folder &quot;Auf Zahlung warten&quot;</translation>
     </message>
@@ -4734,7 +4776,7 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>oder gebe eine URL zu einem Export im CSV Format ein</source>
+        <source>oder gib eine URL zu einem Export im CSV Format ein</source>
         <translation>or enter the URL of an export in CSV format</translation>
     </message>
     <message>
@@ -5123,7 +5165,7 @@ Reason: %2</translation>
         <translation>Import finished</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+471"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+470"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Serious error! The number of columns of row %1 does not match the header row.</translation>
     </message>
@@ -5361,7 +5403,7 @@ Reason: %2</translation>
         <translation>The database was cleaned up successfully, size before: %1, after: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+45"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Ad was deleted to be read in again (%1,%2)</translation>
     </message>
@@ -5376,14 +5418,14 @@ Reason: %2</translation>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+248"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+250"/>
         <location line="+7"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>%1 cannot be created, error %2</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>kein vollständiger Pfad</source>
         <translation>not a full path</translation>
     </message>
@@ -5398,7 +5440,7 @@ Reason: %2</translation>
         <translation>The data could not be read completely from the database, the export was cancelled: %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>The ads could not be sent to %1</translation>
     </message>
@@ -5419,7 +5461,7 @@ Reason: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+37"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+40"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
@@ -5451,12 +5493,12 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+416"/>
+        <location filename="../../db/Dbfunc.cpp" line="+428"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+122"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+125"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>The database file %1 is empty (0 bytes): the stored data are missing, for example after a crash or on a full drive.</translation>
     </message>
@@ -5611,22 +5653,22 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>eBay interface %1</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+106"/>
         <source>Alle Artikel</source>
         <translation>All items</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The item was imported</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+34"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+35"/>
         <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
         <translation>The sold eBay items could not be read: %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
         <translation>The eBay item %1 is missing from the listing, but eBay did not confirm that it ended (%2); the ad stays as it is.</translation>
     </message>
@@ -5636,7 +5678,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Searching for deleted items (%1/%2)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
         <translation>is no longer active on eBay and was deleted</translation>
     </message>
@@ -5644,7 +5686,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKlReplies</name>
     <message>
-        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+88"/>
+        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+89"/>
         <location line="+20"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation>eBay Kleinanzeigen sent an empty reply</translation>
@@ -5665,7 +5707,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The reply from eBay Kleinanzeigen contains no account details</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+57"/>
         <source>Gewerblich</source>
         <translation>Commercial</translation>
     </message>
@@ -5700,7 +5742,7 @@ If you cancel, they are put back into their original folder and not listed again
     <message>
         <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+73"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Ads updated successfully</translation>
     </message>
@@ -5877,7 +5919,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 – The ad may be online all the same. This is being checked; it will only be sent again if it is missing there.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+166"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
@@ -5897,21 +5939,22 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>You have not chosen a category. Please correct your entry</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+47"/>
+        <location line="-112"/>
+        <location line="+125"/>
+        <location line="+49"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
+        <location line="-74"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+163"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+111"/>
+        <location line="+18"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+117"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
@@ -5944,7 +5987,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+322"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+338"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -5955,7 +5998,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-150"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-173"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5970,7 +6013,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+145"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Login expired: edit the account in the settings and save it</translation>
     </message>
@@ -6171,6 +6214,16 @@ If you cancel, they are put back into their original folder and not listed again
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Publication interrupted, being checked</translation>
     </message>
+    <message>
+        <location filename="../../workers/publishing/HeldTwins.cpp" line="+40"/>
+        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
+        <translation>Could not read whether an ad with the same title and price is still being checked (%1), so this ad is not posted. Please try again later.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
+        <translation>An ad with the same title and price may already be online and is still being checked, so this ad is not posted. Try again once the check is complete.</translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
@@ -6291,7 +6344,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The sale of &quot;%1&quot; was not recorded: the copy of the ad for the sales folder could not be created (%2).</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Beende %1...</source>
         <translation>Ending %1...</translation>
     </message>
@@ -6336,12 +6389,17 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>%1: not filed in &quot;Ended&quot;: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
+        <source>%1: nicht in den Verkaufsordner gelegt: %2</source>
+        <translation>%1: not placed in the sales folder: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: The sale was not recorded because the ad was not ended everywhere.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Beenden abgeschlossen</source>
         <translation>Ending complete</translation>
     </message>
@@ -6626,7 +6684,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+89"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+115"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -6657,7 +6715,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+65"/>
+        <location line="+66"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6665,13 +6723,13 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Starting backup...</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>The file %1 cannot be created: %2</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Das Archiv konnte nicht geschrieben werden: %1</source>
         <translation>The archive could not be written: %1</translation>
     </message>
@@ -6766,30 +6824,31 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+13"/>
-        <location line="+76"/>
+        <location line="+84"/>
         <source>Wiederherstellung...</source>
         <translation>Restoring...</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>Die Sicherung ist unvollständig oder beschädigt: %1</source>
         <translation>The backup is incomplete or damaged: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+11"/>
+        <location line="+9"/>
         <source>Die Sicherung ist beschädigt: %1</source>
         <translation>The backup is damaged: %1</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+18"/>
+        <location line="-14"/>
+        <location line="+26"/>
         <source>Die Sicherung enthält einen unzulässigen Pfad: %1</source>
         <translation>The backup contains an invalid path: %1</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+55"/>
+        <location line="-58"/>
+        <location line="+63"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>%1 cannot be created: %2</translation>
@@ -6859,7 +6918,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Shop interfaces</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+302"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>
@@ -6895,7 +6954,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+135"/>
+        <location filename="../../db/FolderSql.cpp" line="+29"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>no connection to the database</translation>
     </message>
@@ -7282,7 +7341,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ItemListControls</name>
     <message>
-        <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
+        <location filename="../../adlist/ItemListControls.cpp" line="+30"/>
         <source>Startzeit</source>
         <translation>Start time</translation>
     </message>
@@ -7298,24 +7357,24 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location line="-373"/>
-        <location line="+373"/>
+        <location line="-380"/>
+        <location line="+380"/>
         <source>Besucher</source>
         <translation>Visitors</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-379"/>
+        <location line="+379"/>
         <source>Beobachter</source>
         <translation>Watchers</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-378"/>
         <source>Anzeigentitel</source>
         <translation>Ad title</translation>
     </message>
@@ -7333,12 +7392,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Anfragen</source>
         <translation>Enquiries</translation>
     </message>
     <message>
-        <location line="-373"/>
+        <location line="-380"/>
         <source>Startzeitplanung</source>
         <translation>Start time planning</translation>
     </message>
@@ -7504,7 +7563,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The program must be restarted for the change of view</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -7812,7 +7871,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+691"/>
+        <location filename="../MainWindowStartup.cpp" line="+700"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8601,7 +8660,7 @@ Message of the database: %1</translation>
         <translation>All ads</translation>
     </message>
     <message>
-        <location filename="../MainWindowView.cpp" line="+69"/>
+        <location filename="../MainWindowView.cpp" line="+70"/>
         <source>Das ist zu groß, kann man kaum noch lesen</source>
         <translation>That is too large, hardly readable any more</translation>
     </message>
@@ -8611,7 +8670,7 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-546"/>
+        <location filename="../MainWindowStartup.cpp" line="-558"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -8631,7 +8690,7 @@ Message of the database: %1</translation>
         <translation>Configuring database...</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Räume Datenbank auf...</source>
         <translation>Cleaning up database...</translation>
     </message>
@@ -8656,7 +8715,7 @@ Message of the database: %1</translation>
         <translation>Loading ad overview...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Lade Nachrichtenbereich...</source>
         <translation>Loading message centre...</translation>
     </message>
@@ -8682,7 +8741,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>No connection to the database could be made %1</translation>
     </message>
@@ -8752,7 +8811,7 @@ Message of the database: %1</translation>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+364"/>
+        <location filename="../MainWindowServices.cpp" line="+374"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
@@ -8868,24 +8927,19 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+43"/>
+        <location filename="../MainWindowTools.cpp" line="+45"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
-        <translation>The data were restored temporarily, please restart %1.</translation>
-    </message>
-    <message>
-        <location line="-49"/>
-        <location line="+180"/>
-        <location line="+90"/>
+        <location line="+45"/>
+        <location line="+189"/>
+        <location line="+148"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-361"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -8910,7 +8964,7 @@ Please move or delete them first</translation>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation>A backup was not written to the end; the program ended in the middle of it. The incomplete archive %1 was removed; your data and earlier backups are unchanged. Please create the backup again.</translation>
     </message>
@@ -8920,17 +8974,17 @@ Please move or delete them first</translation>
         <translation>A backup was not written to the end; the program ended in the middle of it. What it had started was removed; your data and earlier backups are unchanged. Please create the backup again.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
         <translation>A restore was interrupted before it was recorded for the next start; the program ended in the middle of it. The unpacked folder %1 was removed; nothing of your data was changed. Please repeat the restore.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+144"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+52"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
@@ -8945,13 +8999,13 @@ Please move or delete them first</translation>
         <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="-68"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+171"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
         <translation>Could not rename the current folder, the restore is cancelled</translation>
     </message>
@@ -8961,12 +9015,12 @@ Please move or delete them first</translation>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-42"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-457"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -8987,7 +9041,12 @@ Please move or delete them first</translation>
         <translation>The restore could not be scheduled for the next start: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+9"/>
+        <source>Die Daten wurden temporär wiederhergestellt, bitte starte %1 neu.</source>
+        <translation>The data were restored temporarily, please restart %1.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>The last restore was not completed; the program ended in the middle of it. The previous data are back in place; the unpacked backup is in %1.</translation>
     </message>
@@ -8997,7 +9056,12 @@ Please move or delete them first</translation>
         <translation>The last restore was not completed, and the previous data could not be put back in their place %1. Please check manually what to do; which folders were swapped is written in %2.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+37"/>
+        <source>Neben Deinem Datenordner liegt der Ordner %1. Er ist keine unterbrochene Wiederherstellung dieses Programms und bleibt deshalb unverändert liegen. Brauchst Du ihn nicht mehr, kannst Du ihn selbst löschen.</source>
+        <translation>Next to your data folder lies the folder %1. It is not an interrupted restore of this program and is therefore left unchanged. If you no longer need it, you can delete it yourself.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>The restored database cannot be used (%1), and the previous data could not be put back. Please check manually what to do.</translation>
     </message>
@@ -9011,13 +9075,27 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
 Nothing was changed, the program continues with the previous data. The unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation>Restoring the tables of the MySQL database...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Ob die Tabellen der MySQL Datenbank wiederhergestellt wurden, ist nicht bekannt: %1
+
+Die Tabellen haben jetzt den Inhalt der Sicherung oder ihren bisherigen. Das Programm wird beendet; beim nächsten Start wird die Wiederherstellung erneut angeboten, bitte führe sie dann aus. Die bisherigen Daten des Datenordners liegen bis dahin in %2.</source>
+        <translation>Whether the tables of the MySQL database were restored is not known: %1
+
+The tables now hold either the backup&apos;s content or their previous one. The program will end; at the next start the restore is offered again, please carry it out then. Until then the previous data of the data folder are in %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung konnte nicht erneut vorgemerkt werden (%1): stelle die Sicherung dann erneut wieder her.</source>
+        <translation>The restore could not be scheduled again (%1): restore the backup again then.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>The tables of the MySQL database were not restored (%1), and the previous data could not be put back from %2. Please check manually what to do.</translation>
     </message>
@@ -9031,12 +9109,37 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
 Nothing was changed; all tables and the data folder kept their previous content. The unpacked backup is in %2. Please remove the cause and then repeat the restore, or contact support.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt. Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
         <translation>The tables of the MySQL database were restored. These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
+        <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1
+
+Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, bevor sie gesendet werden.</source>
+        <translation>The tables of the MySQL database were restored, but the backup&apos;s ads that may have been published since could not be held back for the check: %1
+
+Please check in the outbox and among the planned ads whether they are already online before they are sent.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Sie werden zuerst auf den Marktplätzen gesucht: gefunden wird ihre Nummer gespeichert, gesendet werden sie nur, wenn sie dort fehlen.</source>
+        <translation>
+            <numerusform>%n ad of the backup was not published yet and may have gone online since. It is first looked for on the marketplaces: if found, its number is stored; it is sent only if it is missing there.</numerusform>
+            <numerusform>%n ads of the backup were not published yet and may have gone online since. They are first looked for on the marketplaces: if found, their number is stored; they are sent only if they are missing there.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>
+            <numerusform>%n ad of the backup may already have gone online and waits for your release: check this on the marketplace and then release it with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</numerusform>
+            <numerusform>%n ads of the backup may already have gone online and wait for your release: check this on the marketplace and then release them with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
         <translation>The recorded restore cannot be read; nothing was restored. It will be offered again at the next start.</translation>
     </message>
@@ -9046,7 +9149,22 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>The database server cannot be reached; the restore was not carried out. Nothing was changed; work goes on with the previous data. The unpacked backup is in %1; please restore the backup again once the server can be reached.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+39"/>
+        <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
+        <translation>The restore was not carried out: the program is running on %1 right now and may publish ads; the restore would replace the tables of the MySQL database underneath it. Nothing was changed, work continues with the previous data. Please quit the program there and restart it here: the restore is offered again at the next start.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung wurde nicht durchgeführt: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter; die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
+        <translation>The restore was not carried out: whether the program is running on other workstations could not be read. Nothing was changed, work continues with the previous data; the restore is offered again at the next start.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
+        <translation>The backup&apos;s ads that may have been published since could not be held back for the check: %1</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Pictures no longer used are being cleaned up in the background. Meanwhile avoid creating or importing new ads.</translation>
     </message>
@@ -9062,18 +9180,18 @@ Nothing was changed; all tables and the data folder kept their previous content.
     </message>
     <message>
         <location line="+10"/>
-        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluß des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
+        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluss des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
         <translation>Possible duplicates are being searched for in the background; once finished, the result can be checked under Filter - Possible duplicates</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Plattformkategorien</source>
-        <translation>Platform categories</translation>
+        <location line="+8"/>
+        <source>Bei dieser Aktion werden für alle aktiven und reservierten Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
+        <translation>This action copies the categories and attributes of the templates into all active and reserved ads. The ads are then put into the outbox to be updated. Continue?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Bei dieser Aktion werden für alle aktiven und reservierte Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
-        <translation>This action copies the categories and attributes of the templates into all active and reserved ads. The ads are then put into the outbox to be updated. Continue?</translation>
+        <location line="-1"/>
+        <source>Plattformkategorien</source>
+        <translation>Platform categories</translation>
     </message>
     <message>
         <location filename="../../io/ExportAction.cpp" line="+43"/>
@@ -9097,7 +9215,7 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../tools/BackupTarget.cpp" line="+27"/>
+        <location filename="../../tools/BackupTarget.cpp" line="+28"/>
         <source>Datensicherung laden</source>
         <translation>Load backup</translation>
     </message>
@@ -9107,7 +9225,7 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>Kalvento backup</translation>
     </message>
     <message>
-        <location filename="../MainWindowHelp.cpp" line="+67"/>
+        <location filename="../MainWindowHelp.cpp" line="+73"/>
         <source>Update verfügbar</source>
         <translation>Update available</translation>
     </message>
@@ -9146,6 +9264,11 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <location filename="../MainWindowActivity.cpp" line="+245"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>The database could not be read.</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowCommunity.cpp" line="+70"/>
+        <source>Chat-Anmeldung abgelehnt</source>
+        <translation>Chat log-in refused</translation>
     </message>
 </context>
 <context>
@@ -9295,7 +9418,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>(wrong login details)</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/ShpockStream.cpp" line="+72"/>
+        <location filename="../../workers/conversations/ShpockStream.cpp" line="+74"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
         <translation>shpock login for %1 failed, invalid reply</translation>
     </message>
@@ -9305,7 +9428,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>shpock error</translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
         <translation>
             <numerusform>The ad has %n new watcher on shpock</numerusform>
@@ -9375,9 +9498,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
     </message>
     <message>
         <location line="+7"/>
-        <location line="+39"/>
-        <location line="+6"/>
-        <location line="+18"/>
+        <location line="+65"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
         <translation>The ads could not be merged: %1</translation>
     </message>
@@ -9426,7 +9547,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
         <source>Tabelle %1: %2</source>
         <translation>Table %1: %2</translation>
     </message>
@@ -9461,7 +9582,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>The backup lacks the tables %1</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>%1 von %2 Zeilen übernommen</source>
         <translation>%1 of %2 rows taken over</translation>
     </message>
@@ -9476,27 +9597,32 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>The connection to the database was interrupted during the restore</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+76"/>
+        <source>Die Verbindung zur Datenbank brach beim Abschluss der Wiederherstellung ab; nachgesehen: die Tabellen wurden nicht verändert</source>
+        <translation>The connection to the database broke off as the restore was completed; looked up: the tables were not changed</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation>The table %1 is missing from the database</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Spalte %1 fehlt in der Tabelle %2</source>
         <translation>The column %1 is missing from the table %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Die Tabellen %1 der MySQL Datenbank nutzen eine Speicher-Engine ohne Transaktionen (etwa MyISAM oder Aria): eine abgebrochene Wiederherstellung ließe sie halb zurückgesetzt. Bitte stelle sie auf InnoDB um (ALTER TABLE &lt;Tabelle&gt; ENGINE=InnoDB) und wiederhole dann die Wiederherstellung.</source>
         <translation>The tables %1 of the MySQL database use a storage engine without transactions (such as MyISAM or Aria): an aborted restore would leave them half reset. Please convert them to InnoDB (ALTER TABLE &lt;table&gt; ENGINE=InnoDB) and then repeat the restore.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
         <translation>The triggers %1 of the MySQL database could not be set aside; they would change the restored rows. Please give the database user the TRIGGER privilege and then repeat the restore.</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-244"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation>Restoring table %1</translation>
@@ -9505,7 +9631,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+99"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Note that all data in the MySQL database will be overwritten. This cannot be undone, are you sure?</translation>
     </message>
@@ -9530,7 +9656,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>No connection could be made: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation>Cannot open the local database</translation>
     </message>
@@ -9686,7 +9812,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+14"/>
+        <location filename="../../adops/Outbox.cpp" line="+15"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Will be updated shortly...</translation>
     </message>
@@ -9726,7 +9852,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+8"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+6"/>
         <location line="+24"/>
         <location line="+15"/>
@@ -10160,7 +10286,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+67"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+86"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>The backup contains no database</translation>
     </message>
@@ -10170,7 +10296,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The backup&apos;s database is empty (0 bytes): %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>sie ist beschädigt (%1)</source>
+        <translation>it is damaged (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>sie enthält keine Tabellen</source>
         <translation>it contains no tables</translation>
     </message>
@@ -10180,7 +10311,12 @@ They may already be online on the platform named. Check there before you release
         <translation>it is not a Kalvento database; missing: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen kann: %1</source>
+        <translation>it lacks columns this program needs and cannot add: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>The backup&apos;s database (%1) cannot be used: %2</translation>
     </message>
@@ -10191,11 +10327,39 @@ They may already be online on the platform named. Check there before you release
     </message>
 </context>
 <context>
+    <name>RestoredPublications</name>
+    <message>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+29"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft; gesendet wird sie erst, wenn sie dort fehlt.</source>
+        <translation>Restored from a backup: the ad may have gone online since. This is being checked; it is sent only if it is missing there.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Restored from a backup: the ad may have gone online on %1 since, and this cannot be checked here. Check it there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
+        <translation>the publication records in %1 cannot be read</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden</source>
+        <translation>the publication records in %1 cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+43"/>
+        <location filename="../../adops/Sale.cpp" line="+41"/>
         <source>wurde auf %1 für %2 verkauft</source>
         <translation>was sold on %1 for %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Verkauf von &quot;%1&quot; wurde nicht eingetragen: %2</source>
+        <translation>The sale of &quot;%1&quot; was not recorded: %2</translation>
     </message>
 </context>
 <context>
@@ -10503,9 +10667,14 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+402"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+408"/>
         <source>%1 für %2</source>
         <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Gefundene Anzeigen wurden nicht aktualisiert:</source>
+        <translation>Ads found were not updated:</translation>
     </message>
 </context>
 <context>
@@ -10519,6 +10688,14 @@ They may already be online on the platform named. Check there before you release
         <location line="+11"/>
         <source>Die Verbindung zum Datenbankserver %1 steht wieder.</source>
         <translation>The connection to the database server %1 is back.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTls</name>
+    <message>
+        <location filename="../../db/SessionTls.cpp" line="+35"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
+        <translation>The connection to the database server %1 was closed: an encrypted connection is required (tls=true in mysql.setup), but the server accepted it unencrypted. Either it offers no TLS, or someone on the way removed the encryption. No data was read or written over this connection.</translation>
     </message>
 </context>
 <context>
@@ -10558,6 +10735,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+338"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -10940,7 +11118,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="+289"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="-45"/>
         <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
         <translation>Best resolution: 128x128, the picture must not exceed 100kb.</translation>
     </message>
@@ -11011,6 +11189,11 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+19"/>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <translation>Encryption: with tls=true in the file mysql.setup, Kalvento connects only encrypted (TLS) and closes a connection that the server accepts unencrypted. The server&apos;s certificate chain is checked (against the file named in tlsca or the system&apos;s certificate authorities), but not whether the certificate was issued for the server&apos;s host name: someone on the way to the server who shows a validly signed certificate for another name can still get in between and read along.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Dieser Arbeitsplatz soll Daten synchronisieren</source>
         <translation>This workstation synchronises data</translation>
     </message>
@@ -11176,7 +11359,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Restart Kalvento to switch back to the local database</translation>
     </message>
     <message>
-        <location filename="../../settings/Setup.ui" line="-1414"/>
+        <location filename="../../settings/Setup.ui" line="-1427"/>
         <source>kleinanzeigen</source>
         <translation>kleinanzeigen</translation>
     </message>
@@ -11426,7 +11609,17 @@ They may already be online on the platform named. Check there before you release
         <translation>The picture is larger than 100kb, choose another one</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+22"/>
+        <source>Das Chat-Konto wird geprüft...</source>
+        <translation>Checking the chat account...</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Das Profilbild wird hochgeladen...</source>
+        <translation>Uploading the profile picture...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Das Bild konnte nicht hochgeladen werden: %1</source>
         <translation>The picture could not be uploaded: %1</translation>
     </message>
@@ -13364,7 +13557,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesene Artikel</source>
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
@@ -13517,7 +13710,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown error while synchronising</translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+22"/>
+        <location filename="../../shops/StockAction.cpp" line="+23"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation>was paused automatically on %1</translation>
     </message>
@@ -13577,6 +13770,36 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad cannot be ended automatically on %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Die Änderungen aus dem Shop warten, bis die Anzeige dort von Hand gestoppt wird oder wieder Bestand da ist.</source>
+        <translation>The shop&apos;s changes wait until the ad is stopped there by hand or stock is available again.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Shop meldet wieder Bestand; seine Änderungen werden wieder übernommen.</source>
+        <translation>The shop reports stock again; its changes are taken over again.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch neu eingestellt werden</source>
+        <translation>The ad cannot be relisted automatically on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 neu eingestellt</source>
+        <translation>The ad is being relisted on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wird demnächst wieder inseriert...</source>
+        <translation>Will be listed again shortly...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
+        <translation>Stock cannot be synchronised on %1; the ad stays there as it is</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of this ad no longer exists</translation>
@@ -13587,7 +13810,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad could not be found</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+95"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+96"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation>Updating JTL stock (%1/%2)</translation>
     </message>
@@ -13635,7 +13858,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Finished</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+127"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+125"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation>Afterbuy sync - database error: %1</translation>
     </message>
@@ -13644,15 +13867,15 @@ They may already be online on the platform named. Check there before you release
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+293"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+481"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+401"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+25"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+22"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Will be updated shortly...</translation>
@@ -13679,16 +13902,16 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+80"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+100"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+83"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-181"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be listed/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+56"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+58"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>The categories could not be read from JTL-Wawi: %1</translation>
     </message>
@@ -13698,7 +13921,7 @@ They may already be online on the platform named. Check there before you release
         <translation>JTL stock levels (%1/%2)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correcting categories (%1/%2)</translation>
     </message>
@@ -13786,7 +14009,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The shop returns more than %1 pages; the synchronisation was stopped and nothing was removed</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopPicture.cpp" line="+71"/>
+        <location filename="../../shops/ShopPicture.cpp" line="+73"/>
         <source>Ungültiger Bildname: %1</source>
         <translation>Invalid picture name: %1</translation>
     </message>
@@ -13845,7 +14068,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Reading categories (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-264"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-267"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>
@@ -13897,7 +14120,7 @@ They may already be online on the platform named. Check there before you release
         <translation>the shop lists no variations</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+59"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Interface synchronisation</translation>
@@ -13930,9 +14153,14 @@ They may already be online on the platform named. Check there before you release
         <translation>The synchronisation was stopped because the program is closing.</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+35"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+36"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>The article &quot;%1&quot; (no. %2) is not taken over: %3</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Der Shop-Abgleich hat %1 nicht geändert:</source>
+        <translation>The shop synchronisation did not change %1:</translation>
     </message>
     <message>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
@@ -13946,18 +14174,18 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-160"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-172"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-35"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
-        <location line="+108"/>
+        <location line="+111"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>the shop gives no price</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-355"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-358"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>The article list could not be read: %1</translation>
@@ -13986,7 +14214,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The details of article %1 could not be read: %2</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>its category %1 has no folder</translation>
     </message>
@@ -14010,7 +14238,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Article page %1 from plentymarkets is incomplete</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+103"/>
         <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
         <location line="+18"/>
         <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
@@ -14018,7 +14246,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-261"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-264"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
     </message>
@@ -14074,23 +14302,23 @@ They may already be online on the platform named. Check there before you release
         <translation>JSON error: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedFile.cpp" line="+22"/>
+        <location filename="../../shops/feeds/FeedFile.cpp" line="+25"/>
         <location line="+13"/>
         <source>Die Feed-Datei %1 konnte nicht angelegt werden: %2</source>
         <translation>The feed file %1 could not be created: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Die Feed-Datei %1 konnte nicht geschrieben werden: %2</source>
         <translation>The feed file %1 could not be written: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Die Feed-Datei %1 konnte nicht gelesen werden: %2</source>
         <translation>The feed file %1 could not be read: %2</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedPublish.cpp" line="+39"/>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+40"/>
         <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
         <translation>The data feed could not be uploaded: %1</translation>
     </message>
@@ -14140,7 +14368,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Magento sync - database error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+203"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Plenty synchronisation - database error: %1</translation>
     </message>
@@ -14503,9 +14731,9 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../tools/UpdateCheck.cpp" line="+75"/>
-        <source>Die Suche nach Updates war nicht möglich</source>
-        <translation>Checking for updates was not possible</translation>
+        <location filename="../../tools/UpdateCheck.cpp" line="+136"/>
+        <source>Update-Suche nicht möglich</source>
+        <translation>Update check failed</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -14527,14 +14755,14 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+133"/>
-        <location line="+76"/>
+        <location filename="../../adops/UploadAction.cpp" line="+134"/>
+        <location line="+84"/>
         <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Ads in the outbox</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-136"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>The selected ads were moved to the outbox and will be published shortly</translation>
     </message>
@@ -14559,7 +14787,7 @@ They may already be online on the platform named. Check there before you release
         <translation>%1 ads have no stock and were ignored</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>The selected ads will be updated shortly</translation>
     </message>

@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>AdCopy</name>
+    <message>
+        <location filename="../../db/AdCopy.cpp" line="+64"/>
+        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+23"/>
+        <source>Die Kopie der Anzeige ließ sich nicht anlegen.</source>
+        <translation>Non è stato possibile creare la copia dell&apos;annuncio.</translation>
+    </message>
+</context>
+<context>
     <name>AdHold</name>
     <message numerus="yes">
         <location filename="../../db/AdHold.cpp" line="+111"/>
@@ -70,16 +81,18 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+299"/>
-        <location line="+29"/>
-        <location line="+95"/>
+        <location filename="../../db/AdWrites.cpp" line="+438"/>
+        <location line="+27"/>
+        <location line="+51"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+64"/>
-        <location line="+103"/>
+        <location line="-130"/>
+        <location line="+28"/>
+        <location filename="../../db/FolderSql.cpp" line="+115"/>
+        <location line="+14"/>
+        <location filename="../../db/ItemHelpers.cpp" line="+91"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare gli annunci.</translation>
     </message>
@@ -107,7 +120,7 @@
         <translation>Titolo *</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>Info: Titellänge auf eBay ist max. 65, auf Quoka 100 und shpock 45 Zeichen, der Überhang wird beim inserieren abgeschnitten</source>
         <translation>Info: il titolo può avere al massimo 65 caratteri su eBay, 100 su Quoka e 45 su shpock; il resto viene tagliato alla pubblicazione</translation>
     </message>
@@ -517,7 +530,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+595"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+641"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
@@ -579,7 +592,7 @@
         <translation>Salva immagini in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Indica come prezzo un importo intero o una variazione come +5, -3 o -10%</translation>
     </message>
@@ -590,7 +603,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?</source>
+        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weitermachen?</source>
         <translation>Hai aggiunto caratteristiche dell&apos;annuncio. Nella modifica in blocco sovrascrivono i dati già presenti in tutti gli annunci selezionati. Continuare?</translation>
     </message>
     <message>
@@ -765,7 +778,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-343"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-344"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -785,7 +798,7 @@
 
 %1
 
-Weiter machen?</source>
+Weitermachen?</source>
         <translation>Verranno apportate le seguenti modifiche:
 
 %1
@@ -793,7 +806,32 @@ Weiter machen?</source>
 Continuare?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+49"/>
+        <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation>Le modifiche non sono state salvate; nessuno degli annunci selezionati è stato modificato.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datenbank hat die Änderung der Anzeige %1 abgelehnt.</source>
+        <translation>Il database ha rifiutato la modifica dell&apos;annuncio %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation>La connessione al server del database si è interrotta prima che confermasse il salvataggio; verificato: le modifiche non sono state salvate, nessuno degli annunci selezionati è stato modificato. I tuoi dati restano in questa finestra; salva di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
+        <translation>I tuoi dati restano in questa finestra. Al prossimo salvataggio Kalvento controlla prima se le modifiche sono state salvate e non modifica gli annunci due volte.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation>Non è ancora possibile verificare se le modifiche sono state salvate; perché nessun annuncio venga modificato due volte, non è stato scritto nulla. I tuoi dati restano in questa finestra; riprova tra poco.</translation>
+    </message>
+    <message>
+        <location line="-102"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Salvataggio annunci...</translation>
     </message>
@@ -803,8 +841,7 @@ Continuare?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+234"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+235"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -816,17 +853,12 @@ Continuare?</translation>
         <translation>Non è stato possibile salvare il record.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf.</source>
-        <translation>Gli annunci non sono stati modificati; si è verificato un errore durante il salvataggio dell&apos;annuncio %1.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-482"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-483"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -836,13 +868,7 @@ Continuare?</translation>
         <translation>Se indichi 0,00 come prezzo, su shpock l&apos;annuncio viene mostrato come &quot;In regalo&quot;.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+21"/>
-        <source>Bitte nur voll Beträge als Preis angeben</source>
-        <translation>Indica come prezzo solo importi interi</translation>
-    </message>
-    <message>
-        <location line="-16"/>
+        <location line="+11"/>
         <source>Bitte eine Beschreibung für die Anzeige angeben</source>
         <translation>Indica una descrizione per l&apos;annuncio</translation>
     </message>
@@ -903,7 +929,18 @@ Continuare?</translation>
         <translation>Non è ancora stata scelta una categoria per willhaben</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-127"/>
+        <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
+        <translation>In attesa del database: un&apos;altra postazione tiene bloccato questo annuncio (da %1 s, al massimo %2 s).</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+21"/>
+        <source>Bitte nur volle Beträge als Preis angeben</source>
+        <translation>Indica come prezzo solo importi interi</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation>Compila i dati per almeno una piattaforma</translation>
     </message>
@@ -918,7 +955,7 @@ Continuare?</translation>
         <translation>Impossibile copiare l&apos;immagine %1, rimuovila o sostituiscila</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
         <translation>I tuoi dati restano in questa finestra. Controlla nell&apos;elenco degli annunci se la modifica è stata salvata prima di salvare di nuovo.</translation>
     </message>
@@ -980,17 +1017,17 @@ Continuare?</translation>
         <translation>L&apos;annuncio è in fase di pubblicazione o di verifica sulla piattaforma. Le tue modifiche non sono state salvate; la finestra resta aperta, salvale al termine della pubblicazione.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+62"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>Il prezzo non è un importo intero</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+205"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation>Il prezzo dell&apos;annuncio è appena stato modificato altrove</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-224"/>
         <source>wurde gebündelt geändert</source>
         <translation>è stato modificato in blocco</translation>
     </message>
@@ -1115,7 +1152,7 @@ Continuare?</translation>
         <translation>%1 modificato</translation>
     </message>
     <message>
-        <location filename="../../editor/PlatformRowStore.cpp" line="+57"/>
+        <location filename="../../editor/PlatformRowStore.cpp" line="+58"/>
         <source>Anzeige für %1 wurde aktiviert</source>
         <translation>Annuncio attivato per %1</translation>
     </message>
@@ -1305,14 +1342,14 @@ Continuare?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+186"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+187"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation>eBay Kleinanzeigen ha inviato una risposta vuota</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt</source>
         <translation>La risposta di eBay Kleinanzeigen non è un oggetto JSON valido</translation>
     </message>
@@ -1484,7 +1521,7 @@ Continuare?</translation>
         <translation>Impossibile leggere i messaggi della conversazione, risposta non valida</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+234"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Impossibile inviare l&apos;annuncio, risposta non valida</translation>
     </message>
@@ -1716,7 +1753,7 @@ Continuare?</translation>
 <context>
     <name>Api_Shpock</name>
     <message>
-        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+138"/>
+        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+140"/>
         <source>Keine Antwort von shpock beim Anmelden</source>
         <translation>Nessuna risposta da shpock durante l&apos;accesso</translation>
     </message>
@@ -1877,7 +1914,7 @@ Continuare?</translation>
 <context>
     <name>Api_Willhaben</name>
     <message>
-        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
+        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+116"/>
         <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+150"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
@@ -2113,7 +2150,7 @@ Continuare?</translation>
         <translation>Avvisami delle nuove versioni beta</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+30"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+32"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Cerco informazioni sulla beta...</translation>
     </message>
@@ -2174,17 +2211,17 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+51"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
         <translation>il server di download ha rifiutato la richiesta (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
         <translation>il programma di installazione è arrivato incompleto (%1 di %2 byte).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>der Installer konnte nicht gespeichert werden (%1).</source>
         <translation>non è stato possibile salvare il programma di installazione (%1).</translation>
     </message>
@@ -2554,12 +2591,12 @@ Motivo: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+78"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>è stato duplicato dal record ID %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+14"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
@@ -2577,17 +2614,17 @@ Motivo: %2</translation>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+72"/>
+        <location filename="../../community/Community.cpp" line="+96"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation>Impossibile verificare l&apos;account, il servizio sembra avere un problema</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Der Chat ist nicht erreichbar: der Dienst antwortet nicht. Kalvento versucht es später erneut.</source>
         <translation>La chat non è raggiungibile: il servizio non risponde. Kalvento riprova più tardi.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Anmeldung am Chat wurde abgelehnt: %1</source>
         <translation>La chat ha rifiutato l&apos;accesso: %1</translation>
     </message>
@@ -2597,12 +2634,17 @@ Motivo: %2</translation>
         <translation>Il server della chat non è raggiungibile: il suo indirizzo non è valido.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+59"/>
         <source>Die Verbindung zum Chat-Server wurde unterbrochen. Kalvento verbindet sich später erneut.</source>
         <translation>La connessione al server della chat si è interrotta. Kalvento si ricollega più tardi.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+13"/>
+        <source>Chat nicht erreichbar</source>
+        <translation>Chat non raggiungibile</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Privatchat</source>
         <translation>Chat privata</translation>
     </message>
@@ -2684,7 +2726,7 @@ Motivo: %2</translation>
 <context>
     <name>ConversationAdRunner</name>
     <message>
-        <location filename="../../adops/ConversationAdRunner.cpp" line="+38"/>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+39"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>Non è stato possibile trovare l&apos;annuncio</translation>
     </message>
@@ -2694,7 +2736,7 @@ Motivo: %2</translation>
         <translation>La vendita non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella vendite (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation>Congratulazioni! L&apos;annuncio si trova ora nella cartella &quot;Auf Zahlung warten&quot;</translation>
     </message>
@@ -4734,7 +4776,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>oder gebe eine URL zu einem Export im CSV Format ein</source>
+        <source>oder gib eine URL zu einem Export im CSV Format ein</source>
         <translation>oppure inserisci l&apos;URL di un&apos;esportazione in formato CSV</translation>
     </message>
     <message>
@@ -5123,7 +5165,7 @@ Motivo: %2</translation>
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+471"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+470"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Errore grave! Il numero di colonne della riga %1 non corrisponde alla riga di intestazione.</translation>
     </message>
@@ -5361,7 +5403,7 @@ Motivo: %2</translation>
         <translation>Il database è stato ripulito con successo, dimensione prima: %1, dopo: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+45"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Annuncio eliminato per essere riletto (%1,%2)</translation>
     </message>
@@ -5376,14 +5418,14 @@ Motivo: %2</translation>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+248"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+250"/>
         <location line="+7"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>Impossibile creare %1, errore %2</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>kein vollständiger Pfad</source>
         <translation>percorso non completo</translation>
     </message>
@@ -5398,7 +5440,7 @@ Motivo: %2</translation>
         <translation>Non è stato possibile leggere completamente i dati dal database, l’esportazione è stata annullata: %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>Impossibile inviare gli annunci a %1</translation>
     </message>
@@ -5419,7 +5461,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+37"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+40"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
@@ -5451,12 +5493,12 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+416"/>
+        <location filename="../../db/Dbfunc.cpp" line="+428"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+122"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+125"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>Il file del database %1 è vuoto (0 byte): i dati salvati mancano, per esempio dopo un arresto anomalo o su un’unità piena.</translation>
     </message>
@@ -5611,22 +5653,22 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Interfaccia eBay %1</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+106"/>
         <source>Alle Artikel</source>
         <translation>Tutti gli articoli</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+34"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+35"/>
         <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere gli articoli eBay venduti: %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
         <translation>L&apos;articolo eBay %1 manca dall&apos;elenco delle inserzioni, ma eBay non ne ha confermato la fine (%2); l&apos;annuncio resta com&apos;è.</translation>
     </message>
@@ -5636,7 +5678,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Ricerca di articoli eliminati (%1/%2)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
         <translation>non è più attivo su eBay ed è stato eliminato</translation>
     </message>
@@ -5644,7 +5686,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKlReplies</name>
     <message>
-        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+88"/>
+        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+89"/>
         <location line="+20"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation>eBay Kleinanzeigen ha inviato una risposta vuota</translation>
@@ -5665,7 +5707,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>La risposta di eBay Kleinanzeigen non contiene i dati dell&apos;account</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+57"/>
         <source>Gewerblich</source>
         <translation>Professionale</translation>
     </message>
@@ -5700,7 +5742,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     <message>
         <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+73"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Annunci aggiornati con successo</translation>
     </message>
@@ -5877,7 +5919,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 – L’annuncio potrebbe essere comunque online. Viene verificato; verrà inviato di nuovo solo se lì manca.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+166"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
@@ -5897,21 +5939,22 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non hai scelto una categoria. Correggi i dati inseriti</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+47"/>
+        <location line="-112"/>
+        <location line="+125"/>
+        <location line="+49"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
+        <location line="-74"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+163"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+111"/>
+        <location line="+18"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+117"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
@@ -5944,7 +5987,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+322"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+338"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -5955,7 +5998,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-150"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-173"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5970,7 +6013,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+145"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Accesso scaduto: modifica l&apos;account nelle impostazioni e salvalo</translation>
     </message>
@@ -6171,6 +6214,16 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Pubblicazione interrotta, in verifica</translation>
     </message>
+    <message>
+        <location filename="../../workers/publishing/HeldTwins.cpp" line="+40"/>
+        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
+        <translation>Non è stato possibile leggere se un annuncio con titolo e prezzo identici è ancora in verifica (%1), quindi questo annuncio non viene pubblicato. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
+        <translation>Un annuncio con titolo e prezzo identici potrebbe essere già online ed è ancora in verifica, quindi questo annuncio non viene pubblicato. Riprova al termine della verifica.</translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
@@ -6291,7 +6344,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>La vendita di &quot;%1&quot; non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella delle vendite (%2).</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>Beende %1...</source>
         <translation>Chiusura di %1...</translation>
     </message>
@@ -6336,12 +6389,17 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>%1: non archiviato in &quot;Terminati&quot;: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
+        <source>%1: nicht in den Verkaufsordner gelegt: %2</source>
+        <translation>%1: non spostato nella cartella delle vendite: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: la vendita non è stata registrata perché l&apos;annuncio non è stato terminato ovunque.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Beenden abgeschlossen</source>
         <translation>Chiusura completata</translation>
     </message>
@@ -6626,7 +6684,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+89"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+115"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -6657,7 +6715,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+65"/>
+        <location line="+66"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6665,13 +6723,13 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Avvio del backup...</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>Impossibile creare il file %1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Das Archiv konnte nicht geschrieben werden: %1</source>
         <translation>Non è stato possibile scrivere l&apos;archivio: %1</translation>
     </message>
@@ -6766,30 +6824,31 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+13"/>
-        <location line="+76"/>
+        <location line="+84"/>
         <source>Wiederherstellung...</source>
         <translation>Ripristino in corso...</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>Die Sicherung ist unvollständig oder beschädigt: %1</source>
         <translation>Il backup è incompleto o danneggiato: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+11"/>
+        <location line="+9"/>
         <source>Die Sicherung ist beschädigt: %1</source>
         <translation>Il backup è danneggiato: %1</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+18"/>
+        <location line="-14"/>
+        <location line="+26"/>
         <source>Die Sicherung enthält einen unzulässigen Pfad: %1</source>
         <translation>Il backup contiene un percorso non consentito: %1</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+55"/>
+        <location line="-58"/>
+        <location line="+63"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>Impossibile creare %1: %2</translation>
@@ -6859,7 +6918,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Interfacce negozio</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+302"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
@@ -6895,7 +6954,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+135"/>
+        <location filename="../../db/FolderSql.cpp" line="+29"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>nessuna connessione al database</translation>
     </message>
@@ -7282,7 +7341,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ItemListControls</name>
     <message>
-        <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
+        <location filename="../../adlist/ItemListControls.cpp" line="+30"/>
         <source>Startzeit</source>
         <translation>Ora di inizio</translation>
     </message>
@@ -7298,24 +7357,24 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Preis</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location line="-373"/>
-        <location line="+373"/>
+        <location line="-380"/>
+        <location line="+380"/>
         <source>Besucher</source>
         <translation>Visitatori</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-379"/>
+        <location line="+379"/>
         <source>Beobachter</source>
         <translation>Osservatori</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-378"/>
         <source>Anzeigentitel</source>
         <translation>Titolo annuncio</translation>
     </message>
@@ -7333,12 +7392,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Anfragen</source>
         <translation>Richieste</translation>
     </message>
     <message>
-        <location line="-373"/>
+        <location line="-380"/>
         <source>Startzeitplanung</source>
         <translation>Pianificazione ora di inizio</translation>
     </message>
@@ -7504,7 +7563,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Per cambiare la visualizzazione il programma deve essere riavviato</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -7812,7 +7871,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+691"/>
+        <location filename="../MainWindowStartup.cpp" line="+700"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -8601,7 +8660,7 @@ Messaggio del database: %1</translation>
         <translation>Tutti gli annunci</translation>
     </message>
     <message>
-        <location filename="../MainWindowView.cpp" line="+69"/>
+        <location filename="../MainWindowView.cpp" line="+70"/>
         <source>Das ist zu groß, kann man kaum noch lesen</source>
         <translation>È troppo grande, quasi illeggibile</translation>
     </message>
@@ -8611,7 +8670,7 @@ Messaggio del database: %1</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-546"/>
+        <location filename="../MainWindowStartup.cpp" line="-558"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -8631,7 +8690,7 @@ Messaggio del database: %1</translation>
         <translation>Configurazione database...</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+70"/>
         <source>Räume Datenbank auf...</source>
         <translation>Pulizia database...</translation>
     </message>
@@ -8656,7 +8715,7 @@ Messaggio del database: %1</translation>
         <translation>Caricamento panoramica annunci...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Lade Nachrichtenbereich...</source>
         <translation>Caricamento area messaggi...</translation>
     </message>
@@ -8682,7 +8741,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>Impossibile connettersi al database %1</translation>
     </message>
@@ -8752,7 +8811,7 @@ Messaggio del database: %1</translation>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+364"/>
+        <location filename="../MainWindowServices.cpp" line="+374"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
@@ -8868,24 +8927,19 @@ Spostali o eliminali prima</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+43"/>
+        <location filename="../MainWindowTools.cpp" line="+45"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
-        <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
-    </message>
-    <message>
-        <location line="-49"/>
-        <location line="+180"/>
-        <location line="+90"/>
+        <location line="+45"/>
+        <location line="+189"/>
+        <location line="+148"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-361"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -8910,7 +8964,7 @@ Spostali o eliminali prima</translation>
         <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation>Un backup non è stato scritto fino alla fine; il programma si è chiuso a metà. L&apos;archivio incompleto %1 è stato rimosso; i tuoi dati e i backup precedenti sono invariati. Crea di nuovo il backup.</translation>
     </message>
@@ -8920,17 +8974,17 @@ Spostali o eliminali prima</translation>
         <translation>Un backup non è stato scritto fino alla fine; il programma si è chiuso a metà. Ciò che aveva iniziato è stato rimosso; i tuoi dati e i backup precedenti sono invariati. Crea di nuovo il backup.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
         <translation>Un ripristino è stato interrotto prima di essere registrato per il prossimo avvio; il programma si è chiuso a metà. La cartella estratta %1 è stata rimossa; i tuoi dati non sono stati modificati. Ripeti il ripristino.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+144"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+52"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>Ora ripristino i dati, posso iniziare?</translation>
     </message>
@@ -8945,13 +8999,13 @@ Spostali o eliminali prima</translation>
         <translation>Il backup del database MySQL è incompleto (%1). Non è stato ripristinato nulla; il programma continua con i dati precedenti. Ripristina un backup completo; il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="-68"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+171"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
         <translation>Impossibile rinominare la cartella attuale, il ripristino viene annullato</translation>
     </message>
@@ -8961,12 +9015,12 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-42"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-457"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
@@ -8987,7 +9041,12 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile programmare il ripristino per il prossimo avvio: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+9"/>
+        <source>Die Daten wurden temporär wiederhergestellt, bitte starte %1 neu.</source>
+        <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>L&apos;ultimo ripristino non è stato completato; il programma si è chiuso a metà. I dati precedenti sono di nuovo al loro posto; il backup estratto si trova in %1.</translation>
     </message>
@@ -8997,7 +9056,12 @@ Spostali o eliminali prima</translation>
         <translation>L&apos;ultimo ripristino non è stato completato e non è stato possibile rimettere i dati precedenti al loro posto %1. Verifica manualmente cosa fare; quali cartelle sono state scambiate è scritto in %2.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+37"/>
+        <source>Neben Deinem Datenordner liegt der Ordner %1. Er ist keine unterbrochene Wiederherstellung dieses Programms und bleibt deshalb unverändert liegen. Brauchst Du ihn nicht mehr, kannst Du ihn selbst löschen.</source>
+        <translation>Accanto alla tua cartella dei dati si trova la cartella %1. Non è un ripristino interrotto di questo programma e perciò resta invariata. Se non ti serve più, puoi eliminarla tu stesso.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>Il database ripristinato non può essere usato (%1) e non è stato possibile rimettere a posto i dati precedenti. Verifica manualmente cosa fare.</translation>
     </message>
@@ -9011,13 +9075,27 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
 Non è stato modificato nulla, si continua con i dati precedenti. Il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation>Ripristino delle tabelle del database MySQL...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Ob die Tabellen der MySQL Datenbank wiederhergestellt wurden, ist nicht bekannt: %1
+
+Die Tabellen haben jetzt den Inhalt der Sicherung oder ihren bisherigen. Das Programm wird beendet; beim nächsten Start wird die Wiederherstellung erneut angeboten, bitte führe sie dann aus. Die bisherigen Daten des Datenordners liegen bis dahin in %2.</source>
+        <translation>Non è noto se le tabelle del database MySQL siano state ripristinate: %1
+
+Ora le tabelle contengono il contenuto del backup oppure quello precedente. Il programma verrà chiuso; al prossimo avvio il ripristino verrà offerto di nuovo, eseguilo allora. Fino ad allora i dati precedenti della cartella dati si trovano in %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung konnte nicht erneut vorgemerkt werden (%1): stelle die Sicherung dann erneut wieder her.</source>
+        <translation>Non è stato possibile pianificare di nuovo il ripristino (%1): ripristina di nuovo il backup.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>Le tabelle del database MySQL non sono state ripristinate (%1) e non è stato possibile rimettere i dati precedenti da %2. Verifica manualmente cosa fare.</translation>
     </message>
@@ -9031,12 +9109,37 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
 Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno mantenuto il contenuto precedente. Il backup estratto si trova in %2. Elimina la causa e poi ripeti il ripristino, oppure contatta l&apos;assistenza.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt. Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
         <translation>Le tabelle del database MySQL sono state ripristinate. Queste immagini non sono state rimesse nella cartella immagini condivisa %1: %2. Si trovano in %3.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
+        <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1
+
+Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, bevor sie gesendet werden.</source>
+        <translation>Le tabelle del database MySQL sono state ripristinate, ma gli annunci del backup che potrebbero essere stati pubblicati nel frattempo non hanno potuto essere trattenuti per la verifica: %1
+
+Controlla nella posta in uscita e tra gli annunci pianificati se sono già online prima che vengano inviati.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Sie werden zuerst auf den Marktplätzen gesucht: gefunden wird ihre Nummer gespeichert, gesendet werden sie nur, wenn sie dort fehlen.</source>
+        <translation>
+            <numerusform>%n annuncio del backup non era ancora pubblicato e potrebbe essere andato online nel frattempo. Viene prima cercato sui marketplace: se trovato, il suo numero viene salvato; viene inviato solo se lì manca.</numerusform>
+            <numerusform>%n annunci del backup non erano ancora pubblicati e potrebbero essere andati online nel frattempo. Vengono prima cercati sui marketplace: se trovati, il loro numero viene salvato; vengono inviati solo se lì mancano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>
+            <numerusform>%n annuncio del backup potrebbe essere già andato online e attende il tuo via libera: verificalo sul marketplace e poi sbloccalo con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</numerusform>
+            <numerusform>%n annunci del backup potrebbero essere già andati online e attendono il tuo via libera: verificalo sul marketplace e poi sbloccali con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
         <translation>Il ripristino registrato non può essere letto; non è stato ripristinato nulla. Verrà proposto di nuovo al prossimo avvio.</translation>
     </message>
@@ -9046,7 +9149,22 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
         <translation>Il server del database non è raggiungibile; il ripristino non è stato eseguito. Non è stato modificato nulla; si continua con i dati precedenti. Il backup estratto si trova in %1; ripristina di nuovo il backup appena il server è raggiungibile.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+39"/>
+        <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
+        <translation>Il ripristino non è stato eseguito: su %1 il programma è in esecuzione e può pubblicare annunci; il ripristino sostituirebbe le tabelle del database MySQL sotto di esso. Non è stato modificato nulla, si continua con i dati precedenti. Chiudi il programma lì e riavvialo qui: il ripristino verrà offerto di nuovo al prossimo avvio.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung wurde nicht durchgeführt: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter; die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
+        <translation>Il ripristino non è stato eseguito: non è stato possibile leggere se il programma è in esecuzione su altre postazioni. Non è stato modificato nulla, si continua con i dati precedenti; il ripristino verrà offerto di nuovo al prossimo avvio.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
+        <translation>Gli annunci del backup che potrebbero essere stati pubblicati nel frattempo non hanno potuto essere trattenuti per la verifica: %1</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Le immagini non più utilizzate vengono eliminate in background. Nel frattempo evita di creare o importare nuovi annunci.</translation>
     </message>
@@ -9062,18 +9180,18 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
     </message>
     <message>
         <location line="+10"/>
-        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluß des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
+        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluss des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
         <translation>Si cercano possibili duplicati in background; al termine il risultato si può controllare con Filtra - Possibili duplicati</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Plattformkategorien</source>
-        <translation>Categorie delle piattaforme</translation>
+        <location line="+8"/>
+        <source>Bei dieser Aktion werden für alle aktiven und reservierten Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
+        <translation>Questa azione copia le categorie e le caratteristiche dei modelli in tutti gli annunci attivi e riservati. Gli annunci vengono poi messi in uscita per essere aggiornati. Continuare?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Bei dieser Aktion werden für alle aktiven und reservierte Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
-        <translation>Questa azione copia le categorie e le caratteristiche dei modelli in tutti gli annunci attivi e riservati. Gli annunci vengono poi messi in uscita per essere aggiornati. Continuare?</translation>
+        <location line="-1"/>
+        <source>Plattformkategorien</source>
+        <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
         <location filename="../../io/ExportAction.cpp" line="+43"/>
@@ -9097,7 +9215,7 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../tools/BackupTarget.cpp" line="+27"/>
+        <location filename="../../tools/BackupTarget.cpp" line="+28"/>
         <source>Datensicherung laden</source>
         <translation>Carica backup</translation>
     </message>
@@ -9107,7 +9225,7 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
         <translation>Backup di Kalvento</translation>
     </message>
     <message>
-        <location filename="../MainWindowHelp.cpp" line="+67"/>
+        <location filename="../MainWindowHelp.cpp" line="+73"/>
         <source>Update verfügbar</source>
         <translation>Aggiornamento disponibile</translation>
     </message>
@@ -9146,6 +9264,11 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <location filename="../MainWindowActivity.cpp" line="+245"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>Non è stato possibile leggere il database.</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowCommunity.cpp" line="+70"/>
+        <source>Chat-Anmeldung abgelehnt</source>
+        <translation>Accesso alla chat rifiutato</translation>
     </message>
 </context>
 <context>
@@ -9295,7 +9418,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>(credenziali errate)</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/ShpockStream.cpp" line="+72"/>
+        <location filename="../../workers/conversations/ShpockStream.cpp" line="+74"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
         <translation>Accesso a shpock per %1 non riuscito, risposta non valida</translation>
     </message>
@@ -9305,7 +9428,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Errore shpock</translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
         <translation>
             <numerusform>L&apos;annuncio ha %n nuovo osservatore su shpock</numerusform>
@@ -9375,9 +9498,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
     </message>
     <message>
         <location line="+7"/>
-        <location line="+39"/>
-        <location line="+6"/>
-        <location line="+18"/>
+        <location line="+65"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
         <translation>Impossibile unire gli annunci: %1</translation>
     </message>
@@ -9426,7 +9547,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
         <source>Tabelle %1: %2</source>
         <translation>Tabella %1: %2</translation>
     </message>
@@ -9461,7 +9582,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Al backup mancano le tabelle %1</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>%1 von %2 Zeilen übernommen</source>
         <translation>%1 di %2 righe riprese</translation>
     </message>
@@ -9476,27 +9597,32 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>La connessione al database è stata interrotta durante il ripristino</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+76"/>
+        <source>Die Verbindung zur Datenbank brach beim Abschluss der Wiederherstellung ab; nachgesehen: die Tabellen wurden nicht verändert</source>
+        <translation>La connessione al database si è interrotta alla conclusione del ripristino; verificato: le tabelle non sono state modificate</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation>La tabella %1 manca nel database</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Spalte %1 fehlt in der Tabelle %2</source>
         <translation>La colonna %1 manca nella tabella %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Die Tabellen %1 der MySQL Datenbank nutzen eine Speicher-Engine ohne Transaktionen (etwa MyISAM oder Aria): eine abgebrochene Wiederherstellung ließe sie halb zurückgesetzt. Bitte stelle sie auf InnoDB um (ALTER TABLE &lt;Tabelle&gt; ENGINE=InnoDB) und wiederhole dann die Wiederherstellung.</source>
         <translation>Le tabelle %1 del database MySQL usano un motore di archiviazione senza transazioni (ad esempio MyISAM o Aria): un ripristino interrotto le lascerebbe ripristinate a metà. Convertile in InnoDB (ALTER TABLE &lt;tabella&gt; ENGINE=InnoDB) e poi ripeti il ripristino.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
         <translation>Non è stato possibile mettere da parte i trigger %1 del database MySQL; modificherebbero le righe ripristinate. Concedi all&apos;utente del database il privilegio TRIGGER e poi ripeti il ripristino.</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-244"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation>Ripristino della tabella %1</translation>
@@ -9505,7 +9631,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+99"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
@@ -9530,7 +9656,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Impossibile stabilire la connessione: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation>Impossibile aprire il database locale</translation>
     </message>
@@ -9686,7 +9812,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+14"/>
+        <location filename="../../adops/Outbox.cpp" line="+15"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Sarà aggiornato a breve...</translation>
     </message>
@@ -9726,7 +9852,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+8"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+6"/>
         <location line="+24"/>
         <location line="+15"/>
@@ -10160,7 +10286,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+67"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+86"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>Il backup non contiene alcun database</translation>
     </message>
@@ -10170,7 +10296,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il database del backup è vuoto (0 byte): %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>sie ist beschädigt (%1)</source>
+        <translation>è danneggiato (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>sie enthält keine Tabellen</source>
         <translation>non contiene tabelle</translation>
     </message>
@@ -10180,7 +10311,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>non è un database di Kalvento; manca: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen kann: %1</source>
+        <translation>mancano colonne di cui questo programma ha bisogno e che non può aggiungere: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>Il database del backup (%1) non può essere usato: %2</translation>
     </message>
@@ -10191,11 +10327,39 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
 </context>
 <context>
+    <name>RestoredPublications</name>
+    <message>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+29"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft; gesendet wird sie erst, wenn sie dort fehlt.</source>
+        <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online nel frattempo. Viene verificato; verrà inviato solo se lì manca.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online su %1 nel frattempo, e qui non è possibile verificarlo. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
+        <translation>le registrazioni delle pubblicazioni in %1 non sono leggibili</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden</source>
+        <translation>le registrazioni delle pubblicazioni in %1 non possono essere scritte</translation>
+    </message>
+</context>
+<context>
     <name>Sale</name>
     <message>
-        <location filename="../../adops/Sale.cpp" line="+43"/>
+        <location filename="../../adops/Sale.cpp" line="+41"/>
         <source>wurde auf %1 für %2 verkauft</source>
         <translation>è stato venduto su %1 per %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Verkauf von &quot;%1&quot; wurde nicht eingetragen: %2</source>
+        <translation>La vendita di &quot;%1&quot; non è stata registrata: %2</translation>
     </message>
 </context>
 <context>
@@ -10503,9 +10667,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+402"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+408"/>
         <source>%1 für %2</source>
         <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Gefundene Anzeigen wurden nicht aktualisiert:</source>
+        <translation>Gli annunci trovati non sono stati aggiornati:</translation>
     </message>
 </context>
 <context>
@@ -10519,6 +10688,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+11"/>
         <source>Die Verbindung zum Datenbankserver %1 steht wieder.</source>
         <translation>La connessione al server del database %1 è di nuovo attiva.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTls</name>
+    <message>
+        <location filename="../../db/SessionTls.cpp" line="+35"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
+        <translation>La connessione al server del database %1 è stata chiusa: è richiesta una connessione cifrata (tls=true in mysql.setup), ma il server l&apos;ha accettata senza cifratura. O non offre TLS, oppure qualcuno lungo il percorso ha rimosso la cifratura. Su questa connessione non è stato letto né scritto alcun dato.</translation>
     </message>
 </context>
 <context>
@@ -10558,6 +10735,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+338"/>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
     </message>
@@ -10940,7 +11118,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="+289"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="-45"/>
         <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
         <translation>Risoluzione ottimale: 128x128, l&apos;immagine non deve superare 100kb.</translation>
     </message>
@@ -11011,6 +11189,11 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+19"/>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <translation>Cifratura: con tls=true nel file mysql.setup, Kalvento si connette solo in modo cifrato (TLS) e chiude una connessione che il server accetta senza cifratura. Viene verificata la catena di certificati del server (rispetto al file indicato in tlsca o alle autorità di certificazione del sistema), ma non se il certificato è stato emesso per il nome host del server: chi si trova sul percorso verso il server e presenta un certificato firmato validamente per un altro nome può ancora inserirsi nel mezzo e leggere.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Dieser Arbeitsplatz soll Daten synchronisieren</source>
         <translation>Questa postazione deve sincronizzare i dati</translation>
     </message>
@@ -11176,7 +11359,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Riavvia Kalvento per tornare al database locale</translation>
     </message>
     <message>
-        <location filename="../../settings/Setup.ui" line="-1414"/>
+        <location filename="../../settings/Setup.ui" line="-1427"/>
         <source>kleinanzeigen</source>
         <translation>kleinanzeigen</translation>
     </message>
@@ -11426,7 +11609,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;immagine è più grande di 100kb, scegline un&apos;altra</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+22"/>
+        <source>Das Chat-Konto wird geprüft...</source>
+        <translation>Verifica dell&apos;account della chat...</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Das Profilbild wird hochgeladen...</source>
+        <translation>Caricamento dell&apos;immagine del profilo...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Das Bild konnte nicht hochgeladen werden: %1</source>
         <translation>Non è stato possibile caricare l&apos;immagine: %1</translation>
     </message>
@@ -13364,7 +13557,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesene Artikel</source>
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
@@ -13517,7 +13710,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Errore sconosciuto durante la sincronizzazione</translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+22"/>
+        <location filename="../../shops/StockAction.cpp" line="+23"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation>è stato messo in pausa automaticamente su %1</translation>
     </message>
@@ -13577,6 +13770,36 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;annuncio non può essere terminato automaticamente su %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Die Änderungen aus dem Shop warten, bis die Anzeige dort von Hand gestoppt wird oder wieder Bestand da ist.</source>
+        <translation>Le modifiche del negozio restano in attesa finché l&apos;annuncio non viene fermato lì a mano o la merce non è di nuovo disponibile.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Shop meldet wieder Bestand; seine Änderungen werden wieder übernommen.</source>
+        <translation>Il negozio segnala di nuovo disponibilità; le sue modifiche vengono di nuovo riprese.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch neu eingestellt werden</source>
+        <translation>L&apos;annuncio non può essere ripubblicato automaticamente su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 neu eingestellt</source>
+        <translation>L&apos;annuncio viene ripubblicato su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wird demnächst wieder inseriert...</source>
+        <translation>Sarà ripubblicato a breve...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
+        <translation>La giacenza non può essere sincronizzata su %1; l&apos;annuncio resta lì così com&apos;è</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account di questo annuncio non esiste più</translation>
@@ -13587,7 +13810,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile trovare l&apos;annuncio cercato</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+95"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+96"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation>Aggiornamento magazzino JTL (%1/%2)</translation>
     </message>
@@ -13635,7 +13858,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Finito</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+127"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+125"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Afterbuy - errore del database: %1</translation>
     </message>
@@ -13644,15 +13867,15 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+478"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+398"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+293"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+481"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+401"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+25"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+22"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Sarà aggiornato a breve...</translation>
@@ -13679,16 +13902,16 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+80"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+97"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+67"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-166"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+100"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+83"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-181"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+56"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+58"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>Impossibile leggere le categorie da JTL-Wawi: %1</translation>
     </message>
@@ -13698,7 +13921,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Giacenze JTL (%1/%2)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correzione delle categorie (%1/%2)</translation>
     </message>
@@ -13786,7 +14009,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il negozio restituisce più di %1 pagine; la sincronizzazione è stata interrotta e non è stato rimosso nulla</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopPicture.cpp" line="+71"/>
+        <location filename="../../shops/ShopPicture.cpp" line="+73"/>
         <source>Ungültiger Bildname: %1</source>
         <translation>Nome immagine non valido: %1</translation>
     </message>
@@ -13845,7 +14068,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Lettura delle categorie (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-264"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-267"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>La risposta non è un elenco</translation>
     </message>
@@ -13897,7 +14120,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>il negozio non indica varianti</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+59"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Sincronizzazione interfaccia</translation>
@@ -13930,9 +14153,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>La sincronizzazione è stata interrotta alla chiusura del programma.</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+35"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+36"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>L&apos;articolo &quot;%1&quot; (n. %2) non viene ripreso: %3</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Der Shop-Abgleich hat %1 nicht geändert:</source>
+        <translation>La sincronizzazione con lo shop non ha modificato %1:</translation>
     </message>
     <message>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
@@ -13946,18 +14174,18 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-157"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-154"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-160"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-172"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-35"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+105"/>
-        <location line="+108"/>
+        <location line="+111"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>il negozio non indica un prezzo</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-355"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-358"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
@@ -13986,7 +14214,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Non è stato possibile leggere i dettagli dell&apos;articolo %1: %2</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>la sua categoria %1 non ha una cartella</translation>
     </message>
@@ -14010,7 +14238,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>La pagina articoli %1 di plentymarkets è incompleta</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+103"/>
         <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
         <location line="+18"/>
         <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
@@ -14018,7 +14246,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-261"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-264"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
     </message>
@@ -14074,23 +14302,23 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Errore JSON: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedFile.cpp" line="+22"/>
+        <location filename="../../shops/feeds/FeedFile.cpp" line="+25"/>
         <location line="+13"/>
         <source>Die Feed-Datei %1 konnte nicht angelegt werden: %2</source>
         <translation>Impossibile creare il file del feed %1: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Die Feed-Datei %1 konnte nicht geschrieben werden: %2</source>
         <translation>Impossibile scrivere il file del feed %1: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Die Feed-Datei %1 konnte nicht gelesen werden: %2</source>
         <translation>Impossibile leggere il file del feed %1: %2</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/FeedPublish.cpp" line="+39"/>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+40"/>
         <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
         <translation>Impossibile caricare il feed di dati: %1</translation>
     </message>
@@ -14140,7 +14368,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sincronizzazione Magento - errore del database: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+182"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+203"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Plenty - errore del database: %1</translation>
     </message>
@@ -14503,9 +14731,9 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../tools/UpdateCheck.cpp" line="+75"/>
-        <source>Die Suche nach Updates war nicht möglich</source>
-        <translation>Non è stato possibile cercare aggiornamenti</translation>
+        <location filename="../../tools/UpdateCheck.cpp" line="+136"/>
+        <source>Update-Suche nicht möglich</source>
+        <translation>Ricerca aggiornamenti non riuscita</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -14527,14 +14755,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+133"/>
-        <location line="+76"/>
+        <location filename="../../adops/UploadAction.cpp" line="+134"/>
+        <location line="+84"/>
         <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Annunci in uscita</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-136"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita e verranno pubblicati a breve</translation>
     </message>
@@ -14559,7 +14787,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>%1 annunci non hanno giacenza e sono stati ignorati</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>Gli annunci selezionati verranno aggiornati a breve</translation>
     </message>
