@@ -8,7 +8,7 @@ start)
   # Temporary tables in a folder of their own, apart from the tests' private
   # servers (with a shared /tmp the server crashed in schema queries under load).
   rm -rf "$DIR"; mkdir -p "$DIR/data" "$DIR/tmp"
-  mariadb-install-db --no-defaults --datadir="$DIR/data" --auth-root-authentication-method=normal \
+  mariadb-install-db --no-defaults --datadir="$DIR/data" --tmpdir="$DIR/tmp" --auth-root-authentication-method=normal \
       --skip-test-db >"$DIR/install.log" 2>&1
   while :; do
     PORT=$(( (RANDOM % 30000) + 20000 ))

@@ -426,6 +426,11 @@ AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads
     }
     if (ownTransaction)
         endOwnTransaction(db, &result);
+    // Every write names in the log what it left alone, whatever its caller
+    // tells the seller.
+    if (result.leftAlone() > 0)
+        qInfo() << "AdWrites: left alone, held" << result.held << "moved meanwhile" << result.moved << "gone"
+                << result.gone;
     return result;
 }
 

@@ -357,9 +357,10 @@ bool StockAction::apply(int action, const QString &itemId)
                     });
                 } else {
                     const QString state = action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
-                    pending.write([this, state, platformRowId] {
-                        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE ip_items_platforms SET ip_state=? WHERE ip_id=?"),
-                                               { state, platformRowId });
+                    pending.write([this, id, state, platformRowId] {
+                        AdWrites(&m_db).setStates(
+                            AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"), { platformRowId }), {},
+                            { { QStringLiteral("ip_state"), state } });
                     });
                 }
             } else if (action == End) {

@@ -467,8 +467,12 @@ void TestItemSave::failedUpdateKeepsTheWindow_data()
     for (const char *engine : { "sqlite", "mysql" }) {
         const QString e = QLatin1String(engine);
         QTest::newRow(qPrintable(e + " items")) << e << "items" << "Datensatz konnte nicht gespeichert werden.\n\nMeldung der Datenbank: ";
-        QTest::newRow(qPrintable(e + " shpock row")) << e << "ip_items_platforms"
-                                                     << "Die Daten für shpock konnten nicht gespeichert werden.\n\nMeldung der Datenbank: ";
+        // The door's own reason follows as it is, not quoted as the
+        // database's words.
+        QTest::newRow(qPrintable(e + " shpock row"))
+            << e << "ip_items_platforms"
+            << "Die Daten für shpock konnten nicht gespeichert werden.\n\nDie Anzeigen konnten nicht gespeichert "
+               "werden.\n\nMeldung der Datenbank: ";
     }
 }
 

@@ -95,9 +95,11 @@ private slots:
         QCOMPARE(ebay.relay.ad("111").state, QStringLiteral("PAUSED"));
         QCOMPARE(value(*db, ad, "state"), QStringLiteral("PAUSED"));
         QCOMPARE(value(*db, ad, "canextend"), QStringLiteral("0"));
-        QCOMPARE(value(*db, ad, "folder"), QStringLiteral("-7"));
+        // An ad still on sale on markt.de stays among the active ones.
+        QCOMPARE(value(*db, ad, "folder"), marktDeKnowsAd ? QStringLiteral("-7") : QStringLiteral("-9"));
         QCOMPARE(news.size(), 2);
-        QCOMPARE(counts, (QList<QPair<int, int>>{ { -9, 0 }, { -8, 0 }, { -7, 1 } }));
+        QCOMPARE(counts, marktDeKnowsAd ? (QList<QPair<int, int>>{ { -9, 0 }, { -8, 0 }, { -7, 1 } })
+                                        : (QList<QPair<int, int>>{ { -9, 1 }, { -8, 0 }, { -7, 0 } }));
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items_work WHERE theaction='pause'")), marktDeKnowsAd ? 2 : 1);
         if (marktDeKnowsAd) {
             QCOMPARE(marktde.fake.ad("222").status, QStringLiteral("PAUSED"));

@@ -66,17 +66,20 @@ bool PrivateMariaDb::install(QString *error)
         *error = QStringLiteral("no temporary folder for the private MariaDB server");
         return false;
     }
+    // Temporary tables in a folder of its own, apart from other servers',
+    // the installing one's too (with a shared /tmp the test server crashed
+    // in schema queries under load, and parallel installs failed on each
+    // other's temporary files).
+    QDir(m_dir.path()).mkpath(QStringLiteral("tmp"));
     QProcess installer;
     installer.start(QStringLiteral("mariadb-install-db"),
                     { QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
+                      QStringLiteral("--tmpdir=") + m_dir.filePath(QStringLiteral("tmp")),
                       QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db") });
     if (!installer.waitForFinished(60000) || installer.exitCode() != 0) {
         *error = QStringLiteral("mariadb-install-db failed: ") + QString::fromLocal8Bit(installer.readAllStandardError());
         return false;
     }
-    // Temporary tables in a folder of its own, apart from other servers'
-    // (with a shared /tmp the test server crashed in schema queries under load).
-    QDir(m_dir.path()).mkpath(QStringLiteral("tmp"));
     m_port = freePort();
     if (m_port == 0) {
         *error = QStringLiteral("no free port for the private MariaDB server");
