@@ -1,6 +1,7 @@
 #include "BetaDialog.h"
 
 #include "common/FileReplace.h"
+#include "common/HtmlPlainText.h"
 
 #include "ui_BetaDialog.h"
 
@@ -27,6 +28,11 @@ BetaDialog::BetaDialog(QWidget *parent, Dbfunc *db)
     , m_db(db)
 {
     ui->setupUi(this);
+    // The notes are the maker's HTML: shown as they are, but nothing they
+    // name (style sheets, pictures) is loaded.
+    auto *notes = new HtmlPlainText;
+    notes->setParent(ui->textEdit);
+    ui->textEdit->setDocument(notes);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &BetaDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &BetaDialog::reject);
     ui->infoLabel->setText(tr("Suche nach Informationen zur Beta..."));

@@ -1,3 +1,4 @@
+#include "BaitFiles.h"
 #include "DbTestEngine.h"
 #include "FakeDownloadServer.h"
 #include "MessageBoxRecorder.h"
@@ -147,6 +148,25 @@ private slots:
         QVERIFY(text.contains(QLatin1String("Vorgestern, 20:00 - Vorgestern")));
         QVERIFY(text.contains(QLatin1String("01.02.2026 10:00 - Alt")));
         QVERIFY(dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toHtml().contains(QLatin1String("font-weight")));
+    }
+
+    // The notes come from a server: a style sheet or picture they name is
+    // not opened, neither a file nor a named pipe (which would hang).
+    void notesLoadNothingTheyName()
+    {
+        BaitFiles bait;
+        QVERIFY(bait.isValid());
+        FakeDownloadServer server;
+        server.install();
+        server.betaItems = { { QStringLiteral("12.03.2026 14:30"), QStringLiteral("Heute neu"),
+                               QStringLiteral("<style>@import \"%1\";</style><link rel=\"stylesheet\" href=\"%2\">"
+                                              "<img src=\"%1\">Neu")
+                                   .arg(bait.file(), bait.pipe()) } };
+        BetaDialog dialog(nullptr, nullptr);
+        dialog.loadUpdates();
+        const QString shown = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
+        QVERIFY2(shown.contains(QLatin1String("Heute, 14:30 - Heute neu")), qPrintable(shown));
+        QCOMPARE(bait.opened(), QStringList());
     }
 
     void choiceIsStoredAtOnce()
