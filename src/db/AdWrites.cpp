@@ -32,11 +32,7 @@ bool isPlainColumn(const QString &name)
 // "?,?,?" for an IN list of the ids, which are bound after it.
 QString idMarks(const QList<qlonglong> &ids)
 {
-    QStringList marks;
-    marks.reserve(ids.size());
-    for (int i = 0; i < ids.size(); ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QLatin1Char(','));
+    return FolderSql::bindMarks(int(ids.size()));
 }
 
 QVariantList idValues(const QList<qlonglong> &ids)

@@ -93,6 +93,15 @@ QString settledRead(const Dbfunc *db)
     return db->isMySql ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+QString bindMarks(int n)
+{
+    QStringList marks;
+    marks.reserve(n);
+    for (int i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QLatin1Char(','));
+}
+
 QString nowText()
 {
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

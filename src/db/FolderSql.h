@@ -41,6 +41,9 @@ QString settledRead(const Dbfunc *db);
 // The current local time as stored in the database.
 QString nowText();
 
+// "?,?,?": n marks for an IN list whose values are bound after it.
+QString bindMarks(int n);
+
 // Gives an ad's platform row (ip_items_platforms) of one platform the
 // category and attribute text (and, when catText is given, the path text):
 // inserts the row only where the ad has none yet, in one statement, so that

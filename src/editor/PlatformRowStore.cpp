@@ -4,6 +4,7 @@
 #include "ItemChangeLog.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -288,11 +289,10 @@ bool PlatformRowStore::writeRows(const QList<qlonglong> &ads, const QVariantList
     constexpr int kPerStatement = 200;
     for (int start = 0; start < ads.size(); start += kPerStatement) {
         const QVariantList part = rows.mid(start, kPerStatement);
-        QStringList marks;
-        for (int k = 0; k < part.size(); ++k)
-            marks << QStringLiteral("?");
-        const AdSelection selection = AdSelection::of(ads.mid(start, kPerStatement))
-                                          .wherePlatformRows(QStringLiteral("ip_id IN (%1)").arg(marks.join(QLatin1Char(','))), part);
+        const AdSelection selection =
+            AdSelection::of(ads.mid(start, kPerStatement))
+                .wherePlatformRows(QStringLiteral("ip_id IN (") + FolderSql::bindMarks(int(part.size())) + QLatin1Char(')'),
+                                   part);
         if (!stored(AdWrites(m_db).write(gate, selection, {}, values), leftAloneFails))
             return false;
     }

@@ -84,15 +84,13 @@ AdWriteResult ShopNotice::leftAlone(Dbfunc &db, const AdWriteResult &result, con
         return result;
     const QList<qlonglong> ids = result.held + result.moved;
     QVariantList bound;
-    QStringList marks;
-    for (qlonglong id : ids) {
+    for (qlonglong id : ids)
         bound << id;
-        marks << QStringLiteral("?");
-    }
     QHash<qlonglong, QString> titles;
     if (!ids.isEmpty()) {
         for (const QVariantMap &row : FolderSql::selectBound(
-                 &db, QStringLiteral("SELECT id, title FROM items WHERE id IN (%1)").arg(marks.join(QLatin1Char(','))),
+                 &db, QStringLiteral("SELECT id, title FROM items WHERE id IN (") + FolderSql::bindMarks(int(ids.size()))
+                     + QLatin1Char(')'),
                  bound))
             titles.insert(row.value(QStringLiteral("id")).toLongLong(),
                           row.value(QStringLiteral("title")).toString().simplified().left(200));

@@ -276,15 +276,12 @@ bool PlatformRowRefresh::markVanished(int accountId)
     m_sql.begin();
     for (int start = 0; start < left.size(); start += kIdsPerWrite) {
         const QStringList chunk = left.mid(start, kIdsPerWrite);
-        QStringList marks;
         QVariantList values{ accountId, platformCode() };
-        for (const QString &id : chunk) {
-            marks << QStringLiteral("?");
+        for (const QString &id : chunk)
             values << id;
-        }
         // Within the account listed; a first publication ("ACTIVE_<n>") is spared.
-        const QString rows = QStringLiteral("ip_account = ? AND ip_platformtype = ? AND ip_itemid IN (%1)")
-                                 .arg(marks.join(QLatin1Char(',')));
+        const QString rows = QStringLiteral("ip_account = ? AND ip_platformtype = ? AND ip_itemid IN (")
+            + FolderSql::bindMarks(int(chunk.size())) + QLatin1Char(')');
         bool read = false;
         QList<qlonglong> items;
         for (const QVariantMap &row : FolderSql::selectBound(
