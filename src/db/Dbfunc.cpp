@@ -134,8 +134,10 @@ Dbfunc::Dbfunc(const QString &baseName)
     }
     if (!SessionTls::check(database, &lastError))
         return;
-    if (isMySql)
+    if (isMySql) {
         prepareMySqlSession(database);
+        noteOwnSession();
+    }
 }
 
 Dbfunc::~Dbfunc()
@@ -259,6 +261,20 @@ bool Dbfunc::reopen(QSqlDatabase &connection, QString *refusal)
     return true;
 }
 
+void Dbfunc::noteOwnSession()
+{
+    m_session = ServerSession::of(database);
+}
+
+void Dbfunc::closeLost(QSqlDatabase &connection)
+{
+    if (isOwnServerConnection(connection) && m_session.isValid()) {
+        m_lostSession = m_session;
+        m_session = {};
+    }
+    connection.close();
+}
+
 bool Dbfunc::isOwnServerConnection(const QSqlDatabase &connection) const
 {
     return isMySql && connection.connectionName() == connectionName && QSqlDatabase::contains(connectionName);
@@ -273,7 +289,27 @@ bool Dbfunc::reopenOwn(QSqlDatabase &connection)
         return false;
     }
     QString refusal;
-    if (reopen(connection, &refusal)) {
+    bool opened = reopen(connection, &refusal);
+    if (opened) {
+        // Nothing is read on the new session while the lost one may still
+        // change what it reads. A session lost while it asks is set up once
+        // more; one still running is tried again on the next use.
+        QString why;
+        ServerSession::Ending ending = ServerSession::end(connection, m_lostSession, &why);
+        if (ending == ServerSession::Ending::Unasked) {
+            opened = reopen(connection, &refusal);
+            ending = opened ? ServerSession::end(connection, m_lostSession, &why) : ending;
+        }
+        if (opened && ending != ServerSession::Ending::Over) {
+            connection.close();
+            lastError = why;
+            m_lastErrorCode = ending == ServerSession::Ending::Unasked ? 2013 : 0;
+            return false;
+        }
+    }
+    if (opened) {
+        m_lostSession = {};
+        m_session = ServerSession::of(connection);
         m_reopenFailures = 0;
         m_sinceAnswer.start();
         ServerReachability::reportBack(connection.hostName());
@@ -321,7 +357,7 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
                 const QSqlError error = probe.lastError();
                 if (DbErrorText::isConnectionLoss(error.nativeErrorCode().toInt(), error.text())) {
                     qWarning() << "Database session gone while idle:" << error.text() << ", reopen before the change";
-                    connection.close();
+                    closeLost(connection);
                     if (!reopenOwn(connection))
                         return false;
                 }
@@ -351,7 +387,7 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
             m_sessionLost = true;
             m_lostText = text;
             ++m_transactionFailures;
-            connection.close();
+            closeLost(connection);
             return false;
         }
         auto reconnect = [&]() {
@@ -385,7 +421,7 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
             lastError = DbErrorText::withDriverText(DbErrorText::answerLost(), text);
         }
         if (own && gone)
-            connection.close();   // reopened on the next use
+            closeLost(connection);   // reopened on the next use
         if (m_inTransaction && connection.connectionName() == connectionName)
             ++m_transactionFailures;
         return false;
@@ -419,7 +455,7 @@ void Dbfunc::noteFailure(const QSqlError &error)
         m_sessionLost = true;
         m_lostText = error.text();
     }
-    database.close();   // reopened on the next use between transactions
+    closeLost(database);   // reopened on the next use between transactions
 }
 
 bool Dbfunc::beginTransaction(bool immediate)
@@ -467,7 +503,7 @@ bool Dbfunc::commitTransaction()
             qWarning() << "Database error" << m_lastErrorCode << lastError << ": the answer to COMMIT was lost";
             lastError = DbErrorText::withDriverText(DbErrorText::answerLost(), lastError);
         }
-        database.close();   // reopened on the next use
+        closeLost(database);   // reopened on the next use
         return false;
     }
     database.rollback();

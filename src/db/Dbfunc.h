@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ServerSession.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -299,6 +301,15 @@ private:
     // Since the own connection last answered: a change after a quiet spell
     // first asks whether the session still stands (see runWithRecovery).
     QElapsedTimer m_sinceAnswer;
+    // The own MySQL connection's session, and the one lost last, which the
+    // server may still be running: it is ended before the reopened
+    // connection reads anything (ServerSession::end).
+    ServerSessionId m_session;
+    ServerSessionId m_lostSession;
+    void noteOwnSession();
+    // Closes a connection whose session was lost; for the own one the
+    // session is remembered to be ended on the reopen.
+    void closeLost(QSqlDatabase &connection);
     void openMain(const QString &path);
     void chooseDataDirectory(const QString &path);
     void readMySqlSetup();

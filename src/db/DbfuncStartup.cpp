@@ -105,8 +105,10 @@ void Dbfunc::openMain(const QString &path)
     if (!SessionTls::check(database, &lastError))
         return;
     qInfo() << "connected";
-    if (isMySql)
+    if (isMySql) {
         prepareMySqlSession(database);
+        noteOwnSession();
+    }
 
     // Schema failures are logged by the schema pass and never stop the start;
     // a refused store keeps its reason in lastError.

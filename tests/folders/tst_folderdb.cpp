@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QMimeData>
 #include <QTest>
@@ -49,6 +50,43 @@ QMimeData *adPayload(const QStringList &entries)
     m->setData("application/x-itemlist", entries.join(',').toUtf8());
     return m;
 }
+
+// The folder tree on a connection through an AnswerDropRelay; the test's
+// own direct connection sees what the server stored.
+struct RelayedTree
+{
+    explicit RelayedTree(DbTestEngine &env)
+        : relay(env.mysqlSettings().port)
+    {
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        relayed.publish();
+        db = std::make_unique<Dbfunc>(QStringLiteral("relayed"));
+        controller = std::make_unique<FolderTreeController>(db.get(), &view, &adList, &state, nullptr);
+        controller->loadFolderStructure();
+    }
+    bool isReady() const { return relay.port() > 0 && db->isOpen(); }
+    FolderModel *model() const { return controller->model(); }
+    // Drags the ads (listed as in folder from) onto the folder into.
+    bool drop(const QList<int> &ids, int from, int into)
+    {
+        QStringList entries;
+        for (int id : ids) {
+            auto *row = new QTreeWidgetItem(&adList);
+            row->setData(0, 269, QString::number(id));
+            entries << QString("%1|%2").arg(id).arg(from);
+        }
+        std::unique_ptr<QMimeData> data(adPayload(entries));
+        return model()->dropMimeData(data.get(), Qt::MoveAction, -1, -1, model()->indexForNode(model()->findFolder(into)));
+    }
+
+    AnswerDropRelay relay;
+    std::unique_ptr<Dbfunc> db;
+    QTreeView view;
+    QTreeWidget adList;
+    AdListState state;
+    std::unique_ptr<FolderTreeController> controller;
+};
 
 } // namespace
 
@@ -397,20 +435,12 @@ private slots:
         QVERIFY(env.isValid());
         auto direct = env.openMain();
         const int old = insertFolder(*direct, "Sommerware", -10, -10);
-        AnswerDropRelay relay(env.mysqlSettings().port);
-        QVERIFY(relay.port() > 0);
-        MySqlSettings relayed = env.mysqlSettings();
-        relayed.port = relay.port();
-        relayed.publish();
-        Dbfunc db(QStringLiteral("relayed"));
-        QVERIFY2(db.isOpen(), qPrintable(db.lastError));
-
-        QTreeView view;
-        QTreeWidget adList;
-        AdListState state;
-        FolderTreeController controller(&db, &view, &adList, &state, nullptr);
-        controller.loadFolderStructure();
-        FolderModel *model = controller.model();
+        RelayedTree tree(env);
+        QVERIFY2(tree.isReady(), qPrintable(tree.db->lastError));
+        AnswerDropRelay &relay = tree.relay;
+        FolderTreeController &controller = *tree.controller;
+        QTreeView &view = tree.view;
+        FolderModel *model = tree.model();
         QStringList told;
         controller.dialogs().message = [&](QWidget *, const QString &text, int) { told << text; };
         controller.dialogs().askName = [&](QWidget *, const QString &, QString &name) {
@@ -459,6 +489,47 @@ private slots:
         QCOMPARE(model->findFolder(-10)->childCount(), before);
         if (change == "rename")
             QCOMPARE(model->findFolder(old)->name, QString("Winterware"));
+    }
+
+    // A drag whose connection is lost in the middle of its transaction, the
+    // server's side of it still open (a link that went dead without a
+    // word): the server keeps that session and its row locks. The next drag
+    // of the same ads ends the old session first instead of waiting behind
+    // its locks and failing.
+    void dragAfterASessionLostMidwayIsNotLockedOut()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto direct = env.openMain();
+        const int from = insertFolder(*direct, "Alt", -10, -10);
+        const int into = insertFolder(*direct, "Neu", -10, -10);
+        const QList<int> ads{ insertItem(*direct, from), insertItem(*direct, from) };
+        RelayedTree tree(env);
+        QVERIFY2(tree.isReady(), qPrintable(tree.db->lastError));
+        AnswerDropRelay &relay = tree.relay;
+        QTreeWidget &adList = tree.adList;
+        FolderModel *model = tree.model();
+        const auto drop = [&] {
+            adList.clear();
+            return tree.drop(ads, from, into);
+        };
+        MessageBoxRecorder boxes;
+        // START TRANSACTION passes; the locking read of the ads reaches the
+        // server, its answer does not come back.
+        relay.cutOffAfterNextStatement(1);
+        QVERIFY(!drop());
+        QCOMPARE(relay.dropped(), 1);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(value(*direct, QString("SELECT count(*) FROM items WHERE folder=%1").arg(into)), QString("0"));
+
+        QElapsedTimer took;
+        took.start();
+        QVERIFY2(drop(), qPrintable(boxes.count() > 1 ? boxes.last().text : QString()));
+        QVERIFY2(took.elapsed() < 10000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(value(*direct, QString("SELECT count(*) FROM items WHERE folder=%1").arg(into)), QString("2"));
+        QCOMPARE(model->findFolder(into)->count, 2);
     }
 
     // A drop from a list older than what is stored (a second connection, a
@@ -579,29 +650,12 @@ private slots:
         QList<int> ads;
         for (int i = 0; i < 4; ++i)
             ads << insertItem(*direct, from);
-        AnswerDropRelay relay(env.mysqlSettings().port);
-        QVERIFY(relay.port() > 0);
-        MySqlSettings relayed = env.mysqlSettings();
-        relayed.port = relay.port();
-        relayed.publish();
-        Dbfunc db(QStringLiteral("relayed"));
-        QVERIFY2(db.isOpen(), qPrintable(db.lastError));
-        QTreeView view;
-        QTreeWidget adList;
-        AdListState state;
-        FolderTreeController controller(&db, &view, &adList, &state, nullptr);
-        controller.loadFolderStructure();
-        FolderModel *model = controller.model();
-        const auto drop = [&](const QList<int> &ids) {
-            QStringList entries;
-            for (int id : ids) {
-                auto *row = new QTreeWidgetItem(&adList);
-                row->setData(0, 269, QString::number(id));
-                entries << QString("%1|%2").arg(id).arg(from);
-            }
-            std::unique_ptr<QMimeData> data(adPayload(entries));
-            return model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, model->indexForNode(model->findFolder(into)));
-        };
+        RelayedTree tree(env);
+        QVERIFY2(tree.isReady(), qPrintable(tree.db->lastError));
+        AnswerDropRelay &relay = tree.relay;
+        QTreeWidget &adList = tree.adList;
+        FolderModel *model = tree.model();
+        const auto drop = [&](const QList<int> &ids) { return tree.drop(ids, from, into); };
         MessageBoxRecorder boxes;
         relay.dropNextCommit();
         QVERIFY(drop(ads.mid(0, 2)));
@@ -627,7 +681,7 @@ private slots:
         // the seller reads just that, not an unknown outcome as well.
         relay.refuseNewClients(false);
         // The connection is made anew once its back-off has passed.
-        QTRY_COMPARE_WITH_TIMEOUT(db.selectValue(QStringLiteral("SELECT 1")), QString("1"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tree.db->selectValue(QStringLiteral("SELECT 1")), QString("1"), 10000);
         adList.clear();
         const QList<int> more{ insertItem(*direct, from), insertItem(*direct, from) };
         relay.withholdNextCommit();

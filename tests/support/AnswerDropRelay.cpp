@@ -75,6 +75,15 @@ AnswerDropRelay::~AnswerDropRelay()
         ::close(m_listen);
 }
 
+void AnswerDropRelay::cutOff(const Pair &pair)
+{
+    ++m_dropped;
+    if (m_refuseAfterDrop.exchange(false))
+        m_refusing = true;
+    ::shutdown(pair.client, SHUT_RDWR);
+    ::close(pair.client);
+}
+
 void AnswerDropRelay::run()
 {
     char buffer[65536];
@@ -93,7 +102,7 @@ void AnswerDropRelay::run()
         std::vector<int> orphans;
         std::vector<Pair> kept;
         std::size_t at = 1;
-        for (const Pair &pair : m_pairs) {
+        for (Pair pair : m_pairs) {
             const pollfd &fromClient = fds[at++];
             const pollfd &fromServer = fds[at++];
             bool open = true;
@@ -114,26 +123,28 @@ void AnswerDropRelay::run()
                     packet += 4 + length;
                 }
                 if (commit && m_withheldCommit.exchange(false)) {
-                    ++m_dropped;
-                    ::shutdown(pair.client, SHUT_RDWR);
-                    ::close(pair.client);
+                    cutOff(pair);
                     ::close(pair.server);
                     continue;
                 }
                 open = got > 0 && writeAll(pair.server, buffer, got);
-                if (open && ((statement && m_armed.exchange(false)) || (commit && m_armedCommit.exchange(false)))) {
-                    // The server has the statement; its answer goes nowhere.
-                    ++m_dropped;
-                    if (m_refuseAfterDrop.exchange(false))
-                        m_refusing = true;
-                    ::shutdown(pair.client, SHUT_RDWR);
-                    ::close(pair.client);
+                if (open && statement && m_cutEarly > 0 && --m_cutEarly == 0) {
+                    // The server has the statement; the client is gone before it answers.
+                    cutOff(pair);
                     orphans.push_back(pair.server);
                     continue;
                 }
+                if (open && ((statement && m_armed.exchange(false)) || (commit && m_armedCommit.exchange(false))))
+                    pair.answerDropped = true;
             }
             if (open && (fromServer.revents & (POLLIN | POLLHUP | POLLERR))) {
                 const ssize_t got = ::recv(pair.server, buffer, sizeof buffer, 0);
+                if (got > 0 && pair.answerDropped) {
+                    // The server ran it; its answer goes nowhere.
+                    cutOff(pair);
+                    orphans.push_back(pair.server);
+                    continue;
+                }
                 open = got > 0 && writeAll(pair.client, buffer, got);
             }
             if (open) {

@@ -8,10 +8,10 @@
 // A TCP relay on 127.0.0.1 in front of a MySQL server (its own thread, so a
 // client that blocks in the driver is still served). Armed, it passes the
 // client's next statement (COM_QUERY other than "SELECT 1", or
-// COM_STMT_EXECUTE) on to the server
-// and then cuts the client off before the answer: the server runs the
-// statement, the client reads "Lost connection" (2013). The server's side
-// stays open until the relay ends, so the statement is not cut short.
+// COM_STMT_EXECUTE) on to the server, waits for the server's answer, drops
+// it and cuts the client off: the server ran the statement, the client
+// reads "Lost connection" (2013). The server's side stays open until the
+// relay ends (or the server ends that session).
 // Armed for a COMMIT, it lets every other statement through and does the
 // same to the next COMMIT.
 class AnswerDropRelay
@@ -24,6 +24,11 @@ public:
 
     int port() const { return m_port; }
     void dropNextAnswer() { m_armed = true; }
+    // After passFirst more statements, the next one is passed on and the
+    // client cut off at once, before the server has answered (or even run
+    // it): a connection lost while the statement may still be running there,
+    // or in the middle of a transaction whose locks the server keeps.
+    void cutOffAfterNextStatement(int passFirst = 0) { m_cutEarly = passFirst + 1; }
     // The same for the next COMMIT only (the statements before it pass).
     void dropNextCommit() { m_armedCommit = true; }
     // The next COMMIT never reaches the server: the client is cut off with
@@ -44,7 +49,9 @@ private:
     {
         int client = -1;
         int server = -1;
+        bool answerDropped = false;   // cut the client off at the server's next answer
     };
+    void cutOff(const Pair &pair);
     void run();
 
     int m_serverPort = 0;
@@ -52,6 +59,7 @@ private:
     int m_port = 0;
     std::atomic_bool m_stop { false };
     std::atomic_bool m_armed { false };
+    std::atomic_int m_cutEarly { 0 };
     std::atomic_bool m_refusing { false };
     std::atomic_bool m_armedCommit { false };
     std::atomic_bool m_withheldCommit { false };

@@ -81,16 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+438"/>
+        <location filename="../../db/AdWrites.cpp" line="+439"/>
         <location line="+27"/>
         <location line="+51"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-135"/>
         <location line="+28"/>
-        <location filename="../../db/FolderSql.cpp" line="+115"/>
+        <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -1148,7 +1148,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/PlatformRowStore.cpp" line="+58"/>
+        <location filename="../../editor/PlatformRowStore.cpp" line="+59"/>
         <source>Anzeige für %1 wurde aktiviert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2146,7 +2146,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+32"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+38"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5481,12 +5481,12 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+428"/>
+        <location filename="../../db/Dbfunc.cpp" line="+464"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+125"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10628,6 +10628,14 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
 </context>
 <context>
+    <name>ServerSession</name>
+    <message>
+        <location filename="../../db/ServerSession.cpp" line="+94"/>
+        <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SessionTls</name>
     <message>
         <location filename="../../db/SessionTls.cpp" line="+35"/>
@@ -14095,7 +14103,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+75"/>
         <source>Der Shop-Abgleich hat %1 nicht geändert:</source>
         <translation type="unfinished"></translation>
     </message>

@@ -81,16 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+438"/>
+        <location filename="../../db/AdWrites.cpp" line="+439"/>
         <location line="+27"/>
         <location line="+51"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-135"/>
         <location line="+28"/>
-        <location filename="../../db/FolderSql.cpp" line="+115"/>
+        <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -1152,7 +1152,7 @@ Continue?</translation>
         <translation>%1 was changed</translation>
     </message>
     <message>
-        <location filename="../../editor/PlatformRowStore.cpp" line="+58"/>
+        <location filename="../../editor/PlatformRowStore.cpp" line="+59"/>
         <source>Anzeige für %1 wurde aktiviert</source>
         <translation>Ad for %1 was switched on</translation>
     </message>
@@ -2150,7 +2150,7 @@ Continue?</translation>
         <translation>Notify me about new beta versions</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+32"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+38"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Looking for information on the beta...</translation>
     </message>
@@ -5493,12 +5493,12 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+428"/>
+        <location filename="../../db/Dbfunc.cpp" line="+464"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+125"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>The database file %1 is empty (0 bytes): the stored data are missing, for example after a crash or on a full drive.</translation>
     </message>
@@ -10691,6 +10691,14 @@ They may already be online on the platform named. Check there before you release
     </message>
 </context>
 <context>
+    <name>ServerSession</name>
+    <message>
+        <location filename="../../db/ServerSession.cpp" line="+94"/>
+        <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
+        <translation>The interrupted connection to the database server is still running there. What it was last meant to change can only be looked up once it has ended; please try again in a moment.</translation>
+    </message>
+</context>
+<context>
     <name>SessionTls</name>
     <message>
         <location filename="../../db/SessionTls.cpp" line="+35"/>
@@ -14158,7 +14166,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The article &quot;%1&quot; (no. %2) is not taken over: %3</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+75"/>
         <source>Der Shop-Abgleich hat %1 nicht geändert:</source>
         <translation>The shop synchronisation did not change %1:</translation>
     </message>

@@ -81,16 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+438"/>
+        <location filename="../../db/AdWrites.cpp" line="+439"/>
         <location line="+27"/>
         <location line="+51"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-135"/>
         <location line="+28"/>
-        <location filename="../../db/FolderSql.cpp" line="+115"/>
+        <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -1152,7 +1152,7 @@ Continuare?</translation>
         <translation>%1 modificato</translation>
     </message>
     <message>
-        <location filename="../../editor/PlatformRowStore.cpp" line="+58"/>
+        <location filename="../../editor/PlatformRowStore.cpp" line="+59"/>
         <source>Anzeige für %1 wurde aktiviert</source>
         <translation>Annuncio attivato per %1</translation>
     </message>
@@ -2150,7 +2150,7 @@ Continuare?</translation>
         <translation>Avvisami delle nuove versioni beta</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+32"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+38"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Cerco informazioni sulla beta...</translation>
     </message>
@@ -5493,12 +5493,12 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+428"/>
+        <location filename="../../db/Dbfunc.cpp" line="+464"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+125"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>Il file del database %1 è vuoto (0 byte): i dati salvati mancano, per esempio dopo un arresto anomalo o su un’unità piena.</translation>
     </message>
@@ -10691,6 +10691,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
 </context>
 <context>
+    <name>ServerSession</name>
+    <message>
+        <location filename="../../db/ServerSession.cpp" line="+94"/>
+        <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
+        <translation>La connessione interrotta al server del database è ancora attiva sul server. Ciò che doveva modificare per ultimo si può verificare solo quando sarà terminata; riprova tra poco.</translation>
+    </message>
+</context>
+<context>
     <name>SessionTls</name>
     <message>
         <location filename="../../db/SessionTls.cpp" line="+35"/>
@@ -14158,7 +14166,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;articolo &quot;%1&quot; (n. %2) non viene ripreso: %3</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+75"/>
         <source>Der Shop-Abgleich hat %1 nicht geändert:</source>
         <translation>La sincronizzazione con lo shop non ha modificato %1:</translation>
     </message>
