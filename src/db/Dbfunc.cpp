@@ -300,7 +300,7 @@ bool Dbfunc::reopenOwn(QSqlDatabase &connection)
             opened = reopen(connection, &refusal);
             ending = opened ? ServerSession::end(connection, m_lostSession, &why) : ending;
         }
-        if (opened && ending != ServerSession::Ending::Over) {
+        if (opened && (ending == ServerSession::Ending::Running || ending == ServerSession::Ending::Unasked)) {
             connection.close();
             lastError = why;
             m_lastErrorCode = ending == ServerSession::Ending::Unasked ? 2013 : 0;

@@ -83,12 +83,17 @@ ServerSession::Ending ServerSession::end(QSqlDatabase &connection, const ServerS
             failure = probe.lastError();
     }
     const QString driverText = failure.text();
+    const bool told = failure.type() != QSqlError::NoError;
     qWarning() << "Lost database session" << lost.thread << "could not be ended:" << driverText;
-    if (DbErrorText::isConnectionLoss(failure.nativeErrorCode().toInt(), driverText)) {
+    if (told && DbErrorText::isConnectionLoss(failure.nativeErrorCode().toInt(), driverText)) {
         if (why)
             *why = driverText;
         return Ending::Unasked;
     }
+    // A server that will not say or will not end it is not waited for
+    // forever: the connection goes on without.
+    if (told || !current.isValid())
+        return Ending::Refused;
     if (why)
         *why = DbErrorText::withDriverText(
             tr("Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, "

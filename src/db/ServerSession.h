@@ -28,11 +28,12 @@ public:
     static ServerSessionId of(QSqlDatabase &connection);
     enum class Ending {
         Over,       // ended here, gone already, or gone with a restart
-        Running,    // still there after the wait, or the server would not say
+        Running,    // ended, but still there after the wait
+        Refused,    // the server would not end it or not say: not waited for
         Unasked     // the connection asking was lost on the way
     };
     // Ends the lost session from the open connection (the same log-in may
     // end its own sessions) and waits until the server has let it go.
-    // Unless it is over, why says in German what stands in the way.
+    // While it runs or cannot be asked, why says what stands in the way.
     static Ending end(QSqlDatabase &connection, const ServerSessionId &lost, QString *why);
 };

@@ -10693,7 +10693,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ServerSession</name>
     <message>
-        <location filename="../../db/ServerSession.cpp" line="+94"/>
+        <location filename="../../db/ServerSession.cpp" line="+99"/>
         <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
         <translation>The interrupted connection to the database server is still running there. What it was last meant to change can only be looked up once it has ended; please try again in a moment.</translation>
     </message>

@@ -10693,7 +10693,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ServerSession</name>
     <message>
-        <location filename="../../db/ServerSession.cpp" line="+94"/>
+        <location filename="../../db/ServerSession.cpp" line="+99"/>
         <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
         <translation>La connessione interrotta al server del database è ancora attiva sul server. Ciò che doveva modificare per ultimo si può verificare solo quando sarà terminata; riprova tra poco.</translation>
     </message>
