@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -189,6 +190,10 @@ void TestMainWindow::initTestCase()
     w = new MainWindow;
     QVERIFY(!w->startupFailed());
     QVERIFY(w->form());
+    // That dialog comes and goes here, not in the middle of a later test
+    // that watches for its own dialog.
+    QSignalSpy settingsDone(w, &MainWindow::settingsClosed);
+    QTRY_COMPARE_WITH_TIMEOUT(settingsDone.count(), 1, 10000);
 }
 
 void TestMainWindow::cleanupTestCase()
@@ -534,7 +539,9 @@ void TestMainWindow::newFolderBoxNamesAFolder()
         auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        auto *name = child<QLineEdit>(*box, "CategoryName");
+        auto *name = box->findChild<QLineEdit *>(QStringLiteral("CategoryName"));
+        if (!name)
+            return;   // not the folder's box
         shown << box->windowTitle() << child<QLabel>(*box, "label_2")->text() << name->text();
         if (typed.isEmpty()) {
             box->reject();

@@ -26,6 +26,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -170,8 +171,9 @@ private slots:
         QVERIFY(w->db->isMySql);
         QVERIFY2(shown.join(QLatin1Char('\n')).contains(QStringLiteral("Die Wiederherstellung war erfolgreich")),
                  qPrintable(shown.join(QLatin1Char('\n'))));
-        // The tables were restored with their progress in a window.
-        QVERIFY2(progress.join(QLatin1Char('\n')).contains(QStringLiteral("Stelle Tabelle items wieder her")),
+        // The tables were restored with their progress in a window (the
+        // poll sees the labels that stood while it ran, not every one).
+        QVERIFY2(progress.join(QLatin1Char('\n')).contains(QRegularExpression(QStringLiteral("Stelle Tabelle \\w+ wieder her"))),
                  qPrintable(progress.join(QLatin1Char('\n'))));
         QCOMPARE(titles(*w->db), before);
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("bleibt"));
