@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,6 +54,16 @@ public:
                 setup->reject();
         });
         timer->start(20);
+    }
+
+    // Right after the window of such a start is built: waits until that
+    // dialog came and went, so that no later test meets it in place of a
+    // dialog of its own.
+    template <typename Window>
+    static bool startSettingsDone(Window *window)
+    {
+        QSignalSpy closed(window, &Window::settingsClosed);
+        return closed.wait(10000) || closed.count() > 0;
     }
 
     // An action that ended the program (QCoreApplication::quit) leaves the

@@ -190,10 +190,7 @@ void TestMainWindow::initTestCase()
     w = new MainWindow;
     QVERIFY(!w->startupFailed());
     QVERIFY(w->form());
-    // That dialog comes and goes here, not in the middle of a later test
-    // that watches for its own dialog.
-    QSignalSpy settingsDone(w, &MainWindow::settingsClosed);
-    QTRY_COMPARE_WITH_TIMEOUT(settingsDone.count(), 1, 10000);
+    QVERIFY(ProgramHome::startSettingsDone(w));
 }
 
 void TestMainWindow::cleanupTestCase()

@@ -59,6 +59,7 @@ void TestMainWindowEditor::initTestCase()
     m_home.accepted();
     w = new MainWindow;
     QVERIFY(!w->startupFailed());
+    QVERIFY(ProgramHome::startSettingsDone(w));
 }
 
 void TestMainWindowEditor::cleanupTestCase()
