@@ -295,13 +295,16 @@ bool Dbfunc::reopenOwn(QSqlDatabase &connection)
         // change what it reads. A session lost while it asks is set up once
         // more; one still running is tried again on the next use.
         QString why;
-        ServerSession::Ending ending = ServerSession::end(connection, m_lostSession, &why);
+        m_session = ServerSession::of(connection);
+        ServerSession::Ending ending = ServerSession::end(connection, m_lostSession, m_session, &why);
         if (ending == ServerSession::Ending::Unasked) {
             opened = reopen(connection, &refusal);
-            ending = opened ? ServerSession::end(connection, m_lostSession, &why) : ending;
+            m_session = opened ? ServerSession::of(connection) : ServerSessionId();
+            ending = opened ? ServerSession::end(connection, m_lostSession, m_session, &why) : ending;
         }
         if (opened && (ending == ServerSession::Ending::Running || ending == ServerSession::Ending::Unasked)) {
             connection.close();
+            m_session = {};
             lastError = why;
             m_lastErrorCode = ending == ServerSession::Ending::Unasked ? 2013 : 0;
             return false;
@@ -309,7 +312,6 @@ bool Dbfunc::reopenOwn(QSqlDatabase &connection)
     }
     if (opened) {
         m_lostSession = {};
-        m_session = ServerSession::of(connection);
         m_reopenFailures = 0;
         m_sinceAnswer.start();
         ServerReachability::reportBack(connection.hostName());

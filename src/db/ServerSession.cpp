@@ -41,11 +41,11 @@ ServerSessionId ServerSession::of(QSqlDatabase &connection)
     return id;
 }
 
-ServerSession::Ending ServerSession::end(QSqlDatabase &connection, const ServerSessionId &lost, QString *why)
+ServerSession::Ending ServerSession::end(QSqlDatabase &connection, const ServerSessionId &lost,
+                                        const ServerSessionId &current, QString *why)
 {
     if (!lost.isValid())
         return Ending::Over;
-    const ServerSessionId current = of(connection);
     QSqlError failure;
     if (current.isValid()) {
         // The server started again since: the old session went with it, and

@@ -35,5 +35,8 @@ public:
     // Ends the lost session from the open connection (the same log-in may
     // end its own sessions) and waits until the server has let it go.
     // While it runs or cannot be asked, why says what stands in the way.
-    static Ending end(QSqlDatabase &connection, const ServerSessionId &lost, QString *why);
+    // current: the asking connection's own session (of()), invalid when it
+    // could not be read.
+    static Ending end(QSqlDatabase &connection, const ServerSessionId &lost, const ServerSessionId &current,
+                      QString *why);
 };
