@@ -197,7 +197,8 @@ int AdHold::holdUnstoredId(Dbfunc *db, qlonglong id, const QString &text)
     return db ? holdUnstoredId(db, id, db->workstationName(), text) : -1;
 }
 
-int AdHold::storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const QVariantList &values)
+int AdHold::storeId(Dbfunc *db, qlonglong id, const QString &idColumn, const QStringList &columns,
+                    const QVariantList &values)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     QStringList sets;
@@ -206,13 +207,18 @@ int AdHold::storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const 
             return -1;
         sets << name + QStringLiteral(" = ?");
     }
-    if (!db || sets.isEmpty() || columns.size() != values.size())
+    const int idAt = idColumn.isEmpty() ? -1 : columns.indexOf(idColumn);
+    if (!db || sets.isEmpty() || columns.size() != values.size() || (!idColumn.isEmpty() && idAt < 0))
         return -1;
     QVariantList bound = values;
     bound << id;
-    return FolderSql::execCounted(db, QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
-                                          + QStringLiteral(" WHERE id = ?"),
-                                  bound);
+    QString statement = QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
+        + QStringLiteral(" WHERE id = ?");
+    if (idAt >= 0) {
+        statement += QStringLiteral(" AND (%1 IS NULL OR %1 = '' OR %1 = ?)").arg(idColumn);
+        bound << values.at(idAt);
+    }
+    return FolderSql::execCounted(db, statement, bound);
 }
 
 

@@ -102,8 +102,12 @@ public:
     static int holdUnstoredId(Dbfunc *db, qlonglong id, const QString &text);
     // The marketplace id of a publication made, with its dates and state
     // (columns of items), into its ad whatever holds it: the marketplace
-    // has it under that id, a hold must not keep it out.
-    static int storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const QVariantList &values);
+    // has it under that id, a hold must not keep it out. idColumn, one of
+    // columns (empty: none is an id), is written only where it is empty or
+    // holds that id already: an id stored meanwhile (another workstation's
+    // publication) is another live listing and never written over (0 rows).
+    static int storeId(Dbfunc *db, qlonglong id, const QString &idColumn, const QStringList &columns,
+                       const QVariantList &values);
     // A restore brought the ad back from before a publication that may have
     // happened since: it waits for the check of the listing, claimed by the
     // workstation (0, 1, 3, 4 or 5 -> 3), or, when workstation is empty, for

@@ -56,6 +56,31 @@ QVariantMap relayAd(int account, const QVariantMap &extra = {})
     return ad;
 }
 
+// Where the platform keeps the ad's id (row: its platform row, shpock and
+// willhaben): the statement that reads it, or, given setTo, writes it.
+QString idStatement(const QString &platform, int ad, int row, const QString &setTo = QString())
+{
+    const bool inRow = platform == QLatin1String("shpock") || platform == QLatin1String("willhaben.at");
+    const QString column = inRow ? QStringLiteral("ip_itemid")
+        : platform == QLatin1String("markt.de") ? QStringLiteral("marktdeid")
+                                                : QStringLiteral("itemid");
+    const QString table = inRow ? QStringLiteral("ip_items_platforms") : QStringLiteral("items");
+    const QString where = inRow ? QStringLiteral("ip_id = %1").arg(row) : QStringLiteral("id = %1").arg(ad);
+    return setTo.isEmpty() ? QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(column, table, where)
+                           : QStringLiteral("UPDATE %2 SET %1 = '%4' WHERE %3").arg(column, table, where, setTo);
+}
+
+PublishedId publishedId(int ad, const QString &platform, int account, int row, const QString &adId)
+{
+    PublishedId id;
+    id.itemId = ad;
+    id.platform = platform;
+    id.account = account;
+    id.platformRow = row;
+    id.adId = adId;
+    return id;
+}
+
 } // namespace
 
 class TestLister : public QObject
@@ -1209,21 +1234,11 @@ private slots:
         const int ad = f.outboxItem({ { "folderold", 5 }, { "is_edit", ListerSql::kPublishing }, { "lasterror", "" } });
         const bool inRow = platform == QLatin1String("shpock") || platform == QLatin1String("willhaben.at");
         const int row = inRow ? f.platformRow(ad, platform, account) : 0;
-        const QString stored = inRow ? QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_id = %1").arg(row)
-            : platform == QLatin1String("markt.de") ? QStringLiteral("SELECT marktdeid FROM items WHERE id = %1").arg(ad)
-                                                    : QStringLiteral("SELECT itemid FROM items WHERE id = %1").arg(ad);
+        const QString stored = idStatement(platform, ad, row);
         // Stored already: the program ended between the write and the journal's update.
         if (storedAlready)
-            QVERIFY(f.db->execSql(
-                (inRow ? QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = 'M-77' WHERE ip_id = %1").arg(row)
-                 : platform == QLatin1String("markt.de") ? QStringLiteral("UPDATE items SET marktdeid = 'M-77' WHERE id = %1").arg(ad)
-                                                         : QStringLiteral("UPDATE items SET itemid = 'M-77' WHERE id = %1").arg(ad))));
-        PublishedId id;
-        id.itemId = ad;
-        id.platform = platform;
-        id.account = account;
-        id.platformRow = row;
-        id.adId = QStringLiteral("M-77");
+            QVERIFY(f.db->execSql(idStatement(platform, ad, row, QStringLiteral("M-77"))));
+        const PublishedId id = publishedId(ad, platform, account, row, QStringLiteral("M-77"));
         const QString path = f.db->dataPath() + PublicationJournal::fileName();
         const QJsonObject claim{ { "kind", "claim" }, { "item", QString::number(ad) } };
         {
@@ -1280,6 +1295,50 @@ private slots:
         QCOMPARE(f.value(ad, "marktdeid"), QStringLiteral("M-78"));
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
         QCOMPARE(PublicationJournal(path).entries(QStringLiteral("id")).size(), 0);
+    }
+
+    // The seller released a claim and another workstation published the ad
+    // (its id stored); the first publication's answer comes late, through
+    // the run or the journal. Its id never replaces the stored one: both
+    // listings may be live, so the ad is held with both ids named.
+    void anotherStoredIdIsNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("fromJournal");
+        for (const char *p : { "eBay Kleinanzeigen", "markt.de", "shpock" }) {
+            QTest::newRow(p) << QString::fromLatin1(p) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 from the journal").arg(QLatin1String(p))))
+                << QString::fromLatin1(p) << true;
+        }
+    }
+    void anotherStoredIdIsNeverReplaced()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, fromJournal);
+        ListerFixture f;
+        const int account = f.account(platform);
+        const int ad = f.outboxItem({ { "folderold", 5 }, { "is_edit", 1 }, { "lasterror", "" } });
+        const bool inRow = platform == QLatin1String("shpock");
+        const int row = inRow ? f.platformRow(ad, platform, account) : 0;
+        const QString stored = idStatement(platform, ad, row);
+        QVERIFY(f.db->execSql(idStatement(platform, ad, row, QStringLiteral("B-1"))));
+        PublishedId id = publishedId(ad, platform, account, row, QStringLiteral("A-2"));
+        const QString path = f.db->dataPath() + PublicationJournal::fileName();
+        if (fromJournal) {
+            QVERIFY(PublicationJournal(path).append(id.toJson()));
+            f.worker.settlePublishedIds();
+        } else {
+            QVERIFY(!f.worker.storePublishedId(id));
+        }
+        QCOMPARE(f.db->selectValue(stored), QStringLiteral("B-1"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        const QString why = f.value(ad, "lasterror");
+        QVERIFY2(why.contains(QLatin1String("A-2")) && why.contains(QLatin1String("B-1")), qPrintable(why));
+        QCOMPARE(PublicationJournal(path).entries(QStringLiteral("id")).size(), 0);
+        // The same id again is no conflict.
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = %1").arg(ad)));
+        id.adId = QStringLiteral("B-1");
+        QVERIFY(f.worker.storePublishedId(id));
     }
 
     // The account's free ads are used up, in the marketplace's wording

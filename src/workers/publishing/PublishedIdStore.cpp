@@ -72,33 +72,62 @@ PublishedIdStore::PublishedIdStore(EbayKl_Lister &lister, Dbfunc *db, Publicatio
 {
 }
 
-int PublishedIdStore::write(Dbfunc *db, const PublishedId &id)
+int PublishedIdStore::write(Dbfunc *db, const PublishedId &id, QString *storedOther)
 {
     const QString now = ListerSql::nowText();
+    if (storedOther)
+        storedOther->clear();
+    int written = 0;
+    QString stored;
     if (id.platform == kEbayKl) {
         const QString seoUrl = ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")),
                                                    QStringLiteral("/s-anzeige/x/"))
             + id.adId;
-        return AdHold::storeId(db, id.itemId,
-                               { QStringLiteral("itemid"), QStringLiteral("do_update_ebay"), QStringLiteral("seourl"),
-                                 QStringLiteral("enddate"), QStringLiteral("starttime"), QStringLiteral("state") },
-                               { id.adId, 0, seoUrl, ListerSql::daysFromNow(30), now, QStringLiteral("ACTIVE") });
+        written = AdHold::storeId(db, id.itemId, QStringLiteral("itemid"),
+                                  { QStringLiteral("itemid"), QStringLiteral("do_update_ebay"), QStringLiteral("seourl"),
+                                    QStringLiteral("enddate"), QStringLiteral("starttime"), QStringLiteral("state") },
+                                  { id.adId, 0, seoUrl, ListerSql::daysFromNow(30), now, QStringLiteral("ACTIVE") });
+        stored = QStringLiteral("SELECT itemid FROM items WHERE id = ?");
+    } else if (id.platform == kMarktDe) {
+        written = AdHold::storeId(db, id.itemId, QStringLiteral("marktdeid"),
+                                  { QStringLiteral("marktdeid"), QStringLiteral("marktdestate"),
+                                    QStringLiteral("do_update_marktde"), QStringLiteral("enddate"),
+                                    QStringLiteral("starttime") },
+                                  { id.adId, QStringLiteral("ACTIVE"), 0, ListerSql::daysFromNow(42), now });
+        stored = QStringLiteral("SELECT marktdeid FROM items WHERE id = ?");
+    } else {
+        // Only into an empty row or one holding this id already.
+        const QString end = ListerSql::daysFromNow(30);
+        written = ListerSql::exec(db,
+                                  QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = ?, ip_state = 'ACTIVE_3', "
+                                                 "ip_do_update = 0, ip_enddate = ?, ip_starttime = ? "
+                                                 "WHERE ip_id = ? AND ip_parentid = ? AND (ip_itemid IS NULL OR "
+                                                 "ip_itemid = '' OR ip_itemid = ?)"),
+                                  { id.adId, end, now, id.platformRow, id.itemId, id.adId });
+        if (written == 1)
+            AdHold::storeId(db, id.itemId, QString(), { QStringLiteral("starttime"), QStringLiteral("enddate") },
+                            { now, end });
+        stored = QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_id = %1 AND ip_parentid = ?")
+                     .arg(id.platformRow);
     }
-    if (id.platform == kMarktDe) {
-        return AdHold::storeId(db, id.itemId,
-                               { QStringLiteral("marktdeid"), QStringLiteral("marktdestate"),
-                                 QStringLiteral("do_update_marktde"), QStringLiteral("enddate"), QStringLiteral("starttime") },
-                               { id.adId, QStringLiteral("ACTIVE"), 0, ListerSql::daysFromNow(42), now });
-    }
-    const QString end = ListerSql::daysFromNow(30);
-    const int written = ListerSql::exec(db,
-                                        QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = ?, ip_state = 'ACTIVE_3', "
-                                                       "ip_do_update = 0, ip_enddate = ?, ip_starttime = ? "
-                                                       "WHERE ip_id = ? AND ip_parentid = ?"),
-                                        { id.adId, end, now, id.platformRow, id.itemId });
-    if (written == 1)
-        AdHold::storeId(db, id.itemId, { QStringLiteral("starttime"), QStringLiteral("enddate") }, { now, end });
-    return written;
+    if (written != 0 || !storedOther)
+        return written;
+    // Nothing written: the row is gone, or it holds another id.
+    bool ok = false;
+    const QList<QVariantMap> rows = FolderSql::selectBound(db, stored, { id.itemId }, &ok);
+    if (!ok)
+        return -1;
+    if (!rows.isEmpty())
+        *storedOther = rows.first().first().toString();
+    return 0;
+}
+
+QString PublishedIdStore::otherIdText(const PublishedId &id, const QString &stored)
+{
+    return tr("Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 "
+              "gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, "
+              "beende die überzählige Anzeige und gib diese dann frei (Inserieren abbrechen).")
+        .arg(id.platform, id.adId, stored);
 }
 
 QString PublishedIdStore::heldText(const PublishedId &id)
@@ -116,10 +145,21 @@ bool PublishedIdStore::store(const PublishedId &id)
         entry.at = ListerSql::nowText();
     const QJsonObject line = entry.toJson();
     const bool journaled = journal.append(line);
-    const int written = write(db, entry);
+    QString other;
+    const int written = write(db, entry, &other);
     if (written == 1 && journaled)
         journal.remove({ line });
-    return written == 1;
+    if (written != 0 || other.isEmpty())
+        return written == 1;
+    // Another listing's id is stored: the ad is held with both, and the
+    // journal's line goes once the hold names them.
+    const QString text = otherIdText(entry, other);
+    qWarning() << "publication of ad" << entry.itemId << "on" << entry.platform << "made" << entry.adId
+               << "but the row holds" << other << "; held for the seller";
+    if (AdHold::holdUnstoredId(db, entry.itemId, text) == 1 && journaled)
+        journal.remove({ line });
+    db->lastError = text;
+    return false;
 }
 
 PublishedIdStore::Stored PublishedIdStore::isStored(const PublishedId &id)
@@ -150,16 +190,19 @@ bool PublishedIdStore::holdWithIds(qint64 itemId, const QList<PublishedId> &ids,
     QStringList texts;
     bool ok = true;
     for (const PublishedId &id : ids) {
-        const int written = write(db, id);
+        QString other;
+        const int written = write(db, id, &other);
         if (written < 0) {
             ok = false;
             break;
         }
-        if (written == 0)
+        if (written == 1)
+            texts << heldText(id);
+        else if (!other.isEmpty())
+            texts << otherIdText(id, other);
+        else
             qWarning() << "publication journal: the row of ad" << itemId << "is gone; id" << id.adId << "on"
                        << id.platform << "not stored";
-        else
-            texts << heldText(id);
     }
     text = texts.join(QLatin1Char(' '));
     if (ok && !texts.isEmpty())

@@ -30,7 +30,9 @@ struct PublishedId
 // the journal once the row holds it. settle() finishes what a refused write
 // or a crash left: an id that is in the journal but not in the database is
 // written, and its ad is held (items.is_edit ListerSql::kIdNotStored) with
-// a text that names the id, for the seller to check and release.
+// a text that names the id, for the seller to check and release. An id
+// never replaces another one stored meanwhile: the ad is held with both
+// ids in its text instead.
 class PublishedIdStore
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
@@ -45,10 +47,15 @@ public:
     QSet<qint64> settle();
 
     // The ad's state after a first publication on its platform, with the
-    // id; the number of rows written (-1: the statement failed).
-    static int write(Dbfunc *db, const PublishedId &id);
+    // id; the number of rows written (-1: the statement failed). The id
+    // goes only where none is stored or the same one: a row holding another
+    // id (another listing, made meanwhile) is not written, and storedOther,
+    // when given, receives that id.
+    static int write(Dbfunc *db, const PublishedId &id, QString *storedOther = nullptr);
     // The text of an ad held after its id was taken from the journal.
     static QString heldText(const PublishedId &id);
+    // The text of an ad held because its row holds another id (stored).
+    static QString otherIdText(const PublishedId &id, const QString &stored);
 
 private:
     enum class Stored { Yes, No, Unknown };
