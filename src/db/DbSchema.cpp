@@ -20,6 +20,7 @@ struct IndexDef
     const char *columns; // as written inside the parentheses
     bool unique;
     bool sqliteOnly = false;   // an index on an expression MySQL cannot index
+    const char *mysqlColumns = nullptr;   // MySQL's form, where it differs
 };
 
 // The indexes, grouped by the table after whose creation (and migrations)
@@ -60,6 +61,9 @@ const IndexDef kIndexes[] = {
     { "conversationsx_notes_parentidx", "conversationsx_notes", "parentid", false },
     { "items_saleconvidx", "items", "sale_convid", false },
     { "itemshistory_platformidx", "itemshistory", "platform, infotype", false },
+    // The duplicate guard of a first publication: ads of one title (letter
+    // case ignored: SQLite's NOCASE, MySQL's case-blind collation) and price.
+    { "items_twinidx", "items", "title COLLATE NOCASE, price", false, false, "title, price" },
 };
 
 // The tables in the order of the pass.
@@ -207,7 +211,7 @@ private:
             QString statement = QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")
                 .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
                      m_mysql ? QString() : QStringLiteral("IF NOT EXISTS "), name, table,
-                     QLatin1String(index.columns));
+                     QLatin1String(m_mysql && index.mysqlColumns ? index.mysqlColumns : index.columns));
             if (exec(statement) && m_mysql)
                 m_db.existingIndexes << name;
         }

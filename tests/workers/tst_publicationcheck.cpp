@@ -280,40 +280,56 @@ private slots:
     }
 
     // A publication whose answer was lost is held for its check, in the
-    // outbox or moved elsewhere meanwhile; the seller queues a twin (same
-    // account, title and price). The twin is refused, saying why, and not
-    // sent while the check runs; the check then links the first one's
-    // listing. One listing.
+    // outbox or moved elsewhere meanwhile, or the ad is online and its
+    // update waits in the outbox (it failed); the seller queues a twin
+    // (same account, title and price). The twin is refused, saying why, and
+    // not sent while the check runs; the check then links the first one's
+    // listing. One listing. A twin at another price is no twin: it is sent.
     void heldTwinIsNotSent_data()
     {
         QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("first");   // "held", "online in the outbox"
         QTest::addColumn<bool>("heldElsewhere");
-        QTest::newRow("eBay Kleinanzeigen") << QStringLiteral("eBay Kleinanzeigen") << false;
-        QTest::newRow("eBay Kleinanzeigen, held ad moved to a folder")
-            << QStringLiteral("eBay Kleinanzeigen") << true;
-        QTest::newRow("markt.de") << QStringLiteral("markt.de") << false;
-        QTest::newRow("shpock") << QStringLiteral("shpock") << false;
+        QTest::addColumn<bool>("otherPrice");
+        const QString ebay = QStringLiteral("eBay Kleinanzeigen");
+        QTest::newRow("eBay Kleinanzeigen") << ebay << "held" << false << false;
+        QTest::newRow("eBay Kleinanzeigen, held ad moved to a folder") << ebay << "held" << true << false;
+        QTest::newRow("markt.de") << QStringLiteral("markt.de") << "held" << false << false;
+        QTest::newRow("shpock") << QStringLiteral("shpock") << "held" << false << false;
+        QTest::newRow("online twin waiting in the outbox") << ebay << "online in the outbox" << false << false;
+        QTest::newRow("online twin waiting in the outbox, markt.de")
+            << QStringLiteral("markt.de") << "online in the outbox" << false << false;
+        QTest::newRow("same title, other price") << ebay << "held" << false << true;
     }
     void heldTwinIsNotSent()
     {
         QFETCH(QString, platform);
+        QFETCH(QString, first);
         QFETCH(bool, heldElsewhere);
+        QFETCH(bool, otherPrice);
+        const bool held = first == QLatin1String("held");
         ListerFixture f;
         std::unique_ptr<PlatformFake> fake;
         std::unique_ptr<EbayKlFixture> relay;
-        int held = 0;
+        int one = 0;
         int twin = 0;
         if (platform == QLatin1String("eBay Kleinanzeigen")) {
             relay = std::make_unique<EbayKlFixture>();
             relay->relay.setClock([] { return Clock::now(); });
             const int account = saveRelayAccount(f, *relay);
-            held = relayAd(f, account);
-            relayAnswerLost(f, *relay, held);
+            one = relayAd(f, account);
+            if (held)
+                relayAnswerLost(f, *relay, one);
+            else
+                f.worker.publishAd(QString::number(one));
             twin = relayAd(f, account);
         } else {
             fake = std::make_unique<PlatformFake>(f, platform);
-            held = fake->ad;
-            platformAnswerLost(f, *fake);
+            one = fake->ad;
+            if (held)
+                platformAnswerLost(f, *fake);
+            else
+                f.worker.publishAd(QString::number(one));
             if (fake->marktDe) {
                 twin = f.outboxItem({ { "folderold", 5 }, { "account_marktde", fake->account }, { "marktde_active", 1 },
                                       { "marktdecatid", "1101030000" }, { "desc", "Gut erhalten" },
@@ -323,24 +339,43 @@ private slots:
                 f.platformRow(twin, platform, fake->account, { { "ip_catid", "cat-7" } });
             }
         }
+        if (!held) {
+            // Its copy in "Aktiv" is online; its update is back in the
+            // outbox, where it failed.
+            const QString copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1 AND "
+                                                                  "folder = -9").arg(one));
+            QVERIFY(!copy.isEmpty());
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = -2, folderold = -9, is_edit = 1, "
+                                                 "do_update_ebay = 1, do_update_marktde = 1, lasterror = 'Zeitüberschreitung' "
+                                                 "WHERE id = %1")
+                                      .arg(copy)));
+        }
         if (heldElsewhere)
-            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5 WHERE id = %1").arg(held)));
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5 WHERE id = %1").arg(one)));
+        if (otherPrice)
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET price = price + 70 WHERE id = %1").arg(twin)));
         const auto sends = [&] { return relay ? relay->relay.requests(QStringLiteral("/listad.php")).size() : sent(*fake); };
         const auto listings = [&] { return relay ? relay->relay.adCount() : listed(*fake); };
         QCOMPARE(sends(), 1);
 
         f.worker.runPass();
+        if (otherPrice) {
+            QVERIFY2(sends() == 2, qPrintable(f.value(twin, "lasterror")));
+            QCOMPARE(listings(), 2);
+            return;
+        }
         QCOMPARE(sends(), 1);
         QCOMPARE(f.value(twin, "is_edit"), QStringLiteral("1"));
         const QString why = f.value(twin, "lasterror");
-        QVERIFY2(why.contains(QLatin1String("identischem Titel und Preis")) && why.contains(QStringLiteral("geprüft")),
+        QVERIFY2(why.contains(QLatin1String("identischem Titel und Preis"))
+                     && why.contains(held ? QStringLiteral("geprüft") : QStringLiteral("bereits")),
                  qPrintable(why));
         QVERIFY(f.history().contains(QStringLiteral("newaderror:") + why));
 
         // The check runs its course; the twin still waits for the seller.
         const auto clock = qScopeGuard([] { Clock::reset(); });
         ListerFixture::passesOverHalfAnHour(f.worker);
-        QCOMPARE(AdHold::kindOf(f.value(held, "is_edit").toInt()), AdHold::Kind::None);
+        QCOMPARE(AdHold::kindOf(f.value(one, "is_edit").toInt()), AdHold::Kind::None);
         QCOMPARE(f.value(twin, "is_edit"), QStringLiteral("1"));
         QCOMPARE(sends(), 1);
         QCOMPARE(listings(), 1);

@@ -1,9 +1,9 @@
 #include "EbayKlPublisher.h"
 
 #include "EbayKl_Lister.h"
-#include "HeldTwins.h"
 #include "ListerSql.h"
 #include "PublishedIdStore.h"
+#include "TwinGuard.h"
 
 #include "workers/PublicationMatch.h"
 
@@ -75,20 +75,9 @@ void EbayKlPublisher::stop(PublishRun &run, const QString &message)
     run.stopped = true;
 }
 
-bool EbayKlPublisher::isDuplicate(const QVariantMap &row)
+bool EbayKlPublisher::twinRefuses(PublishRun &run, const QVariantMap &row)
 {
-    return ListerSql::count(db,
-                            QStringLiteral("SELECT id FROM items WHERE postalcode = ? AND LOWER(title) = LOWER(?) AND "
-                                           "price = ? AND (state LIKE 'ACTIVE%' OR state = 'PAUSED') AND "
-                                           "(folder = -9 OR folder = -7) AND ebay_active = 1 AND account = ?"),
-                            { text(row, "postalcode"), text(row, "title"), row.value(QStringLiteral("price")).toInt(),
-                              row.value(QStringLiteral("account")).toInt() })
-        > 0;
-}
-
-bool EbayKlPublisher::heldTwinRefuses(PublishRun &run, const QVariantMap &row)
-{
-    const QString reason = HeldTwins::refusal(db, QStringLiteral("eBay Kleinanzeigen"), run.itemId.toLongLong(),
+    const QString reason = TwinGuard::refusal(db, QStringLiteral("eBay Kleinanzeigen"), run.itemId.toLongLong(),
                                               row.value(QStringLiteral("aid")).toLongLong(), row);
     if (reason.isEmpty())
         return false;
@@ -216,13 +205,7 @@ void EbayKlPublisher::run(PublishRun &run)
     const bool online = (state.contains(QLatin1String("ACTIVE")) || state.contains(QLatin1String("PAUSED")))
         && !adId.isEmpty() && (folderOld == -9 || folderOld == -7);
 
-    if (adId.isEmpty() && isDuplicate(row)) {
-        lister.reportError(tr("eBay Kl: %1").arg(tr("Die Anzeige ist bereits mit identischem Titel und Preis online")),
-                           run.itemId, text(row, "title"));
-        run.success = false;
-        return;
-    }
-    if (adId.isEmpty() && heldTwinRefuses(run, row))
+    if (adId.isEmpty() && twinRefuses(run, row))
         return;
     if (!adId.isEmpty() && !online)
         return;

@@ -14,7 +14,7 @@ class EbayKl_Lister;
 // The eBay Kleinanzeigen block of a publication: checks the account, the
 // legal notice of a commercial account and the category (with the folder's
 // preset), refuses a first publication that duplicates an online ad or
-// one still held (HeldTwins),
+// one still held (TwinGuard),
 // resolves the place id of the postal code (cache "ziplist", refreshed once
 // when the marketplace does not know the place) and publishes or updates
 // the ad. A refusal because the account's free ads are used up holds back
@@ -39,9 +39,8 @@ private:
     // update: nothing goes out there (ListerSql::endedListing).
     static bool hasEnded(const QVariantMap &row);
     QVariantMap readRow(const QString &itemId);
-    bool isDuplicate(const QVariantMap &row);
-    // A first publication whose twin a hold keeps (HeldTwins) is refused, told.
-    bool heldTwinRefuses(PublishRun &run, const QVariantMap &row);
+    // A first publication with a twin online or held (TwinGuard) is refused, told.
+    bool twinRefuses(PublishRun &run, const QVariantMap &row);
     // postAd with the place id, and once more after an unknown place.
     bool post(IApi &api, const QVariantMap &row, QString &adId);
     QString failureMessage(const IApi &api, const QString &defaultText) const;

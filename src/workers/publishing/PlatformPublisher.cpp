@@ -1,9 +1,9 @@
 #include "PlatformPublisher.h"
 
 #include "EbayKl_Lister.h"
-#include "HeldTwins.h"
 #include "ListerSql.h"
 #include "PublishedIdStore.h"
+#include "TwinGuard.h"
 
 #include "workers/PublicationMatch.h"
 
@@ -111,35 +111,9 @@ QVariantMap PlatformPublisher::readRow(const QString &itemId)
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 
-bool PlatformPublisher::isDuplicate(const QVariantMap &row)
+bool PlatformPublisher::twinRefuses(PublishRun &run, qint64 account, const QVariantMap &row)
 {
-    const Columns &c = columns();
-    const QVariantList values{ row.value(QStringLiteral("title")).toString(), row.value(QStringLiteral("price")).toInt(),
-                               row.value(QLatin1String(c.account)).toInt() };
-    if (kind == MarktDe) {
-        return ListerSql::count(db,
-                                QStringLiteral("SELECT id FROM items WHERE LOWER(title) = LOWER(?) AND price = ? AND "
-                                               "(folder = -9 OR folder = -7) AND account_marktde = ? AND "
-                                               "(marktdestate LIKE 'ACTIVE%' OR marktdestate = 'PAUSED')"),
-                                values)
-            > 0;
-    }
-    QVariantList bound = values;
-    bound << QLatin1String(c.platformType);
-    return ListerSql::count(db,
-                            QStringLiteral("SELECT items.id FROM items JOIN ip_items_platforms ON "
-                                           "ip_items_platforms.ip_parentid = items.id WHERE LOWER(items.title) = LOWER(?) "
-                                           "AND items.price = ? AND (items.folder = -9 OR items.folder = -7) AND "
-                                           "ip_items_platforms.ip_account = ? AND ip_items_platforms.ip_platformtype = ? "
-                                           "AND (ip_items_platforms.ip_state LIKE 'ACTIVE%' OR "
-                                           "ip_items_platforms.ip_state = 'PAUSED')"),
-                            bound)
-        > 0;
-}
-
-bool PlatformPublisher::heldTwinRefuses(PublishRun &run, qint64 account, const QVariantMap &row)
-{
-    const QString reason = HeldTwins::refusal(db, platformName(), run.itemId.toLongLong(), account, row);
+    const QString reason = TwinGuard::refusal(db, platformName(), run.itemId.toLongLong(), account, row);
     if (reason.isEmpty())
         return false;
     lister.reportError(prefixed(reason), run.itemId, run.expandedTitle);
@@ -159,20 +133,14 @@ void PlatformPublisher::run(PublishRun &run)
     const bool online = row.value(QLatin1String(c.state)).toString().contains(QLatin1String("ACTIVE")) && !firstPublication
         && (folderOld == -9 || folderOld == -7);
 
-    if (firstPublication && isDuplicate(row)) {
-        lister.reportError(prefixed(tr("Die Anzeige ist bereits mit identischem Titel und Preis online")), run.itemId,
-                           run.expandedTitle);
-        run.success = false;
+    const qint64 account = row.value(QLatin1String(c.account)).toLongLong();
+    if (firstPublication && twinRefuses(run, account, row))
         return;
-    }
     if (!online && !firstPublication)
         return;   // an ad that is not online there is left alone
 
     // The claim learns what goes out from the row read here, which may
     // differ from the claim's.
-    const qint64 account = row.value(QLatin1String(c.account)).toLongLong();
-    if (firstPublication && heldTwinRefuses(run, account, row))
-        return;
     SentAdText sent;
     if (firstPublication)
         sent = PublicationMatch::sentText(db, platformName(), row);

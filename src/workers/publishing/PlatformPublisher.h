@@ -12,7 +12,7 @@ class EbayKl_Lister;
 // The platform block of willhaben, Shpock or markt.de in a publication:
 // reads the ad's row for the platform, refuses a first publication that
 // duplicates an online ad of the same account or one still held
-// (HeldTwins), publishes or updates the ad through the platform's adapter
+// (TwinGuard), publishes or updates the ad through the platform's adapter
 // (IApi::postAd) and writes the platform's state, id and dates. Its outcome goes into the run for the common end.
 class PlatformPublisher
 {
@@ -37,9 +37,8 @@ private:
     // update: nothing goes out there (ListerSql::endedListing).
     bool hasEnded(const QVariantMap &row) const;
     QVariantMap readRow(const QString &itemId);
-    bool isDuplicate(const QVariantMap &row);
-    // A first publication whose twin a hold keeps (HeldTwins) is refused, told.
-    bool heldTwinRefuses(PublishRun &run, qint64 account, const QVariantMap &row);
+    // A first publication with a twin online or held (TwinGuard) is refused, told.
+    bool twinRefuses(PublishRun &run, qint64 account, const QVariantMap &row);
     void storeFirstPublication(PublishRun &run, const QVariantMap &row, const QString &adId);
     // After a first publication's id is stored: the counter call and the
     // ad's log line.
