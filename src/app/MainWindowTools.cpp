@@ -11,6 +11,7 @@
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "tools/BackupArchiveReader.h"
+#include "tools/BackupSnapshotTime.h"
 #include "tools/BackupTarget.h"
 #include "tools/FileOperations.h"
 #include "tools/FolderCompressor.h"
@@ -379,7 +380,8 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
 
 QString MainWindow::holdRestoredPublications()
 {
-    const RestoredPublications::Held held = RestoredPublications::hold(db);
+    const RestoredPublications::Held held =
+        RestoredPublications::hold(db, BackupSnapshotTime::read(db->dataPath()));
     if (!held.ok) {
         showMessage(nullptr,
                     tr("Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, "
@@ -399,8 +401,9 @@ QString MainWindow::restoredPublicationsNote(int checked, int forSeller)
     if (checked > 0)
         note += QStringLiteral("\n\n")
             + tr("%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online "
-                 "gegangen. Sie werden zuerst auf den Marktplätzen gesucht: gefunden wird ihre Nummer gespeichert, "
-                 "gesendet werden sie nur, wenn sie dort fehlen.",
+                 "gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des "
+                 "Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine "
+                 "dazugekommen ist.",
                  nullptr, checked);
     if (forSeller > 0)
         note += QStringLiteral("\n\n")
@@ -522,7 +525,8 @@ bool MainWindow::completePendingRestore()
         // Before any worker runs: the restored ads that may have been
         // published since the backup are held for the check. When that
         // cannot be written, the restore does not stand.
-        const RestoredPublications::Held held = RestoredPublications::hold(db);
+        const RestoredPublications::Held held =
+            RestoredPublications::hold(db, BackupSnapshotTime::read(dataPath));
         if (!held.ok) {
             db->lastError = tr("Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten "
                                "nicht zur Prüfung zurückgehalten werden: %1")

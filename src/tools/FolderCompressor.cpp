@@ -4,6 +4,7 @@
 
 #include "BackupArchiveReader.h"
 #include "BackupArchiveWriter.h"
+#include "BackupSnapshotTime.h"
 #include "JobLeftovers.h"
 #include "MySqlTableDump.h"
 
@@ -146,7 +147,7 @@ bool FolderCompressor::runBackup()
         return fail(tr("Die Datei %1 kann nicht angelegt werden: %2").arg(m_second, archive.errorString()));
     m_out = &archive;
     m_records = 0;
-    bool ok = packFolder(m_first, QString()) && packSharedPictures();
+    bool ok = packFolder(m_first, QString()) && packSharedPictures() && packSnapshotTime();
     if (ok) {
         const qint64 offset = archive.pos();
         QByteArray content = BackupArchiveReader::endRecordContent(m_records, offset);
@@ -167,8 +168,22 @@ bool FolderCompressor::runBackup()
     return true;
 }
 
+bool FolderCompressor::packSnapshotTime()
+{
+    QByteArray content = BackupSnapshotTime::content(m_snapshotTime);
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    BackupArchiveWriter writer(m_out);
+    if (!writer.addFile(QLatin1Char('/') + BackupSnapshotTime::fileName(), buffer))
+        return fail(tr("Das Archiv konnte nicht geschrieben werden: %1").arg(writer.error()));
+    ++m_records;
+    return true;
+}
+
 bool FolderCompressor::takeDatabaseSnapshot()
 {
+    // Before the copy starts: whatever the copy lacks happened after it.
+    m_snapshotTime = QDateTime::currentDateTimeUtc();
     m_db = std::make_unique<Dbfunc>(QStringLiteral("backup"));
     if (!m_db->isOpen())
         return fail(tr("Die Datenbank ist nicht erreichbar: %1").arg(m_db->lastError));
@@ -229,8 +244,9 @@ bool FolderCompressor::packFolder(const QString &folder, const QString &prefix)
         else if (top && !mysql && name == Dbfunc::databaseFileName())
             ok = !m_snapshot.isEmpty() ? packFile(m_snapshot, recordPath)
                                        : fail(tr("Die Datenbank konnte nicht kopiert werden: %1").arg(name));
-        else if ((top && !mysql && isSqliteCompanion(name)) || isOwnMark(name))
-            ;
+        else if ((top && !mysql && isSqliteCompanion(name)) || isOwnMark(name)
+                 || (top && name == BackupSnapshotTime::fileName()))
+            ;   // the snapshot's time is this backup's own, packed at the end
         else
             ok = packFile(QFileInfo(folder + QLatin1Char('/') + name).absoluteFilePath(), recordPath);
         emit getStatus(tr("Sichere %1...").arg(name), files.size(), i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -20,7 +21,8 @@ class QTemporaryDir;
 // copy made by "VACUUM INTO" on the job's own connection (never the live
 // file nor its journal), with MySQL the tables as XML under "mysqldump"
 // (MySqlTableDump); the shared MySQL picture folder is packed under
-// "/sharedimages". The archive is written under a temporary name and takes
+// "/sharedimages". The time the copy began goes in as "/snapshot-time"
+// (BackupSnapshotTime). The archive is written under a temporary name and takes
 // its own name only once complete, closed by the end record; a failed or
 // interrupted backup leaves no archive. A file that cannot be read, at any
 // depth, fails the job.
@@ -75,6 +77,8 @@ private:
     bool runBackup();
     bool takeDatabaseSnapshot();
     bool packSharedPictures();
+    // The time of the database copy (BackupSnapshotTime), as a record.
+    bool packSnapshotTime();
     bool packFile(const QString &filePath, const QString &recordPath);
     bool fail(const QString &why);
 
@@ -84,6 +88,7 @@ private:
     QIODevice *m_out = nullptr;
     int m_records = 0;
     QString m_snapshot;   // the SQLite copy to pack in place of the live file
+    QDateTime m_snapshotTime;   // when the database copy began
     QString m_why;
     bool m_expectDumps = false;
     bool m_acceptWithoutEnd = false;

@@ -8,6 +8,9 @@
 #include "db/AccountDatabase.h"
 #include "db/AdHold.h"
 #include "db/Dbfunc.h"
+#include "tools/BackupArchiveReader.h"
+#include "tools/BackupArchiveWriter.h"
+#include "tools/BackupSnapshotTime.h"
 #include "tools/BackupTarget.h"
 #include "tools/FolderCompressor.h"
 #include "tools/PendingRestore.h"
@@ -17,18 +20,22 @@
 #include "workers/publishing/PublicationClaim.h"
 #include "workers/publishing/PublicationJournal.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QHostInfo>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QtTest>
 
 // A backup restored through the real main window brings back ads from
 // before publications that happened since: ads waiting in the outbox, one
 // planned and one a run had in flight when the backup was made, all of them
-// published afterwards by the real worker on the fake relay. After the
-// restore and the next start the worker lists none of them again: it finds
-// each listing and stores its id.
+// published afterwards by the real worker on the fake relay (and perhaps
+// retitled, repriced or paused there since). After the restore and the next
+// start the worker lists none of them again: each one whose account has a
+// listing since the backup waits for the seller, the listings named; only
+// ads of an account without one are published, once.
 class TestMainWindowRestoredAds : public QObject
 {
     Q_OBJECT
@@ -49,6 +56,36 @@ class TestMainWindowRestoredAds : public QObject
     {
         return db.countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(id));
     }
+    // The archive as a backup of an older version wrote it: without the
+    // time of its database copy.
+    static bool dropSnapshotTime(const QString &archive)
+    {
+        QFile in(archive);
+        QSaveFile out(archive);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            return false;
+        BackupArchiveReader reader(&in);
+        BackupArchiveWriter writer(&out);
+        int records = 0;
+        for (BackupArchiveReader::Next next = reader.next(); next == BackupArchiveReader::Next::Record;
+             next = reader.next()) {
+            QBuffer content;
+            content.open(QIODevice::ReadWrite);
+            if (!reader.extract(&content))
+                return false;
+            if (reader.path() == BackupArchiveReader::endRecordPath()
+                || reader.path() == QLatin1Char('/') + BackupSnapshotTime::fileName())
+                continue;
+            content.seek(0);
+            if (!writer.addFile(reader.path(), content))
+                return false;
+            ++records;
+        }
+        QBuffer end;
+        end.setData(BackupArchiveReader::endRecordContent(records, out.pos()));
+        end.open(QIODevice::ReadOnly);
+        return writer.addFile(BackupArchiveReader::endRecordPath(), end) && out.commit();
+    }
 
 private slots:
     void init() { setAppDown(false); }
@@ -62,15 +99,42 @@ private slots:
     void restoredAdsAreListedOnce_data()
     {
         QTest::addColumn<bool>("otherWorkstation");
-        QTest::newRow("this workstation's outbox") << false;
+        // What happened since the backup: "nothing", the four ads
+        // "published", then perhaps "retitled", "repriced" or "paused" there.
+        QTest::addColumn<QString>("since");
+        // The newest activity entry of the backup, in seconds from the
+        // backup (none: no entry).
+        QTest::addColumn<QVariant>("newestEntry");
+        QTest::addColumn<bool>("snapshotTime");   // the backup knows when it copied
+        QTest::addColumn<bool>("plannedLater");   // the planned ad was not due yet
+        // What the restored ads wait for: "listings" (the seller, the listings
+        // since named), "unknown" (the seller, nothing can be checked), or
+        // "posted" (each published once by the check).
+        QTest::addColumn<QString>("outcome");
+        const QVariant minuteBefore(-60);
+        QTest::newRow("this workstation's outbox") << false << "published" << minuteBefore << true << false << "listings";
         // The outbox of a workstation that is not this one (a shared data
         // folder, another computer): held for the seller, never sent.
-        QTest::newRow("another workstation's outbox") << true;
+        QTest::newRow("another workstation's outbox") << true << "published" << minuteBefore << true << false << "listings";
+        QTest::newRow("listing retitled since") << false << "retitled" << minuteBefore << true << false << "listings";
+        QTest::newRow("listing repriced since") << false << "repriced" << minuteBefore << true << false << "listings";
+        QTest::newRow("listing paused since") << false << "paused" << minuteBefore << true << false << "listings";
+        // A workstation whose clock ran ahead wrote the newest entry.
+        QTest::newRow("newest entry an hour ahead") << false << "published" << QVariant(3600) << true << false << "listings";
+        QTest::newRow("no activity entry") << false << "published" << QVariant() << true << false << "listings";
+        QTest::newRow("no snapshot time") << false << "published" << minuteBefore << false << false << "unknown";
+        QTest::newRow("planned ad published early") << false << "published" << minuteBefore << true << true << "listings";
+        QTest::newRow("nothing published since") << false << "nothing" << minuteBefore << true << false << "posted";
     }
 
     void restoredAdsAreListedOnce()
     {
         QFETCH(bool, otherWorkstation);
+        QFETCH(QString, since);
+        QFETCH(QVariant, newestEntry);
+        QFETCH(bool, snapshotTime);
+        QFETCH(bool, plannedLater);
+        QFETCH(QString, outcome);
         ProgramHome home;
         QVERIFY(home.use());
         shown.clear();
@@ -80,6 +144,8 @@ private slots:
         });
         ProgramHome::rejectSettingsDialogs(this);
         EbayKlFixture relay;
+        // The relay keeps the worker's time, whose passes the test moves on.
+        relay.relay.setClock([] { return Clock::now(); });
         const QString workstation = QHostInfo::localHostName();
         const QString outboxOwner = otherWorkstation ? QStringLiteral("buero-2") : workstation;
         QList<int> waiting;
@@ -103,8 +169,9 @@ private slots:
                 return db.insertRecord(r, QStringLiteral("items"));
             };
             waiting << ad(QStringLiteral("Lampe"), {}) << ad(QStringLiteral("Stuhl"), {});
+            const QDateTime plannedFor = QDateTime::currentDateTime().addSecs(plannedLater ? 86400 : -600);
             planned = ad(QStringLiteral("Regal"), { { "folder", -3 }, { "pcname", QString() },
-                                                     { "planning", stamp(QDateTime::currentDateTime().addSecs(-600)) } });
+                                                     { "planning", stamp(plannedFor) } });
             // Claimed by a run when the backup was made: its line in the journal.
             inFlight = ad(QStringLiteral("Tisch"), { { "is_edit", AdHold::kPublishing } });
             PublicationClaim claim;
@@ -114,11 +181,12 @@ private slots:
             QCOMPARE(claim.targets.size(), 1);
             QVERIFY(PublicationJournal(db.dataPath() + PublicationJournal::fileName()).append(claim.toJson()));
             // The seller's activity before the backup.
-            QVERIFY(db.insertRecord({ { "indate", stamp(QDateTime::currentDateTime().addSecs(-60)) },
-                                      { "infotype", "newad" }, { "title", "Buch" }, { "textinfo", "inseriert" },
-                                      { "price", 0 }, { "pricetype", 0 } },
-                                    QStringLiteral("itemshistory"))
-                    > 0);
+            if (newestEntry.isValid())
+                QVERIFY(db.insertRecord({ { "indate", stamp(QDateTime::currentDateTime().addSecs(newestEntry.toInt())) },
+                                          { "infotype", "newad" }, { "title", "Buch" }, { "textinfo", "inseriert" },
+                                          { "price", 0 }, { "pricetype", 0 } },
+                                        QStringLiteral("itemshistory"))
+                        > 0);
         });
         if (QTest::currentTestFailed())
             return;
@@ -135,10 +203,14 @@ private slots:
             QCOMPARE(done.size(), 1);
             QVERIFY2(done.first().first().toBool(), qPrintable(done.first().at(3).toString()));
         }
+        if (!snapshotTime)
+            QVERIFY(dropSnapshotTime(archive));
 
         // Afterwards all four go online, each once, through the real worker:
-        // the planned one came due, the claimed one's run was settled.
-        {
+        // the planned one came due or was sent early, the claimed one's run
+        // was settled. The marketplace may show them changed since.
+        QStringList listed;
+        if (since != QLatin1String("nothing")) {
             Dbfunc db(home.dataDir(), nullptr);
             db.setWorkstationName(outboxOwner);
             QVERIFY(db.execSql(QStringLiteral("UPDATE items SET folder = -2, is_edit = 0, pcname = ? WHERE id IN (?, ?)"),
@@ -148,10 +220,22 @@ private slots:
             worker.setDatabase(&db);
             for (int id : all)
                 worker.publishAd(QString::number(id));
+            for (const DbRow &row : db.selectRows(QStringLiteral("SELECT itemid FROM items WHERE itemid <> ''")))
+                listed << row.value(QStringLiteral("itemid")).toString();
+            QCOMPARE(listed.size(), 4);
+            for (const QString &id : qAsConst(listed)) {
+                FakeRelay::Ad changed = relay.relay.ad(id);
+                if (since == QLatin1String("retitled"))
+                    changed.title += QStringLiteral(" (neu)");
+                else if (since == QLatin1String("repriced"))
+                    changed.price = 95;
+                else if (since == QLatin1String("paused"))
+                    changed.state = QStringLiteral("PAUSED");
+                relay.relay.addAd(changed);
+            }
         }
         Dbfunc::removeAllConnections();
-        QCOMPARE(relay.relay.adCount(), 4);
-        QCOMPARE(newListings(relay.relay), 4);
+        QCOMPARE(newListings(relay.relay), listed.size());
 
         // The restore through the menu, and the next start.
         auto *w = new MainWindow;
@@ -169,13 +253,13 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")), qPrintable(told));
         // Every ad is held before any worker runs; the seller reads how many
         // and what waits for what.
-        if (otherWorkstation) {
+        QVERIFY2(told.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht"))
+                     || told.contains(QStringLiteral("warten auf Deine Freigabe")),
+                 qPrintable(told));
+        if (otherWorkstation || outcome == QLatin1String("unknown"))
             QVERIFY2(told.contains(QStringLiteral("warten auf Deine Freigabe")), qPrintable(told));
-            QVERIFY2(told.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht")), qPrintable(told));
-        } else {
-            QVERIFY2(told.contains(QStringLiteral("4 Anzeige")) && told.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht")),
-                     qPrintable(told));
-        }
+        else
+            QVERIFY2(told.contains(QStringLiteral("4 Anzeige")), qPrintable(told));
         delete w;
         Dbfunc::removeAllConnections();
         setAppDown(false);   // the next start, as a new process
@@ -187,7 +271,8 @@ private slots:
             worker.setDatabase(&db);
             worker.recoverInterruptedAds();
             const QDateTime start = QDateTime::currentDateTime();
-            for (int minutes : { 0, 2, 7, 23, 40 }) {
+            // One ad a pass once the check lets them go.
+            for (int minutes : { 0, 2, 7, 23, 40, 41, 42, 43, 44 }) {
                 Clock::setFixed(start.addSecs(minutes * 60));
                 worker.runPass();
             }
@@ -195,25 +280,37 @@ private slots:
             // Nothing listed twice.
             QCOMPARE(relay.relay.adCount(), 4);
             QCOMPARE(newListings(relay.relay), 4);
-            if (otherWorkstation) {
-                // The ads of the other outbox wait for the seller; the
-                // planned one, moved here, was found and linked.
-                for (int id : { waiting.at(0), waiting.at(1), inFlight }) {
-                    QCOMPARE(db.selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(id)),
-                             QString::number(AdHold::kCheckRefused));
-                    QVERIFY(db.selectValue(QStringLiteral("SELECT lasterror FROM items WHERE id = %1").arg(id))
-                                .contains(QStringLiteral("vielleicht seitdem schon auf eBay Kleinanzeigen online")));
+            const auto state = [&](int id) {
+                return db.selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(id));
+            };
+            const auto why = [&](int id) {
+                return db.selectValue(QStringLiteral("SELECT lasterror FROM items WHERE id = %1").arg(id));
+            };
+            if (outcome == QLatin1String("posted")) {
+                // Each listing belongs to one local ad, under its id.
+                QStringList ids;
+                for (const DbRow &row : db.selectRows(QStringLiteral("SELECT itemid FROM items WHERE itemid <> ''")))
+                    ids << row.value(QStringLiteral("itemid")).toString();
+                QCOMPARE(ids.size(), 4);
+                for (const QString &id : qAsConst(ids)) {
+                    QCOMPARE(rowsWithId(db, id), 1);
+                    QVERIFY(!relay.relay.ad(id).id.isEmpty());
                 }
                 return;
             }
-            // Each listing belongs to one local ad again, under its id.
-            QStringList ids;
-            for (const DbRow &row : db.selectRows(QStringLiteral("SELECT itemid FROM items WHERE itemid <> ''")))
-                ids << row.value(QStringLiteral("itemid")).toString();
-            QCOMPARE(ids.size(), 4);
-            for (const QString &id : qAsConst(ids)) {
-                QCOMPARE(rowsWithId(db, id), 1);
-                QVERIFY(!relay.relay.ad(id).id.isEmpty());
+            for (int id : all) {
+                // Held for the seller: nothing of them goes out.
+                const QString text = why(id);
+                QVERIFY2(state(id) == QString::number(AdHold::kCheckRefused), qPrintable(text));
+                const bool otherOutbox = otherWorkstation && id != planned;
+                if (outcome == QLatin1String("unknown") || otherOutbox) {
+                    QVERIFY2(text.contains(QStringLiteral("vielleicht seitdem schon auf eBay Kleinanzeigen online")),
+                             qPrintable(text));
+                    continue;
+                }
+                // The listings since the backup are named, whatever their text or state.
+                for (const QString &listing : qAsConst(listed))
+                    QVERIFY2(text.contains(listing), qPrintable(text));
             }
         }
         Dbfunc::removeAllConnections();

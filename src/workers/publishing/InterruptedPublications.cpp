@@ -161,9 +161,15 @@ InterruptedPublications::Decision InterruptedPublications::settleClaim(const Pub
     QString undecided;
     QString holdingPlatform;
     for (const PublicationClaim::Target &target : claim.targets) {
-        const Decision found = findPublication(claim, target, &refusal, &undecided);
+        QString forSeller;
+        const Decision found = findPublication(claim, target, &refusal, &undecided, &forSeller);
         if (found == Decision::Unstored)
             return Decision::Done;   // held for good, never sent again
+        if (found == Decision::Seller) {
+            // The seller decides; no later look releases it meanwhile.
+            holdRefused(row, forSeller);
+            return Decision::Done;
+        }
         if (found == Decision::Hold) {
             decision = Decision::Hold;
             holdingPlatform = target.platform;
@@ -233,7 +239,7 @@ void InterruptedPublications::settleHold(const DbRow &row)
     qInfo() << "interrupted publication of ad" << itemId << "outside the outbox settled";
 }
 
-QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &target)
+QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &target, qint64 upToAd)
 {
     QString statement;
     QVariantList values{ target.account };
@@ -246,6 +252,11 @@ QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &t
                                    "ip_itemid <> '' AND ip_platformtype = ?");
         values << target.platform;
     }
+    if (upToAd > 0) {
+        statement += statement.contains(QLatin1String("ip_itemid")) ? QStringLiteral(" AND ip_parentid <= ?")
+                                                                     : QStringLiteral(" AND id <= ?");
+        values << upToAd;
+    }
     QStringList ids;
     QSqlQuery query(db->database);
     if (FolderSql::execBound(db, query, statement, values)) {
@@ -257,7 +268,8 @@ QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &t
 
 InterruptedPublications::Decision InterruptedPublications::findPublication(const PublicationClaim &claim,
                                                                            const PublicationClaim::Target &target,
-                                                                           QString *refusal, QString *undecided)
+                                                                           QString *refusal, QString *undecided,
+                                                                           QString *forSeller)
 {
     const QVariantMap item = PublicationMatch::claimedAd(db, target.platform, target.account, claim.itemId);
     if (item.isEmpty()) {
@@ -268,7 +280,8 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id = %1").arg(target.account));
     if (accounts.isEmpty())
         return Decision::Queue;   // the publication itself reports the missing account
-    const QStringList known = storedIds(target);
+    // A restored claim: the listings the backup's ads hold.
+    const QStringList known = storedIds(target, claim.restored ? claim.newestAd : 0);
     const OwnAdsListing listing = OwnAdsReader::read(AccountDatabase::fromRow(accounts.first()), db, known);
     if (!listing.complete) {
         qInfo() << "interrupted publication of ad" << claim.itemId << "on" << target.platform
@@ -280,6 +293,8 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
             : tr("die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1").arg(listing.error.trimmed());
         return Decision::Hold;
     }
+    if (claim.restored)
+        return restoredDecision(claim, target, listing, known, forSeller);
     // The marketplace's own time where its answers named it.
     const QDateTime since =
         PublicationMatch::earliestStart(QDateTime::fromString(claim.at, kDateFormat), listing.clockOffset);
@@ -355,6 +370,49 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     LinkedPublications(journal).note(claim.itemId, target.platform, taken->adid);
     qInfo() << "interrupted publication of ad" << claim.itemId << "found on" << target.platform << "as" << taken->adid;
     return Decision::Done;
+}
+
+InterruptedPublications::Decision InterruptedPublications::restoredDecision(const PublicationClaim &claim,
+                                                                            const PublicationClaim::Target &target,
+                                                                            const OwnAdsListing &listing,
+                                                                            const QStringList &known,
+                                                                            QString *forSeller)
+{
+    // The backup's time came from the workstation that made it, whose
+    // clock may differ from the marketplace's by tens of minutes.
+    const QDateTime backup = QDateTime::fromString(claim.at, kDateFormat);
+    const QDateTime since = PublicationMatch::earliestStart(backup, std::nullopt);
+    QStringList candidates;
+    for (const AdItem &ad : listing.ads) {
+        if (ad.adid.isEmpty() || known.contains(ad.adid) || candidates.contains(ad.adid))
+            continue;
+        // Its text, price and state may all have changed since: only its
+        // start tells, and a listing that names none may be new as well.
+        if (!ad.starttime.isValid() || !since.isValid() || ad.starttime >= since)
+            candidates << ad.adid;
+    }
+    if (candidates.isEmpty())
+        return Decision::Queue;
+    qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "held for the seller, listings since the"
+            << "backup:" << candidates;
+    *forSeller = restoredText(target.platform, backup.isValid() ? backup.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+                                                                : claim.at,
+                              candidates);
+    return Decision::Seller;
+}
+
+QString InterruptedPublications::restoredText(const QString &platform, const QString &since,
+                                              const QStringList &candidates)
+{
+    constexpr int kNamed = 10;
+    QString ids = candidates.mid(0, kNamed).join(QStringLiteral(", "));
+    if (candidates.size() > kNamed)
+        ids += tr(" und %n weitere", nullptr, candidates.size() - kNamed);
+    return tr("Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos "
+              "dazugekommen, die keiner Anzeige hier gehören (AnzNr: %3). Eine davon kann diese Anzeige sein, auch "
+              "mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit "
+              "\"Erneut probieren\" oder \"Inserieren abbrechen\" frei.")
+        .arg(platform, since, ids);
 }
 
 void InterruptedPublications::holdUndecided(const DbRow &row, const QString &platform, const QString &reason)

@@ -13,6 +13,7 @@
 
 class Dbfunc;
 class EbayKl_Lister;
+struct OwnAdsListing;
 class PublicationJournal;
 
 // Settles the publications a hard end of the program cut off, or whose
@@ -32,7 +33,11 @@ class PublicationJournal;
 // PublicationMatch::checkingText() and the reason for the seller) and
 // checked again later; once the claim is kCheckBoundSeconds old the hold
 // becomes refused (kCheckRefused) with the last reason, for the seller to
-// release after the question.
+// release after the question. A claim a restore made (PublicationClaim::
+// restored) is decided by no text: any listing of the account started
+// since the backup that no ad of the backup holds may be it, and holds it
+// for the seller (kCheckRefused) with those listings named; only complete
+// listings without any such listing let it be published.
 class InterruptedPublications
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
@@ -72,15 +77,24 @@ public:
 private:
     // Unstored: a listing was found but its id could not be stored; Keep:
     // the claim stays for another workstation.
-    enum class Decision { Queue, Hold, Done, Unstored, Keep };
+    // Seller: a restored claim meets listings it may be (the seller decides).
+    enum class Decision { Queue, Hold, Done, Unstored, Keep, Seller };
     Decision settleClaim(const PublicationClaim &claim, BackOff &backOff);
     // One platform: Done when its id is stored (found or before), Queue when
     // the complete listing holds no match, Hold when it cannot be told
     // (*refusal: why, when the marketplace refuses the account for good;
     // else *undecided: why the check could not decide).
+    // A restored claim: Seller (*forSeller: the hold's text) when the
+    // listing holds any listing started since the backup that is not one
+    // of known.
     Decision findPublication(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                             QString *refusal, QString *undecided);
-    QStringList storedIds(const PublicationClaim::Target &target);
+                             QString *refusal, QString *undecided, QString *forSeller);
+    Decision restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                              const OwnAdsListing &listing, const QStringList &known, QString *forSeller);
+    static QString restoredText(const QString &platform, const QString &since, const QStringList &candidates);
+    // The ids stored for the target's account on its platform; upToAd > 0:
+    // only those of ads up to that id.
+    QStringList storedIds(const PublicationClaim::Target &target, qint64 upToAd = 0);
     // True when this complete listing without a match is the second that
     // counts (the first is noted in backOff).
     static bool secondMiss(BackOff &backOff);

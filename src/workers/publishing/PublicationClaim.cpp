@@ -85,10 +85,13 @@ QJsonObject PublicationClaim::toJson() const
             target.insert(QStringLiteral("sent"), sentJson(*t.sent));
         list.append(target);
     }
-    return QJsonObject{ { QStringLiteral("kind"), QStringLiteral("claim") },
-                        { QStringLiteral("item"), QString::number(itemId) },
-                        { QStringLiteral("at"), at },
-                        { QStringLiteral("platforms"), list } };
+    QJsonObject entry{ { QStringLiteral("kind"), QStringLiteral("claim") },
+                       { QStringLiteral("item"), QString::number(itemId) },
+                       { QStringLiteral("at"), at },
+                       { QStringLiteral("platforms"), list } };
+    if (restored)
+        entry.insert(QStringLiteral("restored"), QString::number(newestAd));
+    return entry;
 }
 
 bool PublicationClaim::fromJson(const QJsonObject &entry, PublicationClaim *claim)
@@ -102,7 +105,12 @@ bool PublicationClaim::fromJson(const QJsonObject &entry, PublicationClaim *clai
                                 t.value(QStringLiteral("account")).toString().toLongLong(),
                                 sentOf(t.value(QStringLiteral("sent"))) };
     }
-    if (read.itemId <= 0 || read.at.isEmpty() || read.targets.isEmpty())
+    const QJsonValue restored = entry.value(QStringLiteral("restored"));
+    read.restored = !restored.isUndefined();
+    read.newestAd = restored.toString().toLongLong();
+    // A restored claim whose newest ad does not read would let the
+    // listings of later ads pass as linked: it is no claim.
+    if (read.itemId <= 0 || read.at.isEmpty() || read.targets.isEmpty() || (read.restored && read.newestAd <= 0))
         return false;
     *claim = read;
     return true;

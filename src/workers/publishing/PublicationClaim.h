@@ -31,6 +31,14 @@ struct PublicationClaim
     qint64 itemId = 0;
     QString at;             // local time "yyyy-MM-dd HH:mm:ss"
     QList<Target> targets;
+    // Made by a restore for an ad the backup brought back without an id
+    // (RestoredPublications), at the backup's time: its listing, made
+    // since, may carry other texts or a paused state, so no text decides.
+    // newestAd: the newest ad of the restored database; a listing whose id
+    // an ad made later holds (the synchronisation's import of that very
+    // listing) still counts as the restored ad's.
+    bool restored = false;
+    qint64 newestAd = 0;
 
     // The platforms of the ad (its items row, claimed) that have no id yet,
     // with their accounts and what their adapters send; empty when the run

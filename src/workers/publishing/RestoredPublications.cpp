@@ -9,7 +9,8 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QSet>
+#include <QHash>
+#include <QJsonObject>
 
 namespace {
 
@@ -27,7 +28,8 @@ RestoredPublications::Held failed(RestoredPublications::Held held, const QString
 QString RestoredPublications::checkText()
 {
     return tr("Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das "
-              "wird geprüft; gesendet wird sie erst, wenn sie dort fehlt.");
+              "wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird "
+              "sie erst, wenn dort keine dazugekommen ist.");
 }
 
 QString RestoredPublications::sellerText(const QString &platforms)
@@ -38,49 +40,48 @@ QString RestoredPublications::sellerText(const QString &platforms)
         .arg(platforms);
 }
 
-RestoredPublications::Held RestoredPublications::hold(Dbfunc *db)
+RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTime &snapshotTime)
 {
     Held held;
     PublicationJournal journal(db->dataPath() + PublicationJournal::fileName());
     bool unreadable = false;
-    QSet<qint64> claimed;
+    // The claims the backup brought: each gives way to the restored one.
+    QHash<qint64, QList<QJsonObject>> earlier;
     for (const QJsonObject &entry : journal.entries(QStringLiteral("claim"), nullptr, &unreadable)) {
         PublicationClaim claim;
         if (PublicationClaim::fromJson(entry, &claim))
-            claimed.insert(claim.itemId);
+            earlier[claim.itemId] << entry;
     }
     if (unreadable)
         return failed(held, tr("die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar").arg(journal.filePath()));
 
-    // Everything the program published before the backup left an activity
-    // entry no younger than the backup.
-    db->lastError.clear();
-    const DbRows newest = db->selectRows(QStringLiteral("SELECT MAX(indate) AS newest FROM itemshistory"));
-    if (newest.isEmpty() && !db->lastError.isEmpty())
-        return failed(held, db->lastError);
-    const QDateTime backupTime = newest.isEmpty()
-        ? QDateTime()
-        : QDateTime::fromString(newest.first().value(QStringLiteral("newest")).toString(), kDateFormat);
+    // The backup's own time, never later than now: a clock that ran ahead
+    // when it was made must not hide the listings made since.
+    const QDateTime now = Clock::now();
+    const QDateTime backupTime = snapshotTime.isValid() ? qMin(snapshotTime, now) : QDateTime();
 
-    // What the worker would send: the outbox, planned ads (once due), and
-    // every ad a publication holds.
+    db->lastError.clear();
+    const QString newest = db->selectValue(QStringLiteral("SELECT MAX(id) FROM items"));
+    if (!db->lastError.isEmpty())
+        return failed(held, db->lastError);
+
+    // What the worker would send: the outbox, planned ads (due or not:
+    // published early since, they are online), and every ad a publication
+    // holds.
     const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items WHERE (folder = -2 AND is_edit = 0) OR "
                                                       "folder = -3 OR is_edit IN (?, ?, ?) ORDER BY id"),
                                        { AdHold::kBeingChecked, AdHold::kPublishing, AdHold::kCheckRefused });
     if (rows.isEmpty() && !db->lastError.isEmpty())
         return failed(held, db->lastError);
     const QString workstation = db->workstationName();
-    const QDateTime now = Clock::now();
+    const auto unwritten = [&] {
+        return failed(held, tr("die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden")
+                                .arg(journal.filePath()));
+    };
     for (const DbRow &row : rows) {
         const QVariantMap item = row.toMap();
         const qint64 id = item.value(QStringLiteral("id")).toLongLong();
         const int folder = item.value(QStringLiteral("folder")).toInt();
-        const bool isHeld = AdHold::kindOf(item.value(QStringLiteral("is_edit")).toInt()) != AdHold::Kind::None;
-        if (folder == -3 && !isHeld) {
-            const QDateTime planned = QDateTime::fromString(item.value(QStringLiteral("planning")).toString(), kDateFormat);
-            if (!planned.isValid() || planned >= now)
-                continue;   // not due: nothing of it went out since the backup
-        }
         const QList<PublicationClaim::Target> targets = PublicationClaim::firstPublications(db, item);
         if (targets.isEmpty())
             continue;   // online everywhere it goes, with its ids: only updated
@@ -88,20 +89,26 @@ RestoredPublications::Held RestoredPublications::hold(Dbfunc *db)
         const bool own = folder == -3 || item.value(QStringLiteral("pcname")).toString() == workstation;
         int changed = 0;
         if (own && backupTime.isValid()) {
-            if (!claimed.contains(id)) {
-                PublicationClaim claim;
-                claim.itemId = id;
-                claim.at = backupTime.toString(kDateFormat);
-                claim.targets = targets;
-                if (!journal.append(claim.toJson()))
-                    return failed(held, tr("die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben "
-                                           "werden")
-                                            .arg(journal.filePath()));
-            }
+            PublicationClaim claim;
+            claim.itemId = id;
+            claim.at = backupTime.toString(kDateFormat);
+            claim.targets = targets;
+            claim.restored = true;
+            claim.newestAd = newest.toLongLong();
+            const QList<QJsonObject> before = earlier.value(id);
+            const bool noted = before.isEmpty()
+                ? journal.append(claim.toJson())
+                : journal.replace(before.first(), claim.toJson()) && (before.size() == 1 || journal.remove(before.mid(1)));
+            if (!noted)
+                return unwritten();
             changed = AdHold::holdRestored(db, id, workstation, checkText());
             if (changed == 1)
                 ++held.checked;
         } else {
+            // The seller decides: no check of an earlier claim releases it.
+            const QList<QJsonObject> before = earlier.value(id);
+            if (!before.isEmpty() && !journal.remove(before))
+                return unwritten();
             QStringList platforms;
             for (const PublicationClaim::Target &t : targets)
                 if (!platforms.contains(t.platform))

@@ -1,23 +1,27 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 class Dbfunc;
 
 // A restored backup brings back ads from before publications that may have
-// happened since: an ad that waited in the outbox, was planned, held or
-// being published then has no id in the restored database even when the
-// marketplace has listed it meanwhile. Before any worker runs, every such ad
-// that has a platform without an id is treated as a publication whose
-// answer was lost: a claim in the journal, dated at the backup (the newest
-// activity entry of the restored database: nothing the program published
-// before the backup is younger), and the hold for the check
-// (AdHold::holdRestored), so that InterruptedPublications stores the id of
-// a listing it finds and publishes only after complete listings miss it.
-// An ad another workstation's outbox holds, and every ad when the backup's
-// time cannot be told, waits for the seller's release instead, its text
-// saying it may already be online.
+// happened since: an ad that waited in the outbox, was planned (due or
+// not), held or being published then has no id in the restored database
+// even when the marketplace has listed it meanwhile, perhaps edited or
+// paused since. Before any worker runs, every such ad that has a platform
+// without an id is held: with the backup's time (BackupSnapshotTime, no
+// later than now) a restored claim in the journal, in place of any claim
+// the backup brought, and the hold for the check (AdHold::holdRestored).
+// InterruptedPublications then reads the account's complete listing: any
+// listing started since the backup that no ad of the backup holds counts
+// as possibly this ad, whatever its text or state, and holds it for the
+// seller with the listings named; only a listing without any lets the
+// check go on to publish it. An ad another workstation's outbox holds, and
+// every ad when the backup's time is unknown (a backup of an older
+// version), waits for the seller's release instead, its text saying it may
+// already be online.
 class RestoredPublications
 {
     Q_DECLARE_TR_FUNCTIONS(RestoredPublications)
@@ -30,8 +34,10 @@ public:
         bool ok = true;     // false: a claim or hold could not be written (error)
         QString error;
     };
-    // Holds the ads of the restored database db (its data directory's journal).
-    static Held hold(Dbfunc *db);
+    // Holds the ads of the restored database db (its data directory's
+    // journal); snapshotTime: when the backup copied the database, invalid
+    // when unknown.
+    static Held hold(Dbfunc *db, const QDateTime &snapshotTime);
 
     // The texts the held ads carry.
     static QString checkText();
