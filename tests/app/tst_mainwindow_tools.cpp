@@ -100,7 +100,7 @@ class TestMainWindowTools : public QObject
         QVERIFY(writer.addFile(BackupArchiveReader::endRecordPath(), in));
     }
     // A copy of the live database with one statement run on it.
-    QByteArray databaseCopy(const QString &statement)
+    QByteArray databaseCopy(const QStringList &statements)
     {
         QTemporaryDir scratch;
         const QString file = scratch.filePath(QStringLiteral("copy.sqlite"));
@@ -109,8 +109,11 @@ class TestMainWindowTools : public QObject
         {
             QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
             copy.setDatabaseName(file);
-            if (!copy.open() || !QSqlQuery(copy).exec(statement))
+            if (!copy.open())
                 return QByteArray();
+            for (const QString &statement : statements)
+                if (!QSqlQuery(copy).exec(statement))
+                    return QByteArray();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("copy"));
         return TestFiles::readAll(file);
@@ -533,11 +536,13 @@ private slots:
         QFETCH(QString, reason);
         QByteArray database;
         if (kind == QLatin1String("newer"))
-            database = databaseCopy(QStringLiteral("UPDATE options SET optionvalue = '99' WHERE optionname = 'DatabaseVersion'"));
+            database = databaseCopy({ QStringLiteral("UPDATE options SET optionvalue = '99' WHERE optionname = 'DatabaseVersion'") });
         else if (kind == QLatin1String("garbage"))
             database = QByteArray("SQLite format 3") + QByteArray(4000, 'x');
         else if (kind == QLatin1String("noprice"))
-            database = databaseCopy(QStringLiteral("ALTER TABLE items DROP COLUMN price"));
+            // The column goes with the index that holds it.
+            database = databaseCopy({ QStringLiteral("DROP INDEX items_twinidx"),
+                                      QStringLiteral("ALTER TABLE items DROP COLUMN price") });
         else if (kind == QLatin1String("damaged"))
             database = damagedDatabaseCopy();
         if (kind == QLatin1String("tables") || kind == QLatin1String("foreign")) {
@@ -644,7 +649,7 @@ private slots:
         TestFiles::writeFile(cut + QStringLiteral("/adimages/halb.jpg"), QByteArray(5000, 'x'));
         {
             const QString archive = m_home.filePath(QStringLiteral("ganz.backup"));
-            writeArchive(archive, { { QStringLiteral("/kalventov2.sqlite"), databaseCopy(QStringLiteral("SELECT 1")) } });
+            writeArchive(archive, { { QStringLiteral("/kalventov2.sqlite"), databaseCopy({ QStringLiteral("SELECT 1") }) } });
             FolderCompressor job(archive, unrecorded);
             QSignalSpy done(&job, &FolderCompressor::jobDone);
             job.workdecomp();
@@ -743,7 +748,7 @@ private slots:
         const QString rechnungen = filed + QStringLiteral("Rechnungen");
         const QString kalvento = filed + QStringLiteral("Kalvento");
         const QString archive = m_home.filePath(QStringLiteral("praepariert.backup"));
-        writeArchive(archive, { { QStringLiteral("/kalventov2.sqlite"), databaseCopy(QStringLiteral("SELECT 1")) },
+        writeArchive(archive, { { QStringLiteral("/kalventov2.sqlite"), databaseCopy({ QStringLiteral("SELECT 1") }) },
                                 { QStringLiteral("/tmpimages/backups-running/") + noteName(rechnungen), rechnungen.toUtf8() },
                                 { QStringLiteral("/tmpimages/backups-running/") + noteName(kalvento), kalvento.toUtf8() },
                                 { QStringLiteral("/Logs/alt.log"), QByteArray("fremd") },

@@ -7,6 +7,7 @@
 #include "db/Dbfunc.h"
 #include "tools/BackupArchiveReader.h"
 #include "tools/BackupArchiveWriter.h"
+#include "tools/BackupSnapshotTime.h"
 #include "tools/BackupTarget.h"
 #include "tools/FolderCompressor.h"
 #include "tools/JobLeftovers.h"
@@ -179,6 +180,7 @@ private slots:
         QStringList got = paths(records);
         got.removeAll(QStringLiteral("/local.setup"));
         QCOMPARE(got.takeLast(), BackupArchiveReader::endRecordPath());
+        QCOMPARE(got.takeLast(), QLatin1Char('/') + BackupSnapshotTime::fileName());
         QCOMPARE(got, QStringList({ QStringLiteral("/adimages/A.jpg"), QStringLiteral("/adimages/b.jpg"),
                                     QStringLiteral("/alpha/keep.txt"), QStringLiteral("/old.ZIP/a.txt"),
                                     QStringLiteral("/Zeta/x.txt"),

@@ -10,6 +10,7 @@
 #include "platforms/marktde/MarktDePrebookedAdverts.h"
 #include "workers/PublicationMatch.h"
 #include "workers/adsync/EbayKl_Ads.h"
+#include "workers/publishing/PublicationClaim.h"
 #include "workers/publishing/PublicationJournal.h"
 
 #include <QDir>
@@ -1198,6 +1199,67 @@ private slots:
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
         QCOMPARE(f.value(fake.ad, "folder"), QStringLiteral("5"));
         QCOMPARE(f.value(fake.ad, "is_edit"), QStringLiteral("0"));
+    }
+
+    // A restore held an ad of the backup without an id (its claim
+    // restored, at the backup's time). A listing of the account started
+    // since holds it for the seller whatever its text, unless an ad of the
+    // backup holds that listing; one that an ad made since the restore
+    // holds (the synchronisation importing the very listing) still counts.
+    // A listing older than the backup lets the check go on.
+    void restoredClaimMeetsListingsSinceTheBackup_data()
+    {
+        QTest::addColumn<QString>("holder");   // "none", "backup ad", "later ad"
+        QTest::addColumn<int>("startedMinutes");   // the listing's start from the backup
+        QTest::addColumn<bool>("forSeller");
+        QTest::newRow("nobody's listing since") << "none" << 5 << true;
+        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << true;
+        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false;
+        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false;
+    }
+    void restoredClaimMeetsListingsSinceTheBackup()
+    {
+        QFETCH(QString, holder);
+        QFETCH(int, startedMinutes);
+        QFETCH(bool, forSeller);
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int account = saveRelayAccount(f, relay);
+        const int other = relayAd(f, account, QStringLiteral("Sessel"));
+        const int ad = relayAd(f, account);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 0 WHERE id = %1").arg(other)));
+        const QDateTime backup = QDateTime::currentDateTime().addSecs(-3600);
+        FakeRelay::Ad listing;
+        listing.id = QStringLiteral("3100000001");
+        listing.title = QStringLiteral("Ganz anders");
+        listing.price = 99;
+        listing.start = backup.addSecs(startedMinutes * 60);
+        relay.relay.addAd(listing);
+        if (holder == QLatin1String("backup ad"))
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET itemid = '%1', state = 'ACTIVE' WHERE id = %2")
+                                      .arg(listing.id)
+                                      .arg(other)));
+        PublicationClaim claim;
+        claim.itemId = ad;
+        claim.at = backup.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        claim.targets = PublicationClaim::firstPublications(
+            f.db.get(), f.db->selectRows(QStringLiteral("SELECT * FROM items WHERE id = ?"), { ad }).first().toMap());
+        claim.restored = true;
+        claim.newestAd = ad;
+        QVERIFY(PublicationJournal(f.db->dataPath() + PublicationJournal::fileName()).append(claim.toJson()));
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, pcname = 'ws1' WHERE id = %2")
+                                  .arg(ListerSql::kBeingChecked)
+                                  .arg(ad)));
+        if (holder == QLatin1String("later ad"))
+            f.item({ { "folder", -9 }, { "account", account }, { "ebay_active", 1 }, { "itemid", listing.id },
+                     { "state", "ACTIVE" }, { "title", listing.title } });
+
+        f.worker.recoverInterruptedAds();
+        const QString why = f.value(ad, "lasterror");
+        QCOMPARE(f.value(ad, "is_edit"),
+                 QString::number(forSeller ? ListerSql::kCheckRefused : ListerSql::kBeingChecked));
+        QCOMPARE(why.contains(listing.id), forSeller);
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 
     // eBay Kleinanzeigen's limit holds back the waiting first publications
