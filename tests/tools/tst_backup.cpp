@@ -173,14 +173,22 @@ private slots:
                                   "old.zip/a.txt", "old.ZIP/a.txt", "alt.zip", ".hidden", "alpha/.h/x.txt",
                                   "leer.dat" })
             writeFile(data + QLatin1String(name), QByteArray(*name == 'l' ? "" : name));
+        // A time left by an earlier restore is not this backup's.
+        writeFile(data + BackupSnapshotTime::fileName(), "2001-01-01T00:00:00Z\n");
         QTemporaryDir out;
         const QString archive = out.filePath(QStringLiteral("Kalvento.backup"));
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
         QVERIFY(runBackup(data, archive));
         const auto records = qtRecords(archive);
         QStringList got = paths(records);
         got.removeAll(QStringLiteral("/local.setup"));
         QCOMPARE(got.takeLast(), BackupArchiveReader::endRecordPath());
+        // The time of the database copy, the archive's last file.
         QCOMPARE(got.takeLast(), QLatin1Char('/') + BackupSnapshotTime::fileName());
+        const QDateTime copied = QDateTime::fromString(QString::fromLatin1(records.at(records.size() - 2).second).trimmed(),
+                                                       Qt::ISODate);
+        QVERIFY2(copied >= before && copied <= QDateTime::currentDateTimeUtc(),
+                 records.at(records.size() - 2).second.constData());
         QCOMPARE(got, QStringList({ QStringLiteral("/adimages/A.jpg"), QStringLiteral("/adimages/b.jpg"),
                                     QStringLiteral("/alpha/keep.txt"), QStringLiteral("/old.ZIP/a.txt"),
                                     QStringLiteral("/Zeta/x.txt"),
