@@ -5402,7 +5402,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+245"/>
+        <location filename="../../db/DbSchema.cpp" line="+249"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5481,7 +5481,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+466"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5899,7 +5899,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+166"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+155"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5920,21 +5920,24 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="-112"/>
-        <location line="+125"/>
-        <location line="+49"/>
+        <location line="+168"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+163"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+59"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+117"/>
+        <location line="+10"/>
+        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis online ist oder noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="-56"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+248"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -5967,7 +5970,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+338"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+353"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
@@ -5978,7 +5981,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-173"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-141"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5993,7 +5996,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+113"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6018,7 +6021,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-131"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6038,7 +6041,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6053,7 +6056,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6073,13 +6076,26 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+42"/>
+        <source> und %n weitere</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (AnzNr: %3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location line="+12"/>
         <source>%1 (zuletzt auf %2: %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="-220"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6185,7 +6201,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+106"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, beende die überzählige Anzeige und gib diese dann frei (Inserieren abbrechen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6195,12 +6216,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/HeldTwins.cpp" line="+40"/>
-        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+8"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6656,7 +6672,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+115"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+116"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6687,7 +6703,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+66"/>
+        <location line="+80"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6695,18 +6711,19 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-88"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+9"/>
+        <location line="+11"/>
         <source>Das Archiv konnte nicht geschrieben werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Die Datenbank ist nicht erreichbar: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6734,13 +6751,13 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+10"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Sichere %1...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+122"/>
+        <location line="-11"/>
+        <location line="+123"/>
         <source>Das Programm wurde beendet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8892,19 +8909,19 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+45"/>
+        <location filename="../MainWindowTools.cpp" line="+46"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+189"/>
-        <location line="+148"/>
+        <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-363"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8948,8 +8965,16 @@ Bitte zuvor verschieben oder löschen</source>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+27"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine dazugekommen ist.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+52"/>
+        <location line="+27"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8964,8 +8989,8 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+171"/>
+        <location line="-105"/>
+        <location line="+174"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8980,12 +9005,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-459"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9073,22 +9098,14 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1
 
 Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, bevor sie gesendet werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+16"/>
-        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Sie werden zuerst auf den Marktplätzen gesucht: gefunden wird ihre Nummer gespeichert, gesendet werden sie nur, wenn sie dort fehlen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
+        <location line="+23"/>
         <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -9116,7 +9133,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10266,22 +10283,22 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+29"/>
-        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft; gesendet wird sie erst, wenn sie dort fehlt.</source>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+30"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+22"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden</source>
         <translation type="unfinished"></translation>
     </message>

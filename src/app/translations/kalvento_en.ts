@@ -5413,7 +5413,7 @@ Reason: %2</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+245"/>
+        <location filename="../../db/DbSchema.cpp" line="+249"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -5493,7 +5493,7 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+466"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
@@ -5919,7 +5919,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 – The ad may be online all the same. This is being checked; it will only be sent again if it is missing there.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+166"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+155"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
@@ -5940,21 +5940,24 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="-112"/>
-        <location line="+125"/>
-        <location line="+49"/>
+        <location line="+168"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+163"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+59"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+117"/>
+        <location line="+10"/>
+        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis online ist oder noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
+        <translation>Could not read whether an ad with the same title and price is online or still being checked (%1), so this ad is not posted. Please try again later.</translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="-56"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+248"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
@@ -5987,7 +5990,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+338"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+353"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -5998,7 +6001,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-173"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-141"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -6013,7 +6016,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+113"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Login expired: edit the account in the settings and save it</translation>
     </message>
@@ -6038,7 +6041,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-131"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6058,7 +6061,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Checked: the ad is online on %1, its number is stored.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Log-in failed</translation>
     </message>
@@ -6073,7 +6076,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>the list of your own ads there could not be read: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
     </message>
@@ -6093,13 +6096,26 @@ If you cancel, they are put back into their original folder and not listed again
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
+    <message numerus="yes">
+        <location line="+42"/>
+        <source> und %n weitere</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (AnzNr: %3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Restored from a backup: since the backup (%2), ads of this account have appeared on %1 that belong to no ad here (ad no.: %3). One of them may be this ad, even with another title, price or text, or paused. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
     <message>
         <location line="+12"/>
         <source>%1 (zuletzt auf %2: %3)</source>
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="-220"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6205,7 +6221,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad you are looking for could not be found</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+106"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, beende die überzählige Anzeige und gib diese dann frei (Inserieren abbrechen).</source>
+        <translation>The ad was published on %1 under number %2, but number %3 is already stored for it: both ads may be online. The stored number stays; check this there, end the surplus ad and then release this one (Inserieren abbrechen).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
         <translation>The ad was published on %1 under the number %2, but the number could not be saved. The number has now been taken over; please check the ad and release it (Cancel listing).</translation>
     </message>
@@ -6215,12 +6236,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Publication interrupted, being checked</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/HeldTwins.cpp" line="+40"/>
-        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
-        <translation>Could not read whether an ad with the same title and price is still being checked (%1), so this ad is not posted. Please try again later.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+8"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation>An ad with the same title and price may already be online and is still being checked, so this ad is not posted. Try again once the check is complete.</translation>
     </message>
@@ -6684,7 +6700,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+115"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+116"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -6715,7 +6731,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+66"/>
+        <location line="+80"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6723,18 +6739,19 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Starting backup...</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-88"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>The file %1 cannot be created: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+9"/>
+        <location line="+11"/>
         <source>Das Archiv konnte nicht geschrieben werden: %1</source>
         <translation>The archive could not be written: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Die Datenbank ist nicht erreichbar: %1</source>
         <translation>The database cannot be reached: %1</translation>
     </message>
@@ -6762,13 +6779,13 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+10"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Sichere %1...</source>
         <translation>Backing up %1...</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+122"/>
+        <location line="-11"/>
+        <location line="+123"/>
         <source>Das Programm wurde beendet</source>
         <translation>The program was closed</translation>
     </message>
@@ -8927,19 +8944,19 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+45"/>
+        <location filename="../MainWindowTools.cpp" line="+46"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+189"/>
-        <location line="+148"/>
+        <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-363"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -8983,8 +9000,16 @@ Please move or delete them first</translation>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+27"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine dazugekommen ist.</source>
+        <translation>
+            <numerusform>%n ad of the backup was not published yet and may have gone online since. The marketplaces are checked first: if an ad of the account has appeared there since the backup, it waits for your decision; it is sent only if none has appeared.</numerusform>
+            <numerusform>%n ads of the backup were not published yet and may have gone online since. The marketplaces are checked first: if an ad of the account has appeared there since the backup, they wait for your decision; they are sent only if none has appeared.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+52"/>
+        <location line="+27"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
@@ -8999,8 +9024,8 @@ Please move or delete them first</translation>
         <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+171"/>
+        <location line="-105"/>
+        <location line="+174"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -9015,12 +9040,12 @@ Please move or delete them first</translation>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-459"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -9114,7 +9139,7 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>The tables of the MySQL database were restored. These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1
 
 Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, bevor sie gesendet werden.</source>
@@ -9123,15 +9148,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
 Please check in the outbox and among the planned ads whether they are already online before they are sent.</translation>
     </message>
     <message numerus="yes">
-        <location line="+16"/>
-        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Sie werden zuerst auf den Marktplätzen gesucht: gefunden wird ihre Nummer gespeichert, gesendet werden sie nur, wenn sie dort fehlen.</source>
-        <translation>
-            <numerusform>%n ad of the backup was not published yet and may have gone online since. It is first looked for on the marketplaces: if found, its number is stored; it is sent only if it is missing there.</numerusform>
-            <numerusform>%n ads of the backup were not published yet and may have gone online since. They are first looked for on the marketplaces: if found, their number is stored; they are sent only if they are missing there.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
+        <location line="+23"/>
         <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>
             <numerusform>%n ad of the backup may already have gone online and waits for your release: check this on the marketplace and then release it with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</numerusform>
@@ -9159,7 +9176,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>The restore was not carried out: whether the program is running on other workstations could not be read. Nothing was changed, work continues with the previous data; the restore is offered again at the next start.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation>The backup&apos;s ads that may have been published since could not be held back for the check: %1</translation>
     </message>
@@ -10329,22 +10346,22 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+29"/>
-        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft; gesendet wird sie erst, wenn sie dort fehlt.</source>
-        <translation>Restored from a backup: the ad may have gone online since. This is being checked; it is sent only if it is missing there.</translation>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+30"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
+        <translation>Restored from a backup: the ad may have gone online since. This is being checked: if an ad has appeared there since the backup, you decide; it is sent only if none has appeared there.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Restored from a backup: the ad may have gone online on %1 since, and this cannot be checked here. Check it there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
         <translation>the publication records in %1 cannot be read</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+22"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden</source>
         <translation>the publication records in %1 cannot be written</translation>
     </message>

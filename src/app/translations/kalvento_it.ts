@@ -5413,7 +5413,7 @@ Motivo: %2</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+245"/>
+        <location filename="../../db/DbSchema.cpp" line="+249"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -5493,7 +5493,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+466"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
@@ -5919,7 +5919,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 – L’annuncio potrebbe essere comunque online. Viene verificato; verrà inviato di nuovo solo se lì manca.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+166"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+155"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
@@ -5940,21 +5940,24 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="-112"/>
-        <location line="+125"/>
-        <location line="+49"/>
+        <location line="+168"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+163"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+59"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+117"/>
+        <location line="+10"/>
+        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis online ist oder noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
+        <translation>Non è stato possibile leggere se un annuncio con lo stesso titolo e prezzo è online o ancora in verifica (%1), quindi questo annuncio non viene pubblicato. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="-56"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+248"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
@@ -5987,7 +5990,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+338"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+353"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -5998,7 +6001,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-173"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-141"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -6013,7 +6016,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+113"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Accesso scaduto: modifica l&apos;account nelle impostazioni e salvalo</translation>
     </message>
@@ -6038,7 +6041,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-131"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6058,7 +6061,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è salvato.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Accesso non riuscito</translation>
     </message>
@@ -6073,7 +6076,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>non è stato possibile leggere l&apos;elenco dei tuoi annunci lì: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation>un annuncio corrispondente lì non indica l&apos;ora di inizio e quindi non si distingue da uno più vecchio</translation>
     </message>
@@ -6093,13 +6096,26 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
+    <message numerus="yes">
+        <location line="+42"/>
+        <source> und %n weitere</source>
+        <translation>
+            <numerusform> e %n altro</numerusform>
+            <numerusform> e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (AnzNr: %3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Ripristinato da un backup: dal backup (%2) su %1 sono comparsi annunci di questo account che non appartengono a nessun annuncio qui (n. annuncio: %3). Uno di essi può essere questo annuncio, anche con altro titolo, prezzo o testo, oppure in pausa. Verifica lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
     <message>
         <location line="+12"/>
         <source>%1 (zuletzt auf %2: %3)</source>
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="-220"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6205,7 +6221,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio cercato non è stato trovato</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+106"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, beende die überzählige Anzeige und gib diese dann frei (Inserieren abbrechen).</source>
+        <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma per esso è già memorizzato il numero %3: forse entrambi gli annunci sono online. Il numero memorizzato resta; verifica lì, termina l&apos;annuncio in più e poi sblocca questo (Inserieren abbrechen).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
         <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma non è stato possibile salvare il numero. Ora il numero è stato acquisito; controlla l&apos;annuncio e sbloccalo (Annulla pubblicazione).</translation>
     </message>
@@ -6215,12 +6236,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Pubblicazione interrotta, in verifica</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/HeldTwins.cpp" line="+40"/>
-        <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
-        <translation>Non è stato possibile leggere se un annuncio con titolo e prezzo identici è ancora in verifica (%1), quindi questo annuncio non viene pubblicato. Riprova più tardi.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+8"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation>Un annuncio con titolo e prezzo identici potrebbe essere già online ed è ancora in verifica, quindi questo annuncio non viene pubblicato. Riprova al termine della verifica.</translation>
     </message>
@@ -6684,7 +6700,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+115"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+116"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -6715,7 +6731,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+66"/>
+        <location line="+80"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6723,18 +6739,19 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Avvio del backup...</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-88"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>Impossibile creare il file %1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+9"/>
+        <location line="+11"/>
         <source>Das Archiv konnte nicht geschrieben werden: %1</source>
         <translation>Non è stato possibile scrivere l&apos;archivio: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Die Datenbank ist nicht erreichbar: %1</source>
         <translation>Il database non è raggiungibile: %1</translation>
     </message>
@@ -6762,13 +6779,13 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+10"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Sichere %1...</source>
         <translation>Salvataggio di %1...</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+122"/>
+        <location line="-11"/>
+        <location line="+123"/>
         <source>Das Programm wurde beendet</source>
         <translation>Il programma è stato chiuso</translation>
     </message>
@@ -8927,19 +8944,19 @@ Spostali o eliminali prima</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+45"/>
+        <location filename="../MainWindowTools.cpp" line="+46"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+189"/>
-        <location line="+148"/>
+        <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-363"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -8983,8 +9000,16 @@ Spostali o eliminali prima</translation>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+27"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine dazugekommen ist.</source>
+        <translation>
+            <numerusform>%n annuncio del backup non era ancora pubblicato e potrebbe essere andato online nel frattempo. Prima vengono controllati i marketplace: se dal backup vi è comparso un annuncio dell&apos;account, attende la tua decisione; viene inviato solo se non ne è comparso nessuno.</numerusform>
+            <numerusform>%n annunci del backup non erano ancora pubblicati e potrebbero essere andati online nel frattempo. Prima vengono controllati i marketplace: se dal backup vi è comparso un annuncio dell&apos;account, attendono la tua decisione; vengono inviati solo se non ne è comparso nessuno.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+52"/>
+        <location line="+27"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>Ora ripristino i dati, posso iniziare?</translation>
     </message>
@@ -8999,8 +9024,8 @@ Spostali o eliminali prima</translation>
         <translation>Il backup del database MySQL è incompleto (%1). Non è stato ripristinato nulla; il programma continua con i dati precedenti. Ripristina un backup completo; il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+171"/>
+        <location line="-105"/>
+        <location line="+174"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -9015,12 +9040,12 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-459"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
@@ -9114,7 +9139,7 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
         <translation>Le tabelle del database MySQL sono state ripristinate. Queste immagini non sono state rimesse nella cartella immagini condivisa %1: %2. Si trovano in %3.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1
 
 Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, bevor sie gesendet werden.</source>
@@ -9123,15 +9148,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
 Controlla nella posta in uscita e tra gli annunci pianificati se sono già online prima che vengano inviati.</translation>
     </message>
     <message numerus="yes">
-        <location line="+16"/>
-        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Sie werden zuerst auf den Marktplätzen gesucht: gefunden wird ihre Nummer gespeichert, gesendet werden sie nur, wenn sie dort fehlen.</source>
-        <translation>
-            <numerusform>%n annuncio del backup non era ancora pubblicato e potrebbe essere andato online nel frattempo. Viene prima cercato sui marketplace: se trovato, il suo numero viene salvato; viene inviato solo se lì manca.</numerusform>
-            <numerusform>%n annunci del backup non erano ancora pubblicati e potrebbero essere andati online nel frattempo. Vengono prima cercati sui marketplace: se trovati, il loro numero viene salvato; vengono inviati solo se lì mancano.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
+        <location line="+23"/>
         <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>
             <numerusform>%n annuncio del backup potrebbe essere già andato online e attende il tuo via libera: verificalo sul marketplace e poi sbloccalo con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</numerusform>
@@ -9159,7 +9176,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Il ripristino non è stato eseguito: non è stato possibile leggere se il programma è in esecuzione su altre postazioni. Non è stato modificato nulla, si continua con i dati precedenti; il ripristino verrà offerto di nuovo al prossimo avvio.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation>Gli annunci del backup che potrebbero essere stati pubblicati nel frattempo non hanno potuto essere trattenuti per la verifica: %1</translation>
     </message>
@@ -10329,22 +10346,22 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+29"/>
-        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft; gesendet wird sie erst, wenn sie dort fehlt.</source>
-        <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online nel frattempo. Viene verificato; verrà inviato solo se lì manca.</translation>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+30"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
+        <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online nel frattempo. Viene verificato: se dal backup lì è comparso un annuncio, decidi tu; viene inviato solo se lì non ne è comparso nessuno.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online su %1 nel frattempo, e qui non è possibile verificarlo. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
         <translation>le registrazioni delle pubblicazioni in %1 non sono leggibili</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+22"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden</source>
         <translation>le registrazioni delle pubblicazioni in %1 non possono essere scritte</translation>
     </message>
