@@ -3,6 +3,7 @@
 
 #include "EbayKlFixture.h"
 
+#include "adlist/ItemListWidget.h"
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
@@ -314,6 +315,20 @@ private slots:
             }
         }
         Dbfunc::removeAllConnections();
+        // Where the seller meets it: the outbox of the next start.
+        const QString picture = qEnvironmentVariable("KV_SCREENSHOT");
+        if (!picture.isEmpty() && QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("listing retitled since")) {
+            auto *next = new MainWindow;
+            next->listState.currentFolder = -2;
+            next->listState.currentFolderKind = -100;
+            next->findChild<ItemListWidget *>(QStringLiteral("itemlist"))->reloadData();
+            next->resize(1500, 900);
+            next->show();
+            QTest::qWait(500);
+            QVERIFY(next->grab().save(picture));
+            delete next;
+            Dbfunc::removeAllConnections();
+        }
     }
 };
 
