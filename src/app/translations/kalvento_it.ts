@@ -2370,6 +2370,14 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>BrowserLogin</name>
+    <message>
+        <location filename="../../accounts/BrowserLogin.cpp" line="+39"/>
+        <source>Der Browser für die Anmeldung konnte nicht geladen werden: %1</source>
+        <translation>Non è stato possibile caricare il browser per l&apos;accesso: %1</translation>
+    </message>
+</context>
+<context>
     <name>BrowserOpener</name>
     <message>
         <location filename="../../common/BrowserOpener.cpp" line="+60"/>
@@ -5493,7 +5501,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+466"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
@@ -7871,7 +7879,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+700"/>
+        <location filename="../MainWindowStartup.cpp" line="+705"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -14891,7 +14899,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+24"/>
+        <location filename="../main.cpp" line="+33"/>
         <source>Das Programm wurde bereits gestartet.</source>
         <translation>Il programma è già stato avviato.</translation>
     </message>
