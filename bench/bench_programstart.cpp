@@ -19,7 +19,7 @@
 #include <sys/sem.h>
 #include <sys/shm.h>
 
-// The program itself ("kalvento" beside kv_bench) started on an X display,
+// The program itself ("kalvento" beside kv_bench, or KV_BENCH_PROGRAM) started on an X display,
 // timed as the seller sees it: from the moment the process is made to the
 // main window mapped and to the first rows of the ad list painted, on a data
 // folder without ads and on one with 50000. The program writes those moments
@@ -221,7 +221,9 @@ void measure(const QString &program, const QString &home, const QString &display
 
 KV_BENCH("program start")
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/kalvento");
+    const QString program = qEnvironmentVariableIsEmpty("KV_BENCH_PROGRAM")
+                                ? QCoreApplication::applicationDirPath() + QStringLiteral("/kalvento")
+                                : qEnvironmentVariable("KV_BENCH_PROGRAM");
     if (!QFileInfo(program).isExecutable()) {
         BenchRegistry::report(QStringLiteral("program start: no program beside the benchmarks, skipped"), 0, QString());
         return;
