@@ -105,7 +105,7 @@ set(KV_TEST_ENDPOINTS "KALVENTO_ENDPOINTS=${PROJECT_SOURCE_DIR}/tests/support/en
 # Tests that read the source tree (scripts, resource paths named in sources)
 # find it through the environment, not a compiled-in path, so their objects
 # are the same in every checkout.
-set(KV_TEST_SOURCE_DIR "KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+set(KV_TEST_SOURCE_DIR "KV_SOURCE_DIR=${PROJECT_SOURCE_DIR};KV_BUILD_BIN_DIR=${PROJECT_BINARY_DIR}/bin")
 
 # kv_add_test(<name> SOURCES <file> LIBS <targets...> [XVFB])
 # Registers one Qt Test class with CTest on the offscreen platform (or under

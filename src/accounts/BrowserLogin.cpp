@@ -7,6 +7,7 @@
 
 #include "common/AccountCookieFile.h"
 #include "common/PlatformMatch.h"
+#include "widgets/MessageBoxes.h"
 
 #include <memory>
 
@@ -32,6 +33,14 @@ int runWindow(BrowserLogin::Site site, QWidget *parent, PersistentCookieJar *jar
     case BrowserLogin::Site::Ebay:
         dialog = std::make_unique<EbayLoginDialog>(parent, jar, userName, password);
         break;
+    }
+    if (!dialog->browser()) {
+        showMessage(parent,
+                    QCoreApplication::translate("BrowserLogin",
+                                                "Der Browser für die Anmeldung konnte nicht geladen werden: %1")
+                        .arg(dialog->browserError()),
+                    2);
+        return QDialog::Rejected;
     }
     dialog->setWindowModality(Qt::WindowModal);
     return dialog->exec();

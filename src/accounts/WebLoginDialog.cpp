@@ -9,11 +9,6 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QWebEngineCookieStore>
-#include <QWebEngineHttpRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace {
 
@@ -55,39 +50,34 @@ WebLoginDialog::WebLoginDialog(QWidget *parent, PersistentCookieJar *jar, const 
     m_cookiePage = QUrl(FolderSql::joinUrl(base, cookiePath));
 
     // A profile of this window alone, kept in memory only.
-    m_profile = new QWebEngineProfile(this);
-    m_profile->setHttpAcceptLanguage(QStringLiteral("de"));
-    m_profile->setHttpUserAgent(QString::fromLatin1(kUserAgent));
-
-    m_view = new QWebEngineView(form->widget);
-    m_view->setPage(new QWebEnginePage(m_profile, m_view));
-    connect(m_view, &QWebEngineView::loadFinished, this, &WebLoginDialog::finishLoading);
-    connect(m_view, &QWebEngineView::titleChanged, this, &WebLoginDialog::adjustTitle);
-    connect(m_view, &QWebEngineView::loadProgress, this, &WebLoginDialog::setProgress);
+    LoginBrowser::Events events;
+    events.loadFinished = [this](bool ok) { finishLoading(ok); };
+    events.loadProgress = [this](int percent) { setProgress(percent); };
+    events.titleChanged = [this] { adjustTitle(); };
+    events.cookieAdded = [this](const QNetworkCookie &cookie) { cookieAdded(cookie); };
+    m_browser = LoginBrowser::create(form->widget, { QString::fromLatin1(kUserAgent), QStringLiteral("de") }, events,
+                                     &m_browserError);
     connect(this, &WebLoginDialog::getHTML, this, &WebLoginDialog::handleHTML);
+    if (!m_browser) {
+        qWarning() << "Login window without a browser:" << m_browserError;
+        return;
+    }
 
-    QWebEngineCookieStore *store = m_profile->cookieStore();
-    store->deleteSessionCookies();
-    store->deleteAllCookies();
+    m_browser->clearCookies();
     if (m_jar) {
         const QList<QNetworkCookie> saved = m_jar->cookiesForUrl(m_cookiePage);
         for (const QNetworkCookie &cookie : saved)
-            store->setCookie(cookie, m_cookiePage);
+            m_browser->setCookie(cookie, m_cookiePage);
     }
-    connect(store, &QWebEngineCookieStore::cookieAdded, this, &WebLoginDialog::cookieAdded);
 
-    form->gridLayout_2->addWidget(m_view, 0, 0);
-    QWebEngineHttpRequest request(QUrl(FolderSql::joinUrl(base, firstPath)));
-    request.setHeader(QByteArrayLiteral("Accept-Language"), QByteArrayLiteral("de-de"));
-    m_view->load(request);
+    form->gridLayout_2->addWidget(m_browser->widget(), 0, 0);
+    m_browser->load(QUrl(FolderSql::joinUrl(base, firstPath)), QByteArrayLiteral("de-de"));
 }
 
 WebLoginDialog::~WebLoginDialog()
 {
-    // The page must go before its profile.
-    delete m_view;
-    m_view = nullptr;
-    delete m_profile;
+    // The browser (its page before its profile) goes before the window.
+    m_browser.reset();
     delete form;
 }
 
@@ -111,7 +101,9 @@ void WebLoginDialog::setWhiteBackground(QWidget *widget)
 
 bool WebLoginDialog::isPlatformPage() const
 {
-    const QUrl url = m_view->url();
+    if (!m_browser)
+        return false;
+    const QUrl url = m_browser->url();
     return url.scheme() == QLatin1String("https") && belongsTo(url.host(), siteDomain(m_site));
 }
 
@@ -126,7 +118,7 @@ bool WebLoginDialog::runScript(const QString &script)
         qInfo() << "Login form not filled: the page is not the platform's";
         return false;
     }
-    m_view->page()->runJavaScript(script);
+    m_browser->runJavaScript(script);
     return true;
 }
 
@@ -150,12 +142,12 @@ QString WebLoginDialog::nativeFillScript(const QString &userField, const QString
 
 void WebLoginDialog::finishLoading(bool)
 {
-    m_view->page()->toHtml([this](const QString &html) { emit getHTML(html); });
+    m_browser->toHtml([this](const QString &html) { emit getHTML(html); });
 }
 
 void WebLoginDialog::adjustTitle()
 {
-    const QString title = m_view->title();
+    const QString title = m_browser ? m_browser->title() : QString();
     if (m_progress > 0 && m_progress < 100)
         setWindowTitle(QStringLiteral("%1 (%2%)").arg(title, QString::number(m_progress)));
     else

@@ -1,20 +1,22 @@
 #pragma once
 
+#include "LoginBrowser.h"
+
 #include <QDialog>
 #include <QNetworkCookie>
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 class PersistentCookieJar;
-class QWebEngineProfile;
-class QWebEngineView;
 
 namespace Ui {
 class WebLoginDialog;
 }
 
-// What the three marketplace log-in windows share: an embedded browser on a
-// private web profile of its own (the application's default profile is never
+// What the three marketplace log-in windows share: an embedded browser
+// (LoginBrowser, loaded with the window) on a private web profile of its own (the application's default profile is never
 // touched), the account's cookies put into it before the first page loads,
 // every cookie of the platform that the browser receives copied into the
 // account's jar, the page's HTML handed to handleHTML once per load, and the
@@ -29,8 +31,10 @@ class WebLoginDialog : public QDialog
 public:
     ~WebLoginDialog() override;
 
-    QWebEngineView *view() const { return m_view; }
-    QWebEngineProfile *profile() const { return m_profile; }
+    // Null when the browser module could not be loaded (browserError() says
+    // why): the window then shows no page.
+    LoginBrowser *browser() const { return m_browser.get(); }
+    QString browserError() const { return m_browserError; }
     QString lastPage() const { return m_lastPage; }
     bool isFormFilled() const { return m_formFilled; }
     int progress() const { return m_progress; }
@@ -77,8 +81,8 @@ protected:
 private:
     bool isPlatformCookie(const QNetworkCookie &cookie) const;
 
-    QWebEngineProfile *m_profile = nullptr;
-    QWebEngineView *m_view = nullptr;
+    std::unique_ptr<LoginBrowser> m_browser;
+    QString m_browserError;
     QUrl m_site;
     QUrl m_cookiePage;
     QString m_lastPage;

@@ -49,6 +49,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFuture>
+#include <QtConcurrent>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -143,6 +145,9 @@ bool MainWindow::runStartup()
 {
     // 1. Splash
     StartupPhases::begin();
+    // The TLS library loads beside the splash and the settings; step 5 takes
+    // the answer.
+    QFuture<bool> tlsSupport = QtConcurrent::run(&logSslSupport);
     basePointSize = QApplication::font().pointSize();
     initResources();
     QSplashScreen splash(QPixmap(QStringLiteral(":/image32/images32/loadload.jpg")));
@@ -170,7 +175,7 @@ bool MainWindow::runStartup()
     StartupPhases::mark(QStringLiteral("settings"));
 
     // 5. SSL
-    if (!logSslSupport()) {
+    if (!tlsSupport.result()) {
         splash.hide();
         showMessage(nullptr, tr("Die SSL Unterstützung ist nicht verfügbar, bitte wende Dich an den Support"), 0);
         return false;

@@ -19,6 +19,13 @@ QSet<PeerCall *> &calls()
     return set;
 }
 
+// The calls' threads until they are deleted (window's thread only).
+QSet<QThread *> &threads()
+{
+    static QSet<QThread *> set;
+    return set;
+}
+
 // A thread that runs one function, with no event loop of its own: the
 // blocking helpers wait in local loops, which also serve the abort.
 class CallThread : public QThread
@@ -44,6 +51,7 @@ PeerCall::PeerCall(QObject *receiver, std::function<void()> work, std::function<
 {
     m_thread = new CallThread(std::move(work));
     m_thread->setObjectName(QStringLiteral("PeerCall"));
+    threads().insert(m_thread);
     m_inThread = new QObject;
     m_inThread->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, this, &PeerCall::finished, Qt::QueuedConnection);
@@ -77,11 +85,13 @@ PeerCall::~PeerCall()
         QObject *inThread = m_inThread;
         connect(thread, &QThread::finished, thread, [thread, inThread] {
             delete inThread;
+            threads().remove(thread);
             thread->deleteLater();
         });
         return;
     }
     delete m_inThread;
+    threads().remove(m_thread);
     delete m_thread;
 }
 
@@ -129,4 +139,13 @@ void PeerCall::cancelAll(int waitMs)
 int PeerCall::running()
 {
     return calls().size();
+}
+
+int PeerCall::liveThreads()
+{
+    int live = 0;
+    for (QThread *thread : qAsConst(threads()))
+        if (thread->isRunning())
+            ++live;
+    return live;
 }

@@ -42,6 +42,8 @@ public:
     static void cancelAll(int waitMs = 2000);
     // Calls started and not yet done or cancelled.
     static int running();
+    // Threads of calls that have not ended yet, cancelled calls' included.
+    static int liveThreads();
 
 private:
     PeerCall(QObject *receiver, std::function<void()> work, std::function<void()> done);

@@ -2,19 +2,18 @@
 #include "TestDataDir.h"
 #include "TestTls.h"
 
+#include "accounts/BrowserLogin.h"
 #include "accounts/EbayLoginDialog.h"
 #include "accounts/ShpockLoginDialog.h"
 #include "accounts/WillhabenLoginDialog.h"
 #include "common/PersistentCookieJar.h"
 #include "common/ServiceEndpoints.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
@@ -47,13 +46,19 @@ QVariant evaluate(WebLoginDialog &dialog, const QString &script)
 {
     QVariant result;
     bool done = false;
-    dialog.view()->page()->runJavaScript(script, [&](const QVariant &v) {
+    dialog.browser()->runJavaScript(script, [&](const QVariant &v) {
         result = v;
         done = true;
     });
     if (!QTest::qWaitFor([&] { return done; }, 10000))
         return QStringLiteral("<no answer>");
     return result;
+}
+
+bool webEngineMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt5WebEngineCore");
 }
 
 QStringList cookieNames(PersistentCookieJar &jar, const QUrl &url)
@@ -130,6 +135,34 @@ private slots:
         QVERIFY(!literal.contains(QChar(0x2028)));
     }
 
+    // Before any log-in window nothing of Qt WebEngine is in the process; a
+    // module that cannot be loaded is named and the log-in ends refused.
+    void browserIsLoadedWithTheFirstWindow()
+    {
+        QVERIFY(!webEngineMapped());
+        const QString built = qEnvironmentVariable("KV_BUILD_BIN_DIR");
+        QTemporaryDir empty;
+        LoginBrowser::setModuleFolder(empty.path());
+        QStringList shown;
+        setMessageBoxHandler([&](const MessageBoxRequest &request) {
+            shown << request.text;
+            return true;
+        });
+        const int refused = BrowserLogin::run(BrowserLogin::Site::Willhaben, nullptr, QStringLiteral("kim"),
+                                              QStringLiteral("pw"), false);
+        setMessageBoxHandler({});
+        LoginBrowser::setModuleFolder(built);
+        QCOMPARE(refused, int(QDialog::Rejected));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QLatin1String("kalvento_webengine")), qPrintable(shown.first()));
+        QVERIFY(!webEngineMapped());
+
+        PersistentCookieJar jar(nullptr, QStringLiteral("wh_first_cookie"));
+        WillhabenLoginDialog d(nullptr, &jar, QStringLiteral("kim"), kPassword);
+        QVERIFY2(d.browser(), qPrintable(d.browserError()));
+        QVERIFY(webEngineMapped());
+    }
+
     void willhabenFillsFormOnceAndCollectsPlatformCookies()
     {
         const QByteArray tracker = "<img src=\"" + foreignUrl(QStringLiteral("/track")).toLatin1() + "\">";
@@ -147,10 +180,12 @@ private slots:
         PersistentCookieJar jar(nullptr, QStringLiteral("wh_test_cookie"));
         WillhabenLoginDialog d(nullptr, &jar, QStringLiteral("kim"), kPassword);
         QCOMPARE(d.objectName(), QStringLiteral("WillhabenLoginDialog"));
-        QVERIFY(d.profile() != QWebEngineProfile::defaultProfile());
-        QVERIFY(d.profile()->isOffTheRecord());
-        QCOMPARE(d.view()->page()->profile(), d.profile());
-        QCOMPARE(d.profile()->httpAcceptLanguage(), QStringLiteral("de"));
+        // Off the record, so never the default profile (stored as "Default").
+        const LoginBrowser::Profile profile = d.browser()->profile();
+        QVERIFY(profile.offTheRecord);
+        QCOMPARE(profile.storageName, QString());
+        QCOMPARE(profile.acceptLanguage, QStringLiteral("de"));
+        QVERIFY(profile.userAgent.startsWith(QLatin1String("Mozilla/5.0")));
         d.show();
         QVERIFY(QTest::qWaitFor([&] { return d.isFormFilled(); }, 20000));
         QCOMPARE(evaluate(d, QStringLiteral("document.getElementById('email').value")).toString(), QStringLiteral("kim"));
@@ -160,7 +195,7 @@ private slots:
 
         // The page reloads after a failed login: the form is not filled again.
         evaluate(d, QStringLiteral("document.getElementById('email').value = 'changed'; 1"));
-        d.view()->reload();
+        d.browser()->reload();
         QTest::qWait(1500);
         QCOMPARE(evaluate(d, QStringLiteral("document.getElementById('email').value")).toString(), QString());
 
@@ -169,7 +204,7 @@ private slots:
         done.body = page("<a href=\"/logout?x=1\">Abmelden</a>");
         done.headers << qMakePair(QByteArray("Set-Cookie"), QByteArray("wh_sess=abc; Path=/; HttpOnly"));
         m_server->on("GET", QStringLiteral("/iad/myprofile/done"), done);
-        d.view()->load(QUrl(m_server->url(QStringLiteral("/iad/myprofile/done"))));
+        d.browser()->load(QUrl(m_server->url(QStringLiteral("/iad/myprofile/done"))), QByteArrayLiteral("de-de"));
         QVERIFY(QTest::qWaitFor([&] { return d.result() == QDialog::Accepted; }, 20000));
         QTest::qWait(300);
         QCOMPARE(cookieNames(jar, QUrl(m_server->url(QStringLiteral("/")))),
@@ -315,7 +350,7 @@ private slots:
         m_server->on("GET", QStringLiteral("/profile/selling"), 200, page("leer"));
         PersistentCookieJar jar(nullptr, QStringLiteral("shpock_title_cookie"));
         ShpockLoginDialog d(nullptr, &jar, QStringLiteral("s"), QStringLiteral("p"));
-        QVERIFY(QTest::qWaitFor([&] { return d.view()->title() == QLatin1String("Anmelden"); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return d.browser()->title() == QLatin1String("Anmelden"); }, 20000));
         d.setProgress(progress);
         d.adjustTitle();
         QCOMPARE(d.windowTitle(), title);
@@ -332,6 +367,8 @@ int main(int argc, char **argv)
     // No GL driver is loaded (and unloaded with allocations of its own).
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
+    // The browser module as the build made it, beside the program.
+    LoginBrowser::setModuleFolder(qEnvironmentVariable("KV_BUILD_BIN_DIR"));
     TestWebLogin test;
     return QTest::qExec(&test, argc, argv);
 }

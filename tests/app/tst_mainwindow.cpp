@@ -16,6 +16,7 @@
 #include "widgets/FlowLayout.h"
 #include "PrivacyDialog.h"
 #include "UrlRecorder.h"
+#include "common/ProgramSettings.h"
 #include "common/ServiceEndpoints.h"
 #include "widgets/InputTextDialog.h"
 #include "widgets/MessageBoxes.h"
@@ -39,6 +40,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -692,6 +694,14 @@ void TestMainWindow::columnOrderOutlivesARestart()
         // "Preis" dragged before "SKU".
         header->moveSection(header->visualIndex(2), header->visualIndex(1));
         QVERIFY(header->visualIndex(2) < header->visualIndex(1));
+        // Already in the settings file while the window is open (a copy of
+        // the file is read, not this process's cache of it): a hard end
+        // keeps the order too.
+        QTemporaryDir copy;
+        const QString stored = copy.filePath(QStringLiteral("stored.conf"));
+        QVERIFY(QFile::copy(programSettings().fileName(), stored));
+        QCOMPARE(QSettings(stored, QSettings::IniFormat).value(QStringLiteral("itemlist/columns")).toByteArray(),
+                 header->saveState());
         QVERIFY(first.close());
     }
     w = new MainWindow;

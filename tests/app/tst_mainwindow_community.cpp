@@ -221,6 +221,8 @@ private slots:
             QVERIFY(w.close());
             QVERIFY2(closing.elapsed() < 2500, qPrintable(QString::number(closing.elapsed())));
             QCOMPARE(PeerCall::running(), 0);
+            // Not only dropped: their threads have ended.
+            QCOMPARE(PeerCall::liveThreads(), 0);
         }
         intervals = kept;
         ServiceEndpoints::instance().reload();

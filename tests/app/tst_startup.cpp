@@ -158,6 +158,11 @@ private slots:
         QVERIFY(list);
         // Before the fixed 400 ms the earlier start waited for.
         QTRY_VERIFY_WITH_TIMEOUT(list->topLevelItemCount() == 1, 300);
+        // Nothing of the web engine is loaded for them: it comes with the
+        // first log-in window.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("libQt5WebEngine"));
         Dbfunc db(m_dataDir, nullptr);
         db.execSql(QStringLiteral("DELETE FROM items"));
     }

@@ -2365,6 +2365,14 @@ Weitermachen?</source>
     </message>
 </context>
 <context>
+    <name>BrowserLogin</name>
+    <message>
+        <location filename="../../accounts/BrowserLogin.cpp" line="+39"/>
+        <source>Der Browser für die Anmeldung konnte nicht geladen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowserOpener</name>
     <message>
         <location filename="../../common/BrowserOpener.cpp" line="+60"/>
@@ -7858,7 +7866,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+700"/>
+        <location filename="../MainWindowStartup.cpp" line="+705"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14841,7 +14849,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+24"/>
+        <location filename="../main.cpp" line="+33"/>
         <source>Das Programm wurde bereits gestartet.</source>
         <translation type="unfinished"></translation>
     </message>

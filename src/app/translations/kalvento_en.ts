@@ -2370,6 +2370,14 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>BrowserLogin</name>
+    <message>
+        <location filename="../../accounts/BrowserLogin.cpp" line="+39"/>
+        <source>Der Browser für die Anmeldung konnte nicht geladen werden: %1</source>
+        <translation>The browser for the login could not be loaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>BrowserOpener</name>
     <message>
         <location filename="../../common/BrowserOpener.cpp" line="+60"/>
@@ -7888,7 +7896,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+700"/>
+        <location filename="../MainWindowStartup.cpp" line="+705"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -14908,7 +14916,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+24"/>
+        <location filename="../main.cpp" line="+33"/>
         <source>Das Programm wurde bereits gestartet.</source>
         <translation>The program is already running.</translation>
     </message>

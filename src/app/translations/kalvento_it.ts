@@ -2370,6 +2370,14 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>BrowserLogin</name>
+    <message>
+        <location filename="../../accounts/BrowserLogin.cpp" line="+39"/>
+        <source>Der Browser für die Anmeldung konnte nicht geladen werden: %1</source>
+        <translation>Non è stato possibile caricare il browser per l&apos;accesso: %1</translation>
+    </message>
+</context>
+<context>
     <name>BrowserOpener</name>
     <message>
         <location filename="../../common/BrowserOpener.cpp" line="+60"/>
@@ -7888,7 +7896,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+700"/>
+        <location filename="../MainWindowStartup.cpp" line="+705"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -14908,7 +14916,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+24"/>
+        <location filename="../main.cpp" line="+33"/>
         <source>Das Programm wurde bereits gestartet.</source>
         <translation>Il programma è già stato avviato.</translation>
     </message>
