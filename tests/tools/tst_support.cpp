@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "FakeSupportServer.h"
 #include "MessageBoxRecorder.h"
@@ -16,8 +17,6 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QTcpServer>
 #include <QDir>
 #include <QFile>
@@ -250,27 +249,19 @@ private slots:
         clock.start();
         dialog.accept();
         QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
-        auto *wait = dialog.findChild<QProgressDialog *>(QStringLiteral("peerWait"));
+        QProgressDialog *wait = BusyWait::dialogOver(&dialog);
         QVERIFY(wait);
         QVERIFY(wait->isVisible());
         QCOMPARE(wait->labelText(), QStringLiteral("Die Support-Anfrage wird gesendet..."));
         QVERIFY(!mailField(dialog)->isEnabled());
-        qint64 longest = 0;
-        qint64 last = clock.elapsed();
-        while (clock.elapsed() < 1000) {
-            QTest::qWait(10);
-            longest = qMax(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        }
+        const qint64 longest = BusyWait::longestGapWithin(1000);
         QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
         QCOMPARE(PeerCall::running(), 1);
-        auto *cancel = wait->findChild<QPushButton *>();
-        QVERIFY(cancel);
         clock.restart();
-        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(BusyWait::clickCancel(wait));
         QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(PeerCall::running(), 0);
-        QTRY_VERIFY(!dialog.findChild<QProgressDialog *>(QStringLiteral("peerWait")));
+        QTRY_VERIFY(!BusyWait::dialogOver(&dialog));
         QTest::qWait(100);
         QCOMPARE(boxes.count(), 0);
         QVERIFY(dialog.isVisible());
