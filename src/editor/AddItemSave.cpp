@@ -132,7 +132,9 @@ AddItem::RowLock AddItem::probeRowLock(qint64 id, QString *driverText)
         *driverText = query.lastError().databaseText();
         return RowLock::Held;
     }
-    // Anything else the save itself meets and tells.
+    // Anything else (a lost connection: reopened on the save's first
+    // statement) the save itself meets and tells.
+    db->noteFailure(query.lastError());
     return RowLock::Free;
 }
 
