@@ -105,6 +105,7 @@ private slots:
         QTest::addColumn<QString>("waitText");
         QTest::newRow("markt.de") << "markt.de" << "marktdecats.json" << "Die Kategorien von markt.de werden gelesen...";
         QTest::newRow("shpock") << "shpock" << "shpock.json" << "Die Kategorien von shpock werden gelesen...";
+        QTest::newRow("Quoka") << "Quoka" << "quokacats.json" << "Die Kategorien von Quoka werden gelesen...";
     }
     // A site that takes the request and never answers: the busy dialog
     // names the wait, the window answers, "Abbrechen" ends it, no file is
@@ -119,16 +120,17 @@ private slots:
         const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
         ServiceEndpoints::instance().setUrl("marktdeweb", address);
         ServiceEndpoints::instance().setUrl("cloudfiles", address);
+        ServiceEndpoints::instance().setUrl("quokaweb", address);
         Setup setup;
         QWidget window;
         window.show();
         Categories picker(setup.db.get(), "", "", platform, &window);
         QElapsedTimer clock;
         clock.start();
-        if (platform == QLatin1String("shpock"))
-            picker.loadCatsShpock();
-        else
-            picker.loadCatsMarktDe();
+        const QMap<QString, void (Categories::*)()> crawls{ { "markt.de", &Categories::loadCatsMarktDe },
+                                                            { "shpock", &Categories::loadCatsShpock },
+                                                            { "Quoka", &Categories::loadCatsQuoka } };
+        (picker.*crawls.value(platform))();
         QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
         QProgressDialog *wait = BusyWait::dialogOver(&picker);
         QVERIFY(wait && wait->isVisible());
