@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QLineEdit>
@@ -796,6 +797,11 @@ void TestItemSave::rowLockedElsewhereIsTold()
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     fillValidAd(editor);
+    // KV_SCREENSHOT_DIR=<folder>: the editor as the seller sees the wait.
+    if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+        QTimer::singleShot(3000, &editor, [&editor] {
+            editor.grab().save(QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath(QStringLiteral("lockwait.png")));
+        });
     TickGaps gaps;
     QElapsedTimer clock;
     clock.start();
