@@ -234,6 +234,9 @@ private:
     bool m_lockWaitCursor = false;
     class QEventLoop *m_lockWaitLoop = nullptr;
     bool m_lockWaitCancelled = false;
+    // The save found the ad's row held again after the look: it wrote
+    // nothing and waits anew.
+    bool m_rowTakenAgain = false;
     // A save whose COMMIT got no answer (it may stand): what it wrote is
     // looked for in the database before anything is written again, so a
     // second OK never stores the ad twice.

@@ -104,20 +104,26 @@ void AddItem::accept()
     }
     if (!checkForm())
         return;
-    if (!itemIds.isEmpty() && !waitForUnlockedAd(itemIds.first().toLongLong()))
-        return;
-    // A lock taken elsewhere between that look and the save: the wait is told.
-    LockWaitWatch watch(db, [this](qint64 waitedMs, qint64 mostMs) { showLockWait(waitedMs, mostMs); });
-    if (itemIds.isEmpty())
-        saveNewItem();
-    else
-        saveOneItem();
-    endLockWait();
+    const QPointer<AddItem> self(this);
+    do {
+        if (!itemIds.isEmpty() && !waitForUnlockedAd(itemIds.first().toLongLong()))
+            return;
+        m_rowTakenAgain = false;
+        // A lock of another row the save writes: the wait is told.
+        LockWaitWatch watch(db, [this](qint64 waitedMs, qint64 mostMs) { showLockWait(waitedMs, mostMs); });
+        if (itemIds.isEmpty())
+            saveNewItem();
+        else
+            saveOneItem();
+        if (!self)
+            return;
+        endLockWait();
+    } while (m_rowTakenAgain && !m_closing);
 }
 
 AddItem::RowLock AddItem::probeRowLock(qint64 id, QString *driverText)
 {
-    if (!db || !db->isMySql || db->inTransaction() || id <= 0 || !db->ensureOpen())
+    if (!db || !db->isMySql || id <= 0 || !db->ensureOpen())
         return RowLock::Free;
     // NOWAIT: the server answers at once instead of waiting for the lock;
     // in autocommit the lock taken is let go with the statement.
@@ -132,9 +138,11 @@ AddItem::RowLock AddItem::probeRowLock(qint64 id, QString *driverText)
         *driverText = query.lastError().databaseText();
         return RowLock::Held;
     }
-    // Anything else (a lost connection: reopened on the save's first
-    // statement) the save itself meets and tells.
-    db->noteFailure(query.lastError());
+    // Anything else the save itself meets and tells; a lost connection is
+    // the connection's to know (reopened, or the transaction's session lost).
+    const QSqlError error = query.lastError();
+    if (DbErrorText::isConnectionLoss(error.nativeErrorCode().toInt(), error.text()))
+        db->noteFailure(error);
     return RowLock::Free;
 }
 
@@ -706,6 +714,13 @@ bool AddItem::saveOneItem()
     FolderTransaction transaction(db);
     if (!transaction.isOpen())
         return failSave(tr("Datensatz konnte nicht gespeichert werden."), transaction.reason());
+    // The ad's row is the save's from here on; held again elsewhere since
+    // the editor looked, nothing is written and the editor waits anew.
+    QString heldText;
+    if (probeRowLock(id, &heldText) == RowLock::Held) {
+        m_rowTakenAgain = true;
+        return false;
+    }
     bool ok = false;
     const QVariantMap before = itemRow(db, id, &ok);
     if (!ok)
