@@ -638,36 +638,6 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         drawElided(p, SmallSlot, small, f.smallFm, f.smallW, f.smallF, area, tags, area.width());
     }
 
-    // Counters.
-    p->setFont(normal);
-    const QFontMetrics &nfm = f.normalFm;
-    const int d = f.normalD;
-    const int step = d + 15 + 5 * f.normalCap;
-    const int s = d + 12;
-    const QString planning = i.data(PlanningRole).toString();
-    const int squareTop = Rb - d - 20;
-    bool counterDrawn = false;
-    auto counter = [&](int offset, const QPixmap &icon, const QString &text) {
-        const QRect square(L + x0 + offset, squareTop, s, s);
-        if (!icon.isNull())
-            p->drawPixmap(square, scaledIcon(icon, square.size()));
-        drawRecurring(p, NormalSlot, normal, square.adjusted(s + 4, 0, 60, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-        counterDrawn = true;
-    };
-    if (soldOn.isEmpty()) {
-        if (planning.isEmpty()) {
-            if (i.data(TotalViewCountRole).toInt() >= 1)
-                counter(0, viewsIcon, i.data(TotalViewCountRole).toString());
-            if (i.data(TotalWatchCountRole).toInt() >= 1)
-                counter(step, watchersIcon, i.data(TotalWatchCountRole).toString());
-            if (i.data(MessageCountRole).toInt() >= 1)
-                counter(2 * step, messagesIcon, i.data(MessageCountRole).toString());
-        }
-        if (!i.data(ExternalIdRole).toString().isEmpty())
-            counter(planning.isEmpty() ? 3 * step : nfm.horizontalAdvance(planning) + step, quantityIcon,
-                    i.data(QuantityRole).toString());
-    }
-
     // Price.
     p->setFont(bigNormal);
     const QFontMetrics &pfm = f.bigNormalFm;
@@ -698,6 +668,44 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     } else {
         p->drawText(priceRect, Qt::AlignRight | Qt::AlignVCenter, priceText);
         pw = pfm.boundingRect(priceText).width();
+    }
+
+    // Counters.
+    p->setFont(normal);
+    const QFontMetrics &nfm = f.normalFm;
+    const int d = f.normalD;
+    const int step = d + 15 + 5 * f.normalCap;
+    const int s = d + 12;
+    const QString planning = i.data(PlanningRole).toString();
+    const int squareTop = Rb - d - 20;
+    bool counterDrawn = false;
+    // A counter that would reach into the price (a narrow row, a long
+    // price type such as "Zu verschenken") is left out, and so are those
+    // after it.
+    const int countersEnd = priceRect.right() - pw - 8;
+    bool countersFit = true;
+    auto counter = [&](int offset, const QPixmap &icon, const QString &text) {
+        const QRect square(L + x0 + offset, squareTop, s, s);
+        countersFit = countersFit && square.left() + s + 4 + nfm.horizontalAdvance(text) <= countersEnd;
+        if (!countersFit)
+            return;
+        if (!icon.isNull())
+            p->drawPixmap(square, scaledIcon(icon, square.size()));
+        drawRecurring(p, NormalSlot, normal, square.adjusted(s + 4, 0, 60, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        counterDrawn = true;
+    };
+    if (soldOn.isEmpty()) {
+        if (planning.isEmpty()) {
+            if (i.data(TotalViewCountRole).toInt() >= 1)
+                counter(0, viewsIcon, i.data(TotalViewCountRole).toString());
+            if (i.data(TotalWatchCountRole).toInt() >= 1)
+                counter(step, watchersIcon, i.data(TotalWatchCountRole).toString());
+            if (i.data(MessageCountRole).toInt() >= 1)
+                counter(2 * step, messagesIcon, i.data(MessageCountRole).toString());
+        }
+        if (!i.data(ExternalIdRole).toString().isEmpty())
+            counter(planning.isEmpty() ? 3 * step : nfm.horizontalAdvance(planning) + step, quantityIcon,
+                    i.data(QuantityRole).toString());
     }
 
     // Bottom line.

@@ -63,6 +63,9 @@ struct AdActionHost
     std::function<void(int folder)> selectFolder;
     // Reloads the ad list for the current folder.
     std::function<void()> reloadList;
+    // Shows the folder's ads in the list (the tree's current node, the list
+    // loaded); false when there is no such folder.
+    std::function<bool(int folder)> showFolder;
     // Whether the "Ungelesene" box of the search-agent bar is ticked.
     std::function<bool()> showsUnreadOnly;
 

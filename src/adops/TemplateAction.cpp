@@ -67,11 +67,26 @@ void TemplateAction::fromOne(QTreeWidgetItem *row)
             added->setSelected(true);
             h.list->scrollToItem(added, QAbstractItemView::PositionAtCenter);
         }
-    } else if (h.trayMessage) {
-        h.trayMessage(tr("Neue Anzeige erstellt"), tr("Die Anzeige wurde in den Vorlagen gespeichert"));
     }
     const QString stored = h.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ") + QString::number(made));
-    frame.folderCount(stored.isNull() ? target : stored.toInt(), 1);
+    const int storedFolder = stored.isNull() ? target : stored.toInt();
+    frame.folderCount(storedFolder, 1);
+    if (!listMode(*h.state))
+        showSavedIn(storedFolder, made);
+}
+
+void TemplateAction::showSavedIn(int folder, qlonglong id)
+{
+    // The list goes where the ad went; the status line says so too.
+    if (h.trayMessage && folder == -10)
+        h.trayMessage(tr("Neue Anzeige erstellt"), tr("Die Anzeige wurde in den Vorlagen gespeichert"));
+    if (!h.showFolder || !h.showFolder(folder) || !h.list)
+        return;
+    if (QTreeWidgetItem *row = h.list->findRowById(QString::number(id))) {
+        h.list->clearSelection();
+        row->setSelected(true);
+        h.list->scrollToItem(row, QAbstractItemView::PositionAtCenter);
+    }
 }
 
 void TemplateAction::fromSeveral(const QList<QTreeWidgetItem *> &rows)
@@ -127,11 +142,13 @@ void TemplateAction::newAdSaved(int id, int folder)
     if (stored.isNull())
         return;
     const int storedFolder = stored.toInt();
+    AdActionFrame(h).folderCount(storedFolder, 1);
+    // Saved into another folder than the one shown (the editor was opened
+    // where new ads cannot go): the list shows where it is.
     if (h.state && h.list && folder == h.state->currentFolder) {
         if (storedFolder == h.state->currentFolder)
             appendRow(id);
-        else if (storedFolder == -10 && h.trayMessage)
-            h.trayMessage(tr("Neue Anzeige erstellt"), tr("Die Anzeige wurde in den Vorlagen gespeichert"));
+        else
+            showSavedIn(storedFolder, id);
     }
-    AdActionFrame(h).folderCount(storedFolder, 1);
 }

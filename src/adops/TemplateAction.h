@@ -33,6 +33,9 @@ private:
     void fromOne(QTreeWidgetItem *row);
     void fromSeveral(const QList<QTreeWidgetItem *> &rows);
     QTreeWidgetItem *appendRow(qlonglong id);
+    // After a save into folder, not the one shown: the list shows that
+    // folder with the ad selected.
+    void showSavedIn(int folder, qlonglong id);
 
     AdActionHost h;
 };

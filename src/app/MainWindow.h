@@ -309,6 +309,10 @@ public:
 public slots:
     void reloadData();
     void reloadData(const QString &query);
+    // Shows the folder's ads in the list, the folder the tree's current
+    // node; false when the tree has no such folder.
+    bool showFolder(int folder);
+
     void searchby_returnPressed();
     void searchby_textChanged(const QString &text);
 

@@ -422,6 +422,24 @@ void MainWindow::storeShowOption(QAction *action)
         db->setOption(action->objectName(), action->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+bool MainWindow::showFolder(int folder)
+{
+    if (folder == listState.currentFolder)
+        return true;
+    FolderTreeItem *node = folderModel ? folderModel->findFolder(folder) : nullptr;
+    if (!node) {
+        qInfo() << "folder" << folder << "not found";
+        return false;
+    }
+    conversationAdFilter.clear();
+    listState.currentFolder = folder;
+    listState.currentActiveFolder = -9; // no sub-folder chosen
+    listState.currentFolderKind = node->kind;
+    folderModel->selectFolder(folder);
+    reloadData(QString());
+    return true;
+}
+
 void MainWindow::selectAdRow(QTreeWidgetItem *row)
 {
     if (!row)
@@ -459,20 +477,8 @@ void MainWindow::on_newslist_doubleClicked(const QModelIndex &index)
         const QString folderText = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = %1").arg(adId));
         if (folderText.isEmpty())
             return;
-        const int folder = folderText.toInt();
-        if (folder != listState.currentFolder) {
-            FolderTreeItem *node = folderModel ? folderModel->findFolder(folder) : nullptr;
-            if (!node) {
-                qInfo() << "folder" << folder << "not found";
-                return;
-            }
-            conversationAdFilter.clear();
-            listState.currentFolder = folder;
-            listState.currentActiveFolder = -9; // no sub-folder chosen
-            listState.currentFolderKind = node->kind;
-            folderModel->selectFolder(folder);
-            reloadData(QString());
-        }
+        if (!showFolder(folderText.toInt()))
+            return;
         const bool byId = kind == QLatin1String("newebay") || kind == QLatin1String("newad");
         if (byId) {
             selectAdRow(list->findRowById(item.itemid));

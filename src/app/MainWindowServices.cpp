@@ -89,6 +89,7 @@ static AdOperations *adOperationsOf(MainWindow *w)
             w->folderModel->selectFolder(folder);
     };
     host.reloadList = [w] { w->reloadData(); };
+    host.showFolder = [w](int folder) { return w->showFolder(folder); };
     host.showsUnreadOnly = [w] { return w->ui->showUnread->isChecked(); };
     host.runEditor = [w](const QStringList &ids) {
         auto *editor = new AddItem(w->db, w->listState.currentFolder, w, ids, false);

@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/PaletteHelpers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -39,6 +40,46 @@ QString NewsListDelegate::singleLineTitle(const QString &title)
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     t.replace(QStringLiteral("  "), QStringLiteral(" "));
     return t;
+}
+
+int NewsListDelegate::titleSpace(int rowWidth, int iconSlot)
+{
+    return rowWidth - (iconSlot + 12) - 8;
+}
+
+QFont NewsListDelegate::fittedTitleFont(const QFont &viewFont, const QString &title, int width)
+{
+    // Bold, two points above the list's font; a narrow list (the chat dock
+    // open) takes smaller sizes down to the list's own before it wraps.
+    QFont font(viewFont.family(), viewFont.pointSize() + 2, 75, false);
+    while (font.pointSize() > viewFont.pointSize() && QFontMetrics(font).horizontalAdvance(title) > width)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
+NewsListDelegate::TitleLayout NewsListDelegate::titleLayout(const QFont &viewFont, const QString &title, int width)
+{
+    TitleLayout layout;
+    layout.font = fittedTitleFont(viewFont, title, width);
+    const QFontMetrics metrics(layout.font);
+    if (metrics.horizontalAdvance(title) <= width) {
+        layout.text = title;
+        return layout;
+    }
+    // Two lines at the list's size; what the second cannot hold is cut.
+    layout.lines = 2;
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, qMax(1, width), 10000), Qt::TextWordWrap, title);
+    layout.whole = wrapped.height() <= metrics.lineSpacing() + metrics.height() && wrapped.width() <= width;
+    layout.text = layout.whole ? title : metrics.elidedText(title, Qt::ElideRight, 2 * width - metrics.averageCharWidth() * 4);
+    return layout;
+}
+
+bool NewsListDelegate::titleFits(const QAbstractItemView *view, const QString &title)
+{
+    const int iconSlot = QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("WWo"));
+    // The part of the rows the window shows (a crowded window clips it).
+    const int width = titleSpace(view->viewport()->visibleRegion().boundingRect().width(), iconSlot);
+    return titleLayout(view->font(), singleLineTitle(title), width).whole;
 }
 
 void NewsListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -108,20 +149,25 @@ void NewsListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
 
     painter->setPen(textPen);
-    QFont titleFont(family, points + 2, 75, false);
-    painter->setFont(titleFont);
-    const QFontMetrics titleMetrics(titleFont);
-    const QRect titleRect = r.adjusted(indent, 5, 0, -39);
-    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop,
-                      titleMetrics.elidedText(singleLineTitle(item->title), Qt::ElideRight, titleRect.width() - 41));
+    const TitleLayout title = titleLayout(viewFont, singleLineTitle(item->title), titleSpace(r.width(), w));
+    painter->setFont(title.font);
+    // The text below keeps its place unless the title took two lines.
+    const QFontMetrics titleMetrics(QFont(family, points + 2, 75, false));
+    const int titleHeight = title.lines == 1 ? titleMetrics.height()
+                                             : QFontMetrics(title.font).lineSpacing() + QFontMetrics(title.font).height();
+    const QRect titleRect = r.adjusted(indent, 5, -8, 0);
+    painter->drawText(QRect(titleRect.topLeft(), QSize(titleRect.width(), titleHeight)),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | (title.lines == 1 ? 0 : Qt::TextWordWrap),
+                      title.text);
 
     QFont textFont(family, points, 50, false);
     painter->setFont(textFont);
     const QRect a = QFontMetrics(textFont).boundingRect(QStringLiteral("A"));
-    const QRect textRect = r.adjusted(indent, titleMetrics.height() + 8, -20, -25);
-    const int lines = 3 * a.height() <= textRect.height() ? 3 : 2;
+    const QRect textRect = r.adjusted(indent, titleHeight + 8, -20, -25);
+    const int room = textRect.height() / qMax(1, a.height());
+    const int lines = title.lines == 1 ? (room >= 3 ? 3 : 2) : qBound(1, room, 2);
     painter->drawText(textRect, Qt::AlignLeft | Qt::TextWordWrap,
-                      titleMetrics.elidedText(item->displayText(), Qt::ElideRight, lines * textRect.width()));
+                      QFontMetrics(textFont).elidedText(item->displayText(), Qt::ElideRight, lines * textRect.width()));
 
     const QRect footRect = r.adjusted(indent, 30, -20, -10);
     painter->drawText(footRect, Qt::AlignRight | Qt::AlignBottom, item->indate.toString(QStringLiteral("HH:mm")));

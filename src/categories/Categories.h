@@ -146,10 +146,18 @@ private:
     void reportAttributeFailure(const QString &platform, const QString &cause);
     QString platformLabel() const;
 
-    // Crawlers
-    QJsonArray crawlMarktDeLevel(const QString &id, QSet<QString> &visited, bool &failed);
-    QJsonArray crawlQuokaLevel(const QString &id, QSet<QString> &visited, bool &failed);
-    void crawlShpockChildren(QJsonObject &category, const QString &parentId, const QJsonArray &list);
+    // Crawlers: the walks run off the window's thread (any thread), in a
+    // busy dialog that can be cancelled; a cancelled walk fails.
+    struct Crawl
+    {
+        QJsonArray top;
+        bool failed = false;
+    };
+    static QJsonArray crawlMarktDeLevel(const QString &id, QSet<QString> &visited, bool &failed);
+    static QJsonArray crawlQuokaLevel(const QString &id, QSet<QString> &visited, bool &failed);
+    static void crawlShpockChildren(QJsonObject &category, const QString &parentId, const QJsonArray &list);
+    static Crawl crawlShpock();
+    void startCrawl(const QString &platformName, const QString &fileName, std::function<Crawl()> walk);
     void writeCrawledFile(const QString &fileName, const QJsonArray &topLevel, bool failed);
 
     void clearSuggestions();

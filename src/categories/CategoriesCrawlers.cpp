@@ -6,9 +6,11 @@
 #include "CategoryTreeText.h"
 
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "db/Dbfunc.h"
 #include "common/ServiceEndpoints.h"
 #include "db/FolderSql.h"
+#include "widgets/PeerWait.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,19 +76,30 @@ void Categories::writeCrawledFile(const QString &fileName, const QJsonArray &top
     qInfo() << "DONE";
 }
 
+void Categories::startCrawl(const QString &platformName, const QString &fileName, std::function<Crawl()> walk)
+{
+    PeerWait::start<Crawl>(this, tr("Die Kategorien von %1 werden gelesen...").arg(platformName), std::move(walk),
+                           [this, fileName](const Crawl &crawl) { writeCrawledFile(fileName, crawl.top, crawl.failed); });
+}
+
 void Categories::loadCatsMarktDe()
 {
-    QPointer<Categories> alive(this);
-    bool failed = false;
-    QSet<QString> visited{QStringLiteral("root")};
-    const QJsonArray top = crawlMarktDeLevel(QStringLiteral("root"), visited, failed);
-    if (alive)
-        writeCrawledFile(QStringLiteral("marktdecats.json"), top, failed);
+    startCrawl(QStringLiteral("markt.de"), QStringLiteral("marktdecats.json"), [] {
+        Crawl crawl;
+        QSet<QString> visited{ QStringLiteral("root") };
+        crawl.top = crawlMarktDeLevel(QStringLiteral("root"), visited, crawl.failed);
+        return crawl;
+    });
 }
 
 QJsonArray Categories::crawlMarktDeLevel(const QString &id, QSet<QString> &visited, bool &failed)
 {
     QJsonArray children;
+    // Cancelled: no further level is asked for, and the walk fails.
+    if (PeerCall::cancelledHere()) {
+        failed = true;
+        return children;
+    }
     for (const QJsonValue &v : marktDeLevel(id, failed)) {
         const QJsonObject c = v.toObject();
         const QString childId = c.value(QStringLiteral("categoryId")).toString();
@@ -107,16 +120,20 @@ QJsonArray Categories::crawlMarktDeLevel(const QString &id, QSet<QString> &visit
 
 void Categories::loadCatsQuoka()
 {
-    QPointer<Categories> alive(this);
-    bool failed = false;
-    QSet<QString> visited{QStringLiteral("0")};
-    const QJsonArray top = crawlQuokaLevel(QStringLiteral("0"), visited, failed);
-    if (alive)
-        writeCrawledFile(QStringLiteral("quokacats.json"), top, failed);
+    startCrawl(QStringLiteral("Quoka"), QStringLiteral("quokacats.json"), [] {
+        Crawl crawl;
+        QSet<QString> visited{ QStringLiteral("0") };
+        crawl.top = crawlQuokaLevel(QStringLiteral("0"), visited, crawl.failed);
+        return crawl;
+    });
 }
 
 QJsonArray Categories::crawlQuokaLevel(const QString &id, QSet<QString> &visited, bool &failed)
 {
+    if (PeerCall::cancelledHere()) {
+        failed = true;
+        return {};
+    }
     const bool top = id == QLatin1String("0");
     const QJsonDocument doc = quokaLevel(id, top ? 180 : 120, failed);
     if (top)
@@ -141,14 +158,16 @@ QJsonArray Categories::crawlQuokaLevel(const QString &id, QSet<QString> &visited
 
 void Categories::loadCatsShpock()
 {
-    QPointer<Categories> alive(this);
+    startCrawl(QStringLiteral("shpock"), QStringLiteral("shpock.json"), &Categories::crawlShpock);
+}
+
+Categories::Crawl Categories::crawlShpock()
+{
     const QString reply = httpRequest(siteUrl("cloudfiles", QStringLiteral("/shpock_plain.json")), 180, false);
-    if (!alive)
-        return;
     const QJsonValue list = QJsonDocument::fromJson(reply.toUtf8()).object().value(QStringLiteral("data")).toObject().value(
         QStringLiteral("categories"));
     const QJsonArray all = list.toArray();
-    QJsonArray top;
+    Crawl crawl;
     for (const QJsonValue &v : all) {
         const QJsonObject c = v.toObject();
         const QString id = c.value(QStringLiteral("id")).toString();
@@ -156,9 +175,10 @@ void Categories::loadCatsShpock()
             continue;
         QJsonObject category = CategoryTreeText::category(id, c.value(QStringLiteral("label")).toString());
         crawlShpockChildren(category, id, all);
-        top.append(category);
+        crawl.top.append(category);
     }
-    writeCrawledFile(QStringLiteral("shpock.json"), top, !list.isArray());
+    crawl.failed = !list.isArray();
+    return crawl;
 }
 
 void Categories::crawlShpockChildren(QJsonObject &category, const QString &parentId, const QJsonArray &list)

@@ -26,21 +26,30 @@ QSet<QThread *> &threads()
     return set;
 }
 
+thread_local const std::atomic_bool *t_cancelled = nullptr;
+
 // A thread that runs one function, with no event loop of its own: the
 // blocking helpers wait in local loops, which also serve the abort.
 class CallThread : public QThread
 {
 public:
-    explicit CallThread(std::function<void()> work)
+    CallThread(std::function<void()> work, std::shared_ptr<std::atomic_bool> cancelled)
         : m_work(std::move(work))
+        , m_cancelled(std::move(cancelled))
     {
     }
 
 protected:
-    void run() override { m_work(); }
+    void run() override
+    {
+        t_cancelled = m_cancelled.get();
+        m_work();
+        t_cancelled = nullptr;
+    }
 
 private:
     std::function<void()> m_work;
+    std::shared_ptr<std::atomic_bool> m_cancelled;
 };
 
 } // namespace
@@ -49,7 +58,7 @@ PeerCall::PeerCall(QObject *receiver, std::function<void()> work, std::function<
     : QObject(receiver)
     , m_done(std::move(done))
 {
-    m_thread = new CallThread(std::move(work));
+    m_thread = new CallThread(std::move(work), m_cancelled);
     m_thread->setObjectName(QStringLiteral("PeerCall"));
     threads().insert(m_thread);
     m_inThread = new QObject;
@@ -63,7 +72,7 @@ PeerCall *PeerCall::startErased(QObject *receiver, std::function<void()> work, s
     auto *call = new PeerCall(receiver, std::move(work), std::move(done));
     if (isAppDown()) {
         // Nothing new goes out once the program is going down.
-        call->m_cancelled = true;
+        *call->m_cancelled = true;
         call->m_finished = true;
         calls().remove(call);
         call->deleteLater();
@@ -97,7 +106,7 @@ PeerCall::~PeerCall()
 
 void PeerCall::cancel()
 {
-    if (m_cancelled.exchange(true) || m_finished)
+    if (m_cancelled->exchange(true) || m_finished)
         return;
     calls().remove(this);
     // Served by the local event loop the request waits in.
@@ -116,7 +125,7 @@ void PeerCall::finished()
         return;
     m_finished = true;
     calls().remove(this);
-    const bool cancelled = m_cancelled;
+    const bool cancelled = *m_cancelled;
     const std::function<void()> done = std::move(m_done);
     // The receiver may end in done: the call is no child of it any more.
     setParent(nullptr);
@@ -134,6 +143,11 @@ void PeerCall::cancelAll(int waitMs)
     clock.start();
     for (PeerCall *call : running)
         call->join(int(qMax<qint64>(0, waitMs - clock.elapsed())));
+}
+
+bool PeerCall::cancelledHere()
+{
+    return t_cancelled && (*t_cancelled || isAppDown());
 }
 
 int PeerCall::running()

@@ -35,7 +35,11 @@ public:
 
     // Aborts the request and drops the result; done never runs.
     void cancel();
-    bool isCancelled() const { return m_cancelled; }
+    bool isCancelled() const { return *m_cancelled; }
+    // For work of several requests, on the call's thread: true once its
+    // call was cancelled (or the program is going down), so that it sends
+    // nothing more. False on any other thread.
+    static bool cancelledHere();
 
     // The program goes down: every call is cancelled, and their threads,
     // whose requests were aborted, are waited for at most waitMs.
@@ -55,6 +59,7 @@ private:
     std::function<void()> m_done;
     QThread *m_thread = nullptr;
     QObject *m_inThread = nullptr;   // lives on m_thread: the target of the abort
-    std::atomic_bool m_cancelled{ false };
+    // Shared with the call's thread, which may outlive the call.
+    std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
     bool m_finished = false;
 };

@@ -9,8 +9,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +22,7 @@
 #include "categories/ClearLayout.h"
 #include "common/BrowserOpener.h"
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "common/MessageText.h"
 #include "common/PaletteHelpers.h"
 #include "db/BrowserPath.h"
@@ -85,6 +88,7 @@ CommunityWidget::CommunityWidget(Dbfunc *db, QWidget *parent, const QString &cha
     on_textEdit_textChanged();
 
     connect(ui->textEdit, &ResizeTextEdit::sendEnterPressed, this, &CommunityWidget::sendMessageNow);
+    connect(ui->RetryButton, &QPushButton::clicked, this, &CommunityWidget::refresh);
     if (m_community) {
         connect(m_community, &Community::newMessage, this, &CommunityWidget::newMessageFromSocket);
         connect(m_community, &Community::deleteMessage, this, &CommunityWidget::deleteMessageFromSocket);
@@ -143,6 +147,11 @@ void CommunityWidget::showConnectionProblem(const QString &text)
     ui->ConnectionLabel->setVisible(!text.isEmpty());
 }
 
+bool CommunityWidget::reloadFailed() const
+{
+    return !ui->ReloadProblem->isHidden();
+}
+
 QString CommunityWidget::connectionText() const
 {
     return ui->ConnectionLabel->isHidden() ? QString() : ui->ConnectionLabel->text();
@@ -172,29 +181,61 @@ void CommunityWidget::refresh()
 {
     const bool showPictures = m_db && m_db->getOption(QStringLiteral("CommunityPics"), QStringLiteral("1"))
                                           == QLatin1String("1");
-    ui->messageLayout->setSizeConstraint(QLayout::SetMinimumSize);
-    const QString own = ownUserId();
-    const QString token = m_community ? m_community->chatToken() : QString();
-    const QString reply = postCommunityForm(relayUrl(QStringLiteral("/community/v2_getmessages.php")),
-                                            { { QStringLiteral("token"), token },
-                                              { QStringLiteral("cid"), m_channelId },
-                                              { QStringLiteral("userId"), own } });
-    if (reply == m_lastReply)
-        return;
-    m_lastReply = reply;
+    const QString url = relayUrl(QStringLiteral("/community/v2_getmessages.php"));
+    const CommunityFields fields{ { QStringLiteral("token"), m_community ? m_community->chatToken() : QString() },
+                                  { QStringLiteral("cid"), m_channelId },
+                                  { QStringLiteral("userId"), ownUserId() } };
+    const QString folder = showPictures ? profileFolder() : QString();
+    const QString pictureToken = qApp->property("communityToken").toString();
+    const QString pictureUrl = relayUrl(QStringLiteral("/community/v2_getimage.php"));
+    // A reload started anew ends the one still running.
+    if (m_reload)
+        m_reload->cancel();
+    m_reload = PeerCall::start<QString>(
+        this,
+        [url, fields, folder, pictureToken, pictureUrl] {
+            const QString reply = postCommunityForm(url, fields);
+            // The senders' pictures are fetched here too, once each.
+            if (!folder.isEmpty()) {
+                QSet<QString> senders;
+                const QJsonObject object = QJsonDocument::fromJson(reply.toUtf8()).object();
+                for (const QJsonValue &value : object.value(QStringLiteral("Messages")).toArray())
+                    senders.insert(value.toObject().value(QStringLiteral("user_id")).toString());
+                for (const QString &sender : qAsConst(senders))
+                    fetchProfilePicture(folder, sender, pictureToken, pictureUrl);
+            }
+            return reply;
+        },
+        [this, showPictures](const QString &reply) {
+            m_reload = nullptr;
+            showHistory(reply, showPictures);
+        });
+}
+
+void CommunityWidget::showHistory(const QString &reply, bool showPictures)
+{
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
+    const bool readable = parseError.error == QJsonParseError::NoError && doc.isObject()
+                          && doc.object().value(QStringLiteral("Messages")).isArray();
+    ui->ReloadProblem->setVisible(!readable);
+    if (!readable) {
         m_lastReply.clear();
         qWarning() << "Reading Community Json failed" << parseError.errorString() << reply.left(500);
+        emit historyLoaded(false);
         return;
     }
-    if (!doc.isObject() || !doc.object().contains(QStringLiteral("Messages")))
+    if (reply == m_lastReply) {
+        emit historyLoaded(true);
         return;
+    }
+    m_lastReply = reply;
+    ui->messageLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    const QString own = ownUserId();
     const QJsonArray messages = doc.object().value(QStringLiteral("Messages")).toArray();
     if (showPictures) {
         for (const QJsonValue &value : messages)
-            loadProfilePicture(nullptr, value.toObject().value(QStringLiteral("user_id")).toString(), true);
+            m_picturesTried.insert(value.toObject().value(QStringLiteral("user_id")).toString());
     }
     bool titled = false;
     for (const QJsonValue &value : messages) {
@@ -226,6 +267,7 @@ void CommunityWidget::refresh()
         }
         m_lastSenderId = bubble.userId;
     }
+    emit historyLoaded(true);
 }
 
 QString CommunityWidget::bubbleHtml(const Bubble &bubble) const
@@ -368,6 +410,7 @@ void CommunityWidget::userEditedFromSocket(QString userId)
         if (!folder.isEmpty())
             QFile::remove(folder + QStringLiteral("profileimg_") + userId);
     }
+    m_picturesTried.remove(userId);
     m_lastReply.clear();
     m_lastSenderId.clear();
     refresh();
@@ -381,72 +424,105 @@ void CommunityWidget::sendMessageNow()
     const QString name = m_db ? m_db->getOption(QStringLiteral("CommunityName"), QString()) : QString();
     if (name.toLower().contains(QLatin1String("zdemo"))) {
         showMessage(this, tr("Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab "
-                             "Community. Gebe Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus"));
+                             "Community. Gib Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus"));
         return;
     }
     ui->textEdit->clear();
     QString message = typed;
     message.replace(QLatin1String("<"), QLatin1String("&lt;"));
     message.replace(QLatin1String(">"), QLatin1String("&gt;"));
-    const QString token = m_community ? m_community->chatToken() : QString();
-    const QString reply = postCommunityForm(relayUrl(QStringLiteral("/community/v2_send.php")),
-                                            { { QStringLiteral("token"), token },
-                                              { QStringLiteral("message"), message },
-                                              { QStringLiteral("cid"), m_channelId } });
+    const QString url = relayUrl(QStringLiteral("/community/v2_send.php"));
+    const CommunityFields fields{ { QStringLiteral("token"), m_community ? m_community->chatToken() : QString() },
+                                  { QStringLiteral("message"), message },
+                                  { QStringLiteral("cid"), m_channelId } };
+    PeerCall::start<QString>(
+        this, [url, fields] { return postCommunityForm(url, fields); },
+        [this, typed](const QString &reply) {
+            const bool sent = sendAnswered(reply);
+            if (!sent) {
+                // The typed text comes back, before what was typed since.
+                const QString since = ui->textEdit->toPlainText();
+                ui->textEdit->setPlainText(since.isEmpty() ? typed : typed + QLatin1Char('\n') + since);
+            }
+            emit messageSent(sent);
+        });
+}
+
+bool CommunityWidget::sendAnswered(const QString &reply)
+{
     const QString failed = tr("Die Nachricht konnte nicht gesendet werden, probiere es später noch einmal");
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         qWarning() << "Community send reply is no JSON:" << parseError.errorString() << reply.left(500);
         showMessage(this, failed);
-        ui->textEdit->setPlainText(typed);
-        return;
+        return false;
     }
     if (!doc.isObject())
-        return;
+        return true;
     const QJsonObject object = doc.object();
     const QString ack = object.value(QStringLiteral("Ack")).toString();
     if (object.contains(QStringLiteral("Ack")) && ack == QLatin1String("Success"))
-        return;
+        return true;
     if (object.contains(QStringLiteral("Ack")) && object.contains(QStringLiteral("Message")))
         showMessage(this, object.value(QStringLiteral("Message")).toString());
     else
         showMessage(this, failed);
-    ui->textEdit->setPlainText(typed);
+    return false;
+}
+
+QString CommunityWidget::profileFolder() const
+{
+    return m_db ? m_db->profileImagesPath() : QString();
+}
+
+bool CommunityWidget::fetchProfilePicture(const QString &folder, const QString &userId, const QString &token,
+                                          const QString &scriptUrl)
+{
+    // Only plain ids name a cache file.
+    if (folder.isEmpty() || !isSafeUserId(userId) || token.isEmpty())
+        return false;
+    const QString cacheFile = folder + QStringLiteral("profileimg_") + userId;
+    if (QFile::exists(cacheFile))
+        return true;
+    const QString url = scriptUrl + QStringLiteral("?token=") + QString::fromLatin1(QUrl::toPercentEncoding(token))
+                        + QStringLiteral("&id=") + userId;
+    return downloadToFile(url, cacheFile, true, QString());
+}
+
+QPixmap CommunityWidget::portrait(const QString &source) const
+{
+    QImage image(source);
+    if (image.isNull())
+        image = QImage(QString::fromLatin1(BuiltInPortrait));
+    if (image.isNull())
+        return QPixmap();
+    QPixmap picture = QPixmap::fromImage(image.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::Window), 20));
+    painter.drawEllipse(QRect(QPoint(-10, -10), QPoint(41, 41)));
+    return picture;
 }
 
 void CommunityWidget::loadProfilePicture(QWidget *container, const QString &userId, bool prefetch)
 {
-    QString source = QString::fromLatin1(BuiltInPortrait);
-    // Only plain ids name a cache file; any other id keeps the portrait.
-    const QString folder = (m_db && isSafeUserId(userId)) ? m_db->profileImagesPath() : QString();
-    if (!folder.isEmpty()) {
-        const QString cacheFile = folder + QStringLiteral("profileimg_") + userId;
-        const QString token = qApp->property("communityToken").toString();
-        if (QFile::exists(cacheFile)) {
-            source = cacheFile;
-        } else if (!token.isEmpty()) {
-            const QString url = relayUrl(QStringLiteral("/community/v2_getimage.php")) + QStringLiteral("?token=")
-                                + QString::fromLatin1(QUrl::toPercentEncoding(token)) + QStringLiteral("&id=")
-                                + userId;
-            if (downloadToFile(url, cacheFile, true, QString()))
-                source = cacheFile;
-        }
-    }
-    if (prefetch || !container)
+    const QString folder = profileFolder();
+    const QString token = qApp->property("communityToken").toString();
+    const QString scriptUrl = relayUrl(QStringLiteral("/community/v2_getimage.php"));
+    if (prefetch || !container) {
+        fetchProfilePicture(folder, userId, token, scriptUrl);
         return;
-    QImage image(source);
-    if (image.isNull())
-        return;
-    QPixmap picture = QPixmap::fromImage(image.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(palette().color(QPalette::Window), 20));
-        painter.drawEllipse(QRect(QPoint(-10, -10), QPoint(41, 41)));
     }
+    const QString cacheFile = isSafeUserId(userId) && !folder.isEmpty()
+                                  ? folder + QStringLiteral("profileimg_") + userId
+                                  : QString();
+    const bool cached = !cacheFile.isEmpty() && QFile::exists(cacheFile);
+    const QPixmap picture = portrait(cached ? cacheFile : QString::fromLatin1(BuiltInPortrait));
+    if (picture.isNull())
+        return;
     auto *label = new QLabel(container);
     label->setFixedSize(32, 32);
     label->setProperty("isImage", 1);
@@ -456,6 +532,18 @@ void CommunityWidget::loadProfilePicture(QWidget *container, const QString &user
     column->setAlignment(Qt::AlignTop);
     column->addWidget(label);
     static_cast<QBoxLayout *>(container->layout())->addLayout(column);
+    // A sender not seen before: the picture is fetched off the window's
+    // thread, once, and takes the portrait's place.
+    if (cached || cacheFile.isEmpty() || token.isEmpty() || m_picturesTried.contains(userId))
+        return;
+    m_picturesTried.insert(userId);
+    const QPointer<QLabel> target(label);
+    PeerCall::start<bool>(
+        this, [folder, userId, token, scriptUrl] { return fetchProfilePicture(folder, userId, token, scriptUrl); },
+        [this, target, cacheFile](bool fetched) {
+            if (fetched && target)
+                target->setPixmap(portrait(cacheFile));
+        });
 }
 
 void CommunityWidget::on_textEdit_textChanged()

@@ -2,10 +2,13 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
 class Community;
+class PeerCall;
+class QPixmap;
 class Dbfunc;
 
 namespace Ui {
@@ -40,13 +43,26 @@ public:
     // The shown bubbles, in display order (their accessible name is the
     // message id).
     QList<QWidget *> bubbles() const { return m_bubbles; }
+    // True while the "Nachrichten nicht erreichbar" notice (with its retry)
+    // is shown.
+    bool reloadFailed() const;
 
     // The floating window of a private chat, set by whoever creates it.
     QPointer<QWidget> hostWindow;
     bool dockVisible = false;
 
+signals:
+    // The end of a reload (ok: the history was read) and of a send (sent:
+    // the relay took the message).
+    void historyLoaded(bool ok);
+    void messageSent(bool sent);
+
 public slots:
+    // Reloads the history off the window's thread; a reload that fails
+    // says so in the dock, with a retry.
     void refresh();
+    // Sends off the window's thread; a refused or failed send puts the
+    // typed text back.
     void sendMessageNow();
     void newMessageFromSocket(QString from, QString message, QString createdAt, QString channelId,
                               QString messageId, QString userId);
@@ -76,6 +92,14 @@ private:
     QString ownUserId() const;
     QString relayUrl(const QString &path) const;
     void removeAllBubbles();
+    void showHistory(const QString &reply, bool showPictures);
+    bool sendAnswered(const QString &reply);
+    QString profileFolder() const;
+    // A blocking download of a sender's picture into the cache (any thread);
+    // true when the cache file is there.
+    static bool fetchProfilePicture(const QString &folder, const QString &userId, const QString &token,
+                                    const QString &scriptUrl);
+    QPixmap portrait(const QString &source) const;
 
     Ui::CommunityWidget *ui;
     Dbfunc *m_db;
@@ -86,6 +110,9 @@ private:
     QString m_lastReply;
     QString m_lastSenderId;
     QString m_lastLiveId;
+    QPointer<PeerCall> m_reload;
+    // Senders whose picture was fetched (or tried) since the view began.
+    QSet<QString> m_picturesTried;
     int m_basePointSize = 0;
     QString m_ownBackground, m_ownText, m_otherBackground, m_otherText;
 };

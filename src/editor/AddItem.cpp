@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QEventLoop>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -335,6 +336,11 @@ void AddItem::runPendingClose()
 
 void AddItem::reject()
 {
+    // Abbrechen while the save waits for a locked ad: nothing was written.
+    if (m_lockWaitLoop) {
+        m_lockWaitCancelled = true;
+        m_lockWaitLoop->quit();
+    }
     // A lookup waiting for the network still uses the form: close after it.
     if (isBusy()) {
         m_rejectPending = true;

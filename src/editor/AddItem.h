@@ -216,13 +216,27 @@ private:
     bool saveBulk();
     // Shows text (German), then the driver's own words below it.
     bool failSave(const QString &text, const QString &driverText = QString());
-    // A save that waits for a lock held elsewhere (LockWaitWatch): a busy
-    // cursor and a line at the bottom of the editor saying what it waits
-    // for; endLockWait takes both away.
+    // A save that waits for a lock held elsewhere: a busy cursor and a line
+    // beside the buttons saying what it waits for; endLockWait takes both
+    // away.
     void showLockWait(qint64 waitedMs, qint64 mostMs);
     void endLockWait();
+    // Before the save of one ad on the shared database: while another
+    // session holds the ad's row, the editor waits serving events (looking
+    // again every kLockProbeMs) and Abbrechen ends the wait with nothing
+    // written. False when the save must not go on (cancelled, or the wait's
+    // bound passed: told).
+    enum class RowLock { Free, Held };
+    RowLock probeRowLock(qint64 id, QString *driverText);
+    bool waitForUnlockedAd(qint64 id);
+    static constexpr int kLockProbeMs = 250;
     class QLabel *m_lockWaitLine = nullptr;
     bool m_lockWaitCursor = false;
+    class QEventLoop *m_lockWaitLoop = nullptr;
+    bool m_lockWaitCancelled = false;
+    // The save found the ad's row held again after the look: it wrote
+    // nothing and waits anew.
+    bool m_rowTakenAgain = false;
     // A save whose COMMIT got no answer (it may stand): what it wrote is
     // looked for in the database before anything is written again, so a
     // second OK never stores the ad twice.

@@ -24,6 +24,12 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
@@ -82,6 +88,9 @@ QVariantMap itemRow(Dbfunc *db, qint64 id, bool *ok)
 
 void AddItem::accept()
 {
+    // OK again while the save waits for a locked ad: the one save goes on.
+    if (m_lockWaitLoop)
+        return;
     if (isBusy()) {
         m_acceptPending = true;
         return;
@@ -95,19 +104,86 @@ void AddItem::accept()
     }
     if (!checkForm())
         return;
-    // Another workstation may hold the ad locked: the wait is told.
-    LockWaitWatch watch(db, [this](qint64 waitedMs, qint64 mostMs) { showLockWait(waitedMs, mostMs); });
-    if (itemIds.isEmpty())
-        saveNewItem();
-    else
-        saveOneItem();
+    const QPointer<AddItem> self(this);
+    do {
+        if (!itemIds.isEmpty() && !waitForUnlockedAd(itemIds.first().toLongLong()))
+            return;
+        m_rowTakenAgain = false;
+        // A lock of another row the save writes: the wait is told.
+        LockWaitWatch watch(db, [this](qint64 waitedMs, qint64 mostMs) { showLockWait(waitedMs, mostMs); });
+        if (itemIds.isEmpty())
+            saveNewItem();
+        else
+            saveOneItem();
+        if (!self)
+            return;
+        endLockWait();
+    } while (m_rowTakenAgain && !m_closing);
+}
+
+AddItem::RowLock AddItem::probeRowLock(qint64 id, QString *driverText)
+{
+    if (!db || !db->isMySql || id <= 0 || !db->ensureOpen())
+        return RowLock::Free;
+    // NOWAIT: the server answers at once instead of waiting for the lock;
+    // in autocommit the lock taken is let go with the statement.
+    QSqlQuery query(db->database);
+    query.prepare(QStringLiteral("SELECT id FROM items WHERE id = ? FOR UPDATE NOWAIT"));
+    query.addBindValue(id);
+    if (query.exec())
+        return RowLock::Free;
+    const QString code = query.lastError().nativeErrorCode();
+    // MariaDB answers NOWAIT with its lock wait error, MySQL with its own.
+    if (code == QLatin1String("1205") || code == QLatin1String("3572")) {
+        *driverText = query.lastError().databaseText();
+        return RowLock::Held;
+    }
+    // Anything else the save itself meets and tells; a lost connection is
+    // the connection's to know (reopened, or the transaction's session lost).
+    const QSqlError error = query.lastError();
+    if (DbErrorText::isConnectionLoss(error.nativeErrorCode().toInt(), error.text()))
+        db->noteFailure(error);
+    return RowLock::Free;
+}
+
+bool AddItem::waitForUnlockedAd(qint64 id)
+{
+    QString driverText;
+    if (probeRowLock(id, &driverText) == RowLock::Free)
+        return true;
+    const qint64 mostMs = qint64(LockWaitWatch::kMostSeconds) * 1000;
+    const QPointer<AddItem> self(this);
+    QElapsedTimer clock;
+    clock.start();
+    m_lockWaitCancelled = false;
+    do {
+        if (clock.elapsed() >= mostMs) {
+            endLockWait();
+            failSave(tr("Datensatz konnte nicht gespeichert werden."), driverText);
+            return false;
+        }
+        showLockWait(clock.elapsed(), mostMs);
+        // The window lives meanwhile: Abbrechen ends the wait (reject).
+        QEventLoop loop;
+        m_lockWaitLoop = &loop;
+        QTimer::singleShot(kLockProbeMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (!self)
+            return false;
+        m_lockWaitLoop = nullptr;
+        if (m_lockWaitCancelled || m_closing) {
+            endLockWait();
+            return false;
+        }
+    } while (probeRowLock(id, &driverText) == RowLock::Held);
     endLockWait();
+    return true;
 }
 
 void AddItem::showLockWait(qint64 waitedMs, qint64 mostMs)
 {
     if (!m_lockWaitCursor) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
         m_lockWaitCursor = true;
     }
     if (!m_lockWaitLine) {
@@ -115,21 +191,26 @@ void AddItem::showLockWait(qint64 waitedMs, qint64 mostMs)
         m_lockWaitLine->setObjectName(QStringLiteral("lockWaitLine"));
         m_lockWaitLine->setTextFormat(Qt::PlainText);
         m_lockWaitLine->setWordWrap(true);
-        m_lockWaitLine->setAutoFillBackground(true);
-        m_lockWaitLine->setBackgroundRole(QPalette::ToolTipBase);
-        m_lockWaitLine->setForegroundRole(QPalette::ToolTipText);
-        m_lockWaitLine->setMargin(6);
+        m_lockWaitLine->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // Beside the buttons, which stay free to press.
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        const int index = grid ? grid->indexOf(ui->buttonBox) : -1;
+        if (index >= 0) {
+            int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            grid->removeWidget(ui->buttonBox);
+            auto *line = new QHBoxLayout;
+            line->addWidget(m_lockWaitLine, 1);
+            line->addWidget(ui->buttonBox);
+            grid->addLayout(line, row, column, rowSpan, columnSpan);
+        }
     }
     m_lockWaitLine->setText(tr("Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt "
                                "(seit %1 s, höchstens %2 s).")
                                 .arg(waitedMs / 1000)
                                 .arg(mostMs / 1000));
-    const int lineHeight = m_lockWaitLine->heightForWidth(width());
-    m_lockWaitLine->setGeometry(0, height() - lineHeight, width(), lineHeight);
-    m_lockWaitLine->raise();
     m_lockWaitLine->show();
-    // The window's thread waits for the database: the line is painted now,
-    // no events are served meanwhile.
+    // The save's own statements may wait on this thread: painted now.
     m_lockWaitLine->repaint();
 }
 
@@ -633,6 +714,13 @@ bool AddItem::saveOneItem()
     FolderTransaction transaction(db);
     if (!transaction.isOpen())
         return failSave(tr("Datensatz konnte nicht gespeichert werden."), transaction.reason());
+    // The ad's row is the save's from here on; held again elsewhere since
+    // the editor looked, nothing is written and the editor waits anew.
+    QString heldText;
+    if (probeRowLock(id, &heldText) == RowLock::Held) {
+        m_rowTakenAgain = true;
+        return false;
+    }
     bool ok = false;
     const QVariantMap before = itemRow(db, id, &ok);
     if (!ok)

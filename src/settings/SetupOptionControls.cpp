@@ -19,6 +19,7 @@
 #include "db/FolderSql.h"
 #include "widgets/InputDialog.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -335,13 +336,7 @@ void Setup::on_ConnectCommunityUser_clicked()
 
 QProgressDialog *Setup::showPeerWait(const QString &text)
 {
-    auto *wait = new QProgressDialog(text, tr("Abbrechen"), 0, 0, this);
-    wait->setWindowModality(Qt::WindowModal);
-    wait->setMinimumDuration(0);
-    wait->setAutoClose(false);
-    wait->setAutoReset(false);
-    wait->show();
-    return wait;
+    return PeerWait::showDialog(this, text);
 }
 
 void Setup::finishCommunityConnect(bool ok, const QString &name, const QString &password)

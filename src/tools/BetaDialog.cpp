@@ -16,6 +16,7 @@
 #include "common/TextBetween.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -138,14 +139,28 @@ void BetaDialog::loadUpdates()
 
 void BetaDialog::accept()
 {
-    if (!m_versionKnown)
+    if (!m_versionKnown || m_sizeCall)
         return;
+    // The announced size is asked off the window's thread, in a busy dialog
+    // that can be cancelled (then nothing is downloaded).
+    const QString sizeUrl = MakerDownloads::betaSizeUrl();
+    m_sizeCall = PeerWait::start<QString>(
+        this, tr("Die Größe der Beta wird abgefragt..."),
+        [sizeUrl] { return httpRequest(sizeUrl, 30, false).trimmed(); },
+        [this](const QString &sizeText) {
+            m_sizeCall = nullptr;
+            startDownload(sizeText);
+        },
+        [this] { m_sizeCall = nullptr; });
+}
+
+void BetaDialog::startDownload(const QString &sizeText)
+{
     setEnabled(false);
     if (!m_manager)
         m_manager = new QNetworkAccessManager(this);
     m_failed = false;
 
-    const QString sizeText = httpRequest(MakerDownloads::betaSizeUrl(), 30, false).trimmed();
     bool ok = false;
     m_announcedSize = sizeText.toLongLong(&ok);
     if (!ok || m_announcedSize < 0)

@@ -2,10 +2,12 @@
 
 #include <QDialog>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <memory>
 
 class Dbfunc;
+class PeerCall;
 class QNetworkAccessManager;
 class QSaveFile;
 
@@ -38,6 +40,8 @@ public slots:
     void downloadReadyRead();
 
 private:
+    // After the size request: the download of the installer.
+    void startDownload(const QString &sizeText);
     void resetDownload();
     // Tells why the download failed ("… konnte nicht heruntergeladen
     // werden: <cause>") and leaves the dialog open for another try.
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     QNetworkReply *m_reply = nullptr;
     qint64 m_announcedSize = 0;
+    QPointer<PeerCall> m_sizeCall;   // the size request while it runs
     bool m_failed = false;
     bool m_versionKnown = false;   // the feed named the newest beta
 };

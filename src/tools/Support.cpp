@@ -8,15 +8,14 @@
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 #include "widgets/WidgetHelpers.h"
 
-#include <QEventLoop>
 #include <QFile>
-#include <QFutureWatcher>
-#include <QtConcurrent>
 #include <QTextCursor>
 
 Support::Support(QWidget *parent)
@@ -65,8 +64,17 @@ void Support::setInputEnabled(bool enabled)
     ui->buttonBox->setEnabled(enabled);
 }
 
-QByteArray Support::buildTicket(const QString &email)
+void Support::accept()
 {
+    if (m_sending)
+        return;
+    const QString email = ui->lineEdit->text();
+    const QString url = SupportRequest::ticketUrl();
+    if (!isHttpsOrLoopback(QUrl(url))) {
+        qWarning() << "Refused to send the support request over" << urlForLog(url);
+        finishSend(QString(), email);
+        return;
+    }
     const QString typed = ui->plainTextEdit->toPlainText();
     QString logPath;
     LogScrubber scrubber;
@@ -75,39 +83,36 @@ QByteArray Support::buildTicket(const QString &email)
         // What leaves the machine never carries a stored credential.
         scrubber = LogScrubber::fromDatabase(*m_db);
     }
-    // A log of many megabytes is read, cleaned and packed on a pool thread;
-    // the windows keep repainting meanwhile.
-    QFutureWatcher<QByteArray> watcher;
-    QEventLoop wait;
-    connect(&watcher, &QFutureWatcher<QByteArray>::finished, &wait, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([typed, logPath, scrubber, email] {
-        QString description = typed;
-        QFile file(logPath);
-        if (!logPath.isEmpty() && file.open(QIODevice::ReadOnly))
-            description = SupportRequest::withLog(typed, scrubber.scrub(QString::fromUtf8(file.readAll())));
-        else if (!logPath.isEmpty() || !scrubber.secrets().isEmpty())
-            qInfo() << "No log file to attach";
-        return SupportRequest::ticketJson(email, description);
-    }));
-    if (!watcher.isFinished())
-        wait.exec();
-    return watcher.result();
+    setInputEnabled(false);
+    m_sending = true;
+    // Reading, cleaning and packing a log of many megabytes and the post
+    // run off the window's thread; "Abbrechen" ends the wait.
+    PeerWait::start<QString>(
+        this, tr("Die Support-Anfrage wird gesendet..."),
+        [url, typed, logPath, scrubber, email] {
+            QString description = typed;
+            QFile file(logPath);
+            if (!logPath.isEmpty() && file.open(QIODevice::ReadOnly))
+                description = SupportRequest::withLog(typed, scrubber.scrub(QString::fromUtf8(file.readAll())));
+            else if (!logPath.isEmpty() || !scrubber.secrets().isEmpty())
+                qInfo() << "No log file to attach";
+            if (PeerCall::cancelledHere())
+                return QString();
+            return httpJsonRequest(url, QString::fromUtf8(SupportRequest::ticketJson(email, description)), {}, 30);
+        },
+        [this, email](const QString &answer) {
+            m_sending = false;
+            finishSend(answer, email);
+        },
+        [this] {
+            // Nothing is told as sent; the request stays to be sent again.
+            m_sending = false;
+            setInputEnabled(true);
+        });
 }
 
-void Support::accept()
+void Support::finishSend(const QString &answer, const QString &email)
 {
-    setInputEnabled(false);
-    QCoreApplication::processEvents();
-
-    const QString email = ui->lineEdit->text();
-    const QString url = SupportRequest::ticketUrl();
-    QString answer;
-    if (isHttpsOrLoopback(QUrl(url))) {
-        answer = httpJsonRequest(url, QString::fromUtf8(buildTicket(email)), {}, 30);
-    } else {
-        qWarning() << "Refused to send the support request over" << urlForLog(url);
-    }
-
     if (SupportRequest::isReceived(answer)) {
         showMessage(this,
                     tr("Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir"),

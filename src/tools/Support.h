@@ -12,7 +12,8 @@ class Support;
 
 // The support request: a reply address, the user's description above a
 // block of facts about the installation, optionally the latest log file
-// (credentials taken out), sent as one ticket to the support server.
+// (credentials taken out), sent as one ticket to the support server off the
+// window's thread, in a busy dialog that can be cancelled.
 class Support : public QDialog
 {
     Q_OBJECT
@@ -26,9 +27,11 @@ public slots:
 
 private:
     void setInputEnabled(bool enabled);
-    // The ticket's JSON text, with the cleaned log when it is to go along.
-    QByteArray buildTicket(const QString &email);
+    // The end of a send: thanks and closed when the server took it, else
+    // the warning with the support address and the form kept.
+    void finishSend(const QString &answer, const QString &email);
 
     Ui::Support *ui;
     std::unique_ptr<Dbfunc> m_db;
+    bool m_sending = false;
 };

@@ -15,6 +15,7 @@
 #include "db/DbSchema.h"
 #include "folders/AdListState.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -456,6 +457,65 @@ private slots:
         const QImage again = render();
         QVERIFY(first == laidOut);
         QVERIFY(again == first);
+    }
+
+    void countersKeepOffThePrice_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("countersShown");   // all of them, or as many as fit
+        QTest::newRow("wide") << 700 << true;
+        QTest::newRow("narrow") << 300 << false;
+        QTest::newRow("very narrow") << 200 << false;
+    }
+    // A compact row with views, watchers and messages priced "Zu
+    // verschenken": however narrow, no counter reaches into the price; a wide
+    // row shows them.
+    void countersKeepOffThePrice()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, countersShown);
+        auto render = [width](int views, const QString &priceType) {
+            QTreeWidget view;
+            auto *row = new QTreeWidgetItem(&view);
+            row->setData(0, FolderRole, "-9");
+            row->setText(0, QStringLiteral("Sofa"));
+            row->setData(0, TotalViewCountRole, views);
+            row->setData(0, TotalWatchCountRole, views);
+            row->setData(0, MessageCountRole, views);
+            row->setData(0, PriceRole, "1");
+            row->setData(0, PriceTypeRole, priceType);
+            ItemListDelegate delegate(&view);
+            QStyleOptionViewItem option;
+            option.palette = view.palette();
+            option.rect = QRect(0, 0, width, delegate.rowHeight());
+            QImage image(width, delegate.rowHeight(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            delegate.paint(&painter, option, view.model()->index(0, 0));
+            return image;
+        };
+        // Columns where two pictures differ: [first, last], first > last when none.
+        auto differ = [](const QImage &a, const QImage &b) {
+            int first = a.width(), last = -1;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y)) {
+                        first = qMin(first, x);
+                        last = qMax(last, x);
+                    }
+            return qMakePair(first, last);
+        };
+        const QImage full = render(123, "2");
+        const QImage price = render(0, "2");
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+            full.save(QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath(QStringLiteral("compact-row-%1.png").arg(width)));
+        // The free price against "1 €" at the same right edge: where it begins.
+        const int priceLeft = differ(price, render(0, "0")).first;
+        QVERIFY(priceLeft < width);
+        const auto counters = differ(full, price);
+        if (countersShown)
+            QVERIFY(counters.first <= counters.second);
+        QVERIFY2(counters.second < priceLeft, qPrintable(QStringLiteral("%1 %2").arg(counters.second).arg(priceLeft)));
     }
 
     void badgeClicks()

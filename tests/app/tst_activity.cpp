@@ -123,6 +123,38 @@ private slots:
                  QStringLiteral("Ein Titel hier"));
     }
 
+    void titleLayout_data()
+    {
+        QTest::addColumn<int>("width");   // of the title line, in "M" of the list's font
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("wide: one line") << 40 << 1 << true;
+        QTest::newRow("narrow: two lines") << 12 << 2 << true;
+        QTest::newRow("very narrow: cut") << 4 << 2 << false;
+    }
+    // The update check's warning in an activity list made narrow by the
+    // chat dock: smaller, then wrapped, cut only where two lines are not
+    // enough; the larger size never spills past the line.
+    void titleLayout()
+    {
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        QFETCH(bool, whole);
+        QFont font;
+        font.setPointSize(9);
+        const int pixels = width * QFontMetrics(font).horizontalAdvance(QLatin1Char('M'));
+        const QString title = QStringLiteral("Update-Suche nicht möglich");
+        const NewsListDelegate::TitleLayout layout = NewsListDelegate::titleLayout(font, title, pixels);
+        QCOMPARE(layout.lines, lines);
+        QCOMPARE(layout.whole, whole);
+        QCOMPARE(layout.text == title, whole);
+        QVERIFY(layout.font.pointSize() >= font.pointSize() && layout.font.pointSize() <= font.pointSize() + 2);
+        if (lines == 1)
+            QVERIFY(QFontMetrics(layout.font).horizontalAdvance(title) <= pixels);
+        else
+            QCOMPARE(layout.font.pointSize(), font.pointSize());
+    }
+
     void paintsWithoutIconAndOnGradient()
     {
         QListView view;

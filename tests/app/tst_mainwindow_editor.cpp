@@ -2,18 +2,21 @@
 #include "ProgramHome.h"
 
 #include "adlist/ItemListWidget.h"
+#include "folders/FolderModel.h"
 #include "db/Dbfunc.h"
 #include "editor/AddItem.h"
 #include "settings/Setup.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -33,12 +36,15 @@ private slots:
     void editTemplateAndBulkRunModal_data();
     void editTemplateAndBulkRunModal();
     void typedAdIsStoredAndListed();
+    void adSavedAfterARightClickIsShown();
 
 private:
     // Runs the action; the editor it shows modally is handed to inspect and
     // then cancelled.
     void runModal(const char *action, const std::function<void(AddItem *)> &inspect);
     void showFolder(int folder);
+    // As the user does it: Ctrl+N, typing, OK; the editor has gone after.
+    void writeNewAd(const QString &title, const QString &price, const QString &desc);
     ItemListWidget *list() const { return w->findChild<ItemListWidget *>(QStringLiteral("itemlist")); }
 
     ProgramHome m_home;
@@ -92,6 +98,22 @@ void TestMainWindowEditor::runModal(const char *action, const std::function<void
     QVERIFY(seen);
     QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
     QVERIFY(w->findChildren<AddItem *>().isEmpty() || QTest::qWaitFor([&] { return w->findChildren<AddItem *>().isEmpty(); }));
+}
+
+void TestMainWindowEditor::writeNewAd(const QString &title, const QString &price, const QString &desc)
+{
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w->openWindows.size(), 1);
+    QPointer<AddItem> editor = qobject_cast<AddItem *>(w->openWindows.first().data());
+    QVERIFY(editor);
+    QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("title")), title);
+    QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("price")), price);
+    QTest::keyClicks(editor->findChild<QPlainTextEdit *>(QStringLiteral("desc")), desc);
+    editor->ebayCategoryId = QStringLiteral("161");
+    m_messages.clear();
+    editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(m_messages, QStringList());
+    QTRY_VERIFY(!editor);
 }
 
 void TestMainWindowEditor::newAdNeedsAnAccount()
@@ -168,19 +190,8 @@ void TestMainWindowEditor::typedAdIsStoredAndListed()
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(w->openWindows.size(), 1);
-    QPointer<AddItem> editor = qobject_cast<AddItem *>(w->openWindows.first().data());
-    QVERIFY(editor);
-    QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("title")), QStringLiteral("Gartenstuhl"));
-    QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("price")), QStringLiteral("35"));
-    QTest::keyClicks(editor->findChild<QPlainTextEdit *>(QStringLiteral("desc")), QStringLiteral("Fast neu."));
-    editor->ebayCategoryId = QStringLiteral("161");
-    m_messages.clear();
-    editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-    QCOMPARE(m_messages, QStringList());
+    writeNewAd(QStringLiteral("Gartenstuhl"), QStringLiteral("35"), QStringLiteral("Fast neu."));
     QVERIFY(w->openWindows.isEmpty());
-    QTRY_VERIFY(!editor);
 
     const DbRows rows = w->db->selectRows(
         QStringLiteral("SELECT id, price, folder, do_update FROM items WHERE title = 'Gartenstuhl'"));
@@ -190,6 +201,47 @@ void TestMainWindowEditor::typedAdIsStoredAndListed()
     QCOMPARE(rows.first().value(QStringLiteral("do_update")).toInt(), 1);
     QTRY_COMPARE(list()->topLevelItemCount(), before + 1);
     QVERIFY(list()->findRowById(rows.first().value(QStringLiteral("id")).toString()));
+}
+
+// The seller shows the active ads, right-clicks "Vorlagen" (the tree
+// highlights it, the list stays), then writes a new ad: it goes into the
+// templates, and the list shows them with the new ad selected.
+void TestMainWindowEditor::adSavedAfterARightClickIsShown()
+{
+    auto *tree = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(tree);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QModelIndex active = w->folderModel->indexForNode(w->folderModel->findFolder(-9));
+    const QModelIndex templates = w->folderModel->indexForNode(w->folderModel->findFolder(-10));
+    QVERIFY(active.isValid() && templates.isValid());
+    tree->scrollTo(active);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(active).center());
+    QTRY_COMPARE(w->listState.currentFolder, -9);
+
+    tree->scrollTo(templates);
+    const QPoint at = tree->visualRect(templates).center();
+    QTimer::singleShot(200, this, [] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &rightClick);
+    QCOMPARE(tree->currentIndex(), templates);
+    QCOMPARE(w->listState.currentFolder, -9);
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    writeNewAd(QStringLiteral("Klapptisch"), QStringLiteral("20"), QStringLiteral("Stabil."));
+
+    const QString id = w->db->selectValue(QStringLiteral("SELECT id FROM items WHERE title = 'Klapptisch' AND folder = -10"));
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(w->listState.currentFolder, -10);
+    QCOMPARE(tree->currentIndex(), templates);
+    QTreeWidgetItem *row = list()->findRowById(id);
+    QVERIFY(row);
+    QVERIFY(row->isSelected());
 }
 
 QTEST_MAIN(TestMainWindowEditor)

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "NewsListDelegate.h"
 #include "ProgramHome.h"
 
 #include "db/Dbfunc.h"
@@ -18,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListView>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -281,8 +283,16 @@ private slots:
         }
     }
 
+    // The chat dock narrows the activity list: the warning's title still
+    // reads whole.
     void communityDock()
     {
+        NewsItem outage;
+        outage.infotype = QStringLiteral("warning");
+        outage.title = QStringLiteral("Update-Suche nicht möglich");
+        outage.textinfo = QStringLiteral("Der Downloadserver ist nicht erreichbar.");
+        outage.indate = QDateTime::currentDateTime();
+        w->addNewsItem(outage);
         QAction *show = action("actionCommunitychat_anzeigen");
         QVERIFY(show);
         show->trigger();
@@ -291,6 +301,17 @@ private slots:
         QTRY_VERIFY(dock->isVisible());
         QTest::qWait(200);
         shoot(w, QStringLiteral("tour-07-community"));
+        // A smaller screen's window: the activity list is at its narrowest.
+        const QSize kept = w->size();
+        w->resize(1280, 800);
+        QTest::qWait(200);
+        shoot(w, QStringLiteral("tour-07-community-narrow"));
+        const auto restore = qScopeGuard([this, kept] { w->resize(kept); });
+        auto *activity = w->findChild<QListView *>(QStringLiteral("newslist"));
+        QVERIFY(activity);
+        if (!activity->isVisible())
+            QSKIP("the activity list is not shown on this platform (run under Xvfb)");
+        QVERIFY2(NewsListDelegate::titleFits(activity, outage.title), qPrintable(QString::number(activity->width())));
     }
 
     // Conversation windows: one about the own ad (side panel with the

@@ -5,6 +5,7 @@
 #include "MessageBoxRecorder.h"
 
 #include "common/BrowserOpener.h"
+#include "common/ServiceEndpoints.h"
 #include "db/BrowserPath.h"
 #include "community/Community.h"
 #include "community/CommunityWidget.h"
@@ -15,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
@@ -65,6 +68,26 @@ private:
             list << bubble->accessibleName();
         return list;
     }
+    // Waits for the end of the reload that call starts; true when the
+    // history was read.
+    template <typename Call>
+    static bool reloaded(CommunityWidget &view, Call call)
+    {
+        QSignalSpy ended(&view, &CommunityWidget::historyLoaded);
+        call();
+        return (!ended.isEmpty() || ended.wait(10000)) && ended.last().at(0).toBool();
+    }
+    static bool reloaded(CommunityWidget &view)
+    {
+        return reloaded(view, [&view] { view.refresh(); });
+    }
+    // Sends what the input holds and waits for the answer.
+    static void send(CommunityWidget &view)
+    {
+        QSignalSpy ended(&view, &CommunityWidget::messageSent);
+        view.sendMessageNow();
+        QVERIFY(ended.wait(10000));
+    }
     static QTextEdit *input(CommunityWidget &view) { return view.findChild<QTextEdit *>(QStringLiteral("textEdit")); }
     static QByteArray png(Qt::GlobalColor colour)
     {
@@ -98,7 +121,7 @@ private slots:
         env.relay.pictures.insert(QStringLiteral("uid2"), png(Qt::red));
         env.relay.pictures.insert(me, png(Qt::blue));
         CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
-        view.refresh();
+        QVERIFY(reloaded(view));
         QCOMPARE(ids(view), (QStringList{ "m1", "m2", "m3" }));
 
         QLabel *first = textLabel(view.bubbles().at(0));
@@ -121,11 +144,11 @@ private slots:
         // New and old elements: only the new one is appended, below.
         env.relay.history[QString()].prepend(QJsonObject{ { "id", "m0" }, { "user_id", "uid2" }, { "user", "anna" },
                                                           { "message", "alt" }, { "time", "09:00" } });
-        view.refresh();
+        QVERIFY(reloaded(view));
         QCOMPARE(ids(view), (QStringList{ "m1", "m2", "m3", "m0" }));
 
         // Reloading builds from scratch: the first bubble has its name again.
-        view.reloadMessages();
+        QVERIFY(reloaded(view, [&view] { view.reloadMessages(); }));
         QCOMPARE(ids(view), (QStringList{ "m0", "m1", "m2", "m3" }));
         QVERIFY(textLabel(view.bubbles().at(0))->text().contains(QLatin1String("anna")));
     }
@@ -139,7 +162,7 @@ private slots:
         env.relay.addHistory(QStringLiteral("chan"), QStringLiteral("p1"), QStringLiteral("uid2"), hostile, QStringLiteral("hi"));
         CommunityWidget view(env.db.get(), nullptr, QStringLiteral("chan"), &env.client);
         auto *header = view.findChild<QLabel *>(QStringLiteral("PrivateWidgetLabel"));
-        view.refresh();
+        QVERIFY(reloaded(view));
         QCOMPARE(header->text(), QStringLiteral("Chat mit ") + hostile);
         QCOMPARE(header->textFormat(), Qt::PlainText);
         QVERIFY(!header->openExternalLinks());
@@ -212,11 +235,11 @@ private slots:
                              QStringLiteral("Hallo"));
         env.relay.pictures.insert(QStringLiteral("uid2"), png(Qt::red));
         CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
-        view.refresh();
+        QVERIFY(reloaded(view));
         QCOMPARE(env.relay.imageRequests, 1);
         emit env.client.userEdited(QStringLiteral("someoneElse"));
         QCOMPARE(env.relay.imageRequests, 1);
-        emit env.client.userEdited(QStringLiteral("uid2"));
+        QVERIFY(reloaded(view, [&env] { emit env.client.userEdited(QStringLiteral("uid2")); }));
         QCOMPARE(env.relay.imageRequests, 2);
         QCOMPARE(ids(view), QStringList{ "m1" });
 
@@ -226,7 +249,7 @@ private slots:
         file.close();
         auto *bubble = view.bubbles().first();
         bubble->setProperty("userid", QStringLiteral("../keep"));
-        emit env.client.userEdited(QStringLiteral("../keep"));
+        QVERIFY(reloaded(view, [&env] { emit env.client.userEdited(QStringLiteral("../keep")); }));
         QVERIFY(QFile::exists(outside));
         view.loadProfilePicture(nullptr, QStringLiteral("../keep"), true);
         QVERIFY(!QFile::exists(env.db->profileImagesPath() + QStringLiteral("profileimg_../keep")));
@@ -260,7 +283,7 @@ private slots:
         CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
         const QString typed = QStringLiteral("50% + <b>?</b> a&b");
         input(view)->setPlainText(typed);
-        view.sendMessageNow();
+        send(view);
         QCOMPARE(env.relay.relaySends.size(), 1);
         QCOMPARE(env.relay.relaySends.first().message, QStringLiteral("50% + &lt;b&gt;?&lt;/b&gt; a&b"));
         QCOMPARE(env.relay.relaySends.first().token, env.token);
@@ -351,7 +374,7 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
         CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
-        view.refresh();
+        QVERIFY(reloaded(view));
         qInstallMessageHandler(previous);
         QVERIFY(env.relay.imageRequests > 0);
         QVERIFY(!messages.isEmpty());
@@ -367,15 +390,92 @@ private slots:
             env.relay.addHistory(QString(), QStringLiteral("m%1").arg(i), QStringLiteral("uid%1").arg(i % 3 + 1),
                                  QStringLiteral("user"), QStringLiteral("Nachricht %1 mit https://example.org").arg(i));
         CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
-        view.refresh();
+        QVERIFY(reloaded(view));
         QCOMPARE(view.bubbles().size(), 2000);
         QElapsedTimer timer;
         timer.start();
-        view.reloadMessages();
+        QVERIFY(reloaded(view, [&view] { view.reloadMessages(); }));
         const qint64 ms = timer.elapsed();
         qInfo() << "reloadMessages of 2000 messages took" << ms << "ms";
         QCOMPARE(view.bubbles().size(), 2000);
         QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+    }
+
+    // The relay takes the reload's connection and never answers (as at
+    // start-up, when the chat has just connected): the window answers
+    // meanwhile, the dock says that the messages could not be reached, and
+    // its retry loads them once the relay answers.
+    void silentRelayIsToldAndRetried()
+    {
+        Env env;
+        env.relay.addHistory(QString(), QStringLiteral("m1"), QStringLiteral("uid2"), QStringLiteral("anna"),
+                             QStringLiteral("Hallo"));
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const QVariant relay = qApp->property("kvapiurl");
+        qApp->setProperty("kvapiurl", QStringLiteral("http://127.0.0.1:%1/v2/").arg(silent.serverPort()));
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), 1500);
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QSignalSpy ended(&view, &CommunityWidget::historyLoaded);
+        QElapsedTimer clock;
+        clock.start();
+        emit env.client.weAreOnlineNow();
+        const qint64 returned = clock.elapsed();
+        // The window's thread serves its events while the relay is silent.
+        qint64 longest = 0;
+        qint64 last = clock.elapsed();
+        while (ended.isEmpty() && clock.elapsed() < 10000) {
+            QTest::qWait(10);
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        }
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), 30000);
+        QVERIFY2(returned < 100, qPrintable(QString::number(returned)));
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(0).toBool(), false);
+        QVERIFY(view.reloadFailed());
+        auto *notice = view.findChild<QLabel *>(QStringLiteral("ReloadProblemLabel"));
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("Nachrichten nicht erreichbar"));
+        QVERIFY(view.bubbles().isEmpty());
+
+        qApp->setProperty("kvapiurl", relay);
+        auto *retry = view.findChild<QPushButton *>(QStringLiteral("RetryButton"));
+        QVERIFY(retry && retry->isVisible());
+        QVERIFY(reloaded(view, [retry] { QTest::mouseClick(retry, Qt::LeftButton); }));
+        QCOMPARE(ids(view), QStringList{ "m1" });
+        QVERIFY(!view.reloadFailed());
+    }
+
+    // A send to a relay that never answers holds up nothing; the text comes
+    // back once the request ends.
+    void silentRelayHoldsUpNoSend()
+    {
+        Env env;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const QVariant relay = qApp->property("kvapiurl");
+        qApp->setProperty("kvapiurl", QStringLiteral("http://127.0.0.1:%1/v2/").arg(silent.serverPort()));
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), 1000);
+        MessageBoxRecorder boxes;
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        input(view)->setPlainText(QStringLiteral("Hallo"));
+        QSignalSpy ended(&view, &CommunityWidget::messageSent);
+        QElapsedTimer clock;
+        clock.start();
+        view.sendMessageNow();
+        const qint64 returned = clock.elapsed();
+        QVERIFY(ended.wait(10000));
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), 30000);
+        qApp->setProperty("kvapiurl", relay);
+        QVERIFY2(returned < 100, qPrintable(QString::number(returned)));
+        QCOMPARE(ended.first().at(0).toBool(), false);
+        QCOMPARE(input(view)->toPlainText(), QStringLiteral("Hallo"));
+        QCOMPARE(boxes.count(), 1);
     }
 };
 

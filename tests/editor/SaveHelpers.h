@@ -108,14 +108,26 @@ struct LostCommit
     QString text;           // the last of them
 };
 
+// With withheld the COMMIT never reaches the server (it rolls back), the
+// client reads the same lost connection; OK is pressed once more.
 inline LostCommit acceptWithCommitLost(AddItem &editor, AnswerDropRelay &relay, bool serverAway,
-                                       MessageBoxRecorder &messages)
+                                       MessageBoxRecorder &messages, bool withheld = false)
 {
     LostCommit lost;
-    relay.dropNextCommit();
+    if (withheld)
+        relay.withholdNextCommit();
+    else
+        relay.dropNextCommit();
     relay.refuseNewClients(serverAway);
     editor.accept();
     lost.dropped = relay.dropped() == 1;
+    if (withheld) {
+        lost.stayed = editor.result() != int(QDialog::Accepted);
+        lost.shown = messages.count();
+        lost.text = lost.shown > 0 ? messages.last().text : QString();
+        editor.accept();
+        return lost;
+    }
     if (!serverAway)
         return lost;
     lost.stayed = editor.result() != int(QDialog::Accepted);

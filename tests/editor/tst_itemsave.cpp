@@ -12,7 +12,10 @@
 #include "ui_AddItem.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QLineEdit>
@@ -66,6 +69,7 @@ private slots:
     void lostCommitAnswerIsLookedUp_data();
     void lostCommitAnswerIsLookedUp();
     void rowLockedElsewhereIsTold();
+    void rowLockedElsewhereWaitCanBeCancelled();
 
 private:
     static void fillValidAd(AddItem &editor);
@@ -612,21 +616,27 @@ void TestItemSave::lostCommitAnswerIsLookedUp_data()
 {
     QTest::addColumn<bool>("newAd");
     QTest::addColumn<bool>("serverAway");   // for the look-up right after
-    QTest::newRow("one ad") << false << false;
-    QTest::newRow("one ad, OK again") << false << true;
-    QTest::newRow("new ad") << true << false;
-    QTest::newRow("new ad, OK again") << true << true;
+    QTest::addColumn<bool>("withheld");     // the COMMIT never reached the server
+    QTest::newRow("one ad") << false << false << false;
+    QTest::newRow("one ad, OK again") << false << true << false;
+    QTest::newRow("one ad, commit withheld") << false << false << true;
+    QTest::newRow("new ad") << true << false << false;
+    QTest::newRow("new ad, OK again") << true << true << false;
+    QTest::newRow("new ad, commit withheld") << true << false << true;
 }
 
 // The answer to the save's COMMIT is lost on the way back; the server
 // stored it. The editor looks the ad up: found, the save is done, never
 // "not saved, save again". When it cannot look yet, the seller reads that
 // the outcome is unknown and the window stays; OK again looks first and
-// stores no second ad.
+// stores no second ad. A COMMIT that never reached the server is looked
+// up too: not stored, said so, the window stays, and OK again stores it
+// once.
 void TestItemSave::lostCommitAnswerIsLookedUp()
 {
     QFETCH(bool, newAd);
     QFETCH(bool, serverAway);
+    QFETCH(bool, withheld);
     KV_REQUIRE_MARIADB();
     EditorFixture f(QStringLiteral("mysql"));
     QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database");
@@ -643,7 +653,7 @@ void TestItemSave::lostCommitAnswerIsLookedUp()
     if (!newAd)
         editor.ui->price->setText(QStringLiteral("+20"));   // must not count twice
     QSignalSpy created(&editor, &AddItem::neueanzeige);
-    const LostCommit lost = acceptWithCommitLost(editor, relay, serverAway, f.messages);
+    const LostCommit lost = acceptWithCommitLost(editor, relay, serverAway, f.messages, withheld);
     QVERIFY(lost.dropped);
     if (serverAway) {
         QCOMPARE(lost.shown, 1);
@@ -653,8 +663,16 @@ void TestItemSave::lostCommitAnswerIsLookedUp()
                  qPrintable(lost.text));
         QVERIFY(lost.stayed);
     }
-    for (const auto &m : f.messages.shown)
-        QVERIFY2(!m.text.contains(QStringLiteral("nicht gespeichert werden")), qPrintable(m.text));
+    if (withheld) {
+        QCOMPARE(lost.shown, 1);
+        QVERIFY2(lost.text.contains(QStringLiteral("nachgesehen: die Anzeige wurde nicht gespeichert")),
+                 qPrintable(lost.text));
+        QVERIFY(lost.stayed);
+        QCOMPARE(f.messages.count(), 1);
+    } else {
+        for (const auto &m : f.messages.shown)
+            QVERIFY2(!m.text.contains(QStringLiteral("nicht gespeichert werden")), qPrintable(m.text));
+    }
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE title = 'Fahrrad 28 Zoll'")), 1);
     if (newAd) {
@@ -666,11 +684,84 @@ void TestItemSave::lostCommitAnswerIsLookedUp()
     }
 }
 
-// The ad's row locked by another session (a workstation whose connection
-// was left half-open): the save waits for it in slices, and while the
-// window's thread waits the editor shows that it is busy and, after a few
-// seconds, what it waits for. Once the lock is let go the save goes
-// through.
+namespace {
+
+// Another session (a workstation whose connection was left half-open)
+// holds the ad's row locked for holdMs, then lets it go.
+class RowHolder
+{
+public:
+    RowHolder(const MySqlSettings &settings, int id, int holdMs)
+    {
+        m_thread = std::thread([this, settings, id, holdMs] {
+            {
+                QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lockholder"));
+                c.setHostName(settings.hostName);
+                c.setPort(settings.port);
+                c.setUserName(settings.userName);
+                c.setPassword(settings.password);
+                c.setDatabaseName(settings.databaseName);
+                QSqlQuery q(c);
+                if (!c.open() || !q.exec(QStringLiteral("START TRANSACTION"))
+                    || !q.exec(QStringLiteral("SELECT id FROM items WHERE id = %1 FOR UPDATE").arg(id))) {
+                    m_locked = -1;
+                } else {
+                    m_locked = 1;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+                    q.exec(QStringLiteral("ROLLBACK"));
+                }
+                c.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("lockholder"));
+        });
+    }
+    ~RowHolder() { join(); }
+    // True once the row is held.
+    bool waitForLock()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (m_locked == 0 && clock.elapsed() < 10000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return m_locked == 1;
+    }
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::atomic_int m_locked{ 0 };   // 1 held, -1 failed
+    std::thread m_thread;
+};
+
+// The longest gap between the ticks of a timer on the window's thread.
+struct TickGaps : QObject
+{
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    TickGaps()
+    {
+        clock.start();
+        startTimer(10);
+    }
+    void timerEvent(QTimerEvent *) override
+    {
+        const qint64 now = clock.elapsed();
+        longest = qMax(longest, now - last);
+        last = now;
+    }
+    // Up to now: a thread that never came back to its events counts too.
+    qint64 longestUntilNow() const { return qMax(longest, clock.elapsed() - last); }
+};
+
+} // namespace
+
+// The ad's row locked by another session: the save waits for it while the
+// window lives, the editor shows that it is busy and, beside its buttons,
+// what it waits for. Once the lock is let go the save goes through.
 void TestItemSave::rowLockedElsewhereIsTold()
 {
     KV_REQUIRE_MARIADB();
@@ -678,71 +769,105 @@ void TestItemSave::rowLockedElsewhereIsTold()
     QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database");
     f.addAllAccounts();
     const int id = f.addItem({ { "desc", "Alt" }, { "price", 100 } });
+    RowHolder holder(f.env.mysqlSettings(), id, 7000);
+    QVERIFY(holder.waitForLock());
 
-    const MySqlSettings settings = f.env.mysqlSettings();
-    std::atomic_int locked{ 0 };   // 1 held, -1 failed
-    std::thread holder([settings, id, &locked] {
-        {
-            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lockholder"));
-            c.setHostName(settings.hostName);
-            c.setPort(settings.port);
-            c.setUserName(settings.userName);
-            c.setPassword(settings.password);
-            c.setDatabaseName(settings.databaseName);
-            QSqlQuery q(c);
-            if (!c.open() || !q.exec(QStringLiteral("START TRANSACTION"))
-                || !q.exec(QStringLiteral("SELECT id FROM items WHERE id = %1 FOR UPDATE").arg(id))) {
-                locked = -1;
-            } else {
-                locked = 1;
-                std::this_thread::sleep_for(std::chrono::milliseconds(7000));
-                q.exec(QStringLiteral("ROLLBACK"));
-            }
-            c.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("lockholder"));
-    });
-    QTRY_VERIFY(locked != 0);
-    QCOMPARE(int(locked), 1);
-
-    // What the editor painted while its thread waited.
+    // What the editor painted while it waited.
     struct Painted : QObject
     {
         QStringList lines;
         bool busy = false;
+        bool besideButtons = true;
+        QWidget *buttons = nullptr;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("lockWaitLine")) {
-                lines << static_cast<QLabel *>(watched)->text();
-                busy = busy || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+                auto *line = static_cast<QLabel *>(watched);
+                lines << line->text();
+                busy = busy || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
+                besideButtons = besideButtons && !line->geometry().intersects(buttons->geometry());
             }
             return false;
         }
     } painted;
-    qApp->installEventFilter(&painted);
     AddItem editor(f.db.get(), -10, nullptr, { QString::number(id) }, false);
+    painted.buttons = editor.ui->buttonBox;
+    qApp->installEventFilter(&painted);
     editor.resize(800, 600);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     fillValidAd(editor);
+    // KV_SCREENSHOT_DIR=<folder>: the editor as the seller sees the wait.
+    if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+        QTimer::singleShot(3000, &editor, [&editor] {
+            editor.grab().save(QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath(QStringLiteral("lockwait.png")));
+        });
+    TickGaps gaps;
     QElapsedTimer clock;
     clock.start();
     editor.accept();
     const qint64 waited = clock.elapsed();
+    const qint64 longestGap = gaps.longestUntilNow();
     qApp->removeEventFilter(&painted);
     holder.join();
 
     QVERIFY2(waited >= 6000, qPrintable(QString::number(waited)));
+    QVERIFY2(longestGap < 100, qPrintable(QString::number(longestGap)));
     QVERIFY2(!painted.lines.isEmpty(), "nothing told while the save waited");
     QVERIFY2(painted.lines.first().startsWith(QStringLiteral("Warte auf die Datenbank: ein anderer Arbeitsplatz hält "
                                                              "diese Anzeige gesperrt (seit ")),
              qPrintable(painted.lines.first()));
     QVERIFY(painted.lines.first().endsWith(QStringLiteral("höchstens 20 s).")));
     QVERIFY(painted.busy);
+    QVERIFY(painted.besideButtons);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QCOMPARE(item(f.db.get(), id).value("title").toString(), QStringLiteral("Fahrrad 28 Zoll"));
+}
+
+// Abbrechen while the save waits for the locked row: the window answers at
+// once and closes, and the ad stays as it was stored, also once the lock is
+// let go.
+void TestItemSave::rowLockedElsewhereWaitCanBeCancelled()
+{
+    KV_REQUIRE_MARIADB();
+    EditorFixture f(QStringLiteral("mysql"));
+    QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database");
+    f.addAllAccounts();
+    const int id = f.addItem({ { "desc", "Alt" }, { "price", 100 } });
+    RowHolder holder(f.env.mysqlSettings(), id, 8000);
+    QVERIFY(holder.waitForLock());
+
+    AddItem editor(f.db.get(), -10, nullptr, { QString::number(id) }, false);
+    editor.resize(800, 600);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    fillValidAd(editor);
+    QElapsedTimer clock;
+    qint64 pressed = 0;
+    QTimer::singleShot(3000, &editor, [&] {
+        pressed = clock.elapsed();
+        QTest::mouseClick(editor.ui->buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    TickGaps gaps;
+    clock.start();
+    editor.accept();
+    const qint64 ended = clock.elapsed();
+    const qint64 longestGap = gaps.longestUntilNow();
+    QVERIFY(pressed > 0);
+    QVERIFY2(ended - pressed < 100, qPrintable(QString::number(ended - pressed)));
+    QVERIFY2(longestGap < 100, qPrintable(QString::number(longestGap)));
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QVERIFY(editor.isHidden());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(f.messages.shown.isEmpty());
+    holder.join();
+    QTest::qWait(200);
+    const QVariantMap stored = item(f.db.get(), id);
+    QCOMPARE(stored.value("title").toString(), QStringLiteral("Fahrrad"));
+    QCOMPARE(stored.value("price").toInt(), 100);
+    QCOMPARE(stored.value("desc").toString(), QStringLiteral("Alt"));
 }
 
 QTEST_MAIN(TestItemSave)

@@ -1,4 +1,5 @@
 #include "BaitFiles.h"
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "FakeDownloadServer.h"
 #include "MessageBoxRecorder.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTextEdit>
+#include <QElapsedTimer>
 #include <QtTest>
 
 // The beta dialog against the download server's fake: the feed's build and
@@ -201,6 +203,44 @@ private slots:
         QCOMPARE(file.readAll(), server.installer);
         QCOMPARE(server.requestCount(QStringLiteral("/downloads/beta/getsize.php")), 1);
         QDir(folder).removeRecursively();
+    }
+
+    // A download server that takes the size request and never answers: the
+    // busy dialog names the wait, the window answers, and "Abbrechen" ends
+    // it with nothing downloaded; OK then asks again.
+    void sizeWaitCanBeCancelled()
+    {
+        FakeDownloadServer server;
+        server.install();
+        MessageBoxRecorder boxes;
+        BetaDialog dialog(nullptr, nullptr);
+        dialog.show();
+        QTest::qWait(800);   // the dialog reads the feed by itself once shown
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"),
+                                            QStringLiteral("http://127.0.0.1:%1/dl/").arg(silent.serverPort()));
+        QElapsedTimer clock;
+        clock.start();
+        dialog.accept();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QProgressDialog *wait = BusyWait::dialogOver(&dialog);
+        QVERIFY(wait && wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Die Größe der Beta wird abgefragt..."));
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(BusyWait::clickCancel(wait));
+        QTRY_VERIFY(!BusyWait::dialogOver(&dialog));
+        QVERIFY(dialog.isEnabled());
+        QVERIFY(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->isHidden());
+        QVERIFY(dialog.downloadFolder().isEmpty());
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(dialog.result(), 0);
+
+        server.install();
+        dialog.accept();
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QDir(dialog.downloadFolder()).removeRecursively();
     }
 
     // A download cut off, or shorter than announced, leaves no installer and

@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "FakeSupportServer.h"
 #include "MessageBoxRecorder.h"
@@ -6,6 +7,7 @@
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 #include "common/LogFile.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
 #include "db/ShopInterface.h"
@@ -14,6 +16,8 @@
 #include "tools/SupportAct.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -47,6 +51,13 @@ void saveAccount(const QString &user, const QString &password, const QString &to
 QLineEdit *mailField(Support &d) { return d.findChild<QLineEdit *>(QStringLiteral("lineEdit")); }
 QPlainTextEdit *textField(Support &d) { return d.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit")); }
 QCheckBox *logBox(Support &d) { return d.findChild<QCheckBox *>(QStringLiteral("checkBox")); }
+
+// OK, then the wait for the request's end.
+void send(Support &dialog)
+{
+    dialog.accept();
+    QTRY_COMPARE_WITH_TIMEOUT(PeerCall::running(), 0, 10000);
+}
 
 } // namespace
 
@@ -116,7 +127,7 @@ private slots:
         mailField(dialog)->setText(QStringLiteral("neu@example.org"));
         textField(dialog)->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
         logBox(dialog)->setChecked(true);
-        dialog.accept();
+        send(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(server->tickets.size(), 1);
         const QJsonObject ticket = server->tickets.first();
@@ -136,7 +147,7 @@ private slots:
         Support dialog(nullptr);
         textField(dialog)->setPlainText(QStringLiteral("a\nb"));
         logBox(dialog)->setChecked(true);
-        dialog.accept();
+        send(dialog);
         QCOMPARE(server->tickets.first().value(QStringLiteral("description")).toString(), QStringLiteral("a\nb"));
     }
 
@@ -149,7 +160,7 @@ private slots:
         Support dialog(nullptr);
         mailField(dialog)->setText(QStringLiteral("x@example.org"));
         textField(dialog)->setPlainText(QStringLiteral("Hilfe"));
-        dialog.accept();
+        send(dialog);
         QCOMPARE(dialog.result(), 0);
         QCOMPARE(boxes.last().kind, 1);
         QVERIFY(boxes.last().text.startsWith(
@@ -160,7 +171,7 @@ private slots:
         QVERIFY(db->getOption(QStringLiteral("lastSupportMail")).isEmpty());
 
         server->answer.clear();
-        dialog.accept();
+        send(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(server->tickets.size(), 2);
     }
@@ -206,7 +217,7 @@ private slots:
         MessageBoxRecorder boxes;
         Support dialog(nullptr);
         logBox(dialog)->setChecked(true);
-        dialog.accept();
+        send(dialog);
         QCOMPARE(server->rawBodies.size(), 1);
         const QString body = QString::fromUtf8(server->rawBodies.first());
         const QString sent = server->tickets.first().value(QStringLiteral("description")).toString();
@@ -217,6 +228,48 @@ private slots:
         }
         QVERIFY(sent.contains(QLatin1String("[Info] Start")));
         QVERIFY(sent.contains(QLatin1String("leaked ***")));
+    }
+
+    // A support server that takes the connection and never answers: the
+    // window answers while the busy dialog names the wait, "Abbrechen"
+    // ends it at once, and nothing is told or stored as sent.
+    void silentServerCancelled()
+    {
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("supportserver"),
+                                            QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        MessageBoxRecorder boxes;
+        Support dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        mailField(dialog)->setText(QStringLiteral("x@example.org"));
+        textField(dialog)->setPlainText(QStringLiteral("Hilfe"));
+        QElapsedTimer clock;
+        clock.start();
+        dialog.accept();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QProgressDialog *wait = BusyWait::dialogOver(&dialog);
+        QVERIFY(wait);
+        QVERIFY(wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Die Support-Anfrage wird gesendet..."));
+        QVERIFY(!mailField(dialog)->isEnabled());
+        const qint64 longest = BusyWait::longestGapWithin(1000);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QCOMPARE(PeerCall::running(), 1);
+        clock.restart();
+        QVERIFY(BusyWait::clickCancel(wait));
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(PeerCall::running(), 0);
+        QTRY_VERIFY(!BusyWait::dialogOver(&dialog));
+        QTest::qWait(100);
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.result() != int(QDialog::Accepted));
+        QVERIFY(mailField(dialog)->isEnabled());
+        QCOMPARE(textField(dialog)->toPlainText(), QStringLiteral("Hilfe"));
+        QVERIFY(db->getOption(QStringLiteral("lastSupportMail")).isEmpty());
+        QVERIFY(server->tickets.isEmpty());
     }
 
     void supportInstruction_data()

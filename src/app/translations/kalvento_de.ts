@@ -368,7 +368,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+28"/>
+        <location filename="../../editor/AddItem.cpp" line="+29"/>
         <source>Freifeld %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+641"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+712"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -837,7 +837,8 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="+235"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-227"/>
+        <location line="+462"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -925,12 +926,12 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-123"/>
         <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+36"/>
         <location line="+21"/>
         <source>Bitte nur volle Beträge als Preis angeben</source>
         <translation type="unfinished"></translation>
@@ -2146,7 +2147,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+38"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+39"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2201,7 +2202,12 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+16"/>
+        <source>Die Größe der Beta wird abgefragt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>die Adresse des Installers ist keine sichere Adresse (https).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2508,13 +2514,18 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesCrawlers.cpp" line="+70"/>
+        <location filename="../../categories/CategoriesCrawlers.cpp" line="+72"/>
         <source>Kategorien konnten nicht vollständig gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Kategorien von %1 werden gelesen...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2666,27 +2677,37 @@ Grund: %2</source>
 <context>
     <name>CommunityWidget</name>
     <message>
-        <location filename="../../community/CommunityWidget.ui" line="+68"/>
+        <location filename="../../community/CommunityWidget.ui" line="+59"/>
+        <source>Nachrichten nicht erreichbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Erneut versuchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Nachricht verfassen...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+83"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+86"/>
         <source>Privatchat, schreib was...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+179"/>
         <source>Chat mit %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+159"/>
-        <source>Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab Community. Gebe Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus</source>
+        <location line="+161"/>
+        <source>Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab Community. Gib Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+27"/>
         <source>Die Nachricht konnte nicht gesendet werden, probiere es später noch einmal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7618,7 +7639,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>Online seit %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8806,7 +8827,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+374"/>
+        <location filename="../MainWindowServices.cpp" line="+375"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9887,6 +9908,14 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
 </context>
 <context>
+    <name>PeerWait</name>
+    <message>
+        <location filename="../../widgets/PeerWait.cpp" line="+10"/>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PicturePreparer</name>
     <message>
         <location filename="../../platforms/PicturePreparer.cpp" line="+56"/>
@@ -10705,7 +10734,6 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="+338"/>
         <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11088,7 +11116,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="-45"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+294"/>
         <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11584,7 +11612,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+54"/>
         <source>Das Profilbild wird hochgeladen...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14606,7 +14634,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+113"/>
+        <location filename="../../tools/Support.cpp" line="+91"/>
+        <source>Die Support-Anfrage wird gesendet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14673,19 +14706,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>TemplateAction</name>
     <message>
-        <location filename="../../adops/TemplateAction.cpp" line="+71"/>
-        <location line="+63"/>
+        <location filename="../../adops/TemplateAction.cpp" line="+82"/>
         <source>Neue Anzeige erstellt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+63"/>
+        <location line="+0"/>
         <source>Die Anzeige wurde in den Vorlagen gespeichert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="+49"/>
         <source>Neue Vorlagen</source>
         <translation type="unfinished"></translation>
     </message>

@@ -368,7 +368,7 @@
         <translation>Uploading pictures....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+28"/>
+        <location filename="../../editor/AddItem.cpp" line="+29"/>
         <source>Freifeld %1</source>
         <translation>Custom field %1</translation>
     </message>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+641"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+712"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
@@ -841,7 +841,8 @@ Continue?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="+235"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-227"/>
+        <location line="+462"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -929,12 +930,12 @@ Continue?</translation>
         <translation>No category has been chosen for willhaben yet</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-123"/>
         <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
         <translation>Waiting for the database: another workstation holds this ad locked (for %1 s, at most %2 s).</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+36"/>
         <location line="+21"/>
         <source>Bitte nur volle Beträge als Preis angeben</source>
         <translation>Please enter whole amounts only as the price</translation>
@@ -2150,7 +2151,7 @@ Continue?</translation>
         <translation>Notify me about new beta versions</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+38"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+39"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Looking for information on the beta...</translation>
     </message>
@@ -2205,7 +2206,12 @@ Continue?</translation>
         <translation>Install</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+16"/>
+        <source>Die Größe der Beta wird abgefragt...</source>
+        <translation>Asking for the size of the beta...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>die Adresse des Installers ist keine sichere Adresse (https).</source>
         <translation>the installer&apos;s address is not a secure address (https).</translation>
     </message>
@@ -2515,7 +2521,7 @@ Grund: %2</source>
 Reason: %2</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesCrawlers.cpp" line="+70"/>
+        <location filename="../../categories/CategoriesCrawlers.cpp" line="+72"/>
         <source>Kategorien konnten nicht vollständig gelesen werden</source>
         <translation>The categories could not be read completely</translation>
     </message>
@@ -2523,6 +2529,11 @@ Reason: %2</translation>
         <location line="+3"/>
         <source>Done</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Kategorien von %1 werden gelesen...</source>
+        <translation>Reading the categories of %1...</translation>
     </message>
     <message>
         <location filename="../../categories/CategoriesTree.cpp" line="+104"/>
@@ -2673,27 +2684,37 @@ Reason: %2</translation>
 <context>
     <name>CommunityWidget</name>
     <message>
-        <location filename="../../community/CommunityWidget.ui" line="+68"/>
+        <location filename="../../community/CommunityWidget.ui" line="+59"/>
+        <source>Nachrichten nicht erreichbar</source>
+        <translation>Messages could not be reached</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Erneut versuchen</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Nachricht verfassen...</source>
         <translation>Write a message...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+83"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+86"/>
         <source>Privatchat, schreib was...</source>
         <translation>Private chat, write something...</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+179"/>
         <source>Chat mit %1</source>
         <translation>Chat with %1</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <source>Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab Community. Gebe Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus</source>
+        <location line="+161"/>
+        <source>Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab Community. Gib Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus</source>
         <translation>Before you write messages, click Settings and switch to the Community tab. Give yourself a real nickname and choose a profile picture if you like</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+27"/>
         <source>Die Nachricht konnte nicht gesendet werden, probiere es später noch einmal</source>
         <translation>The message could not be sent, please try again later</translation>
     </message>
@@ -7646,7 +7667,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Ad no longer available</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>Online seit %1</source>
         <translation>Online since %1</translation>
     </message>
@@ -8836,7 +8857,7 @@ Message of the database: %1</translation>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+374"/>
+        <location filename="../MainWindowServices.cpp" line="+375"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
@@ -9937,6 +9958,14 @@ They may already be online on the platform named. Check there before you release
     </message>
 </context>
 <context>
+    <name>PeerWait</name>
+    <message>
+        <location filename="../../widgets/PeerWait.cpp" line="+10"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PicturePreparer</name>
     <message>
         <location filename="../../platforms/PicturePreparer.cpp" line="+56"/>
@@ -10768,7 +10797,6 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="+338"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -11151,7 +11179,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="-45"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+294"/>
         <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
         <translation>Best resolution: 128x128, the picture must not exceed 100kb.</translation>
     </message>
@@ -11647,7 +11675,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Checking the chat account...</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+54"/>
         <source>Das Profilbild wird hochgeladen...</source>
         <translation>Uploading the profile picture...</translation>
     </message>
@@ -14669,7 +14697,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Send today&apos;s log file along</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+113"/>
+        <location filename="../../tools/Support.cpp" line="+91"/>
+        <source>Die Support-Anfrage wird gesendet...</source>
+        <translation>Sending the support request...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Thank you for your message, we will look into it and get back to you as soon as possible</translation>
     </message>
@@ -14736,19 +14769,17 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>TemplateAction</name>
     <message>
-        <location filename="../../adops/TemplateAction.cpp" line="+71"/>
-        <location line="+63"/>
+        <location filename="../../adops/TemplateAction.cpp" line="+82"/>
         <source>Neue Anzeige erstellt</source>
         <translation>New ad created</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+63"/>
+        <location line="+0"/>
         <source>Die Anzeige wurde in den Vorlagen gespeichert</source>
         <translation>The ad was saved in the templates</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="+49"/>
         <source>Neue Vorlagen</source>
         <translation>New templates</translation>
     </message>

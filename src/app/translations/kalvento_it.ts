@@ -368,7 +368,7 @@
         <translation>Caricamento immagini....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+28"/>
+        <location filename="../../editor/AddItem.cpp" line="+29"/>
         <source>Freifeld %1</source>
         <translation>Campo libero %1</translation>
     </message>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+641"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+712"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
@@ -841,7 +841,8 @@ Continuare?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="+235"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-227"/>
+        <location line="+462"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -929,12 +930,12 @@ Continuare?</translation>
         <translation>Non è ancora stata scelta una categoria per willhaben</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-123"/>
         <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
         <translation>In attesa del database: un&apos;altra postazione tiene bloccato questo annuncio (da %1 s, al massimo %2 s).</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+36"/>
         <location line="+21"/>
         <source>Bitte nur volle Beträge als Preis angeben</source>
         <translation>Indica come prezzo solo importi interi</translation>
@@ -2150,7 +2151,7 @@ Continuare?</translation>
         <translation>Avvisami delle nuove versioni beta</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+38"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+39"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Cerco informazioni sulla beta...</translation>
     </message>
@@ -2205,7 +2206,12 @@ Continuare?</translation>
         <translation>Installa</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+16"/>
+        <source>Die Größe der Beta wird abgefragt...</source>
+        <translation>Richiesta della dimensione della beta...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>die Adresse des Installers ist keine sichere Adresse (https).</source>
         <translation>l&apos;indirizzo del programma di installazione non è un indirizzo sicuro (https).</translation>
     </message>
@@ -2515,7 +2521,7 @@ Grund: %2</source>
 Motivo: %2</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesCrawlers.cpp" line="+70"/>
+        <location filename="../../categories/CategoriesCrawlers.cpp" line="+72"/>
         <source>Kategorien konnten nicht vollständig gelesen werden</source>
         <translation>Non è stato possibile leggere tutte le categorie</translation>
     </message>
@@ -2523,6 +2529,11 @@ Motivo: %2</translation>
         <location line="+3"/>
         <source>Done</source>
         <translation>Fatto</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Kategorien von %1 werden gelesen...</source>
+        <translation>Lettura delle categorie di %1...</translation>
     </message>
     <message>
         <location filename="../../categories/CategoriesTree.cpp" line="+104"/>
@@ -2673,27 +2684,37 @@ Motivo: %2</translation>
 <context>
     <name>CommunityWidget</name>
     <message>
-        <location filename="../../community/CommunityWidget.ui" line="+68"/>
+        <location filename="../../community/CommunityWidget.ui" line="+59"/>
+        <source>Nachrichten nicht erreichbar</source>
+        <translation>Messaggi non raggiungibili</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Erneut versuchen</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Nachricht verfassen...</source>
         <translation>Scrivi un messaggio...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+83"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+86"/>
         <source>Privatchat, schreib was...</source>
         <translation>Chat privata, scrivi qualcosa...</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+179"/>
         <source>Chat mit %1</source>
         <translation>Chat con %1</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <source>Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab Community. Gebe Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus</source>
+        <location line="+161"/>
+        <source>Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab Community. Gib Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus</source>
         <translation>Prima di scrivere messaggi, clicca su Impostazioni e passa alla scheda Community. Scegli un vero nickname ed eventualmente un&apos;immagine del profilo</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+27"/>
         <source>Die Nachricht konnte nicht gesendet werden, probiere es später noch einmal</source>
         <translation>Impossibile inviare il messaggio, riprova più tardi</translation>
     </message>
@@ -7646,7 +7667,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Annuncio non più disponibile</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>Online seit %1</source>
         <translation>Online dal %1</translation>
     </message>
@@ -8836,7 +8857,7 @@ Messaggio del database: %1</translation>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+374"/>
+        <location filename="../MainWindowServices.cpp" line="+375"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
@@ -9937,6 +9958,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
 </context>
 <context>
+    <name>PeerWait</name>
+    <message>
+        <location filename="../../widgets/PeerWait.cpp" line="+10"/>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>PicturePreparer</name>
     <message>
         <location filename="../../platforms/PicturePreparer.cpp" line="+56"/>
@@ -10768,7 +10797,6 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="+338"/>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
     </message>
@@ -11151,7 +11179,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../settings/SetupOptionControls.cpp" line="-45"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+294"/>
         <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
         <translation>Risoluzione ottimale: 128x128, l&apos;immagine non deve superare 100kb.</translation>
     </message>
@@ -11647,7 +11675,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Verifica dell&apos;account della chat...</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+54"/>
         <source>Das Profilbild wird hochgeladen...</source>
         <translation>Caricamento dell&apos;immagine del profilo...</translation>
     </message>
@@ -14669,7 +14697,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Invia anche il file di log di oggi</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+113"/>
+        <location filename="../../tools/Support.cpp" line="+91"/>
+        <source>Die Support-Anfrage wird gesendet...</source>
+        <translation>Invio della richiesta di supporto...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Grazie per il tuo messaggio, lo elaboreremo e ti risponderemo il prima possibile</translation>
     </message>
@@ -14736,19 +14769,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>TemplateAction</name>
     <message>
-        <location filename="../../adops/TemplateAction.cpp" line="+71"/>
-        <location line="+63"/>
+        <location filename="../../adops/TemplateAction.cpp" line="+82"/>
         <source>Neue Anzeige erstellt</source>
         <translation>Nuovo annuncio creato</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+63"/>
+        <location line="+0"/>
         <source>Die Anzeige wurde in den Vorlagen gespeichert</source>
         <translation>L&apos;annuncio è stato salvato nei modelli</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="+49"/>
         <source>Neue Vorlagen</source>
         <translation>Nuovi modelli</translation>
     </message>
