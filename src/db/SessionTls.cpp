@@ -4,8 +4,117 @@
 
 #include <QDebug>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
+
+#include <errmsg.h>
+#include <mysql.h>
+#include <mysql/plugin_auth.h>
+
+#include <cstdarg>
+#include <cstring>
+
+// The client plugin interface (mysql/client_plugin.h, which Debian's
+// libmariadb-dev cannot include: it names a header the package lacks).
+struct st_mysql_client_plugin;
+extern "C" st_mysql_client_plugin *STDCALL mysql_client_register_plugin(MYSQL *mysql, st_mysql_client_plugin *plugin);
+
+namespace {
+
+constexpr int kAuthenticationPlugin = 2;              // MYSQL_CLIENT_AUTHENTICATION_PLUGIN
+constexpr unsigned kAuthenticationInterface = 0x0100; // its interface version
+
+struct AuthenticationPlugin
+{
+    int type;
+    unsigned int interfaceVersion;
+    const char *name;
+    const char *author;
+    const char *description;
+    unsigned int version[3];
+    const char *license;
+    void *mysqlApi;
+    int (*init)(char *, size_t, int, va_list);
+    int (*deinit)();
+    int (*options)(const char *, const void *);
+    int (*authenticateUser)(MYSQL_PLUGIN_VIO *vio, MYSQL *mysql);
+};
+
+// Set on the thread whose log-in the clear-password guard refused.
+thread_local bool t_clearPasswordRefused = false;
+
+const char kClearPasswordRefused[] = "mysql_clear_password refused: the session is not encrypted";
+
+// The server asked for the password itself ("mysql_clear_password", as
+// LDAP or PAM log-ins do): sent only when the session is encrypted.
+int clearPasswordOverTlsOnly(MYSQL_PLUGIN_VIO *vio, MYSQL *mysql)
+{
+    if (!mysql_get_ssl_cipher(mysql)) {
+        t_clearPasswordRefused = true;
+        mysql->net.last_errno = CR_AUTH_PLUGIN_ERR;
+        std::strncpy(mysql->net.last_error, kClearPasswordRefused, sizeof mysql->net.last_error - 1);
+        std::strncpy(mysql->net.sqlstate, "HY000", sizeof mysql->net.sqlstate - 1);
+        return CR_ERROR;
+    }
+    const char *password = mysql->passwd ? mysql->passwd : "";
+    if (vio->write_packet(vio, reinterpret_cast<const unsigned char *>(password), int(std::strlen(password)) + 1))
+        return CR_ERROR;
+    return CR_OK;
+}
+
+AuthenticationPlugin clearPasswordGuard = {
+    kAuthenticationPlugin,
+    kAuthenticationInterface,
+    "mysql_clear_password",
+    "Kalvento",
+    "Clear password, over an encrypted session only",
+    { 1, 0, 0 },
+    "LGPL",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    clearPasswordOverTlsOnly,
+};
+
+// The client library takes the first plugin of a name it has: registered
+// before any connection, the guard stands in for the library's own
+// (a file it would load only when a server asks for it).
+bool registerClearPasswordGuard()
+{
+    if (mysql_library_init(0, nullptr, nullptr) != 0)
+        return false;
+    MYSQL *handle = mysql_init(nullptr);
+    if (!handle)
+        return false;
+    const bool registered = mysql_client_register_plugin(
+                                handle, reinterpret_cast<st_mysql_client_plugin *>(&clearPasswordGuard))
+        != nullptr;
+    if (!registered)
+        qWarning() << "The guard of the clear-password log-in could not be registered:" << mysql_error(handle);
+    mysql_close(handle);
+    return registered;
+}
+
+[[maybe_unused]] const bool g_clearPasswordGuarded = registerClearPasswordGuard();
+
+MYSQL *handleOf(const QSqlDatabase &connection)
+{
+    if (!connection.driver())
+        return nullptr;
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "MYSQL*") != 0)
+        return nullptr;
+    return *static_cast<MYSQL *const *>(handle.constData());
+}
+
+const QString &strippedMarker()
+{
+    static const QString text = QStringLiteral("verlangt ist eine verschlüsselte Verbindung");
+    return text;
+}
+
+} // namespace
 
 bool SessionTls::requested(const QSqlDatabase &connection)
 {
@@ -17,26 +126,75 @@ bool SessionTls::check(QSqlDatabase &connection, QString *refusal)
 {
     if (!requested(connection) || !connection.isOpen())
         return true;
-    QString cipher;
-    QString driverText;
-    {
-        QSqlQuery query(connection);
-        if (query.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Ssl_cipher'")) && query.next())
-            cipher = query.value(1).toString().trimmed();
-        else
-            driverText = query.lastError().text();
-    }
-    if (!cipher.isEmpty())
+    MYSQL *handle = handleOf(connection);
+    const char *cipher = handle ? mysql_get_ssl_cipher(handle) : nullptr;
+    if (cipher && *cipher)
         return true;
     qWarning() << "MySQL session to" << connection.hostName() << "without TLS, closed";
     connection.close();
     if (refusal)
         *refusal = DbErrorText::withDriverText(
-            tr("Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung "
-               "(tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er "
-               "kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden "
-               "keine Daten gelesen oder geschrieben.")
-                .arg(connection.hostName()),
-            driverText);
+            failureText(Failure::Stripped, connection.hostName()),
+            handle ? QString() : QStringLiteral("no client handle of the MySQL driver"));
     return false;
+}
+
+QString SessionTls::openFailure(const QSqlDatabase &connection)
+{
+    const QString driverText = connection.lastError().text();
+    Failure failure = failureOf(driverText);
+    if (t_clearPasswordRefused) {
+        t_clearPasswordRefused = false;
+        failure = Failure::ClearPassword;
+    }
+    if (failure == Failure::Other)
+        return driverText;
+    return DbErrorText::withDriverText(failureText(failure, connection.hostName()), driverText);
+}
+
+SessionTls::Failure SessionTls::failureOf(const QString &text)
+{
+    if (text.contains(strippedMarker()))
+        return Failure::Stripped;
+    if (text.contains(QLatin1String(kClearPasswordRefused)))
+        return Failure::ClearPassword;
+    if (!text.contains(QLatin1String("TLS/SSL error"), Qt::CaseInsensitive))
+        return Failure::Other;
+    if (text.contains(QLatin1String("certificate"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("verify"), Qt::CaseInsensitive))
+        return Failure::Untrusted;
+    return Failure::TlsFailed;
+}
+
+QString SessionTls::failureText(Failure failure, const QString &host)
+{
+    switch (failure) {
+    case Failure::Stripped:
+        return tr("Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung "
+                  "(tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein "
+                  "TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die "
+                  "Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort "
+                  "berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die "
+                  "Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das "
+                  "Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.")
+            .arg(host);
+    case Failure::ClearPassword:
+        return tr("Die Anmeldung am Datenbankserver %1 wurde abgebrochen: der Server verlangt das Passwort im "
+                  "Klartext, die Verbindung ist aber nicht verschlüsselt. Das Passwort wurde nicht gesendet. Schalte "
+                  "TLS ein (tls=true in mysql.setup) oder lass den Benutzer am Server ein anderes "
+                  "Anmeldeverfahren nutzen.")
+            .arg(host);
+    case Failure::Untrusted:
+        return tr("Der Datenbankserver %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut. Die Verbindung "
+                  "wurde nicht aufgebaut. Trage in mysql.setup unter tlsca die Datei der Zertifizierungsstelle ein, "
+                  "die das Zertifikat des Servers ausgestellt hat.")
+            .arg(host);
+    case Failure::TlsFailed:
+        return tr("Die verschlüsselte Verbindung zum Datenbankserver %1 kam nicht zustande (TLS). Die Verbindung "
+                  "wurde nicht aufgebaut.")
+            .arg(host);
+    case Failure::Other:
+        break;
+    }
+    return QString();
 }

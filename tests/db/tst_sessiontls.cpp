@@ -1,5 +1,7 @@
+#include "ClearPasswordServer.h"
 #include "DbTestEngine.h"
 #include "PrivateMariaDb.h"
+#include "SessionRelay.h"
 #include "TestDataDir.h"
 #include "TestTls.h"
 
@@ -14,9 +16,11 @@
 #include <QTest>
 
 // "tls=true" against a server that offers no TLS (the private server runs
-// without any): the client library would go on in plain TCP; the program
-// refuses the session wherever a connection opens, before it reads or
-// writes anything.
+// without any), through a relay that strips TLS and fakes the server's
+// word on the cipher, and against a server that wants the password in the
+// clear: the client library would go on in plain TCP; the program refuses
+// the session wherever a connection opens, before it reads or writes
+// anything, and never sends the password.
 class TestSessionTls : public QObject
 {
     Q_OBJECT
@@ -49,6 +53,35 @@ private:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("tls_probe"));
         return count;
+    }
+
+    // Opens a connection the way where names (start, a window's
+    // connection, the connection test); usable when it may be used.
+    static bool openAt(const QString &where, MySqlSettings settings, QString *error)
+    {
+        bool usable = false;
+        if (where == QLatin1String("start")) {
+            TestDataDir dir;
+            if (!settings.write(dir.filePath(QStringLiteral("mysql.setup"))))
+                return false;
+            Dbfunc db(dir.path(), nullptr);
+            usable = db.database.isOpen() && db.selectValue(QStringLiteral("SELECT 1")) == QLatin1String("1");
+            *error = db.lastError;
+        } else if (where == QLatin1String("connection of a window")) {
+            settings.publish();
+            Dbfunc db(QStringLiteral("tlswindow"));
+            usable = db.database.isOpen() && db.selectValue(QStringLiteral("SELECT 1")) == QLatin1String("1");
+            *error = db.lastError;
+        } else {
+            usable = MySqlTransfer::testConnection(settings, *error);
+        }
+        return usable;
+    }
+
+    static const QByteArray &password()
+    {
+        static const QByteArray secret("Geheim-7391-Kennwort");
+        return secret;
     }
 
 private slots:
@@ -110,6 +143,83 @@ private slots:
         }
         QVERIFY(!usable);
         QVERIFY2(error.contains(refusal()), qPrintable(error));
+    }
+
+    // A relay strips TLS from the server's greeting and answers a question
+    // for "Ssl_cipher" with a cipher: the client library's own word
+    // decides, before any statement; what crossed is the log-in alone.
+    void strippedSessionIsRefused_data()
+    {
+        QTest::addColumn<QString>("where");
+        for (const char *where : { "start", "connection of a window", "connection test" })
+            QTest::newRow(where) << QString::fromLatin1(where);
+    }
+    void strippedSessionIsRefused()
+    {
+        QFETCH(QString, where);
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        DbTestEngine::ensureCipherKeys();
+        MySqlSettings settings = server->newDatabase();
+        {
+            QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("tls_root"));
+            settings.applyTo(root);
+            QVERIFY(root.open());
+            QSqlQuery q(root);
+            q.exec(QStringLiteral("DROP USER IF EXISTS 'tlsuser'@'%'"));
+            QVERIFY(q.exec(QStringLiteral("CREATE USER 'tlsuser'@'%' IDENTIFIED BY '%1'")
+                               .arg(QString::fromLatin1(password()))));
+            QVERIFY(q.exec(QStringLiteral("GRANT ALL ON *.* TO 'tlsuser'@'%'")));
+            root.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("tls_root"));
+        SessionRelay relay(server->port());
+        relay.stripTls(true);
+        settings.port = relay.port();
+        settings.userName = QStringLiteral("tlsuser");
+        settings.password = QString::fromLatin1(password());
+        settings.tls = true;
+
+        QString error;
+        QVERIFY(!openAt(where, settings, &error));
+        QVERIFY2(error.contains(refusal()), qPrintable(error));
+        QVERIFY(!relay.clientBytes().isEmpty());
+        QVERIFY(!relay.clientBytes().contains(password()));
+        // The driver's own set-up of the log-in, no statement of ours.
+        for (const QByteArray &statement : relay.statements())
+            QVERIFY2(statement.startsWith("SET NAMES"), statement.constData());
+    }
+
+    // A server (here a fake one, without TLS) asks for the password in the
+    // clear: the log-in is given up without it, whether TLS was asked or not.
+    void clearPasswordIsNeverSent_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("tls");
+        for (const char *where : { "start", "connection of a window" }) {
+            QTest::newRow(where) << QString::fromLatin1(where) << true;
+            QTest::newRow((QByteArray(where) + ", tls=false").constData()) << QString::fromLatin1(where) << false;
+        }
+    }
+    void clearPasswordIsNeverSent()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, tls);
+        DbTestEngine::ensureCipherKeys();
+        ClearPasswordServer fake;
+        MySqlSettings settings;
+        settings.hostName = QStringLiteral("127.0.0.1");
+        settings.port = fake.port();
+        settings.databaseName = QStringLiteral("kalvento");
+        settings.userName = QStringLiteral("seller");
+        settings.password = QString::fromLatin1(password());
+        settings.active = true;
+        settings.tls = tls;
+
+        QString error;
+        QVERIFY(!openAt(where, settings, &error));
+        QVERIFY(fake.switchesAsked() > 0);
+        QVERIFY2(!fake.received().contains(password()), fake.received().constData());
+        QVERIFY2(error.contains(QStringLiteral("im Klartext")), qPrintable(error));
     }
 
     // The same server with TLS: the encrypted session is used, at the
