@@ -5299,7 +5299,7 @@ Reason: %2</translation>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../DatabaseConnectDialog.cpp" line="+30"/>
+        <location filename="../DatabaseConnectDialog.cpp" line="+40"/>
         <source>Erneut versuchen</source>
         <translation>Try again</translation>
     </message>
@@ -5310,11 +5310,16 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
-        <translation>The database server %1 (port %2) cannot be reached or does not answer. Check that the server is running and that this computer reaches it on the network, then try again. The data on the server stays as it is. Below you can change the connection, or switch MySQL off and start with this computer&apos;s local database.</translation>
+        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut.</source>
+        <translation>The database server %1 (port %2) cannot be reached or does not answer. Check that the server is running and that this computer reaches it over the network, and try again.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+9"/>
+        <source>Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
+        <translation>The data on the server stay as they are. Below you can change the connection, or switch MySQL off and start with this computer&apos;s local database.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Die MySQL-Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>The MySQL settings could not be saved: %1</translation>
     </message>
@@ -5493,12 +5498,12 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+472"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+130"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>The database file %1 is empty (0 bytes): the stored data are missing, for example after a crash or on a full drive.</translation>
     </message>
@@ -10693,7 +10698,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ServerSession</name>
     <message>
-        <location filename="../../db/ServerSession.cpp" line="+99"/>
+        <location filename="../../db/ServerSession.cpp" line="+137"/>
         <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
         <translation>The interrupted connection to the database server is still running there. What it was last meant to change can only be looked up once it has ended; please try again in a moment.</translation>
     </message>
@@ -10701,9 +10706,24 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SessionTls</name>
     <message>
-        <location filename="../../db/SessionTls.cpp" line="+35"/>
-        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
-        <translation>The connection to the database server %1 was closed: an encrypted connection is required (tls=true in mysql.setup), but the server accepted it unencrypted. Either it offers no TLS, or someone on the way removed the encryption. No data was read or written over this connection.</translation>
+        <location filename="../../db/SessionTls.cpp" line="+173"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation>The connection to the database server %1 was closed: an encrypted connection is required (tls=true in mysql.setup), but it was made unencrypted. Either the server offers no TLS, or someone on the way removed the encryption. Before this check only the log-in crossed the network unencrypted: the user name, the database name and the answer to the server&apos;s log-in challenge computed from the password, not the password itself. Whoever removed the encryption can use this one log-in himself; if in doubt, change the password. No data were read or written over this connection.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: der Server verlangt das Passwort im Klartext, die Verbindung ist aber nicht verschlüsselt. Das Passwort wurde nicht gesendet. Schalte TLS ein (tls=true in mysql.setup) oder lass den Benutzer am Server ein anderes Anmeldeverfahren nutzen.</source>
+        <translation>The log-in to the database server %1 was given up: the server asks for the password in plain text, but the connection is not encrypted. The password was not sent. Switch TLS on (tls=true in mysql.setup) or have the user on the server use another log-in method.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Datenbankserver %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut. Die Verbindung wurde nicht aufgebaut. Trage in mysql.setup unter tlsca die Datei der Zertifizierungsstelle ein, die das Zertifikat des Servers ausgestellt hat.</source>
+        <translation>The database server %1 shows a certificate this computer does not trust. The connection was not made. Enter in mysql.setup under tlsca the file of the certificate authority that issued the server&apos;s certificate.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die verschlüsselte Verbindung zum Datenbankserver %1 kam nicht zustande (TLS). Die Verbindung wurde nicht aufgebaut.</source>
+        <translation>The encrypted connection to the database server %1 could not be made (TLS). The connection was not made.</translation>
     </message>
 </context>
 <context>
@@ -11197,8 +11217,8 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+19"/>
-        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
-        <translation>Encryption: with tls=true in the file mysql.setup, Kalvento connects only encrypted (TLS) and closes a connection that the server accepts unencrypted. The server&apos;s certificate chain is checked (against the file named in tlsca or the system&apos;s certificate authorities), but not whether the certificate was issued for the server&apos;s host name: someone on the way to the server who shows a validly signed certificate for another name can still get in between and read along.</translation>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, arbeitet Kalvento nur über eine verschlüsselte Verbindung (TLS): Ist eine Verbindung nach der Anmeldung unverschlüsselt (der Server bietet kein TLS, oder jemand hat es auf dem Weg entfernt), trennt Kalvento sie, bevor Daten darüber gehen. Die Anmeldung selbst geht vorher hinaus, bei entferntem TLS unverschlüsselt: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort, nicht das Passwort selbst; wer TLS entfernt, kann diese eine Anmeldung nutzen. Das Passwort im Klartext sendet Kalvento nie über eine unverschlüsselte Verbindung. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <translation>Encryption: with tls=true in the file mysql.setup, Kalvento works only over an encrypted connection (TLS): if a connection is unencrypted after the log-in (the server offers no TLS, or someone removed it on the way), Kalvento closes it before any data travel over it. The log-in itself goes out before that, unencrypted when TLS was removed: the user name, the database name and the answer computed from the password, not the password itself; whoever removes TLS can use this one log-in. Kalvento never sends the password in plain text over an unencrypted connection. The server&apos;s certificate chain is checked (against the file from tlsca or the system&apos;s certificate authorities), but not whether the certificate was issued for the server&apos;s host name: someone on the way to the server who shows a validly signed certificate for another name can still get in between and read along.</translation>
     </message>
     <message>
         <location line="+13"/>

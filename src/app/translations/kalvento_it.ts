@@ -5299,7 +5299,7 @@ Motivo: %2</translation>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../DatabaseConnectDialog.cpp" line="+30"/>
+        <location filename="../DatabaseConnectDialog.cpp" line="+40"/>
         <source>Erneut versuchen</source>
         <translation>Riprova</translation>
     </message>
@@ -5310,11 +5310,16 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
-        <translation>Il server del database %1 (porta %2) non è raggiungibile o non risponde. Controlla che il server sia in funzione e che questo computer lo raggiunga in rete, poi riprova. I dati sul server restano come sono. Qui sotto puoi modificare la connessione oppure disattivare MySQL e avviare con il database locale di questo computer.</translation>
+        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut.</source>
+        <translation>Il server del database %1 (porta %2) non è raggiungibile o non risponde. Verifica che il server sia in funzione e che questo computer lo raggiunga in rete, poi riprova.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+9"/>
+        <source>Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
+        <translation>I dati sul server restano come sono. Qui sotto puoi modificare la connessione oppure disattivare MySQL e avviare con il database locale di questo computer.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Die MySQL-Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>Non è stato possibile salvare le impostazioni MySQL: %1</translation>
     </message>
@@ -5493,12 +5498,12 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+472"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+130"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>Il file del database %1 è vuoto (0 byte): i dati salvati mancano, per esempio dopo un arresto anomalo o su un’unità piena.</translation>
     </message>
@@ -10693,7 +10698,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ServerSession</name>
     <message>
-        <location filename="../../db/ServerSession.cpp" line="+99"/>
+        <location filename="../../db/ServerSession.cpp" line="+137"/>
         <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
         <translation>La connessione interrotta al server del database è ancora attiva sul server. Ciò che doveva modificare per ultimo si può verificare solo quando sarà terminata; riprova tra poco.</translation>
     </message>
@@ -10701,9 +10706,24 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SessionTls</name>
     <message>
-        <location filename="../../db/SessionTls.cpp" line="+35"/>
-        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
-        <translation>La connessione al server del database %1 è stata chiusa: è richiesta una connessione cifrata (tls=true in mysql.setup), ma il server l&apos;ha accettata senza cifratura. O non offre TLS, oppure qualcuno lungo il percorso ha rimosso la cifratura. Su questa connessione non è stato letto né scritto alcun dato.</translation>
+        <location filename="../../db/SessionTls.cpp" line="+173"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation>La connessione al server del database %1 è stata chiusa: è richiesta una connessione cifrata (tls=true in mysql.setup), ma è stata stabilita senza cifratura. O il server non offre TLS, o qualcuno lungo il percorso ha rimosso la cifratura. Prima di questo controllo è passato in chiaro solo l&apos;accesso: nome utente, nome del database e la risposta alla richiesta di accesso del server calcolata dalla password, non la password stessa. Chi ha rimosso la cifratura può usare lui stesso questo accesso; nel dubbio cambia la password. Su questa connessione non è stato letto né scritto alcun dato.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: der Server verlangt das Passwort im Klartext, die Verbindung ist aber nicht verschlüsselt. Das Passwort wurde nicht gesendet. Schalte TLS ein (tls=true in mysql.setup) oder lass den Benutzer am Server ein anderes Anmeldeverfahren nutzen.</source>
+        <translation>L&apos;accesso al server del database %1 è stato interrotto: il server chiede la password in chiaro, ma la connessione non è cifrata. La password non è stata inviata. Attiva TLS (tls=true in mysql.setup) oppure fai usare all&apos;utente sul server un altro metodo di accesso.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Datenbankserver %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut. Die Verbindung wurde nicht aufgebaut. Trage in mysql.setup unter tlsca die Datei der Zertifizierungsstelle ein, die das Zertifikat des Servers ausgestellt hat.</source>
+        <translation>Il server del database %1 presenta un certificato di cui questo computer non si fida. La connessione non è stata stabilita. Inserisci in mysql.setup alla voce tlsca il file dell&apos;autorità di certificazione che ha emesso il certificato del server.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die verschlüsselte Verbindung zum Datenbankserver %1 kam nicht zustande (TLS). Die Verbindung wurde nicht aufgebaut.</source>
+        <translation>Non è stato possibile stabilire la connessione cifrata al server del database %1 (TLS). La connessione non è stata stabilita.</translation>
     </message>
 </context>
 <context>
@@ -11197,8 +11217,8 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+19"/>
-        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
-        <translation>Cifratura: con tls=true nel file mysql.setup, Kalvento si connette solo in modo cifrato (TLS) e chiude una connessione che il server accetta senza cifratura. Viene verificata la catena di certificati del server (rispetto al file indicato in tlsca o alle autorità di certificazione del sistema), ma non se il certificato è stato emesso per il nome host del server: chi si trova sul percorso verso il server e presenta un certificato firmato validamente per un altro nome può ancora inserirsi nel mezzo e leggere.</translation>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, arbeitet Kalvento nur über eine verschlüsselte Verbindung (TLS): Ist eine Verbindung nach der Anmeldung unverschlüsselt (der Server bietet kein TLS, oder jemand hat es auf dem Weg entfernt), trennt Kalvento sie, bevor Daten darüber gehen. Die Anmeldung selbst geht vorher hinaus, bei entferntem TLS unverschlüsselt: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort, nicht das Passwort selbst; wer TLS entfernt, kann diese eine Anmeldung nutzen. Das Passwort im Klartext sendet Kalvento nie über eine unverschlüsselte Verbindung. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <translation>Cifratura: con tls=true nel file mysql.setup, Kalvento lavora solo su una connessione cifrata (TLS): se dopo l&apos;accesso una connessione non è cifrata (il server non offre TLS, o qualcuno l&apos;ha rimosso lungo il percorso), Kalvento la chiude prima che vi passino dati. L&apos;accesso stesso parte prima, in chiaro se TLS è stato rimosso: nome utente, nome del database e la risposta calcolata dalla password, non la password stessa; chi rimuove TLS può usare questo accesso. Kalvento non invia mai la password in chiaro su una connessione non cifrata. Viene verificata la catena di certificati del server (con il file indicato in tlsca o con le autorità di certificazione del sistema), ma non se il certificato è stato emesso per il nome host del server: chi si trova sul percorso verso il server e presenta un certificato firmato validamente per un altro nome può ancora intromettersi e leggere.</translation>
     </message>
     <message>
         <location line="+13"/>
