@@ -3,15 +3,20 @@
 #include "DbErrorText.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <dlfcn.h>
 #include <errmsg.h>
+#include <mariadb_version.h>
 #include <mysql.h>
 #include <mysql/plugin_auth.h>
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 // The client plugin interface (mysql/client_plugin.h, which Debian's
@@ -40,63 +45,111 @@ struct AuthenticationPlugin
     int (*authenticateUser)(MYSQL_PLUGIN_VIO *vio, MYSQL *mysql);
 };
 
-// Set on the thread whose log-in the clear-password guard refused.
-thread_local bool t_clearPasswordRefused = false;
+// The words of a refusal of the guards below (English, as the driver's
+// are), which failureOf finds.
+const char kPlainPasswordRefused[] = " refused: the password would travel unencrypted";
 
-const char kClearPasswordRefused[] = "mysql_clear_password refused: the session is not encrypted";
+bool refusedInTheClear(MYSQL *mysql, const char *plugin)
+{
+    if (mysql_get_ssl_cipher(mysql))
+        return false;
+    mysql->net.last_errno = CR_AUTH_PLUGIN_ERR;
+    std::snprintf(mysql->net.last_error, sizeof mysql->net.last_error, "%s%s", plugin, kPlainPasswordRefused);
+    std::snprintf(mysql->net.sqlstate, sizeof mysql->net.sqlstate, "HY000");
+    return true;
+}
 
-// The server asked for the password itself ("mysql_clear_password", as
-// LDAP or PAM log-ins do): sent only when the session is encrypted.
+// "mysql_clear_password" (LDAP or PAM log-ins): the password itself, over
+// an encrypted session only.
 int clearPasswordOverTlsOnly(MYSQL_PLUGIN_VIO *vio, MYSQL *mysql)
 {
-    if (!mysql_get_ssl_cipher(mysql)) {
-        t_clearPasswordRefused = true;
-        mysql->net.last_errno = CR_AUTH_PLUGIN_ERR;
-        std::strncpy(mysql->net.last_error, kClearPasswordRefused, sizeof mysql->net.last_error - 1);
-        std::strncpy(mysql->net.sqlstate, "HY000", sizeof mysql->net.sqlstate - 1);
+    if (refusedInTheClear(mysql, "mysql_clear_password"))
         return CR_ERROR;
-    }
     const char *password = mysql->passwd ? mysql->passwd : "";
     if (vio->write_packet(vio, reinterpret_cast<const unsigned char *>(password), int(std::strlen(password)) + 1))
         return CR_ERROR;
     return CR_OK;
 }
 
+int initPlugin(AuthenticationPlugin *plugin, char *error, size_t size, int argc, ...)
+{
+    va_list args;
+    va_start(args, argc);
+    const int result = plugin->init(error, size, argc, args);
+    va_end(args);
+    return result;
+}
+
+// The client library's own plugin of that name, from its plugin folder
+// (loaded once, kept).
+AuthenticationPlugin *libraryPlugin(const char *name)
+{
+    static QMutex mutex;
+    static QHash<QByteArray, AuthenticationPlugin *> loaded;
+    QMutexLocker lock(&mutex);
+    if (loaded.contains(name))
+        return loaded.value(name);
+    const QByteArray folder = qEnvironmentVariableIsEmpty("MARIADB_PLUGIN_DIR") ? QByteArray(MARIADB_PLUGINDIR)
+                                                                                : qgetenv("MARIADB_PLUGIN_DIR");
+    AuthenticationPlugin *plugin = nullptr;
+    if (void *library = dlopen((folder + '/' + name + ".so").constData(), RTLD_NOW)) {
+        auto *declared = static_cast<AuthenticationPlugin *>(dlsym(library, "_mysql_client_plugin_declaration_"));
+        char error[512] = { 0 };
+        if (declared && declared->type == kAuthenticationPlugin && declared->name
+            && qstrcmp(declared->name, name) == 0 && declared->authenticateUser
+            && (!declared->init || initPlugin(declared, error, sizeof error, 0) == 0))
+            plugin = declared;
+    }
+    if (!plugin)
+        qWarning() << "The client library's log-in plugin" << name << "could not be loaded";
+    loaded.insert(name, plugin);
+    return plugin;
+}
+
+// "dialog" (PAM log-ins) answers the server's password question with the
+// password: the library's own plugin, over an encrypted session only.
+int dialogOverTlsOnly(MYSQL_PLUGIN_VIO *vio, MYSQL *mysql)
+{
+    if (refusedInTheClear(mysql, "dialog"))
+        return CR_ERROR;
+    AuthenticationPlugin *plugin = libraryPlugin("dialog");
+    return plugin ? plugin->authenticateUser(vio, mysql) : CR_ERROR;
+}
+
 AuthenticationPlugin clearPasswordGuard = {
-    kAuthenticationPlugin,
-    kAuthenticationInterface,
-    "mysql_clear_password",
-    "Kalvento",
-    "Clear password, over an encrypted session only",
-    { 1, 0, 0 },
-    "LGPL",
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    kAuthenticationPlugin, kAuthenticationInterface, "mysql_clear_password", "Kalvento",
+    "Clear password, over an encrypted session only", { 1, 0, 0 }, "LGPL", nullptr, nullptr, nullptr, nullptr,
     clearPasswordOverTlsOnly,
 };
 
+AuthenticationPlugin dialogGuard = {
+    kAuthenticationPlugin, kAuthenticationInterface, "dialog", "Kalvento",
+    "Dialog log-in, over an encrypted session only", { 1, 0, 0 }, "LGPL", nullptr, nullptr, nullptr, nullptr,
+    dialogOverTlsOnly,
+};
+
 // The client library takes the first plugin of a name it has: registered
-// before any connection, the guard stands in for the library's own
-// (a file it would load only when a server asks for it).
-bool registerClearPasswordGuard()
+// before any connection, the guards stand in for the library's own (files
+// it would load only when a server asks for them).
+bool registerPlainPasswordGuards()
 {
     if (mysql_library_init(0, nullptr, nullptr) != 0)
         return false;
     MYSQL *handle = mysql_init(nullptr);
     if (!handle)
         return false;
-    const bool registered = mysql_client_register_plugin(
-                                handle, reinterpret_cast<st_mysql_client_plugin *>(&clearPasswordGuard))
-        != nullptr;
-    if (!registered)
-        qWarning() << "The guard of the clear-password log-in could not be registered:" << mysql_error(handle);
+    bool registered = true;
+    for (AuthenticationPlugin *guard : { &clearPasswordGuard, &dialogGuard }) {
+        if (!mysql_client_register_plugin(handle, reinterpret_cast<st_mysql_client_plugin *>(guard))) {
+            qWarning() << "The guard of the log-in" << guard->name << "could not be registered:" << mysql_error(handle);
+            registered = false;
+        }
+    }
     mysql_close(handle);
     return registered;
 }
 
-[[maybe_unused]] const bool g_clearPasswordGuarded = registerClearPasswordGuard();
+[[maybe_unused]] const bool g_plainPasswordsGuarded = registerPlainPasswordGuards();
 
 MYSQL *handleOf(const QSqlDatabase &connection)
 {
@@ -142,11 +195,7 @@ bool SessionTls::check(QSqlDatabase &connection, QString *refusal)
 QString SessionTls::openFailure(const QSqlDatabase &connection)
 {
     const QString driverText = connection.lastError().text();
-    Failure failure = failureOf(driverText);
-    if (t_clearPasswordRefused) {
-        t_clearPasswordRefused = false;
-        failure = Failure::ClearPassword;
-    }
+    const Failure failure = failureOf(driverText);
     if (failure == Failure::Other)
         return driverText;
     return DbErrorText::withDriverText(failureText(failure, connection.hostName()), driverText);
@@ -156,7 +205,7 @@ SessionTls::Failure SessionTls::failureOf(const QString &text)
 {
     if (text.contains(strippedMarker()))
         return Failure::Stripped;
-    if (text.contains(QLatin1String(kClearPasswordRefused)))
+    if (text.contains(QLatin1String(kPlainPasswordRefused)))
         return Failure::ClearPassword;
     if (!text.contains(QLatin1String("TLS/SSL error"), Qt::CaseInsensitive))
         return Failure::Other;

@@ -17,9 +17,10 @@ class QSqlDatabase;
 // the database name, the driver's "SET NAMES" and the answer to the
 // server's password challenge, computed from the password but not the
 // password. Whoever strips TLS can use that one log-in on the server. The
-// password itself is sent in the clear by no plugin: the clear-password
-// plugin of the client library is replaced by one that sends it only over
-// an encrypted session.
+// password itself is sent in the clear by no plugin: the client library's
+// log-ins that send it as it is ("mysql_clear_password", "dialog") are
+// replaced by guards that send it only over an encrypted session, with or
+// without tls=true.
 class SessionTls
 {
     Q_DECLARE_TR_FUNCTIONS(SessionTls)

@@ -189,23 +189,28 @@ private slots:
             QVERIFY2(statement.startsWith("SET NAMES"), statement.constData());
     }
 
-    // A server (here a fake one, without TLS) asks for the password in the
-    // clear: the log-in is given up without it, whether TLS was asked or not.
+    // A server (here a fake one, without TLS) asks for the password as it
+    // is: the log-in is given up without it, whether TLS was asked or not.
     void clearPasswordIsNeverSent_data()
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<bool>("tls");
+        QTest::addColumn<QByteArray>("plugin");
         for (const char *where : { "start", "connection of a window" }) {
-            QTest::newRow(where) << QString::fromLatin1(where) << true;
-            QTest::newRow((QByteArray(where) + ", tls=false").constData()) << QString::fromLatin1(where) << false;
+            QTest::newRow(where) << QString::fromLatin1(where) << true << QByteArray("mysql_clear_password");
+            QTest::newRow((QByteArray(where) + ", tls=false").constData())
+                << QString::fromLatin1(where) << false << QByteArray("mysql_clear_password");
         }
+        QTest::newRow("dialog log-in") << "connection of a window" << true << QByteArray("dialog");
+        QTest::newRow("dialog log-in, tls=false") << "connection of a window" << false << QByteArray("dialog");
     }
     void clearPasswordIsNeverSent()
     {
         QFETCH(QString, where);
         QFETCH(bool, tls);
+        QFETCH(QByteArray, plugin);
         DbTestEngine::ensureCipherKeys();
-        ClearPasswordServer fake;
+        ClearPasswordServer fake(plugin);
         MySqlSettings settings;
         settings.hostName = QStringLiteral("127.0.0.1");
         settings.port = fake.port();

@@ -59,7 +59,8 @@ bool sendPacket(int fd, const QByteArray &payload, char sequence)
 
 } // namespace
 
-ClearPasswordServer::ClearPasswordServer()
+ClearPasswordServer::ClearPasswordServer(const QByteArray &plugin)
+    : m_plugin(plugin)
 {
     m_listen = LoopbackSocket::listenOnFreePort(&m_port);
     if (m_listen < 0)
@@ -109,7 +110,9 @@ void ClearPasswordServer::serve(int client)
     if (login.isEmpty())
         return;
     ++m_switches;
-    if (!sendPacket(client, char(0xfe) + QByteArray("mysql_clear_password") + '\0', 2))
+    // The dialog's data: a password question (type 4), the last one (| 1).
+    const QByteArray data = m_plugin == "dialog" ? QByteArray("\x05Password: ") : QByteArray();
+    if (!sendPacket(client, char(0xfe) + m_plugin + '\0' + data, 2))
         return;
     // What the client answers (the password, from a client that complies),
     // then the refusal.

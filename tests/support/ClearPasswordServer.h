@@ -7,13 +7,14 @@
 #include <thread>
 
 // A fake MySQL server on 127.0.0.1 (its own thread) that offers no TLS and
-// asks every client, after its log-in packet, to switch to the
-// clear-password plugin (the password itself, as LDAP or PAM log-ins take
-// it); then it refuses the log-in. It keeps all the clients sent.
+// asks every client, after its log-in packet, to switch to a log-in that
+// sends the password as it is, as LDAP or PAM log-ins take it:
+// "mysql_clear_password", or "dialog" with a password question; then it
+// refuses the log-in. It keeps all the clients sent.
 class ClearPasswordServer
 {
 public:
-    ClearPasswordServer();
+    explicit ClearPasswordServer(const QByteArray &plugin = "mysql_clear_password");
     ~ClearPasswordServer();
     ClearPasswordServer(const ClearPasswordServer &) = delete;
     ClearPasswordServer &operator=(const ClearPasswordServer &) = delete;
@@ -27,6 +28,7 @@ private:
     void run();
     void serve(int client);
 
+    QByteArray m_plugin;
     int m_listen = -1;
     int m_port = 0;
     std::atomic_bool m_stop { false };
