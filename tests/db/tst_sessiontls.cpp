@@ -78,6 +78,29 @@ private:
         return usable;
     }
 
+    // The private server started again with the test CA's certificate.
+    static bool startWithTls(PrivateMariaDb *server, const QTemporaryDir &certs)
+    {
+        const auto write = [&](const QString &name, const QByteArray &pem) {
+            QFile file(certs.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(pem) == pem.size();
+        };
+        if (!write(QStringLiteral("ca.pem"), TestTls::caCertificate().toPem())
+            || !write(QStringLiteral("server.pem"), TestTls::serverCertificate().toPem())
+            || !write(QStringLiteral("server.key"), TestTls::serverKey().toPem()) || !server->stop())
+            return false;
+        server->setServerOptions({ QStringLiteral("--ssl-ca=") + certs.filePath(QStringLiteral("ca.pem")),
+                                   QStringLiteral("--ssl-cert=") + certs.filePath(QStringLiteral("server.pem")),
+                                   QStringLiteral("--ssl-key=") + certs.filePath(QStringLiteral("server.key")) });
+        return server->start();
+    }
+    static void startPlain(PrivateMariaDb *server)
+    {
+        server->stop();
+        server->setServerOptions({});
+        server->start();
+    }
+
     static const QByteArray &password()
     {
         static const QByteArray secret("Geheim-7391-Kennwort");
@@ -151,14 +174,24 @@ private slots:
     void strippedSessionIsRefused_data()
     {
         QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("serverTls");
         for (const char *where : { "start", "connection of a window", "connection test" })
-            QTest::newRow(where) << QString::fromLatin1(where);
+            QTest::newRow(where) << QString::fromLatin1(where) << false;
+        QTest::newRow("connection of a window, server with TLS") << "connection of a window" << true;
     }
     void strippedSessionIsRefused()
     {
         QFETCH(QString, where);
+        QFETCH(bool, serverTls);
         KV_REQUIRE_PRIVATE_MARIADB(server);
         DbTestEngine::ensureCipherKeys();
+        QTemporaryDir certs;
+        const auto plainAgain = qScopeGuard([&] {
+            if (serverTls)
+                startPlain(server);
+        });
+        if (serverTls)
+            QVERIFY(startWithTls(server, certs));
         MySqlSettings settings = server->newDatabase();
         {
             QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("tls_root"));
@@ -178,6 +211,8 @@ private slots:
         settings.userName = QStringLiteral("tlsuser");
         settings.password = QString::fromLatin1(password());
         settings.tls = true;
+        if (serverTls)
+            settings.tlsCaFile = certs.filePath(QStringLiteral("ca.pem"));
 
         QString error;
         QVERIFY(!openAt(where, settings, &error));
@@ -234,23 +269,8 @@ private slots:
         KV_REQUIRE_PRIVATE_MARIADB(server);
         DbTestEngine::ensureCipherKeys();
         QTemporaryDir certs;
-        const auto write = [&](const QString &name, const QByteArray &pem) {
-            QFile file(certs.filePath(name));
-            return file.open(QIODevice::WriteOnly) && file.write(pem) == pem.size();
-        };
-        QVERIFY(write(QStringLiteral("ca.pem"), TestTls::caCertificate().toPem())
-                && write(QStringLiteral("server.pem"), TestTls::serverCertificate().toPem())
-                && write(QStringLiteral("server.key"), TestTls::serverKey().toPem()));
-        QVERIFY(server->stop());
-        server->setServerOptions({ QStringLiteral("--ssl-ca=") + certs.filePath(QStringLiteral("ca.pem")),
-                                   QStringLiteral("--ssl-cert=") + certs.filePath(QStringLiteral("server.pem")),
-                                   QStringLiteral("--ssl-key=") + certs.filePath(QStringLiteral("server.key")) });
-        const auto plainAgain = qScopeGuard([server] {
-            server->stop();
-            server->setServerOptions({});
-            server->start();
-        });
-        QVERIFY(server->start());
+        const auto plainAgain = qScopeGuard([server] { startPlain(server); });
+        QVERIFY(startWithTls(server, certs));
         MySqlSettings settings = server->newDatabase();
         settings.tls = true;
         settings.tlsCaFile = certs.filePath(QStringLiteral("ca.pem"));
