@@ -3,6 +3,7 @@
 #include "DbErrorText.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDatabase>
@@ -18,6 +19,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 // The client plugin interface (mysql/client_plugin.h, which Debian's
 // libmariadb-dev cannot include: it names a header the package lacks).
@@ -48,14 +51,36 @@ struct AuthenticationPlugin
 // The words of a refusal of the guards below (English, as the driver's
 // are), which failureOf finds.
 const char kPlainPasswordRefused[] = " refused: the password would travel unencrypted";
+const char kAnswerRefused[] = " refused: TLS was asked for, the session is not encrypted";
+
+void setRefusal(MYSQL *mysql, const char *plugin, const char *words)
+{
+    mysql->net.last_errno = CR_AUTH_PLUGIN_ERR;
+    std::snprintf(mysql->net.last_error, sizeof mysql->net.last_error, "%s%s", plugin, words);
+    std::snprintf(mysql->net.sqlstate, sizeof mysql->net.sqlstate, "HY000");
+}
 
 bool refusedInTheClear(MYSQL *mysql, const char *plugin)
 {
     if (mysql_get_ssl_cipher(mysql))
         return false;
-    mysql->net.last_errno = CR_AUTH_PLUGIN_ERR;
-    std::snprintf(mysql->net.last_error, sizeof mysql->net.last_error, "%s%s", plugin, kPlainPasswordRefused);
-    std::snprintf(mysql->net.sqlstate, sizeof mysql->net.sqlstate, "HY000");
+    setRefusal(mysql, plugin, kPlainPasswordRefused);
+    return true;
+}
+
+// An answer to the server's password challenge (a hash or a signature made
+// from the password) goes out only when TLS was not asked for (no SSL_
+// option), the session is encrypted, or the server's greeting offers TLS:
+// then the client library starts TLS within the first packet it sends,
+// before the answer. A greeting without TLS is a server without it or a
+// relay that stripped it; that answer could log whoever sits there in.
+bool answerRefused(MYSQL *mysql, const char *plugin)
+{
+    const st_mysql_options &asked = mysql->options;
+    if (!(asked.ssl_key || asked.ssl_cert || asked.ssl_ca || asked.ssl_capath || asked.ssl_cipher)
+        || mysql_get_ssl_cipher(mysql) || (mysql->server_capabilities & CLIENT_SSL))
+        return false;
+    setRefusal(mysql, plugin, kAnswerRefused);
     return true;
 }
 
@@ -128,6 +153,84 @@ AuthenticationPlugin dialogGuard = {
     dialogOverTlsOnly,
 };
 
+// The log-ins that answer a challenge: the client library's own, each
+// with its function that answers, wrapped by answerOverTlsOnly.
+using Answer = int (*)(MYSQL_PLUGIN_VIO *, MYSQL *);
+struct ChallengeLogIn
+{
+    const char *name;
+    Answer answer;
+};
+ChallengeLogIn g_challengeLogIns[] = {
+    { "mysql_native_password", nullptr },
+    { "mysql_old_password", nullptr },
+    { "caching_sha2_password", nullptr },
+    { "sha256_password", nullptr },
+    { "client_ed25519", nullptr },
+};
+
+template <int I>
+int answerOverTlsOnly(MYSQL_PLUGIN_VIO *vio, MYSQL *mysql)
+{
+    if (answerRefused(mysql, g_challengeLogIns[I].name))
+        return CR_ERROR;
+    return g_challengeLogIns[I].answer(vio, mysql);
+}
+
+// Whether the bytes at address may be written (the process's own map).
+bool writable(const void *address)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const auto at = reinterpret_cast<quintptr>(address);
+    for (QByteArray line = maps.readLine(); !line.isEmpty(); line = maps.readLine()) {
+        const int dash = line.indexOf('-');
+        const int space = line.indexOf(' ', dash);
+        if (dash < 0 || space < 0)
+            continue;
+        const quintptr from = line.left(dash).toULongLong(nullptr, 16);
+        const quintptr to = line.mid(dash + 1, space - dash - 1).toULongLong(nullptr, 16);
+        if (at >= from && at + sizeof(Answer) <= to)
+            return line.mid(space + 1, 2) == "rw";
+    }
+    return false;
+}
+
+// The library knows its native log-in (and the old one) from its start,
+// and a second plugin of a known name is not taken: registering one returns
+// the library's own. So the library's records of these log-ins (built in,
+// or loaded from its plugin folder now) get the guard as their function,
+// the library's function kept behind it. A log-in the library lacks has
+// nothing to guard.
+template <int... I>
+bool guardChallengeLogIns(MYSQL *handle, std::integer_sequence<int, I...>)
+{
+    const Answer guards[] = { answerOverTlsOnly<I>... };
+    bool guarded = true;
+    for (std::size_t i = 0; i < sizeof guards / sizeof *guards; ++i) {
+        ChallengeLogIn &logIn = g_challengeLogIns[i];
+        auto *plugin = reinterpret_cast<AuthenticationPlugin *>(
+            mysql_client_find_plugin(handle, logIn.name, kAuthenticationPlugin));
+        if (!plugin) {
+            if (i == 0)
+                guarded = false;   // the one every server may ask for
+            continue;
+        }
+        if (plugin->type != kAuthenticationPlugin || qstrcmp(plugin->name, logIn.name) != 0
+            || !plugin->authenticateUser || !writable(&plugin->authenticateUser)) {
+            qWarning() << "The guard of the log-in" << logIn.name << "could not be put in place";
+            guarded = false;
+            continue;
+        }
+        if (plugin->authenticateUser == guards[i])
+            continue;
+        logIn.answer = plugin->authenticateUser;
+        plugin->authenticateUser = guards[i];
+    }
+    return guarded;
+}
+
 // The client library takes the first plugin of a name it has: registered
 // before any connection, the guards stand in for the library's own (files
 // it would load only when a server asks for them).
@@ -140,11 +243,15 @@ bool registerPlainPasswordGuards()
         return false;
     bool registered = true;
     for (AuthenticationPlugin *guard : { &clearPasswordGuard, &dialogGuard }) {
-        if (!mysql_client_register_plugin(handle, reinterpret_cast<st_mysql_client_plugin *>(guard))) {
+        // A name the library has loaded already gives back its own plugin.
+        if (mysql_client_register_plugin(handle, reinterpret_cast<st_mysql_client_plugin *>(guard))
+            != reinterpret_cast<st_mysql_client_plugin *>(guard)) {
             qWarning() << "The guard of the log-in" << guard->name << "could not be registered:" << mysql_error(handle);
             registered = false;
         }
     }
+    registered = guardChallengeLogIns(handle, std::make_integer_sequence<int, std::size(g_challengeLogIns)>())
+        && registered;
     mysql_close(handle);
     return registered;
 }
@@ -203,6 +310,8 @@ QString SessionTls::openFailure(const QSqlDatabase &connection)
 
 SessionTls::Failure SessionTls::failureOf(const QString &text)
 {
+    if (text.contains(QLatin1String(kAnswerRefused)))
+        return Failure::AnswerWithheld;
     if (text.contains(strippedMarker()))
         return Failure::Stripped;
     if (text.contains(QLatin1String(kPlainPasswordRefused)))
@@ -226,6 +335,14 @@ QString SessionTls::failureText(Failure failure, const QString &host)
                   "berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die "
                   "Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das "
                   "Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.")
+            .arg(host);
+    case Failure::AnswerWithheld:
+        return tr("Die Anmeldung am Datenbankserver %1 wurde abgebrochen: verlangt ist eine verschlüsselte Verbindung "
+                  "(tls=true in mysql.setup), die Verbindung ist aber unverschlüsselt. Entweder bietet der Server "
+                  "kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Weder das Passwort noch "
+                  "die daraus berechnete Antwort auf die Anmeldefrage des Servers wurde gesendet. Benutzername und "
+                  "Datenbankname können unverschlüsselt über das Netz gegangen sein. Daten wurden über diese "
+                  "Verbindung keine gelesen oder geschrieben.")
             .arg(host);
     case Failure::ClearPassword:
         return tr("Die Anmeldung am Datenbankserver %1 wurde abgebrochen: der Server verlangt das Passwort im "

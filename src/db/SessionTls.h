@@ -9,18 +9,18 @@ class QSqlDatabase;
 // sees it. The client library asked for TLS goes on in plain TCP when the
 // server offers none, or when someone on the way strips it from the
 // handshake, and Qt 5.15's driver offers no option that makes it refuse
-// before the log-in. So after each open, before any statement of ours, the
-// client library is asked for the session's cipher (never the server: a
-// relay that strips TLS answers for it), and a session without one is
-// closed.
-// What the log-in itself sends goes out before that check: the user name,
-// the database name, the driver's "SET NAMES" and the answer to the
-// server's password challenge, computed from the password but not the
-// password. Whoever strips TLS can use that one log-in on the server. The
-// password itself is sent in the clear by no plugin: the client library's
-// log-ins that send it as it is ("mysql_clear_password", "dialog") are
-// replaced by guards that send it only over an encrypted session, with or
-// without tls=true.
+// before the log-in. So the log-in itself is guarded: the client library's
+// log-ins that answer the server's password challenge (native, old,
+// caching_sha2, sha256, ed25519) send no answer when TLS was asked for and
+// the server's greeting offers none; the log-in ends before the client's
+// first packet. A server that switches the log-in to another plugin may
+// still get the user name and the database name, with an empty answer.
+// The log-ins that send the password as it is ("mysql_clear_password",
+// "dialog") are replaced by guards that send it only over an encrypted
+// session, with or without tls=true. And after each open, before any
+// statement of ours, the client library is asked for the session's cipher
+// (never the server: a relay that strips TLS answers for it), and a session
+// without one is closed.
 class SessionTls
 {
     Q_DECLARE_TR_FUNCTIONS(SessionTls)
@@ -37,7 +37,9 @@ public:
     // trusted, TLS that failed; else the driver's text alone.
     static QString openFailure(const QSqlDatabase &connection);
 
-    enum class Failure { Other, Stripped, Untrusted, TlsFailed, ClearPassword };
+    // Stripped: a session came up without TLS (its log-in went out);
+    // AnswerWithheld: the log-in was given up before its answer.
+    enum class Failure { Other, Stripped, AnswerWithheld, Untrusted, TlsFailed, ClearPassword };
     // Which of these a failure's text (openFailure, check) tells.
     static Failure failureOf(const QString &text);
     // The German line for a failure (empty for Other).

@@ -88,6 +88,8 @@ private slots:
         } else if (refusal == QLatin1String("clear password")) {
             settings.port = fake.port();
             settings.password = QStringLiteral("Geheim-4711");
+            // Without TLS asked: asked, the log-in ends at the greeting.
+            settings.tls = false;
         }
         QVERIFY(settings.write(m_home.dataDir() + QStringLiteral("mysql.setup")));
         QStringList shown;

@@ -107,6 +107,36 @@ private:
         return secret;
     }
 
+    // The payloads of the packets a client sent, in order.
+    static QList<QByteArray> packets(const QByteArray &bytes)
+    {
+        QList<QByteArray> out;
+        for (int at = 0; at + 4 <= bytes.size();) {
+            const auto *h = reinterpret_cast<const unsigned char *>(bytes.constData() + at);
+            const int length = int(h[0]) | int(h[1]) << 8 | int(h[2]) << 16;
+            out << bytes.mid(at + 4, length);
+            at += 4 + length;
+        }
+        return out;
+    }
+
+    // The answer to the server's password challenge in a client's log-in
+    // packet (protocol 4.1): flags, packet size, character set, 23 bytes
+    // filler, the user name, then the answer with its length before it.
+    static QByteArray answerIn(const QByteArray &logIn)
+    {
+        const auto *flags = reinterpret_cast<const unsigned char *>(logIn.constData());
+        const quint32 capabilities = logIn.size() >= 4 ? quint32(flags[0]) | quint32(flags[1]) << 8
+                                                           | quint32(flags[2]) << 16 | quint32(flags[3]) << 24
+                                                       : 0;
+        const int name = logIn.indexOf('\0', 32);
+        if (name < 0 || name + 1 >= logIn.size())
+            return QByteArray();
+        const int length = static_cast<unsigned char>(logIn.at(name + 1));
+        const bool lengthFirst = capabilities & (0x00200000 | 0x00008000);   // lenenc or secure connection
+        return lengthFirst ? logIn.mid(name + 2, length) : logIn.mid(name + 1, logIn.indexOf('\0', name + 1) - name - 1);
+    }
+
 private slots:
     void cleanup()
     {
@@ -170,19 +200,24 @@ private slots:
 
     // A relay strips TLS from the server's greeting and answers a question
     // for "Ssl_cipher" with a cipher: the client library's own word
-    // decides, before any statement; what crossed is the log-in alone.
+    // decides; the log-in gives no answer to the server's password
+    // challenge, so whoever stripped TLS cannot log in with it. Without
+    // tls=true the same log-in goes on as it always did.
     void strippedSessionIsRefused_data()
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<bool>("serverTls");
+        QTest::addColumn<bool>("tls");
         for (const char *where : { "start", "connection of a window", "connection test" })
-            QTest::newRow(where) << QString::fromLatin1(where) << false;
-        QTest::newRow("connection of a window, server with TLS") << "connection of a window" << true;
+            QTest::newRow(where) << QString::fromLatin1(where) << false << true;
+        QTest::newRow("connection of a window, server with TLS") << "connection of a window" << true << true;
+        QTest::newRow("connection of a window, tls=false") << "connection of a window" << false << false;
     }
     void strippedSessionIsRefused()
     {
         QFETCH(QString, where);
         QFETCH(bool, serverTls);
+        QFETCH(bool, tls);
         KV_REQUIRE_PRIVATE_MARIADB(server);
         DbTestEngine::ensureCipherKeys();
         QTemporaryDir certs;
@@ -199,7 +234,8 @@ private slots:
             QVERIFY(root.open());
             QSqlQuery q(root);
             q.exec(QStringLiteral("DROP USER IF EXISTS 'tlsuser'@'%'"));
-            QVERIFY(q.exec(QStringLiteral("CREATE USER 'tlsuser'@'%' IDENTIFIED BY '%1'")
+            QVERIFY(q.exec(QStringLiteral("CREATE USER 'tlsuser'@'%' IDENTIFIED VIA mysql_native_password USING "
+                                          "PASSWORD('%1')")
                                .arg(QString::fromLatin1(password()))));
             QVERIFY(q.exec(QStringLiteral("GRANT ALL ON *.* TO 'tlsuser'@'%'")));
             root.close();
@@ -210,22 +246,32 @@ private slots:
         settings.port = relay.port();
         settings.userName = QStringLiteral("tlsuser");
         settings.password = QString::fromLatin1(password());
-        settings.tls = true;
+        settings.tls = tls;
         if (serverTls)
             settings.tlsCaFile = certs.filePath(QStringLiteral("ca.pem"));
 
         QString error;
-        QVERIFY(!openAt(where, settings, &error));
-        QVERIFY2(error.contains(refusal()), qPrintable(error));
-        QVERIFY(!relay.clientBytes().isEmpty());
+        const bool usable = openAt(where, settings, &error);
+        const QList<QByteArray> sent = packets(relay.clientBytes());
         QVERIFY(!relay.clientBytes().contains(password()));
-        // The driver's own set-up of the log-in, no statement of ours.
-        for (const QByteArray &statement : relay.statements())
-            QVERIFY2(statement.startsWith("SET NAMES"), statement.constData());
+        if (!tls) {
+            QVERIFY2(usable, qPrintable(error));
+            QVERIFY(!sent.isEmpty());
+            QCOMPARE(answerIn(sent.first()).size(), 20);   // the relay sees answers
+            return;
+        }
+        QVERIFY(!usable);
+        QVERIFY2(error.contains(refusal()), qPrintable(error));
+        // No answer: the log-in ends before the client's first packet, or
+        // that packet carries an empty one and nothing follows.
+        QVERIFY2(sent.isEmpty() || (sent.size() == 1 && answerIn(sent.first()).isEmpty()),
+                 relay.clientBytes().toHex().constData());
+        QVERIFY(relay.statements().isEmpty());
     }
 
     // A server (here a fake one, without TLS) asks for the password as it
-    // is: the log-in is given up without it, whether TLS was asked or not.
+    // is: the log-in is given up without it, whether TLS was asked or not
+    // (asked, it ends already at the greeting without TLS).
     void clearPasswordIsNeverSent_data()
     {
         QTest::addColumn<QString>("where");
@@ -257,8 +303,14 @@ private slots:
 
         QString error;
         QVERIFY(!openAt(where, settings, &error));
-        QVERIFY(fake.switchesAsked() > 0);
         QVERIFY2(!fake.received().contains(password()), fake.received().constData());
+        if (tls) {
+            // Asked for TLS, offered none: no log-in packet at all.
+            QCOMPARE(fake.switchesAsked(), 0);
+            QVERIFY2(error.contains(refusal()), qPrintable(error));
+            return;
+        }
+        QVERIFY(fake.switchesAsked() > 0);
         QVERIFY2(error.contains(QStringLiteral("im Klartext")), qPrintable(error));
     }
 
