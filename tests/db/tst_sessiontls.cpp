@@ -107,6 +107,20 @@ private:
         return secret;
     }
 
+    // The settings of a seller's log-in at a fake server on port.
+    static MySqlSettings fakeServer(int port, bool tls)
+    {
+        MySqlSettings settings;
+        settings.hostName = QStringLiteral("127.0.0.1");
+        settings.port = port;
+        settings.databaseName = QStringLiteral("kalvento");
+        settings.userName = QStringLiteral("seller");
+        settings.password = QString::fromLatin1(password());
+        settings.active = true;
+        settings.tls = tls;
+        return settings;
+    }
+
     // The payloads of the packets a client sent, in order.
     static QList<QByteArray> packets(const QByteArray &bytes)
     {
@@ -292,14 +306,7 @@ private slots:
         QFETCH(QByteArray, plugin);
         DbTestEngine::ensureCipherKeys();
         ClearPasswordServer fake(plugin);
-        MySqlSettings settings;
-        settings.hostName = QStringLiteral("127.0.0.1");
-        settings.port = fake.port();
-        settings.databaseName = QStringLiteral("kalvento");
-        settings.userName = QStringLiteral("seller");
-        settings.password = QString::fromLatin1(password());
-        settings.active = true;
-        settings.tls = tls;
+        const MySqlSettings settings = fakeServer(fake.port(), tls);
 
         QString error;
         QVERIFY(!openAt(where, settings, &error));
@@ -312,6 +319,29 @@ private slots:
         }
         QVERIFY(fake.switchesAsked() > 0);
         QVERIFY2(error.contains(QStringLiteral("im Klartext")), qPrintable(error));
+    }
+
+    // A server without TLS whose greeting begins with a log-in that answers
+    // the password challenge (a MySQL 8 server: caching_sha2_password):
+    // asked for TLS, the client sends no log-in packet at all.
+    void challengeAnswerIsWithheld_data()
+    {
+        QTest::addColumn<QByteArray>("greeting");
+        for (const char *plugin :
+             { "mysql_native_password", "caching_sha2_password", "sha256_password", "client_ed25519" })
+            QTest::newRow(plugin) << QByteArray(plugin);
+    }
+    void challengeAnswerIsWithheld()
+    {
+        QFETCH(QByteArray, greeting);
+        DbTestEngine::ensureCipherKeys();
+        ClearPasswordServer fake("mysql_native_password", greeting);
+        const MySqlSettings settings = fakeServer(fake.port(), true);
+
+        QString error;
+        QVERIFY(!openAt(QStringLiteral("connection of a window"), settings, &error));
+        QVERIFY2(fake.received().isEmpty(), fake.received().toHex().constData());
+        QVERIFY2(error.contains(refusal()), qPrintable(error));
     }
 
     // The same server with TLS: the encrypted session is used, at the

@@ -20,7 +20,7 @@ QByteArray little(unsigned value, int bytes)
 // password, found rows, long flag, connect with db, protocol 4.1,
 // transactions, secure connection; multi statements and results, plugin
 // authentication.
-QByteArray greeting()
+QByteArray greeting(const QByteArray &plugin)
 {
     QByteArray g;
     g.append(char(0x0a));
@@ -35,7 +35,7 @@ QByteArray greeting()
     g.append(char(21));
     g.append(QByteArray(10, '\0'));
     g.append("ijklmnopqrst").append('\0');
-    g.append("mysql_native_password").append('\0');
+    g.append(plugin).append('\0');
     return g;
 }
 
@@ -59,8 +59,9 @@ bool sendPacket(int fd, const QByteArray &payload, char sequence)
 
 } // namespace
 
-ClearPasswordServer::ClearPasswordServer(const QByteArray &plugin)
+ClearPasswordServer::ClearPasswordServer(const QByteArray &plugin, const QByteArray &greetingPlugin)
     : m_plugin(plugin)
+    , m_greetingPlugin(greetingPlugin)
 {
     m_listen = LoopbackSocket::listenOnFreePort(&m_port);
     if (m_listen < 0)
@@ -103,7 +104,7 @@ void ClearPasswordServer::serve(int client)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received += data;
     };
-    if (!sendPacket(client, greeting(), 0))
+    if (!sendPacket(client, greeting(m_greetingPlugin), 0))
         return;
     const QByteArray login = readSome(client, 5000);
     keep(login);

@@ -10,11 +10,14 @@
 // asks every client, after its log-in packet, to switch to a log-in that
 // sends the password as it is, as LDAP or PAM log-ins take it:
 // "mysql_clear_password", or "dialog" with a password question; then it
-// refuses the log-in. It keeps all the clients sent.
+// refuses the log-in. Its greeting names the log-in to begin with (as a
+// MySQL 8 server names caching_sha2_password). It keeps all the clients
+// sent.
 class ClearPasswordServer
 {
 public:
-    explicit ClearPasswordServer(const QByteArray &plugin = "mysql_clear_password");
+    explicit ClearPasswordServer(const QByteArray &plugin = "mysql_clear_password",
+                                 const QByteArray &greetingPlugin = "mysql_native_password");
     ~ClearPasswordServer();
     ClearPasswordServer(const ClearPasswordServer &) = delete;
     ClearPasswordServer &operator=(const ClearPasswordServer &) = delete;
@@ -29,6 +32,7 @@ private:
     void serve(int client);
 
     QByteArray m_plugin;
+    QByteArray m_greetingPlugin;
     int m_listen = -1;
     int m_port = 0;
     std::atomic_bool m_stop { false };
