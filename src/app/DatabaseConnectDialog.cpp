@@ -2,6 +2,7 @@
 
 #include "ui_DatabaseConnectDialog.h"
 
+#include "db/SessionTls.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/PlainText.h"
 
@@ -14,9 +15,18 @@ DatabaseConnectDialog::DatabaseConnectDialog(const QString &setupFile, const QSt
     , ui(new Ui::DatabaseConnectDialog)
 {
     ui->setupUi(this);
-    setPlainText(ui->message, unreachableText(m_settings));
-    // The driver's own words, below ours and never in their place.
-    setPlainText(ui->driverText, driverText.trimmed());
+    // A refused TLS session or log-in is no server that is away: said as it
+    // is. The driver's own words, below ours and never in their place.
+    const SessionTls::Failure failure = SessionTls::failureOf(driverText);
+    const QString reason = SessionTls::failureText(failure, m_settings.hostName);
+    QString words = driverText;
+    if (reason.isEmpty()) {
+        setPlainText(ui->message, unreachableText(m_settings));
+    } else {
+        setPlainText(ui->message, reason + QLatin1Char(' ') + choicesText());
+        words.remove(reason);   // a refusal of our own carries our words already
+    }
+    setPlainText(ui->driverText, words.trimmed());
 
     ui->active->setChecked(m_settings.active);
     ui->host->setText(m_settings.hostName);
@@ -42,11 +52,16 @@ DatabaseConnectDialog::~DatabaseConnectDialog()
 QString DatabaseConnectDialog::unreachableText(const MySqlSettings &settings)
 {
     return tr("Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server "
-              "läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server "
-              "bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der "
-              "lokalen Datenbank dieses Rechners starten.")
-        .arg(settings.hostName)
-        .arg(settings.port);
+              "läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut.")
+               .arg(settings.hostName)
+               .arg(settings.port)
+        + QLatin1Char(' ') + choicesText();
+}
+
+QString DatabaseConnectDialog::choicesText()
+{
+    return tr("Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL "
+              "ausschalten und mit der lokalen Datenbank dieses Rechners starten.");
 }
 
 MySqlSettings DatabaseConnectDialog::settings() const

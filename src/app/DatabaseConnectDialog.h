@@ -31,6 +31,8 @@ public:
 
     // The German lead of the message, naming the server.
     static QString unreachableText(const MySqlSettings &settings);
+    // What the seller may do about it (the end of each message).
+    static QString choicesText();
 
 private:
     void retry();

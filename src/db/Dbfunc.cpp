@@ -129,7 +129,7 @@ Dbfunc::Dbfunc(const QString &baseName)
     }
 
     if (!database.isOpen() && !database.open()) {
-        lastError = database.lastError().text();
+        lastError = isMySql ? SessionTls::openFailure(database) : database.lastError().text();
         return;
     }
     if (!SessionTls::check(database, &lastError))
@@ -319,10 +319,11 @@ bool Dbfunc::reopenOwn(QSqlDatabase &connection)
     }
     ++m_reopenFailures;
     m_sinceReopenFailure.start();
-    lastError = refusal.isEmpty() ? connection.lastError().text() : refusal;
+    const QString driverText = connection.lastError().text();
+    lastError = refusal.isEmpty() ? SessionTls::openFailure(connection) : refusal;
     m_lastErrorCode = connection.lastError().nativeErrorCode().toInt();
     // A refused log-in or a missing database is no outage.
-    if (DbErrorText::isConnectionLoss(m_lastErrorCode, lastError))
+    if (refusal.isEmpty() && DbErrorText::isConnectionLoss(m_lastErrorCode, driverText))
         ServerReachability::reportAway(connection.hostName(), lastError);
     return false;
 }
@@ -395,7 +396,12 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
         auto reconnect = [&]() {
             ++reconnects;
             qWarning() << "Database error" << code << text << ", try to reconnect...";
-            return own ? reopenOwn(connection) : reopen(connection);
+            if (!own)
+                return reopen(connection);
+            // The lost session may still run what it was given: it is
+            // ended before the new one reads.
+            closeLost(connection);
+            return reopenOwn(connection);
         };
         if (recovery.reconnectGone && code == 2006 && reconnects < kMaxReconnects && reconnect())
             continue;

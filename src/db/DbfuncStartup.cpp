@@ -99,7 +99,10 @@ void Dbfunc::openMain(const QString &path)
     }
 
     if (!database.open()) {
-        lastError = QLatin1String("Database open error, ") + database.lastError().text();
+        // A refusal the client library made for TLS or the password: German first.
+        const QString driverText = database.lastError().text();
+        const QString reason = isMySql ? SessionTls::openFailure(database) : driverText;
+        lastError = reason == driverText ? QLatin1String("Database open error, ") + driverText : reason;
         return;
     }
     if (!SessionTls::check(database, &lastError))

@@ -123,7 +123,7 @@ bool MySqlTransfer::testConnection(MySqlSettings &settings, QString &error)
         settings.applyTo(connection);
         ok = connection.open();
         if (!ok)
-            error = tr("Es konnte keine Verbindung hergestellt werden: %1").arg(connection.lastError().text());
+            error = tr("Es konnte keine Verbindung hergestellt werden: %1").arg(SessionTls::openFailure(connection));
         else
             ok = SessionTls::check(connection, &error);
         connection.close();

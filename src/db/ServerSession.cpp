@@ -2,6 +2,7 @@
 
 #include "DbErrorText.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -14,6 +15,9 @@ namespace {
 // A session the server was told to end lets go of its locks at once; one
 // busy with a long statement may take a moment.
 constexpr int kEndWaitMs = 10000;
+// The window does not stand still for it longer than this: a session still
+// running then is tried again on the next use.
+constexpr int kEndWaitOnMainThreadMs = 1000;
 constexpr int kPollMs = 50;
 // Seconds the start time computed on two sessions may differ by.
 constexpr qint64 kStartSlack = 2;
@@ -22,20 +26,31 @@ constexpr int kNoSuchThread = 1094;
 
 } // namespace
 
+bool ServerSessionId::sameServer(const ServerSessionId &other) const
+{
+    return qAbs(serverStart - other.serverStart) <= kStartSlack && serverId == other.serverId
+        && serverHost == other.serverHost;
+}
+
 ServerSessionId ServerSession::of(QSqlDatabase &connection)
 {
     ServerSessionId id;
     QSqlQuery query(connection);
-    if (!query.exec(QStringLiteral("SELECT CONNECTION_ID(), UNIX_TIMESTAMP()")) || !query.next())
+    if (!query.exec(QStringLiteral("SELECT CONNECTION_ID(), UNIX_TIMESTAMP(), @@server_id, @@hostname, "
+                                   "(SELECT HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID())"))
+        || !query.next())
         return id;
     const quint64 thread = query.value(0).toULongLong();
     const qint64 now = query.value(1).toLongLong();
+    id.serverId = query.value(2).toString();
+    id.serverHost = query.value(3).toString();
+    id.client = query.value(4).toString();
     if (!query.exec(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Uptime'")) || !query.next())
-        return id;
+        return ServerSessionId();
     bool ok = false;
     const qint64 uptime = query.value(1).toLongLong(&ok);
     if (!ok)
-        return id;
+        return ServerSessionId();
     id.thread = thread;
     id.serverStart = now - uptime;
     return id;
@@ -48,34 +63,57 @@ ServerSession::Ending ServerSession::end(QSqlDatabase &connection, const ServerS
         return Ending::Over;
     QSqlError failure;
     if (current.isValid()) {
-        // The server started again since: the old session went with it, and
-        // its id may now belong to somebody else.
-        if (qAbs(current.serverStart - lost.serverStart) > kStartSlack || current.thread == lost.thread)
+        // Another server, or this one started again since: the old session
+        // is not here, and its id may belong to somebody else.
+        if (!current.sameServer(lost) || current.thread == lost.thread)
             return Ending::Over;
-        QSqlQuery kill(connection);
-        const bool killed = kill.exec(QStringLiteral("KILL CONNECTION ") + QString::number(lost.thread));
-        if (killed || kill.lastError().nativeErrorCode().toInt() == kNoSuchThread) {
-            QSqlQuery still(connection);
-            still.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"));
-            still.addBindValue(lost.thread);
-            QElapsedTimer waited;
-            waited.start();
-            for (;;) {
-                if (!still.exec() || !still.next()) {
-                    failure = still.lastError();
-                    break;
-                }
-                if (still.value(0).toInt() == 0) {
-                    qInfo() << "Lost database session" << lost.thread << "is over";
-                    return Ending::Over;
-                }
-                still.finish();
-                if (waited.elapsed() >= kEndWaitMs)
-                    break;
-                QThread::msleep(kPollMs);
+        if (lost.client.isEmpty()) {
+            qWarning() << "Lost database session" << lost.thread << "was never told apart by its client address: not ended";
+            return Ending::Refused;
+        }
+        // The lost session as the process list shows it: its id with the
+        // client address and port it had. The same id with another client
+        // is somebody else's session.
+        QSqlQuery still(connection);
+        still.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?"));
+        still.addBindValue(lost.thread);
+        still.addBindValue(lost.client);
+        const auto stillThere = [&](bool *there) {
+            if (!still.exec() || !still.next()) {
+                failure = still.lastError();
+                return false;
             }
+            *there = still.value(0).toInt() > 0;
+            still.finish();
+            return true;
+        };
+        bool there = false;
+        if (!stillThere(&there)) {
+            // told below
+        } else if (!there) {
+            qInfo() << "Lost database session" << lost.thread << "is over";
+            return Ending::Over;
         } else {
-            failure = kill.lastError();
+            QSqlQuery kill(connection);
+            const bool killed = kill.exec(QStringLiteral("KILL CONNECTION ") + QString::number(lost.thread));
+            if (killed || kill.lastError().nativeErrorCode().toInt() == kNoSuchThread) {
+                const bool mainThread = QCoreApplication::instance()
+                    && QThread::currentThread() == QCoreApplication::instance()->thread();
+                const int waitMs = mainThread ? kEndWaitOnMainThreadMs : kEndWaitMs;
+                QElapsedTimer waited;
+                waited.start();
+                while (stillThere(&there)) {
+                    if (!there) {
+                        qInfo() << "Lost database session" << lost.thread << "is over";
+                        return Ending::Over;
+                    }
+                    if (waited.elapsed() >= waitMs)
+                        break;
+                    QThread::msleep(kPollMs);
+                }
+            } else {
+                failure = kill.lastError();
+            }
         }
     } else {
         QSqlQuery probe(connection);

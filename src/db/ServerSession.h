@@ -5,14 +5,20 @@
 
 class QSqlDatabase;
 
-// A MySQL session as the server names it: its thread id, and when the
-// server started, so that an id handed out again after a restart is never
-// taken for an older session.
+// A MySQL session as the server names it: its thread id, when the server
+// started, which server it is, and the client address and port the server
+// sees for it. Two servers behind one address may hand out the same id
+// (even started in the same second): a session is taken for an older one
+// only when all of these match.
 struct ServerSessionId
 {
     quint64 thread = 0;
     qint64 serverStart = 0;   // seconds since 1970, the server's clock
+    QString serverId;         // @@server_id
+    QString serverHost;       // @@hostname
+    QString client;           // the process list's HOST of the session ("10.0.0.5:51234")
     bool isValid() const { return thread != 0; }
+    bool sameServer(const ServerSessionId &other) const;
 };
 
 // A session whose connection was lost may still run what it was given
@@ -33,7 +39,10 @@ public:
         Unasked     // the connection asking was lost on the way
     };
     // Ends the lost session from the open connection (the same log-in may
-    // end its own sessions) and waits until the server has let it go.
+    // end its own sessions) and waits until the server has let it go: only
+    // when the asking session is on the same server and the process list
+    // still shows the lost id with the client address and port it had.
+    // The wait is at most 10 s, on the application's main thread 1 s.
     // While it runs or cannot be asked, why says what stands in the way.
     // current: the asking connection's own session (of()), invalid when it
     // could not be read.

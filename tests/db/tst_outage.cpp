@@ -1,6 +1,7 @@
 #include "AnswerDropRelay.h"
 #include "DbTestEngine.h"
 #include "PrivateMariaDb.h"
+#include "SessionRelay.h"
 #include "TestDataDir.h"
 
 #include "db/DbErrorText.h"
@@ -63,6 +64,36 @@ private:
             QThread::msleep(200);
         }
         return false;
+    }
+
+    // A root connection straight to a private server's port.
+    static QSqlDatabase rootOn(int port, const QString &name, const QString &database = QString())
+    {
+        QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                       : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(port);
+        db.setUserName(QStringLiteral("root"));
+        db.setDatabaseName(database);
+        db.open();
+        return db;
+    }
+    static QString valueOn(QSqlDatabase &db, const QString &statement)
+    {
+        QSqlQuery q(db);
+        return q.exec(statement) && q.next() ? q.value(0).toString() : QString();
+    }
+    // The id the next session on the port gets (this look uses one up).
+    static qint64 nextSessionId(int port)
+    {
+        qint64 id = 0;
+        {
+            QSqlDatabase db = rootOn(port, QStringLiteral("outage_probe"));
+            id = valueOn(db, QStringLiteral("SELECT CONNECTION_ID()")).toLongLong() + 1;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("outage_probe"));
+        return id;
     }
 
 private slots:
@@ -285,6 +316,112 @@ private slots:
         QCOMPARE(relay.dropped(), 2);
         QVERIFY(db.execSql(QStringLiteral("INSERT INTO t (v, n) VALUES ('b', 0)")));
         QCOMPARE(direct->selectValue(QStringLiteral("SELECT count(*) FROM t WHERE v = 'b'")), QStringLiteral("1"));
+    }
+
+    // Two servers started in the same second behind one address: this
+    // workstation's session is lost on the first, its reopen lands on the
+    // second, where another workstation's session has the lost one's id
+    // and an open change. That session is not ended: the lost one is
+    // known by its client address and port too.
+    void lostSessionIsNotTakenForAnotherServers()
+    {
+        KV_REQUIRE_PRIVATE_MARIADB(first);
+        QString error;
+        std::unique_ptr<PrivateMariaDb> second = PrivateMariaDb::another(&error);
+        QVERIFY2(second, qPrintable(error));
+        QVERIFY(first->stop());
+        QVERIFY(first->launch() && second->launch());
+        QVERIFY(first->waitUntilAnswering() && second->waitUntilAnswering());
+        const QString started = QStringLiteral("SELECT UNIX_TIMESTAMP() - VARIABLE_VALUE FROM "
+                                               "information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'UPTIME'");
+        for (PrivateMariaDb *server : { first, second.get() }) {
+            QSqlDatabase root = rootOn(server->port(), QStringLiteral("outage_root"));
+            QVERIFY(root.isOpen());
+            QSqlQuery q(root);
+            QVERIFY(q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS kv_twin")));
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS kv_twin.t (id INT PRIMARY KEY, v INT)")));
+            QVERIFY(q.exec(QStringLiteral("REPLACE INTO kv_twin.t VALUES (1, 1), (2, 1)")));
+            root.close();
+        }
+        {
+            QSqlDatabase one = rootOn(first->port(), QStringLiteral("outage_root"));
+            const qint64 a = valueOn(one, started).toLongLong();
+            one.close();
+            QSqlDatabase two = rootOn(second->port(), QStringLiteral("outage_root"));
+            const qint64 b = valueOn(two, started).toLongLong();
+            two.close();
+            QVERIFY2(qAbs(a - b) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(a).arg(b)));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("outage_root"));
+
+        // The next session ids of both servers brought level.
+        qint64 one = nextSessionId(first->port());
+        qint64 two = nextSessionId(second->port());
+        for (int i = 0; i < 200 && one != two; ++i) {
+            if (one < two)
+                one = nextSessionId(first->port());
+            else
+                two = nextSessionId(second->port());
+        }
+        QCOMPARE(one, two);
+
+        SessionRelay relay(first->port());
+        MySqlSettings settings;
+        settings.hostName = QStringLiteral("127.0.0.1");
+        settings.port = relay.port();
+        settings.userName = QStringLiteral("root");
+        settings.databaseName = QStringLiteral("kv_twin");
+        settings.active = true;
+        settings.publish();
+        Dbfunc a(QStringLiteral("workstation_a"));
+        QVERIFY2(a.isOpen(), qPrintable(a.lastError));
+        const QString lostId = a.selectValue(QStringLiteral("SELECT CONNECTION_ID()"));
+
+        QSqlDatabase b = rootOn(second->port(), QStringLiteral("workstation_b"), QStringLiteral("kv_twin"));
+        QVERIFY(b.isOpen());
+        QCOMPARE(valueOn(b, QStringLiteral("SELECT CONNECTION_ID()")), lostId);
+        QSqlQuery change(b);
+        QVERIFY(change.exec(QStringLiteral("START TRANSACTION")));
+        QVERIFY(change.exec(QStringLiteral("UPDATE t SET v = 2 WHERE id = 1")));
+
+        relay.cutClients();
+        relay.setTarget(second->port());
+        QThread::msleep(1100);   // quiet long enough for the check before a change
+        QVERIFY2(a.execSql(QStringLiteral("UPDATE t SET v = 3 WHERE id = 2")), qPrintable(a.lastError));
+
+        // Workstation B's session and its change live on.
+        QVERIFY2(change.exec(QStringLiteral("COMMIT")), qPrintable(change.lastError().text()));
+        QCOMPARE(valueOn(b, QStringLiteral("SELECT v FROM t WHERE id = 1")), QStringLiteral("2"));
+        b.close();
+        QSqlDatabase::removeDatabase(QStringLiteral("workstation_b"));
+    }
+
+    // A read meets the loss first (the connection cut while the statement
+    // is on its way): the read is made again on a new session, and the
+    // lost one, still there on the server, is ended first.
+    void lossMetByReadEndsTheLostSession()
+    {
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        TestDataDir dir;
+        MySqlSettings settings = server->newDatabase();
+        AnswerDropRelay relay(server->port());
+        settings.port = relay.port();
+        settings.publish();
+        Dbfunc db(QStringLiteral("reader"));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError));
+        const QString lostId = db.selectValue(QStringLiteral("SELECT CONNECTION_ID()"));
+        QVERIFY(!lostId.isEmpty());
+
+        relay.cutOffAfterNextStatement();
+        const DbRows rows = db.selectRows(QStringLiteral("SELECT 42 AS v"));
+        QVERIFY2(rows.size() == 1 && rows.first().value("v").toInt() == 42, qPrintable(db.lastError));
+        QCOMPARE(relay.dropped(), 1);
+        QVERIFY(db.selectValue(QStringLiteral("SELECT CONNECTION_ID()")) != lostId);
+        QSqlDatabase root = rootOn(server->port(), QStringLiteral("outage_root"));
+        QCOMPARE(valueOn(root, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ") + lostId),
+                 QStringLiteral("0"));
+        root.close();
+        QSqlDatabase::removeDatabase(QStringLiteral("outage_root"));
     }
 
     // Every MySQL connection of the program has the client time-outs.

@@ -1,5 +1,7 @@
+#include "ClearPasswordServer.h"
 #include "DbTestEngine.h"
 #include "PrivateMariaDb.h"
+#include "SessionRelay.h"
 #include "TestDataDir.h"
 #include "TestTls.h"
 
@@ -14,9 +16,11 @@
 #include <QTest>
 
 // "tls=true" against a server that offers no TLS (the private server runs
-// without any): the client library would go on in plain TCP; the program
-// refuses the session wherever a connection opens, before it reads or
-// writes anything.
+// without any), through a relay that strips TLS and fakes the server's
+// word on the cipher, and against a server that wants the password in the
+// clear: the client library would go on in plain TCP; the program refuses
+// the session wherever a connection opens, before it reads or writes
+// anything, and never sends the password.
 class TestSessionTls : public QObject
 {
     Q_OBJECT
@@ -49,6 +53,102 @@ private:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("tls_probe"));
         return count;
+    }
+
+    // Opens a connection the way where names (start, a window's
+    // connection, the connection test); usable when it may be used.
+    static bool openAt(const QString &where, MySqlSettings settings, QString *error)
+    {
+        bool usable = false;
+        if (where == QLatin1String("start")) {
+            TestDataDir dir;
+            if (!settings.write(dir.filePath(QStringLiteral("mysql.setup"))))
+                return false;
+            Dbfunc db(dir.path(), nullptr);
+            usable = db.database.isOpen() && db.selectValue(QStringLiteral("SELECT 1")) == QLatin1String("1");
+            *error = db.lastError;
+        } else if (where == QLatin1String("connection of a window")) {
+            settings.publish();
+            Dbfunc db(QStringLiteral("tlswindow"));
+            usable = db.database.isOpen() && db.selectValue(QStringLiteral("SELECT 1")) == QLatin1String("1");
+            *error = db.lastError;
+        } else {
+            usable = MySqlTransfer::testConnection(settings, *error);
+        }
+        return usable;
+    }
+
+    // The private server started again with the test CA's certificate.
+    static bool startWithTls(PrivateMariaDb *server, const QTemporaryDir &certs)
+    {
+        const auto write = [&](const QString &name, const QByteArray &pem) {
+            QFile file(certs.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(pem) == pem.size();
+        };
+        if (!write(QStringLiteral("ca.pem"), TestTls::caCertificate().toPem())
+            || !write(QStringLiteral("server.pem"), TestTls::serverCertificate().toPem())
+            || !write(QStringLiteral("server.key"), TestTls::serverKey().toPem()) || !server->stop())
+            return false;
+        server->setServerOptions({ QStringLiteral("--ssl-ca=") + certs.filePath(QStringLiteral("ca.pem")),
+                                   QStringLiteral("--ssl-cert=") + certs.filePath(QStringLiteral("server.pem")),
+                                   QStringLiteral("--ssl-key=") + certs.filePath(QStringLiteral("server.key")) });
+        return server->start();
+    }
+    static void startPlain(PrivateMariaDb *server)
+    {
+        server->stop();
+        server->setServerOptions({});
+        server->start();
+    }
+
+    static const QByteArray &password()
+    {
+        static const QByteArray secret("Geheim-7391-Kennwort");
+        return secret;
+    }
+
+    // The settings of a seller's log-in at a fake server on port.
+    static MySqlSettings fakeServer(int port, bool tls)
+    {
+        MySqlSettings settings;
+        settings.hostName = QStringLiteral("127.0.0.1");
+        settings.port = port;
+        settings.databaseName = QStringLiteral("kalvento");
+        settings.userName = QStringLiteral("seller");
+        settings.password = QString::fromLatin1(password());
+        settings.active = true;
+        settings.tls = tls;
+        return settings;
+    }
+
+    // The payloads of the packets a client sent, in order.
+    static QList<QByteArray> packets(const QByteArray &bytes)
+    {
+        QList<QByteArray> out;
+        for (int at = 0; at + 4 <= bytes.size();) {
+            const auto *h = reinterpret_cast<const unsigned char *>(bytes.constData() + at);
+            const int length = int(h[0]) | int(h[1]) << 8 | int(h[2]) << 16;
+            out << bytes.mid(at + 4, length);
+            at += 4 + length;
+        }
+        return out;
+    }
+
+    // The answer to the server's password challenge in a client's log-in
+    // packet (protocol 4.1): flags, packet size, character set, 23 bytes
+    // filler, the user name, then the answer with its length before it.
+    static QByteArray answerIn(const QByteArray &logIn)
+    {
+        const auto *flags = reinterpret_cast<const unsigned char *>(logIn.constData());
+        const quint32 capabilities = logIn.size() >= 4 ? quint32(flags[0]) | quint32(flags[1]) << 8
+                                                           | quint32(flags[2]) << 16 | quint32(flags[3]) << 24
+                                                       : 0;
+        const int name = logIn.indexOf('\0', 32);
+        if (name < 0 || name + 1 >= logIn.size())
+            return QByteArray();
+        const int length = static_cast<unsigned char>(logIn.at(name + 1));
+        const bool lengthFirst = capabilities & (0x00200000 | 0x00008000);   // lenenc or secure connection
+        return lengthFirst ? logIn.mid(name + 2, length) : logIn.mid(name + 1, logIn.indexOf('\0', name + 1) - name - 1);
     }
 
 private slots:
@@ -112,6 +212,138 @@ private slots:
         QVERIFY2(error.contains(refusal()), qPrintable(error));
     }
 
+    // A relay strips TLS from the server's greeting and answers a question
+    // for "Ssl_cipher" with a cipher: the client library's own word
+    // decides; the log-in gives no answer to the server's password
+    // challenge, so whoever stripped TLS cannot log in with it. Without
+    // tls=true the same log-in goes on as it always did.
+    void strippedSessionIsRefused_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("serverTls");
+        QTest::addColumn<bool>("tls");
+        for (const char *where : { "start", "connection of a window", "connection test" })
+            QTest::newRow(where) << QString::fromLatin1(where) << false << true;
+        QTest::newRow("connection of a window, server with TLS") << "connection of a window" << true << true;
+        QTest::newRow("connection of a window, tls=false") << "connection of a window" << false << false;
+    }
+    void strippedSessionIsRefused()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, serverTls);
+        QFETCH(bool, tls);
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        DbTestEngine::ensureCipherKeys();
+        QTemporaryDir certs;
+        const auto plainAgain = qScopeGuard([&] {
+            if (serverTls)
+                startPlain(server);
+        });
+        if (serverTls)
+            QVERIFY(startWithTls(server, certs));
+        MySqlSettings settings = server->newDatabase();
+        {
+            QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("tls_root"));
+            settings.applyTo(root);
+            QVERIFY(root.open());
+            QSqlQuery q(root);
+            q.exec(QStringLiteral("DROP USER IF EXISTS 'tlsuser'@'%'"));
+            QVERIFY(q.exec(QStringLiteral("CREATE USER 'tlsuser'@'%' IDENTIFIED VIA mysql_native_password USING "
+                                          "PASSWORD('%1')")
+                               .arg(QString::fromLatin1(password()))));
+            QVERIFY(q.exec(QStringLiteral("GRANT ALL ON *.* TO 'tlsuser'@'%'")));
+            root.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("tls_root"));
+        SessionRelay relay(server->port());
+        relay.stripTls(true);
+        settings.port = relay.port();
+        settings.userName = QStringLiteral("tlsuser");
+        settings.password = QString::fromLatin1(password());
+        settings.tls = tls;
+        if (serverTls)
+            settings.tlsCaFile = certs.filePath(QStringLiteral("ca.pem"));
+
+        QString error;
+        const bool usable = openAt(where, settings, &error);
+        const QList<QByteArray> sent = packets(relay.clientBytes());
+        QVERIFY(!relay.clientBytes().contains(password()));
+        if (!tls) {
+            QVERIFY2(usable, qPrintable(error));
+            QVERIFY(!sent.isEmpty());
+            QCOMPARE(answerIn(sent.first()).size(), 20);   // the relay sees answers
+            return;
+        }
+        QVERIFY(!usable);
+        QVERIFY2(error.contains(refusal()), qPrintable(error));
+        // No answer: the log-in ends before the client's first packet, or
+        // that packet carries an empty one and nothing follows.
+        QVERIFY2(sent.isEmpty() || (sent.size() == 1 && answerIn(sent.first()).isEmpty()),
+                 relay.clientBytes().toHex().constData());
+        QVERIFY(relay.statements().isEmpty());
+    }
+
+    // A server (here a fake one, without TLS) asks for the password as it
+    // is: the log-in is given up without it, whether TLS was asked or not
+    // (asked, it ends already at the greeting without TLS).
+    void clearPasswordIsNeverSent_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QByteArray>("plugin");
+        for (const char *where : { "start", "connection of a window" }) {
+            QTest::newRow(where) << QString::fromLatin1(where) << true << QByteArray("mysql_clear_password");
+            QTest::newRow((QByteArray(where) + ", tls=false").constData())
+                << QString::fromLatin1(where) << false << QByteArray("mysql_clear_password");
+        }
+        QTest::newRow("dialog log-in") << "connection of a window" << true << QByteArray("dialog");
+        QTest::newRow("dialog log-in, tls=false") << "connection of a window" << false << QByteArray("dialog");
+    }
+    void clearPasswordIsNeverSent()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, tls);
+        QFETCH(QByteArray, plugin);
+        DbTestEngine::ensureCipherKeys();
+        ClearPasswordServer fake(plugin);
+        const MySqlSettings settings = fakeServer(fake.port(), tls);
+
+        QString error;
+        QVERIFY(!openAt(where, settings, &error));
+        QVERIFY2(!fake.received().contains(password()), fake.received().constData());
+        if (tls) {
+            // Asked for TLS, offered none: no log-in packet at all.
+            QCOMPARE(fake.switchesAsked(), 0);
+            QVERIFY2(error.contains(refusal()), qPrintable(error));
+            return;
+        }
+        QVERIFY(fake.switchesAsked() > 0);
+        QVERIFY2(error.contains(QStringLiteral("im Klartext")), qPrintable(error));
+    }
+
+    // A server without TLS whose greeting begins with a log-in that answers
+    // the password challenge (a MySQL 8 server: caching_sha2_password):
+    // asked for TLS, the client sends no log-in packet at all.
+    void challengeAnswerIsWithheld_data()
+    {
+        QTest::addColumn<QByteArray>("greeting");
+        for (const char *plugin :
+             { "mysql_native_password", "caching_sha2_password", "sha256_password", "client_ed25519" })
+            QTest::newRow(plugin) << QByteArray(plugin);
+    }
+    void challengeAnswerIsWithheld()
+    {
+        QFETCH(QByteArray, greeting);
+        DbTestEngine::ensureCipherKeys();
+        ClearPasswordServer fake("mysql_native_password", greeting);
+        const MySqlSettings settings = fakeServer(fake.port(), true);
+
+        QString error;
+        QVERIFY(!openAt(QStringLiteral("connection of a window"), settings, &error));
+        QVERIFY2(fake.received().isEmpty(), fake.received().toHex().constData());
+        QVERIFY2(error.contains(refusal()), qPrintable(error));
+    }
+
     // The same server with TLS: the encrypted session is used, at the
     // start, in a window's connection and in the connection test.
     void encryptedSessionIsUsed()
@@ -119,23 +351,8 @@ private slots:
         KV_REQUIRE_PRIVATE_MARIADB(server);
         DbTestEngine::ensureCipherKeys();
         QTemporaryDir certs;
-        const auto write = [&](const QString &name, const QByteArray &pem) {
-            QFile file(certs.filePath(name));
-            return file.open(QIODevice::WriteOnly) && file.write(pem) == pem.size();
-        };
-        QVERIFY(write(QStringLiteral("ca.pem"), TestTls::caCertificate().toPem())
-                && write(QStringLiteral("server.pem"), TestTls::serverCertificate().toPem())
-                && write(QStringLiteral("server.key"), TestTls::serverKey().toPem()));
-        QVERIFY(server->stop());
-        server->setServerOptions({ QStringLiteral("--ssl-ca=") + certs.filePath(QStringLiteral("ca.pem")),
-                                   QStringLiteral("--ssl-cert=") + certs.filePath(QStringLiteral("server.pem")),
-                                   QStringLiteral("--ssl-key=") + certs.filePath(QStringLiteral("server.key")) });
-        const auto plainAgain = qScopeGuard([server] {
-            server->stop();
-            server->setServerOptions({});
-            server->start();
-        });
-        QVERIFY(server->start());
+        const auto plainAgain = qScopeGuard([server] { startPlain(server); });
+        QVERIFY(startWithTls(server, certs));
         MySqlSettings settings = server->newDatabase();
         settings.tls = true;
         settings.tlsCaFile = certs.filePath(QStringLiteral("ca.pem"));

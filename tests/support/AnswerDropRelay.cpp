@@ -1,5 +1,7 @@
 #include "AnswerDropRelay.h"
 
+#include "LoopbackSocket.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,32 +12,13 @@
 #include <cstring>
 #include <strings.h>
 
+using LoopbackSocket::connectTo;
+
 namespace {
 
 bool writeAll(int fd, const char *data, ssize_t size)
 {
-    while (size > 0) {
-        const ssize_t written = ::send(fd, data, size_t(size), MSG_NOSIGNAL);
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
-int connectTo(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return LoopbackSocket::sendAll(fd, data, std::size_t(size));
 }
 
 } // namespace
@@ -43,20 +26,9 @@ int connectTo(int port)
 AnswerDropRelay::AnswerDropRelay(int serverPort)
     : m_serverPort(serverPort)
 {
-    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int yes = 1;
-    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(m_listen, 8) != 0
-        || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
-        ::close(m_listen);
-        m_listen = -1;
+    m_listen = LoopbackSocket::listenOnFreePort(&m_port);
+    if (m_listen < 0)
         return;
-    }
-    m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] { run(); });
 }
 

@@ -55,6 +55,18 @@ PrivateMariaDb *PrivateMariaDb::shared(QString *error)
     return server.get();
 }
 
+std::unique_ptr<PrivateMariaDb> PrivateMariaDb::another(QString *error)
+{
+    std::unique_ptr<PrivateMariaDb> made(new PrivateMariaDb);
+    QString failure;
+    if (!made->install(&failure)) {
+        if (error)
+            *error = failure;
+        return nullptr;
+    }
+    return made;
+}
+
 bool PrivateMariaDb::install(QString *error)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("mariadbd")).isEmpty()
@@ -92,6 +104,13 @@ bool PrivateMariaDb::start()
 {
     if (isRunning())
         return true;
+    return launch() && waitUntilAnswering();
+}
+
+bool PrivateMariaDb::launch()
+{
+    if (isRunning())
+        return true;
     m_server.reset(new QProcess);
     m_server->setProcessChannelMode(QProcess::MergedChannels);
     m_server->setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")), QIODevice::Append);
@@ -103,7 +122,12 @@ bool PrivateMariaDb::start()
                       QStringLiteral("--user=root"), QStringLiteral("--skip-name-resolve"),
                       QStringLiteral("--innodb-buffer-pool-size=32M"), QStringLiteral("--character-set-server=latin1") }
                         + m_options);
-    if (!m_server->waitForStarted(10000))
+    return m_server->waitForStarted(10000);
+}
+
+bool PrivateMariaDb::waitUntilAnswering()
+{
+    if (!m_server)
         return false;
     QElapsedTimer clock;
     clock.start();

@@ -25,6 +25,11 @@ public:
     // reason in error) when it could not be started.
     static PrivateMariaDb *shared(QString *error);
 
+    // One more server of the test's own, installed on a port of its own and
+    // not started (launch it with start(), or with launch() beside another
+    // so that both start in the same second); null with the reason in error.
+    static std::unique_ptr<PrivateMariaDb> another(QString *error);
+
     // Settings for a fresh database on this server (created here).
     MySqlSettings newDatabase();
     bool isRunning() const;
@@ -32,6 +37,9 @@ public:
     bool stop();
     // Starts it again on the same port and data; waits until it answers.
     bool start();
+    // start() in two steps: the server process is started, then waited for.
+    bool launch();
+    bool waitUntilAnswering();
     // Further server options from the next start on (as "--ssl-cert=…").
     void setServerOptions(const QStringList &options) { m_options = options; }
     void pause();
