@@ -382,12 +382,42 @@ QStringList DbSchema::indexNames(bool mysql)
     return names;
 }
 
+namespace {
+
+struct TriggerDef
+{
+    const char *name;
+    const char *sqlite; // null: not on SQLite
+    const char *mysql;  // null: not on MySQL
+};
+
+const TriggerDef kTriggers[] = {
+    { "items_remove", kSqliteItemsRemove, kMySqlItemsRemove },
+    { "ip_items_platforms_afu", kSqliteAfu, kMySqlAfu },
+    { "items_bf_update_3", nullptr, kMySqlBfUpdate3 },
+    { "ip_items_platforms_afi", nullptr, kMySqlAfi },
+    { "items_af_update_1", kSqliteAfUpdate1, nullptr },
+    { "items_af_update_2", kSqliteAfUpdate2, nullptr },
+    { "ip_items_platforms_afix", kSqliteAfix, nullptr },
+};
+
+} // namespace
+
 QStringList DbSchema::triggerNames(bool mysql)
 {
-    if (mysql)
-        return { QStringLiteral("items_remove"), QStringLiteral("ip_items_platforms_afu"),
-                 QStringLiteral("items_bf_update_3"), QStringLiteral("ip_items_platforms_afi") };
-    return { QStringLiteral("items_remove"), QStringLiteral("ip_items_platforms_afu"),
-             QStringLiteral("items_af_update_1"), QStringLiteral("items_af_update_2"),
-             QStringLiteral("ip_items_platforms_afix") };
+    QStringList names;
+    for (const TriggerDef &trigger : kTriggers) {
+        if (mysql ? trigger.mysql : trigger.sqlite)
+            names << QLatin1String(trigger.name);
+    }
+    return names;
+}
+
+QString DbSchema::triggerStatement(const QString &name, bool mysql)
+{
+    for (const TriggerDef &trigger : kTriggers) {
+        if (name == QLatin1String(trigger.name))
+            return QLatin1String(mysql ? trigger.mysql : trigger.sqlite);
+    }
+    return QString();
 }
