@@ -7,6 +7,7 @@
 #include "db/SqliteSession.h"
 #include "folders/AdListState.h"
 #include "adlist/ItemListFilter.h"
+#include "workers/SyncSql.h"
 #include "workers/conversations/ConversationRound.h"
 
 #include <QFileInfo>
@@ -262,15 +263,16 @@ private slots:
                                              QStringLiteral("items_marktidx") };
                   const QString ebay = SellerShape::copyId(0);
                   const QString markt = SellerShape::copyId(3);
-                  // As EbayKlAdRefresh, MarktDeAdRefresh and SyncSql::itemIdsOf
-                  // (markVanished) send them.
+                  // The refreshes' look-ups of one ad as EbayKlAdRefresh and
+                  // MarktDeAdRefresh write them, and the vanished ads' look-up
+                  // as SyncSql::itemIdsOf builds it (EbayKlAdRefresh::markVanished).
                   QList<Probe> probes{
                       { QStringLiteral("SELECT * FROM items WHERE itemid=? AND account=1"), { ebay }, byId, kFew },
                       { QStringLiteral("SELECT * FROM items WHERE account_marktde=1 AND marktdeid=?"), { markt }, byId, kFew },
-                      { QStringLiteral("SELECT id FROM items WHERE itemid IN (?, ?) AND account=1"),
-                        { ebay, SellerShape::copyId(6) }, byId, kFew },
                   };
-                  Q_UNUSED(db);
+                  SyncSql sql(&db);
+                  sql.itemIdsOf(QStringLiteral("itemid"), { ebay, SellerShape::copyId(6) }, QStringLiteral("account=1"));
+                  probes << Probe{ sql.lastStatement(), {}, byId, kFew };
                   return probes;
               } },
             // The platform rows' look-up by their marketplace id
@@ -284,7 +286,8 @@ private slots:
                         { QStringLiteral("ip_items_platforms_itemidx") }, kFew },
                   };
               } },
-            // The publishing worker's pick from its outbox (ListerRound).
+            // The publishing worker's pick from its outbox, as
+            // ListerRound::pickOutbox writes it.
             { "outbox pick", [](Dbfunc &) {
                   return QList<Probe>{
                       { QStringLiteral("SELECT * FROM items WHERE folder = -2 AND is_edit = 0 AND pcname = '' "
