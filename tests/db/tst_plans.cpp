@@ -184,6 +184,31 @@ QString checkMySql(Dbfunc &db, const Probe &probe)
     return QString();
 }
 
+// The triggers: on SQLite by a statement that fires each of them, on MySQL
+// by the reads of their bodies.
+QList<Probe> triggerProbes(Dbfunc &db)
+{
+    const int copy = copyOfMaster(db);
+    QList<Probe> probes;
+    if (!db.isMySql) {
+        for (const QString &fire : {
+                 QStringLiteral("UPDATE items SET price = price + 1 WHERE id = %1").arg(kMaster),
+                 QStringLiteral("UPDATE items SET price = price + 1 WHERE id = %1").arg(copy),
+                 QStringLiteral("UPDATE ip_items_platforms SET ip_catid = 'x' WHERE ip_parentid = %1").arg(copy),
+                 QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_account, ip_active) "
+                                "VALUES (%1, 2, 1)").arg(copy),
+                 QStringLiteral("DELETE FROM items WHERE id = %1").arg(copy) })
+            probes << Probe{ fire, {}, kByParent, kFew };
+        return probes;
+    }
+    for (const QString &trigger : DbSchema::triggerNames(true)) {
+        const int id = trigger == QLatin1String("items_bf_update_3") ? kMaster : copy;
+        for (const QString &read : mySqlTriggerReads(trigger, id))
+            probes << Probe{ read, {}, kByParent, kFew };
+    }
+    return probes;
+}
+
 using ProbeMaker = std::function<QList<Probe>(Dbfunc &db)>;
 
 } // namespace
@@ -224,29 +249,7 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<ProbeMaker>("make");
         const std::pair<const char *, ProbeMaker> cases[] = {
-            // The triggers: on SQLite by a statement that fires them, on
-            // MySQL by the reads of their bodies.
-            { "triggers", [](Dbfunc &db) {
-                  const int copy = copyOfMaster(db);
-                  QList<Probe> probes;
-                  if (!db.isMySql) {
-                      for (const QString &fire : {
-                               QStringLiteral("UPDATE items SET price = price + 1 WHERE id = %1").arg(kMaster),
-                               QStringLiteral("UPDATE items SET price = price + 1 WHERE id = %1").arg(copy),
-                               QStringLiteral("UPDATE ip_items_platforms SET ip_catid = 'x' WHERE ip_parentid = %1").arg(copy),
-                               QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_account, ip_active) "
-                                              "VALUES (%1, 2, 1)").arg(copy),
-                               QStringLiteral("DELETE FROM items WHERE id = %1").arg(copy) })
-                          probes << Probe{ fire, {}, kByParent, kFew };
-                      return probes;
-                  }
-                  for (const QString &trigger : DbSchema::triggerNames(true)) {
-                      const int id = trigger == QLatin1String("items_bf_update_3") ? kMaster : copy;
-                      for (const QString &read : mySqlTriggerReads(trigger, id))
-                          probes << Probe{ read, {}, kByParent, kFew };
-                  }
-                  return probes;
-              } },
+            { "triggers", triggerProbes },
             // The ad list of "Aktiv" and of a user folder in the default
             // order (newest start first), and the search over a folder.
             { "ad list", [](Dbfunc &db) {
@@ -307,6 +310,15 @@ private slots:
                   }
                   return probes;
               } },
+            // The same once the engine has statistics of the tables (the
+            // program never asks SQLite for them, a seller might): the
+            // triggers' plans do not depend on them. Last, as it changes the
+            // plans of what follows.
+            { "triggers with statistics", [](Dbfunc &db) {
+                  db.execSql(db.isMySql ? QStringLiteral("ANALYZE TABLE items, ip_items_platforms")
+                                        : QStringLiteral("ANALYZE"));
+                  return triggerProbes(db);
+              } },
         };
         for (const char *engine : { "sqlite", "mysql" }) {
             for (const auto &c : cases)
@@ -330,7 +342,7 @@ private slots:
             const QString fault = db.isMySql ? checkMySql(db, probe) : checkSqlite(db, probe, &triggersSeen);
             QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\nin ") + withValues(probe)));
         }
-        if (QTest::currentDataTag() == QLatin1String("sqlite-triggers")) {
+        if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("sqlite-triggers"))) {
             triggersSeen.removeDuplicates();
             for (const QString &trigger : DbSchema::triggerNames(false))
                 QVERIFY2(triggersSeen.contains(trigger), qPrintable(trigger + QStringLiteral(" not fired")));
