@@ -13,6 +13,11 @@ struct BenchRegistry
     static bool add(const QString &name, Fn fn);
     // Prints "name: value unit" as one line.
     static void report(const QString &figure, double value, const QString &unit);
+    // Prints the figure with its bound; a figure past its bound (or one
+    // that could not be taken: error) makes the run end with exit code 1.
+    static void bounded(const QString &figure, double value, double bound, const QString &unit);
+    static void failed(const QString &what);
+    static bool anyFailed();
     // A run in a child process: the function is called first and, when it
     // returns true, the program ends without running any benchmark.
     using ChildFn = bool (*)();

@@ -30,6 +30,28 @@ void BenchRegistry::report(const QString &figure, double value, const QString &u
 
 namespace {
 BenchRegistry::ChildFn childRun = nullptr;
+bool boundPassed = false;
+}
+
+void BenchRegistry::bounded(const QString &figure, double value, double bound, const QString &unit)
+{
+    const bool over = !(value <= bound);
+    std::printf("%s: %.3f %s (bound %.3f)%s\n", qPrintable(figure), value, qPrintable(unit), bound,
+                over ? " PAST ITS BOUND" : "");
+    std::fflush(stdout);
+    boundPassed = boundPassed || over;
+}
+
+void BenchRegistry::failed(const QString &what)
+{
+    std::printf("%s: FAILED\n", qPrintable(what));
+    std::fflush(stdout);
+    boundPassed = true;
+}
+
+bool BenchRegistry::anyFailed()
+{
+    return boundPassed;
 }
 
 bool BenchRegistry::setChild(ChildFn fn)
@@ -125,5 +147,5 @@ int main(int argc, char *argv[])
         setAppDown(false);
         b.second();
     }
-    return 0;
+    return BenchRegistry::anyFailed() ? 1 : 0;
 }

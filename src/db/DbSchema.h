@@ -29,4 +29,6 @@ public:
     // (MySQL has no index on an expression).
     static QStringList indexNames(bool mysql);
     static QStringList triggerNames(bool mysql);
+    // The CREATE TRIGGER statement of one of them; empty for another name.
+    static QString triggerStatement(const QString &name, bool mysql);
 };

@@ -240,6 +240,9 @@ const Step kSteps[] = {
           return db.execSql(QStringLiteral("UPDATE items SET kalaydoid = '', marktdeid = '', quokaid = '', "
                                            "quokaidmod = '', itemid = '' WHERE folder = -8"));
       } },
+    // Steps 4 and 21 fire the copies' count on every template: they run
+    // after the schema pass, which has made that trigger in its current
+    // form (reading the copies by parentad).
     { 4, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE items SET hasonline=0 WHERE folder = -10 OR folder > 0")); } },
     { 5, [](Dbfunc &db) {
           return mySqlOnly(db, { QStringLiteral("ALTER TABLE `extapis` CHANGE COLUMN `extapis_field1` `extapis_field1` "

@@ -7,6 +7,7 @@
 #include "PendingTriggers.h"
 #include "ServerReachability.h"
 #include "SessionTls.h"
+#include "SqliteSession.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -137,6 +138,8 @@ Dbfunc::Dbfunc(const QString &baseName)
     if (isMySql) {
         prepareMySqlSession(database);
         noteOwnSession();
+    } else {
+        SqliteSession::prepare(database);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "DbUpgrade.h"
 #include "MySqlSettings.h"
 #include "SessionTls.h"
+#include "SqliteSession.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -111,6 +112,8 @@ void Dbfunc::openMain(const QString &path)
     if (isMySql) {
         prepareMySqlSession(database);
         noteOwnSession();
+    } else {
+        SqliteSession::prepare(database);
     }
 
     // Schema failures are logged by the schema pass and never stop the start;

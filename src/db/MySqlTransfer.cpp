@@ -4,6 +4,7 @@
 #include "TriggersAside.h"
 #include "Dbfunc.h"
 #include "SessionTls.h"
+#include "SqliteSession.h"
 
 #include "common/AppFlags.h"
 #include "common/ServiceEndpoints.h"
@@ -148,6 +149,7 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
         result.message = tr("Kann die lokale Datenbank nicht öffnen");
         return result;
     }
+    SqliteSession::prepare(local);
 
     QStringList tables;
     const DbRows tableRows = m_mysql.selectRowsOn(
@@ -219,6 +221,8 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
         }
         if (connection.open() && server && SessionTls::check(connection, nullptr))
             Dbfunc::prepareMySqlSession(connection);
+        else if (!server && connection.isOpen())
+            SqliteSession::prepare(connection);
         return connection;
     };
 

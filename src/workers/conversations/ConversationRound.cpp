@@ -33,6 +33,14 @@ void writeCount(Dbfunc *db, const QString &itemId, const QStringList &ids)
 
 namespace ConversationRound {
 
+QString ownAdsStatement()
+{
+    // "+folder" keeps the folder out of the choice of index: by the folder
+    // the engine would walk every active ad for each id.
+    return QStringLiteral("SELECT id,itemid,marktdeid,kalaydoid,quokaid FROM items WHERE (itemid = ? OR marktdeid = ? "
+                          "OR kalaydoid = ? OR quokaid = ?) AND (+folder=-9 OR +folder=-7)");
+}
+
 void updateMessageCounts(Dbfunc *db, const QStringList &adIds)
 {
     QSet<QString> done;
@@ -40,10 +48,7 @@ void updateMessageCounts(Dbfunc *db, const QStringList &adIds)
         if (id.isEmpty() || done.contains(id))
             continue;
         done.insert(id);
-        const DbRows own = db->selectRows(
-            QStringLiteral("SELECT id,itemid,marktdeid,kalaydoid,quokaid FROM items WHERE (itemid = ? OR marktdeid = ? "
-                           "OR kalaydoid = ? OR quokaid = ?) AND (folder=-9 OR folder=-7)"),
-            { id, id, id, id });
+        const DbRows own = db->selectRows(ownAdsStatement(), { id, id, id, id });
         for (const DbRow &row : own) {
             QStringList ids;
             for (const char *c : { "itemid", "marktdeid", "kalaydoid", "quokaid" })

@@ -1,0 +1,55 @@
+#include "SqliteSession.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+// The cache is per connection (each worker has one); the map is shared
+// with the system's file cache, so it may reach further.
+constexpr qint64 kLeastCache = 8 * kMiB;
+constexpr qint64 kMostCache = 128 * kMiB;
+constexpr qint64 kMostMap = 512 * kMiB;
+
+qint64 withRoom(qint64 fileBytes)
+{
+    return qMax<qint64>(fileBytes, 0) + fileBytes / 4 + 4 * kMiB;
+}
+
+} // namespace
+
+namespace SqliteSession {
+
+qint64 cacheKib(qint64 fileBytes)
+{
+    return qBound(kLeastCache, withRoom(fileBytes), kMostCache) / 1024;
+}
+
+qint64 mapBytes(qint64 fileBytes)
+{
+    return qMin(withRoom(fileBytes), kMostMap);
+}
+
+bool prepare(QSqlDatabase &connection)
+{
+    const qint64 size = QFileInfo(connection.databaseName()).size();
+    QSqlQuery query(connection);
+    // A negative cache_size counts KiB, not pages.
+    const QString statements[] = {
+        QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKib(size)),
+        QStringLiteral("PRAGMA mmap_size = %1").arg(mapBytes(size)),
+    };
+    bool ok = true;
+    for (const QString &statement : statements) {
+        if (!query.exec(statement)) {
+            qWarning() << "SQLite session setting refused:" << statement << query.lastError().text();
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+} // namespace SqliteSession

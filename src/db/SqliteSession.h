@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// The page cache of a SQLite connection, sized for the data file: SQLite's
+// default of 2 MB beside a file of 30 MB and more reads the same pages from
+// the disk again and again. Every SQLite connection on the data file runs
+// prepare() right after it opened.
+namespace SqliteSession {
+
+// Cache and memory map for a file of that many bytes, in KiB and bytes:
+// the whole file and some room to grow, within fixed bounds.
+qint64 cacheKib(qint64 fileBytes);
+qint64 mapBytes(qint64 fileBytes);
+
+// Sets both on the open connection (PRAGMA cache_size, mmap_size); false
+// when the engine refused.
+bool prepare(QSqlDatabase &connection);
+
+} // namespace SqliteSession
