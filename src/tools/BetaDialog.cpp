@@ -29,12 +29,14 @@ BetaDialog::BetaDialog(QWidget *parent, Dbfunc *db)
 {
     ui->setupUi(this);
     // The notes are the maker's HTML: shown as they are, but nothing they
-    // name (style sheets, pictures) is loaded.
+    // name (style sheets, pictures) is loaded, also once laid out.
     auto *notes = new HtmlPlainText;
     notes->setParent(ui->textEdit);
     ui->textEdit->setDocument(notes);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &BetaDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &BetaDialog::reject);
+    // The label names the feed's version and its failures: text, never markup.
+    ui->infoLabel->setTextFormat(Qt::PlainText);
     ui->infoLabel->setText(tr("Suche nach Informationen zur Beta..."));
     ui->textEdit->setHtml(QStringLiteral("<h3>") + tr("Updateinformationen") + QStringLiteral("</h3><p>")
                           + tr("Bitte warte einen Moment, ich lade die letzten Änderungen und prüfe Deine Version...")
@@ -105,7 +107,7 @@ void BetaDialog::loadUpdates()
         ui->infoLabel->setText(text);
         showMessage(this, text, 1);
     } else if (newest > 0 && ownNumber < newest) {
-        ui->infoLabel->setText(appName + QStringLiteral(" Beta ") + newestText.toHtmlEscaped() + QStringLiteral(" (")
+        ui->infoLabel->setText(appName + QStringLiteral(" Beta ") + newestText + QStringLiteral(" (")
                                + tr("Installiert:") + QLatin1Char(' ') + own + QLatin1Char(')'));
     } else {
         ui->infoLabel->setText(tr("Dein %1 ist bereits die aktuelle Beta").arg(appName));

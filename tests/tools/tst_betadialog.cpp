@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -166,6 +167,40 @@ private slots:
         dialog.loadUpdates();
         const QString shown = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
         QVERIFY2(shown.contains(QLatin1String("Heute, 14:30 - Heute neu")), qPrintable(shown));
+        QCOMPARE(bait.opened(), QStringList());
+    }
+
+    // Shown and laid out, the notes' pictures are still not opened: a file
+    // neither, nor a named pipe (whose opening would hold the window for
+    // ever).
+    void shownNotesOpenNoPicture_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("picture of a file") << false;
+        QTest::newRow("picture of a named pipe") << true;
+    }
+    void shownNotesOpenNoPicture()
+    {
+        QFETCH(bool, pipe);
+        BaitFiles bait;
+        QVERIFY(bait.isValid());
+        const QString path = pipe ? bait.pipe() : bait.file();
+        FakeDownloadServer server;
+        server.install();
+        server.betaItems = { { QStringLiteral("12.03.2026 14:30"), QStringLiteral("Heute neu"),
+                               QStringLiteral("Vorher <img src=\"%1\" width=\"40\" height=\"40\"> nachher")
+                                   .arg(path) } };
+        BetaDialog dialog(nullptr, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QElapsedTimer shown;
+        shown.start();
+        dialog.loadUpdates();
+        auto *notes = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+        notes->grab();   // laid out and painted
+        QTest::qWait(50);
+        QVERIFY2(shown.elapsed() < 5000, "the window was held");
+        QVERIFY2(notes->toPlainText().contains(QLatin1String("Vorher")), qPrintable(notes->toPlainText()));
         QCOMPARE(bait.opened(), QStringList());
     }
 
