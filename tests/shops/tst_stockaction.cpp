@@ -322,6 +322,10 @@ private slots:
                              { "textinfo", "Die Anzeige wurde auf eBay Kleinanzeigen beendet" }, { "title", "Sofa" },
                              { "platform", QString::number(item) }, { "infotype", "end" }, { "itemid", "" } },
                            QStringLiteral("itemshistory"));
+        f.db->insertRecord({ { "price", 0 }, { "pricetype", 0 }, { "indate", "2024-05-01 08:00:00" },
+                             { "textinfo", "Die Anzeige wurde auf kalaydo beendet" }, { "title", "Sofa" },
+                             { "platform", QString::number(item) }, { "infotype", "end" }, { "itemid", "" } },
+                           QStringLiteral("itemshistory"));
         QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::End, 3, QString::number(item)), int(StockAction::Relist));
         QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::Pause, 3, QString::number(item)), 0);
         for (int run = 0; run < 2; ++run)
