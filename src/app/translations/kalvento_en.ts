@@ -1193,7 +1193,7 @@ Continue?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+113"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+114"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>The reply from %1 is not valid</translation>
     </message>
@@ -1213,7 +1213,7 @@ Continue?</translation>
         <translation>Invalid address: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 did not reply within %2 s</translation>
     </message>
@@ -1435,7 +1435,12 @@ Continue?</translation>
         <translation>The reply to the upload seems to be faulty, reply: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
+        <source>Die Anmeldung des Kontos ist abgelaufen. Bearbeite das Konto in den Einstellungen und speichere es, damit es neu angemeldet wird (%1)</source>
+        <translation>The account&apos;s log-in has expired. Edit the account in the settings and save it so that it is logged in again (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
         <translation>The ad was deleted on eBay Kl. and cannot be updated</translation>
     </message>
@@ -2150,7 +2155,7 @@ Continue?</translation>
         <translation>Notify me about new beta versions</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+38"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+40"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Looking for information on the beta...</translation>
     </message>
@@ -5493,7 +5498,7 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+466"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
@@ -7095,7 +7100,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+506"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+212"/>
+        <source>Die komprimierte Antwort von %1 ist beschädigt</source>
+        <translation>The compressed reply from %1 is damaged</translation>
+    </message>
+    <message>
+        <location line="+354"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -7103,6 +7113,11 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+12"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>The response is not a valid object</translation>
+    </message>
+    <message>
+        <location filename="../../common/ReplyBody.cpp" line="+81"/>
+        <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
+        <translation>The reply from %1 is too large (more than %2 MB) and was discarded</translation>
     </message>
 </context>
 <context>
@@ -11812,7 +11827,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Default shipping</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
         <translation>I have a commercial shpock+ account</translation>
     </message>
@@ -13803,7 +13818,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Will be listed again shortly...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 nicht neu eingestellt: der Shop meldet wieder keinen Bestand</source>
+        <translation>The ad will not be relisted on %1: the shop reports no stock again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
         <translation>Stock cannot be synchronised on %1; the ad stays there as it is</translation>
     </message>

@@ -1193,7 +1193,7 @@ Continuare?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+113"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+114"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>La risposta di %1 non è valida</translation>
     </message>
@@ -1213,7 +1213,7 @@ Continuare?</translation>
         <translation>Indirizzo non valido: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 non ha risposto entro %2 s</translation>
     </message>
@@ -1435,7 +1435,12 @@ Continuare?</translation>
         <translation>La risposta al caricamento sembra errata, risposta: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
+        <source>Die Anmeldung des Kontos ist abgelaufen. Bearbeite das Konto in den Einstellungen und speichere es, damit es neu angemeldet wird (%1)</source>
+        <translation>L&apos;accesso dell&apos;account è scaduto. Modifica l&apos;account nelle impostazioni e salvalo, così che acceda di nuovo (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
         <translation>L&apos;annuncio è stato eliminato su eBay Kl. e non può essere aggiornato</translation>
     </message>
@@ -2150,7 +2155,7 @@ Continuare?</translation>
         <translation>Avvisami delle nuove versioni beta</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+38"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+40"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Cerco informazioni sulla beta...</translation>
     </message>
@@ -5493,7 +5498,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+466"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
@@ -7095,7 +7100,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+506"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+212"/>
+        <source>Die komprimierte Antwort von %1 ist beschädigt</source>
+        <translation>La risposta compressa di %1 è danneggiata</translation>
+    </message>
+    <message>
+        <location line="+354"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -7103,6 +7113,11 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+12"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>La risposta non è un oggetto valido</translation>
+    </message>
+    <message>
+        <location filename="../../common/ReplyBody.cpp" line="+81"/>
+        <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
+        <translation>La risposta di %1 è troppo grande (più di %2 MB) ed è stata scartata</translation>
     </message>
 </context>
 <context>
@@ -11812,7 +11827,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Spedizione predefinita</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
         <translation>Ho un account professionale shpock+</translation>
     </message>
@@ -13803,7 +13818,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sarà ripubblicato a breve...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 nicht neu eingestellt: der Shop meldet wieder keinen Bestand</source>
+        <translation>L&apos;annuncio non verrà ripubblicato su %1: il negozio segnala di nuovo nessuna disponibilità</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
         <translation>La giacenza non può essere sincronizzata su %1; l&apos;annuncio resta lì così com&apos;è</translation>
     </message>
