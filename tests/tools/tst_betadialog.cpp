@@ -295,18 +295,21 @@ private slots:
         const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("KV_SCREENSHOT_DIR not set");
+        BaitFiles bait;
         FakeDownloadServer server;
         server.install();
         server.currentBeta = QStringLiteral("2.1.046.24");
         server.betaItems = { { QStringLiteral("12.03.2026 14:30"), QStringLiteral("Neue Suchagenten"),
                                QStringLiteral("<ul><li>Schneller</li><li>Weniger Fehler</li></ul>") },
-                             { QStringLiteral("11.03.2026 08:05"), QStringLiteral("Chat"), QStringLiteral("Profilbilder") } };
+                             { QStringLiteral("11.03.2026 08:05"), QStringLiteral("Chat"),
+                               QStringLiteral("Profilbilder <img src=\"%1\" width=\"32\" height=\"32\">").arg(bait.pipe()) } };
         BetaDialog dialog(nullptr, nullptr);
         dialog.show();
         dialog.loadUpdates();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(200);
         QVERIFY(dialog.grab().save(QDir(dir).filePath(QStringLiteral("betadialog.png"))));
+        QCOMPARE(bait.opened(), QStringList());
     }
 };
 
