@@ -103,9 +103,7 @@ QString accountPlatform(Dbfunc &db, int account, QHash<int, QString> &known)
 bool hasPlatformEntry(Dbfunc &db, const QString &itemText, const QString &kind, const char *source,
                       const QString &platform, const QString &since)
 {
-    return !FolderSql::selectBound(&db,
-                                   QStringLiteral("SELECT id FROM itemshistory WHERE platform=? AND infotype=? AND "
-                                                  "textinfo IN (?, ?) AND indate>=? LIMIT 1"),
+    return !FolderSql::selectBound(&db, StockAction::platformEntryStatement(),
                                    { itemText, kind, QString::fromUtf8(source).arg(platform),
                                      QCoreApplication::translate("Shopware", source).arg(platform), since })
                 .isEmpty();
@@ -723,6 +721,12 @@ bool StockAction::onlineSomewhere(Dbfunc &db, const QString &itemId)
         }
     }
     return false;
+}
+
+QString StockAction::platformEntryStatement()
+{
+    return QStringLiteral(
+        "SELECT id FROM itemshistory WHERE platform=? AND infotype=? AND textinfo IN (?, ?) AND indate>=? LIMIT 1");
 }
 
 QString StockAction::notedStatement()
