@@ -1,10 +1,11 @@
 // The readers of buyer-written conversations: the stored message record,
-// the markt.de and willhaben message replies turned into it, the eBay
+// the markt.de, willhaben and Quoka message replies turned into it, the eBay
 // Kleinanzeigen list preview and refusal test, the Shpock id dates. Besides
 // not crashing: every entry says INBOUND or OUTBOUND with a readable or
 // empty time, a record read back from its own JSON holds the same entries,
 // and no text a buyer writes makes the record say something else.
 #include "FuzzSupport.h"
+#include "platforms/quoka/QuokaReplies.h"
 #include "workers/conversations/EbayKlConversations.h"
 #include "workers/conversations/MarktDeConversations.h"
 #include "workers/conversations/MessageRecord.h"
@@ -12,6 +13,7 @@
 #include "workers/conversations/WillhabenConversations.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -69,6 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (MarktDeConversations::convertMessages(text, 4711, record))
         checkRecord(record, true);
     MarktDeConversations::ownUserId(text);
+    // Quoka: the reply's messages (or the reply as one message), one entry each.
+    const QJsonObject root = QJsonDocument::fromJson(text.toUtf8()).object();
+    record = MessageRecord();
+    record.append(QuokaReplies::messageFromJson(root, QStringLiteral("c1")));
+    for (const QJsonValue &m : root.value(QStringLiteral("messages")).toArray())
+        record.append(QuokaReplies::messageFromJson(m.toObject(), QStringLiteral("c1")));
+    checkRecord(record, true);
 
     if (MessageRecord::collapseBlankLines(text).size() > text.size())
         __builtin_trap();
