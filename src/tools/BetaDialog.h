@@ -39,6 +39,9 @@ public slots:
 
 private:
     void resetDownload();
+    // Writes what arrived; false (download given up) once it passes the
+    // size announced.
+    bool takeIn(QNetworkReply *reply);
     // Tells why the download failed ("… konnte nicht heruntergeladen
     // werden: <cause>") and leaves the dialog open for another try.
     void failDownload(const QString &cause);
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     QNetworkReply *m_reply = nullptr;
     qint64 m_announcedSize = 0;
+    qint64 m_received = 0;   // bytes of the installer arrived so far
     bool m_failed = false;
     bool m_versionKnown = false;   // the feed named the newest beta
 };

@@ -249,6 +249,8 @@ private slots:
         QTest::newRow("cut off") << true << "" << false << "die Verbindung zum Downloadserver ist abgebrochen";
         QTest::newRow("shorter than announced") << false << "999999" << false
                                                 << "der Installer kam unvollständig an (65536 von 999999";
+        QTest::newRow("longer than announced") << false << "1000" << false
+                                               << "der Installer ist größer als angekündigt (mehr als 1000 Byte).";
         QTest::newRow("server gone after the feed") << false << "" << true
                                                     << "der Downloadserver hat die Verbindung abgelehnt";
     }
