@@ -557,6 +557,11 @@ QString lastReplyRefusal()
     return t_refusal;
 }
 
+QString replyRefusalOr(const QString &otherwise)
+{
+    return t_refusal.isEmpty() ? otherwise : t_refusal;
+}
+
 QJsonObject parseJsonReply(const QString &reply, QString *errorText)
 {
     QJsonParseError error;

@@ -71,6 +71,9 @@ bool downloadToFile(const QString &url, const QString &targetPath, bool overwrit
 // gave no answer although the peer sent one (too large, broken gzip);
 // empty when it was not refused so.
 QString lastReplyRefusal();
+// lastReplyRefusal() when the last request was refused so, else otherwise:
+// what a failure shown to the seller names.
+QString replyRefusalOr(const QString &otherwise);
 
 // Inflates a gzip or zlib stream; empty on failure or input of 4 bytes or less.
 // With a limit (bytes, not negative) it stops as soon as more would come out:

@@ -102,8 +102,10 @@ void Support::accept()
     const QString email = ui->lineEdit->text();
     const QString url = SupportRequest::ticketUrl();
     QString answer;
+    QString refusal;
     if (isHttpsOrLoopback(QUrl(url))) {
         answer = httpJsonRequest(url, QString::fromUtf8(buildTicket(email)), {}, 30);
+        refusal = lastReplyRefusal();
     } else {
         qWarning() << "Refused to send the support request over" << urlForLog(url);
     }
@@ -118,7 +120,8 @@ void Support::accept()
     }
     showMessage(this,
                 tr("Es tut mir leid, die Nachricht konnte nicht gesendet werden. Bitte nutze unsere Support-Email: ")
-                    + ServiceEndpoints::instance().url(QStringLiteral("supportmail")),
+                    + ServiceEndpoints::instance().url(QStringLiteral("supportmail"))
+                    + (refusal.isEmpty() ? QString() : QStringLiteral("\n\n") + refusal),
                 1);
     setInputEnabled(true);
 }

@@ -4,6 +4,7 @@
 #include "MessageBoxRecorder.h"
 
 #include "common/Clock.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "tools/BetaDialog.h"
 #include "tools/UpdateInstaller.h"
@@ -97,6 +98,7 @@ private slots:
         QTest::newRow("server error") << "503" << "abgelehnt (HTTP 503)";
         QTest::newRow("garbage") << "garbage" << "nicht lesbar";
         QTest::newRow("no currentbeta") << "noversion" << "nicht lesbar";
+        QTest::newRow("past the reply limit") << "huge" << "Die Antwort von 127.0.0.1 ist zu groß (mehr als 64 MB)";
     }
     void feedNotRead()
     {
@@ -110,6 +112,8 @@ private slots:
             server.feedStatus = 503;
         else if (failure == QLatin1String("garbage"))
             server.feedGarbage = "\x89PNG\r\n<html>Wartungsarbeiten";
+        else if (failure == QLatin1String("huge"))
+            server.feedGarbage = "<currentbeta>9.9.9</currentbeta>" + QByteArray(int(kMaxReplyBytes), ' ');
         else
             server.currentBeta.clear();
         MessageBoxRecorder boxes;
