@@ -2211,13 +2211,18 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+45"/>
+        <location line="+52"/>
+        <source>der Installer ist größer als angekündigt (mehr als %1 Byte).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+48"/>
         <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2227,7 +2232,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>der Downloadserver hat die Verbindung abgelehnt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2612,7 +2617,7 @@ Grund: %2</source>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+96"/>
+        <location filename="../../community/Community.cpp" line="+100"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5434,12 +5439,12 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -7077,7 +7082,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+359"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10945,7 +10950,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+272"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+275"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation type="unfinished"></translation>
@@ -14232,12 +14237,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-54"/>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+92"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-28"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-30"/>
         <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14601,7 +14606,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+113"/>
+        <location filename="../../tools/Support.cpp" line="+115"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2215,13 +2215,18 @@ Continue?</translation>
         <translation>the installer&apos;s address is not a secure address (https).</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+45"/>
+        <location line="+52"/>
+        <source>der Installer ist größer als angekündigt (mehr als %1 Byte).</source>
+        <translation>the installer is larger than announced (more than %1 bytes).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+48"/>
         <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
         <translation>the download server refused the request (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
         <translation>the installer arrived incomplete (%1 of %2 bytes).</translation>
     </message>
@@ -2231,7 +2236,7 @@ Continue?</translation>
         <translation>the installer could not be saved (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>der Downloadserver hat die Verbindung abgelehnt.</source>
         <translation>the download server refused the connection.</translation>
     </message>
@@ -2619,7 +2624,7 @@ Reason: %2</translation>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+96"/>
+        <location filename="../../community/Community.cpp" line="+100"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation>The account cannot be checked, the service seems to have a problem</translation>
     </message>
@@ -5445,12 +5450,12 @@ Reason: %2</translation>
         <translation>The data could not be read completely from the database, the export was cancelled: %1</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>The ads could not be sent to %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
         <translation>
             <numerusform>%n message was exported successfully</numerusform>
@@ -7105,7 +7110,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The compressed reply from %1 is damaged</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+359"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -11008,7 +11013,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+272"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+275"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
@@ -14295,12 +14300,12 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-54"/>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+92"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation>Afterbuy does not answer (no connection or time-out).</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-28"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-30"/>
         <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
         <translation>The Afterbuy address is not encrypted (https); the credentials are not sent.</translation>
     </message>
@@ -14664,7 +14669,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Send today&apos;s log file along</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+113"/>
+        <location filename="../../tools/Support.cpp" line="+115"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Thank you for your message, we will look into it and get back to you as soon as possible</translation>
     </message>

@@ -2215,13 +2215,18 @@ Continuare?</translation>
         <translation>l&apos;indirizzo del programma di installazione non è un indirizzo sicuro (https).</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+45"/>
+        <location line="+52"/>
+        <source>der Installer ist größer als angekündigt (mehr als %1 Byte).</source>
+        <translation>il programma di installazione è più grande di quanto annunciato (più di %1 byte).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+48"/>
         <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
         <translation>il server di download ha rifiutato la richiesta (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
         <translation>il programma di installazione è arrivato incompleto (%1 di %2 byte).</translation>
     </message>
@@ -2231,7 +2236,7 @@ Continuare?</translation>
         <translation>non è stato possibile salvare il programma di installazione (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>der Downloadserver hat die Verbindung abgelehnt.</source>
         <translation>il server di download ha rifiutato la connessione.</translation>
     </message>
@@ -2619,7 +2624,7 @@ Motivo: %2</translation>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+96"/>
+        <location filename="../../community/Community.cpp" line="+100"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation>Impossibile verificare l&apos;account, il servizio sembra avere un problema</translation>
     </message>
@@ -5445,12 +5450,12 @@ Motivo: %2</translation>
         <translation>Non è stato possibile leggere completamente i dati dal database, l’esportazione è stata annullata: %1</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>Impossibile inviare gli annunci a %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
         <translation>
             <numerusform>È stato esportato con successo %n messaggio</numerusform>
@@ -7105,7 +7110,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>La risposta compressa di %1 è danneggiata</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+359"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -11008,7 +11013,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+272"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+275"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Disattiva</translation>
@@ -14295,12 +14300,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-54"/>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+92"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation>Afterbuy non risponde (nessuna connessione o timeout).</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-28"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-30"/>
         <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
         <translation>L&apos;indirizzo Afterbuy non è cifrato (https); le credenziali non vengono inviate.</translation>
     </message>
@@ -14664,7 +14669,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Invia anche il file di log di oggi</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+113"/>
+        <location filename="../../tools/Support.cpp" line="+115"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Grazie per il tuo messaggio, lo elaboreremo e ti risponderemo il prima possibile</translation>
     </message>
