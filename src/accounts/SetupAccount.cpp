@@ -134,6 +134,8 @@ SetupAccount::SetupAccount(const QString &platform, const QString &id, QWidget *
         QString accountId = textBetween(token, QStringLiteral("\"id\":"), QStringLiteral(","));
         accountId.remove(QLatin1Char('"'));
         accountId = accountId.trimmed();
+        // The id is the relay's text: shown as it is, never as markup.
+        ui->label_11->setTextFormat(Qt::PlainText);
         if (!accountId.isEmpty())
             ui->label_11->setText(ui->label_11->text() + QStringLiteral(" (Id: ") + accountId + QStringLiteral(")"));
     }

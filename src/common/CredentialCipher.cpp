@@ -1,6 +1,7 @@
 #include "CredentialCipher.h"
 
 #include "Clock.h"
+#include "HttpHelpers.h"
 #include "ServiceEndpoints.h"
 
 #include <QCryptographicHash>
@@ -165,8 +166,15 @@ QByteArray CredentialCipher::decryptBytes(const QByteArray &cipher)
         }
     }
 
-    if (flags & FlagCompressed)
-        body = qUncompress(body);
+    if (flags & FlagCompressed) {
+        // qCompress' length prefix is not trusted: the stream is inflated
+        // with a cap of its own.
+        body = body.size() > 4 ? gunzip(body.mid(4), kMaxUnpackedBytes) : QByteArray();
+        if (body.size() > kMaxUnpackedBytes) {
+            m_lastError = ErrorIntegrityFailed;
+            return QByteArray();
+        }
+    }
 
     m_lastError = ErrorNone;
     return body;

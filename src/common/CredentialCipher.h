@@ -30,6 +30,9 @@ public:
     // Name of the ServiceEndpoints secret that holds the kind's key.
     static QString secretName(Kind kind);
 
+    // The most a compressed secret may unpack to; a larger one is damaged.
+    static constexpr qsizetype kMaxUnpackedBytes = 1024 * 1024;
+
     void setCompressionMode(CompressionMode mode) { m_compressionMode = mode; }
     void setProtectionMode(ProtectionMode mode) { m_protectionMode = mode; }
 

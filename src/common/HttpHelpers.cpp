@@ -5,6 +5,7 @@
 #include "LogFile.h"
 #include "MyNetworkAccessManager.h"
 #include "RedirectWalk.h"
+#include "ReplyBody.h"
 #include "ReplyWait.h"
 #include "ServiceEndpoints.h"
 
@@ -83,6 +84,7 @@ QString errorName(QNetworkReply::NetworkError error)
 struct Exchange
 {
     bool timedOut = false;
+    bool tooLarge = false;   // the body passed the limit (given up, not data)
     bool statusValid = false;
     int status = 0;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
@@ -115,11 +117,16 @@ struct PostBody
     QIODevice *device = nullptr;
 };
 
+// Why this thread's last request gave no answer, when its reply was
+// refused for what it brought.
+thread_local QString t_refusal;
+
 // One request, waited for in a local event loop. timeoutMs < 0: no overall
-// time-out, only the stall guard.
+// time-out, only the stall guard. A body larger than limit is given up.
 Exchange exchange(const QNetworkRequest &request, const PostBody &post, int timeoutMs,
-                  QNetworkAccessManager *session = nullptr)
+                  QNetworkAccessManager *session = nullptr, qsizetype limit = kMaxReplyBytes)
 {
+    t_refusal.clear();
     std::unique_ptr<MyNetworkAccessManager> own;
     if (!session)
         own = std::make_unique<MyNetworkAccessManager>();
@@ -141,6 +148,7 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
     QNetworkReply *reply = post.device ? manager.post(manual, post.device)
                            : post.bytes ? manager.post(manual, *post.bytes)
                                         : manager.get(manual);
+    ReplyBody body(reply, limit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
@@ -161,6 +169,14 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
     }
 
     Exchange result;
+    if (body.tooLarge()) {
+        reply->disconnect(&loop);
+        reply->deleteLater();
+        qWarning() << "Reply from" << urlForLog(request.url().toString()) << "larger than" << limit << "bytes, refused";
+        t_refusal = ReplyBody::tooLargeText(request.url().host(), limit);
+        result.tooLarge = true;
+        return result;
+    }
     if (!reply->isFinished() && ((timeoutMs >= 0 && !timer.isActive()) || stalled)) {
         timer.stop();
         reply->disconnect(&loop);
@@ -174,9 +190,30 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
     result.status = status.toInt();
     result.error = reply->error();
     result.headers = reply->rawHeaderPairs();
-    result.body = reply->readAll();
+    result.body = body.take();
     reply->deleteLater();
     return result;
+}
+
+// The body as text, unpacked when the reply says gzip; false (and the
+// refusal noted) when it is broken or unpacks past the limit.
+bool unpackedText(const QString &url, const Exchange &ex, QString &text)
+{
+    QByteArray bytes = ex.body;
+    const ReplyBody::Unpack unpacked = ex.gzipped() ? ReplyBody::unpack(bytes) : ReplyBody::Unpack::Done;
+    const QString host = QUrl(url).host();
+    if (unpacked == ReplyBody::Unpack::TooLarge) {
+        qWarning() << "Reply from" << urlForLog(url) << "unpacks to more than" << kMaxReplyBytes << "bytes, refused";
+        t_refusal = ReplyBody::tooLargeText(host);
+        return false;
+    }
+    if (unpacked == ReplyBody::Unpack::Broken) {
+        qWarning() << "Reply from" << urlForLog(url) << "is a broken gzip body";
+        t_refusal = QCoreApplication::translate("HttpHelpers", "Die komprimierte Antwort von %1 ist beschädigt").arg(host);
+        return false;
+    }
+    text = QString::fromUtf8(bytes);
+    return true;
 }
 
 QNetworkRequest browserRequest(const QUrl &url)
@@ -232,6 +269,8 @@ QString httpRequestImpl(const QString &urlText, const QUrlQuery *form, int timeo
         if (statusCode)
             *statusCode = ex.statusValid && !ex.timedOut ? ex.status : 0;
         const bool quiet = isQuietHost(current);
+        if (ex.tooLarge)
+            return QString();
         if (ex.timedOut) {
             if (!quiet)
                 qWarning() << "HTTP Timeout by " << urlForLog(current);
@@ -248,7 +287,12 @@ QString httpRequestImpl(const QString &urlText, const QUrlQuery *form, int timeo
                            << " with Status Code " << ex.status;
             return QString();
         }
-        const QString text = QString::fromUtf8(ex.gzipped() ? gunzip(ex.body) : ex.body);
+        QString text;
+        if (!unpackedText(current, ex, text)) {
+            if (statusCode)
+                *statusCode = 0;
+            return QString();
+        }
         const QByteArray location = ex.header("Location");
         if (!location.isEmpty())
             qInfo() << "Location" << urlForLog(QString::fromUtf8(location));
@@ -318,6 +362,8 @@ QNetworkRequest jsonRequest(const QUrl &url, const QMap<QString, QString> &heade
 // The answer of a JSON request as httpJsonRequest() describes it.
 QString jsonAnswer(const QString &urlText, const Exchange &ex, QMap<QString, QString> *replyHeaders, int *statusCode)
 {
+    if (ex.tooLarge)
+        return QString();
     if (ex.timedOut) {
         qWarning() << "HTTP Timeout by " << urlForLog(urlText);
         return QString();
@@ -326,15 +372,19 @@ QString jsonAnswer(const QString &urlText, const Exchange &ex, QMap<QString, QSt
         qWarning() << "StatusCode is not Valid for URL " << urlForLog(urlText);
         return QString();
     }
-    if (statusCode)
-        *statusCode = ex.status;
     if (ex.error != QNetworkReply::NoError) {
+        if (statusCode)
+            *statusCode = ex.status;
         qWarning() << errorName(ex.error) << " Fail to read " << urlForLog(urlText)
                    << " with Status Code " << ex.status << "Response:"
                    << QString::fromUtf8(ex.body.left(1000));
         return QString::fromUtf8(ex.body);
     }
-    const QString text = QString::fromUtf8(ex.gzipped() ? gunzip(ex.body) : ex.body);
+    QString text;
+    if (!unpackedText(urlText, ex, text))
+        return QString();
+    if (statusCode)
+        *statusCode = ex.status;
     for (const auto &h : ex.headers) {
         const QString name = QString::fromUtf8(h.first).trimmed();
         if (replyHeaders)
@@ -415,7 +465,10 @@ bool downloadToFile(const QString &urlText, const QString &targetPath, bool over
     for (;;) {
         const QString current = walk.request().url().toString();
         const Exchange ex = exchange(walk.request(), nullptr,
-                                     ServiceEndpoints::instance().timeoutMs(QStringLiteral("downloadtotal"), 600000), session);
+                                     ServiceEndpoints::instance().timeoutMs(QStringLiteral("downloadtotal"), 600000), session,
+                                     kMaxInflatedDownloadBytes);
+        if (ex.tooLarge)
+            return false;
         if (ex.timedOut) {
             qWarning() << "Error while downloading " << urlForLog(current) << ", return: " << "timeout";
             return false;
@@ -437,12 +490,14 @@ bool downloadToFile(const QString &urlText, const QString &targetPath, bool over
             return false;
         }
 
-        const QByteArray data = ex.gzipped() ? gunzip(ex.body, kMaxInflatedDownloadBytes) : ex.body;
-        if (ex.gzipped() && data.isEmpty() && !ex.body.isEmpty()) {
+        QByteArray data = ex.body;
+        const ReplyBody::Unpack unpacked =
+            ex.gzipped() ? ReplyBody::unpack(data, kMaxInflatedDownloadBytes) : ReplyBody::Unpack::Done;
+        if (unpacked == ReplyBody::Unpack::Broken) {
             qWarning() << "Error while downloading " << urlForLog(current) << ", return: broken gzip body";
             return false;
         }
-        if (data.size() > kMaxInflatedDownloadBytes) {
+        if (unpacked == ReplyBody::Unpack::TooLarge) {
             qWarning() << "Error while downloading " << urlForLog(current) << ", return: gzip body too large";
             return false;
         }
@@ -495,6 +550,16 @@ QByteArray gunzip(const QByteArray &compressed, qsizetype limit)
             return QByteArray();
         }
     }
+}
+
+QString lastReplyRefusal()
+{
+    return t_refusal;
+}
+
+QString replyRefusalOr(const QString &otherwise)
+{
+    return t_refusal.isEmpty() ? otherwise : t_refusal;
 }
 
 QJsonObject parseJsonReply(const QString &reply, QString *errorText)

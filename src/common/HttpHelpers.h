@@ -17,7 +17,9 @@ class QNetworkAccessManager;
 // waits in a local event loop (so the calling thread keeps processing its
 // events) and keeps no cookies between calls. Only http and https URLs with
 // a host are fetched; redirects are followed by RedirectWalk, at most
-// kMaxRedirects times.
+// kMaxRedirects times. A reply body larger than kMaxReplyBytes (ReplyBody.h)
+// as it travels or once unpacked is a failed reply: no answer, and
+// lastReplyRefusal() says why.
 
 // An absolute http or https URL with a host: the only kind fetched or opened.
 bool isWebUrl(const QUrl &url);
@@ -64,6 +66,14 @@ constexpr qsizetype kMaxInflatedDownloadBytes = qsizetype(256) * 1024 * 1024;
 bool downloadToFile(const QString &url, const QString &targetPath, bool overwrite = true,
                     const QString &referer = QString(), QNetworkAccessManager *session = nullptr,
                     DiskSync sync = DiskSync::Wait);
+
+// The German text of why this thread's last request of the helpers above
+// gave no answer although the peer sent one (too large, broken gzip);
+// empty when it was not refused so.
+QString lastReplyRefusal();
+// lastReplyRefusal() when the last request was refused so, else otherwise:
+// what a failure shown to the seller names.
+QString replyRefusalOr(const QString &otherwise);
 
 // Inflates a gzip or zlib stream; empty on failure or input of 4 bytes or less.
 // With a limit (bytes, not negative) it stops as soon as more would come out:

@@ -9,6 +9,7 @@
 
 #include "CommunityRequests.h"
 #include "common/PeerCall.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 
 namespace {
@@ -26,6 +27,9 @@ Community::Community(QObject *parent)
     : QObject(parent)
     , m_socket(QString(), QWebSocketProtocol::Version13, nullptr)
 {
+    // A larger message closes the connection (too much data) before it is held.
+    m_socket.setMaxAllowedIncomingMessageSize(quint64(kMaxReplyBytes));
+    m_socket.setMaxAllowedIncomingFrameSize(quint64(kMaxReplyBytes));
     connect(&m_socket, &QWebSocket::connected, this, &Community::onConnected);
     connect(&m_socket, &QWebSocket::disconnected, this, &Community::onDisConnected);
     connect(&m_socket, &QWebSocket::sslErrors, this, &Community::onSslErrors);

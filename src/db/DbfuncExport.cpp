@@ -320,6 +320,7 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
         // delivered (a refused, failed or timed-out post is no success).
         const QUrl url(target.trimmed());
         bool delivered = false;
+        QString refusal;   // why the target's answer was not taken in
         if (!isWebUrl(url)) {
             qWarning() << "Export: not an http(s) address, nothing sent:" << loggableAddress(target);
         } else {
@@ -330,6 +331,7 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
             if (file.open(QIODevice::ReadOnly)) {
                 int status = 0;
                 const QString reply = httpJsonPost(url.toString(), &file, kPostTimeoutSeconds, &status);
+                refusal = lastReplyRefusal();
                 qInfo() << "JSON Export Target Result:" << status << reply.left(1000);
                 delivered = status >= 200 && status < 300;
             } else {
@@ -338,6 +340,8 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
         }
         if (!delivered) {
             message = tr("Die Anzeigen konnten nicht an %1 gesendet werden").arg(loggableAddress(target));
+            if (!refusal.isEmpty())
+                message += QStringLiteral(": ") + refusal;
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include "common/AppProperties.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "common/TextFiles.h"
@@ -30,30 +31,22 @@ QString download(const QUrl &url, int timeoutMs)
     if (!agent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, agent);
     QNetworkReply *reply = manager.get(request);
+    ReplyBody taken(reply, ShpockDefinitions::maxBytes);
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    bool tooLarge = false;
     QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64) {
-        if (received > ShpockDefinitions::maxBytes) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
     loop.exec();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QByteArray body;
-    if (reply->error() == QNetworkReply::NoError && status == 200 && !tooLarge)
-        body = reply->readAll();
+    if (reply->error() == QNetworkReply::NoError && status == 200 && !taken.tooLarge())
+        body = taken.take();
     else
         qWarning() << "Shpock definitions not loaded:" << status << reply->errorString()
-                   << (tooLarge ? "reply too large" : "");
+                   << (taken.tooLarge() ? "reply too large" : "");
     reply->deleteLater();
-    if (body.size() > ShpockDefinitions::maxBytes)
-        return QString();
     return QString::fromUtf8(body);
 }
 

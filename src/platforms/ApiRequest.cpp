@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
+#include "common/ReplyBody.h"
 #include "common/ReplyWait.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ bool ApiRequest::outcomeUnknown(const ApiReply &reply)
 {
     if (reply.ok)
         return false;
-    if (reply.timedOut || reply.httpStatus >= 500)
+    if (reply.timedOut || reply.tooLarge || reply.httpStatus >= 500)
         return true;
     if (reply.httpStatus > 0)
         return false;
@@ -173,6 +174,7 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
         reply = body ? manager.sendCustomRequest(request, verb, *body) : manager.sendCustomRequest(request, verb);
     else
         reply = body ? manager.post(request, *body) : manager.get(request);
+    ReplyBody taken(reply);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     ReplyTimeout::attach(reply, timeoutMs);
@@ -185,15 +187,16 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     result.httpStatus = status.isValid() ? status.toInt() : 0;
     result.error = reply->error();
     result.timedOut = ReplyTimeout::timedOut(reply);
-    QByteArray raw = reply->isOpen() ? reply->readAll() : QByteArray();
+    QByteArray raw = taken.take();
+    bool tooLarge = taken.tooLarge();
     bool corrupt = false;
     // Qt inflates on its own when the request left Accept-Encoding to it,
     // yet the header may still name gzip: only a body that starts with the
     // gzip magic is inflated here.
-    if (reply->rawHeader("Content-Encoding").contains("gzip") && raw.startsWith("\x1f\x8b")) {
-        const QByteArray packed = raw;
-        raw = gunzip(packed);
-        corrupt = raw.isEmpty() && !packed.isEmpty();
+    if (!tooLarge && reply->rawHeader("Content-Encoding").contains("gzip") && raw.startsWith("\x1f\x8b")) {
+        const ReplyBody::Unpack unpacked = ReplyBody::unpack(raw);
+        corrupt = unpacked == ReplyBody::Unpack::Broken;
+        tooLarge = unpacked == ReplyBody::Unpack::TooLarge;
     }
     result.rawBody = raw;
     result.url = url;
@@ -201,7 +204,15 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     result.headers = reply->rawHeaderPairs();
     const QString host = url.host();
 
-    if (result.timedOut) {
+    if (tooLarge) {
+        // Given up for its size (the abort set an error too): a failure of
+        // its own, the outcome of the request unknown.
+        qWarning() << "Reply from" << host << "larger than" << kMaxReplyBytes << "bytes, refused";
+        result.errorText = ReplyBody::tooLargeText(host);
+        result.tooLarge = true;
+        if (result.error == QNetworkReply::NoError)
+            result.error = QNetworkReply::UnknownContentError;
+    } else if (result.timedOut) {
         result.errorText = tr("Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet")
                                .arg(host, QLocale(QLocale::German).toString(timeoutMs / 1000.0));
     } else if (result.error != QNetworkReply::NoError) {

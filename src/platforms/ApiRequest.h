@@ -22,6 +22,7 @@ struct ApiReply
 {
     bool ok = false;             // transport fine and a 2xx status
     bool timedOut = false;       // the ReplyTimeout guard closed it
+    bool tooLarge = false;       // its body passed kMaxReplyBytes (packed or unpacked): given up
     int httpStatus = 0;          // 0 when the reply carried none
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QString errorText;           // German; empty when ok
@@ -39,7 +40,9 @@ struct ApiReply
 // The synchronous request pattern every adapter uses: send through the
 // adapter's own network access manager, guard the reply with ReplyTimeout,
 // wait in a local event loop (the calling thread keeps serving its events),
-// inflate a body whose "Content-Encoding" says gzip, and turn every failure
+// inflate a body whose "Content-Encoding" says gzip, refuse a body larger
+// than kMaxReplyBytes (common/ReplyBody.h) as it travels or once inflated
+// (a failure with a German text, never data), and turn every failure
 // into a German text. Redirects are followed only when asked for with a
 // RedirectRule (the walk of RedirectWalk, common to the whole program);
 // otherwise a redirect is a failure, so credentials in the request headers
@@ -68,8 +71,8 @@ public:
     // errorText when the reply failed or is no JSON object.
     static QJsonObject jsonObject(const ApiReply &reply, QString *errorText = nullptr);
     // True when a failed reply leaves open whether the peer carried the
-    // request out: it timed out, the connection broke once it stood, or the
-    // peer failed on its own side (5xx). False for a success, a request that
+    // request out: it timed out, the connection broke once it stood, the
+    // peer failed on its own side (5xx), or its answer was too large to read. False for a success, a request that
     // never left (refused address, no connection, failed handshake) and the
     // peer's own answer (4xx, redirect).
     static bool outcomeUnknown(const ApiReply &reply);

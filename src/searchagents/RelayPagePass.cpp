@@ -3,6 +3,7 @@
 #include "AgentSites.h"
 
 #include "common/HttpHelpers.h"
+#include "common/ReplyBody.h"
 #include "common/ReplyWait.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
@@ -34,42 +35,18 @@ bool RelayPagePass::fetch(const QUrl &url, QString &page)
     QNetworkReply *reply = manager.get(request);
     // The page is taken in as it arrives and given up as soon as it is
     // larger than allowed (or announced so), never held whole first.
-    QByteArray raw;
-    bool tooLarge = false;
+    ReplyBody taken(reply, kMaxPageBytes);
     QEventLoop loop;
-    const auto refuse = [&] {
-        if (tooLarge)
-            return;
-        tooLarge = true;
-        raw.clear();
-        reply->abort();
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > kMaxPageBytes)
-            refuse();
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        if (tooLarge)
-            return;
-        raw += reply->read(kMaxPageBytes + 1 - raw.size());
-        if (raw.size() > kMaxPageBytes)
-            refuse();
-    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     ReplyTimeout::attach(reply, 30000);
     if (reply->isRunning()) {
         const ReplyWait wait(reply);
         loop.exec();
     }
-    if (!tooLarge && reply->isOpen()) {
-        raw += reply->read(kMaxPageBytes + 1 - raw.size());
-        tooLarge = raw.size() > kMaxPageBytes;
-    }
-    if (!tooLarge && reply->rawHeader("Content-Encoding").contains("gzip") && raw.startsWith("\x1f\x8b")) {
-        raw = gunzip(raw, kMaxPageBytes);
-        tooLarge = raw.size() > kMaxPageBytes;
-    }
+    QByteArray raw = taken.take();
+    bool tooLarge = taken.tooLarge();
+    if (!tooLarge && reply->rawHeader("Content-Encoding").contains("gzip") && raw.startsWith("\x1f\x8b"))
+        tooLarge = ReplyBody::unpack(raw, kMaxPageBytes) == ReplyBody::Unpack::TooLarge;
     if (tooLarge) {
         qWarning().noquote() << "Relay page too large, skipped:" << forLog(url);
         return false;

@@ -11,7 +11,6 @@ class Dbfunc;
 class FolderModel;
 class QAbstractButton;
 class QLineEdit;
-class QNetworkReply;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -173,7 +172,7 @@ private:
     void loadMySqlTab();
     void loadCommunity();
     void requestInterfaceKinds();
-    void interfaceKindsArrived(QNetworkReply *reply);
+    void interfaceKindsArrived(const QByteArray &reply);
     void applyMySqlEnabling();
     void addAccount(const QString &platform);
     void chooseSound(const char *resultSlot);

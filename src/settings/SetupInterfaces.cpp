@@ -6,6 +6,7 @@
 #include "InterfaceDialogs.h"
 
 #include "common/HttpHelpers.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "db/Dbfunc.h"
@@ -115,16 +116,18 @@ void Setup::requestInterfaceKinds()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(ServiceEndpoints::instance().timeoutMs(QStringLiteral("interfacelist"), 30000));
     QNetworkReply *reply = manager->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { interfaceKindsArrived(reply); });
+    ReplyBody body(reply);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body]() mutable {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!body.tooLarge() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
+            interfaceKindsArrived(body.take());
+    });
 }
 
-void Setup::interfaceKindsArrived(QNetworkReply *reply)
+void Setup::interfaceKindsArrived(const QByteArray &reply)
 {
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
-        return;
-    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    const QJsonDocument doc = QJsonDocument::fromJson(reply);
     if (!doc.isArray())
         return;
     QVBoxLayout *first = ui->verticalLayout_4;

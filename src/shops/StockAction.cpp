@@ -45,6 +45,8 @@ const char *const kNotRelisted =
     QT_TRANSLATE_NOOP("Shopware", "Die Anzeige kann auf %1 nicht automatisch neu eingestellt werden");
 const char *const kRelisted = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wird auf %1 neu eingestellt");
 const char *const kRelistWaiting = QT_TRANSLATE_NOOP("Shopware", "Wird demnächst wieder inseriert...");
+const char *const kRelistWithdrawn = QT_TRANSLATE_NOOP(
+    "Shopware", "Die Anzeige wird auf %1 nicht neu eingestellt: der Shop meldet wieder keinen Bestand");
 const char *const kUnknownPlatform =
     QT_TRANSLATE_NOOP("Shopware", "Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist");
 const char *const kNoAccount = QT_TRANSLATE_NOOP("Shopware", "Das Konto zur Anzeige ist nicht mehr vorhanden");
@@ -93,6 +95,18 @@ QString accountPlatform(Dbfunc &db, int account, QHash<int, QString> &known)
     const QString platform = rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("platform")).toString();
     known.insert(account, platform);
     return platform;
+}
+
+// True when the item's history holds an entry of the kind, written with
+// the text for this platform (as the program writes it now or in German),
+// not older than since. The history's index on platform and kind serves it.
+bool hasPlatformEntry(Dbfunc &db, const QString &itemText, const QString &kind, const char *source,
+                      const QString &platform, const QString &since)
+{
+    return !FolderSql::selectBound(&db, StockAction::platformEntryStatement(),
+                                   { itemText, kind, QString::fromUtf8(source).arg(platform),
+                                     QCoreApplication::translate("Shopware", source).arg(platform), since })
+                .isEmpty();
 }
 
 // LIKE pattern of a text at the end of an entry.
@@ -381,6 +395,9 @@ bool StockAction::apply(int action, const QString &itemId)
         }
     }
 
+    if (action == End && withdrawRelistings(pending, rows, id))
+        done = true;
+
     const int folder = cellInt(first, "folder");
     const int folderActive = cellInt(first, "folderactive");
     // A pause or an end moves the item only when every target has it: one
@@ -448,7 +465,7 @@ int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId, Q
     // unknown names it.
     if (rule == Rule::End && stock > 0) {
         bool relist = false;
-        for (const EndedAd &ad : endedForStock(db, rows)) {
+        for (const EndedAd &ad : stockAds(db, rows, StockAdKind::Ended)) {
             if (publishable(ad.platform))
                 relist = true;
             else if (unknown && !unknown->contains(ad.platform))
@@ -457,6 +474,14 @@ int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId, Q
         return relist ? Relist : 0;
     }
     const int action = stock > 0 ? Resume : rule == Rule::Pause ? Pause : End;
+    // Out of stock again before a relisting went out: it is taken back
+    // (apply), so that nothing is listed at stock 0.
+    if (action == End) {
+        for (const EndedAd &ad : stockAds(db, rows, StockAdKind::Relisting)) {
+            if (publishable(ad.platform))
+                return End;
+        }
+    }
     QHash<int, QString> platforms;
     for (const QVariantMap &row : rows) {
         for (const Source &s : kItemSources) {
@@ -484,17 +509,18 @@ int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId, Q
     return 0;
 }
 
-QList<StockAction::EndedAd> StockAction::endedForStock(Dbfunc &db, const QList<QVariantMap> &rows)
+QList<StockAction::EndedAd> StockAction::stockAds(Dbfunc &db, const QList<QVariantMap> &rows, StockAdKind kind)
 {
-    QList<EndedAd> ended;
+    QList<EndedAd> found;
     if (rows.isEmpty())
-        return ended;
+        return found;
     const QVariantMap &first = rows.first();
     const int folder = first.value(QStringLiteral("folder")).toString().trimmed().toInt();
     // Only an ad that is online, queued or ended; one the seller filed
     // away (a folder of its own, sold) stays where it is.
     if (folder != -9 && folder != -7 && folder != -8 && folder != -2)
-        return ended;
+        return found;
+    const bool ended = kind == StockAdKind::Ended;
     const QString itemText = first.value(QStringLiteral("id")).toString();
     QHash<int, QString> platforms;
     QStringList taken;
@@ -505,21 +531,24 @@ QList<StockAction::EndedAd> StockAction::endedForStock(Dbfunc &db, const QList<Q
             if (!isPlatformRow(s) && i > 0)
                 continue;
             const int account = row.value(QLatin1String(s.account)).toString().trimmed().toInt();
+            const QString state = row.value(QLatin1String(s.state)).toString();
             if (account < 1 || row.value(QLatin1String(s.active)).toString().trimmed().toInt() != 1
                 || !row.value(QLatin1String(s.adId)).toString().isEmpty()
-                || row.value(QLatin1String(s.state)).toString() != QLatin1String("DELETED"))
+                || state != (ended ? QStringLiteral("DELETED") : QString()))
                 continue;
-            // Ended by the stock action: its entry is not older than the
-            // end date (the seller's own end later writes a later one).
             const QString endDate = row.value(QLatin1String(s.endDate)).toString();
-            if (FolderSql::selectBound(&db,
-                                       QStringLiteral("SELECT id FROM itemshistory WHERE platform=? AND infotype='end' "
-                                                      "AND indate>=? LIMIT 1"),
-                                       { itemText, endDate })
-                    .isEmpty())
-                continue;
+            if (!ended && endDate.isEmpty())
+                continue; // a first publication, never ended
             EndedAd ad;
             ad.platform = accountPlatform(db, account, platforms);
+            // Decided for this marketplace by its own entry, not older than
+            // its end date: the stock's end of it ("end", naming it), or
+            // the relisting queued since ("resume", naming it). The seller's
+            // own end writes a later end date and no such entry, and an end
+            // the stock made elsewhere names another marketplace.
+            if (ended ? !hasPlatformEntry(db, itemText, QStringLiteral("end"), kEndDone, ad.platform, endDate)
+                      : !hasPlatformEntry(db, itemText, QStringLiteral("resume"), kRelisted, ad.platform, endDate))
+                continue;
             ad.platformRow = isPlatformRow(s) ? row.value(QStringLiteral("ip_id")).toLongLong() : 0;
             ad.stateColumn = QLatin1String(s.state);
             const QString key = QString::number(account) + QLatin1Char('-') + ad.stateColumn
@@ -527,10 +556,10 @@ QList<StockAction::EndedAd> StockAction::endedForStock(Dbfunc &db, const QList<Q
             if (taken.contains(key))
                 continue;
             taken << key;
-            ended << ad;
+            found << ad;
         }
     }
-    return ended;
+    return found;
 }
 
 bool StockAction::relist(const DbRows &rows, qlonglong id)
@@ -538,7 +567,7 @@ bool StockAction::relist(const DbRows &rows, qlonglong id)
     QList<QVariantMap> maps;
     for (const DbRow &row : rows)
         maps << row.toMap();
-    const QList<EndedAd> ended = endedForStock(m_db, maps);
+    const QList<EndedAd> ended = stockAds(m_db, maps, StockAdKind::Ended);
     const DbRow &first = rows.first();
     const QString itemText = QString::number(id);
     const QString title = cell(first, "title");
@@ -580,6 +609,41 @@ bool StockAction::relist(const DbRows &rows, qlonglong id)
     for (const QString &platform : qAsConst(relisted))
         pending.history(QStringLiteral("resume"), title, text(kRelisted, platform), itemText);
     store(pending);
+    return true;
+}
+
+bool StockAction::withdrawRelistings(Pending &pending, const DbRows &rows, qlonglong id)
+{
+    QList<QVariantMap> maps;
+    for (const DbRow &row : rows)
+        maps << row.toMap();
+    AdValues items;
+    QList<qlonglong> platformRows;
+    QStringList withdrawn;
+    for (const EndedAd &ad : stockAds(m_db, maps, StockAdKind::Relisting)) {
+        if (!publishable(ad.platform))
+            continue;
+        if (ad.platformRow > 0)
+            platformRows << ad.platformRow;
+        else
+            items << qMakePair(ad.stateColumn, QVariant(QStringLiteral("DELETED")));
+        withdrawn << ad.platform;
+    }
+    if (withdrawn.isEmpty())
+        return false;
+    // The end date stays: the stock's end entry still names it, so stock
+    // again lists the ad anew.
+    if (!items.isEmpty())
+        pending.write([this, id, items] { AdWrites(&m_db).setStates(AdSelection::one(id), items); });
+    for (qlonglong platformRow : qAsConst(platformRows))
+        pending.write([this, id, platformRow] {
+            AdWrites(&m_db).setStates(AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"), { platformRow }),
+                                      {}, { { QStringLiteral("ip_state"), QStringLiteral("DELETED") } });
+        });
+    const QString itemText = QString::number(id);
+    const QString title = cell(rows.first(), "title");
+    for (const QString &platform : qAsConst(withdrawn))
+        pending.history(QStringLiteral("end"), title, text(kRelistWithdrawn, platform), itemText);
     return true;
 }
 
@@ -657,6 +721,12 @@ bool StockAction::onlineSomewhere(Dbfunc &db, const QString &itemId)
         }
     }
     return false;
+}
+
+QString StockAction::platformEntryStatement()
+{
+    return QStringLiteral(
+        "SELECT id FROM itemshistory WHERE platform=? AND infotype=? AND textinfo IN (?, ?) AND indate>=? LIMIT 1");
 }
 
 QString StockAction::notedStatement()

@@ -40,9 +40,14 @@ class Dbfunc;
 //   seller's own end does: the marketplace stays the ad's, and the
 //   publishing worker takes an ended listing (state "DELETED", no id) in
 //   an update for no first publication. With stock again under the end
-//   rule, the ads the stock ended (their "end" entry is not older than
-//   their end date) are listed anew there (Relist), through the outbox;
-//   a marketplace the program cannot list on is named;
+//   rule, the ads the stock ended are listed anew there (Relist), through
+//   the outbox; a marketplace the program cannot list on is named. Which
+//   ads the stock ended is decided per marketplace: the item's "end"
+//   entry naming that marketplace, not older than its end date (a
+//   marketplace the seller ended by hand stays ended, whatever the stock
+//   ended elsewhere). Out of stock again before a relisting went out, the
+//   end takes it back: the ad is an ended listing again, nothing is sent
+//   at stock 0, and stock again lists it anew;
 // - a platform none of the actions reaches is owed nothing and named once;
 //   a marketplace that cannot carry an action out is named once in each
 //   stock-out, with a line that the shop's changes wait (the importers
@@ -119,7 +124,8 @@ public:
     // (among the online ones, in the outbox for its update, held for the
     // publishing worker); one that cannot be read is owed nothing.
     // Under the end rule with stock, Relist while an ad the stock ended
-    // waits to be listed again. A platform no action reaches (or, for
+    // waits to be listed again; at no stock, End also while a relisting
+    // is still queued. A platform no action reaches (or, for
     // Relist, none the program lists on) owes nothing; unknown, when
     // given, receives its name.
     static int owed(Dbfunc &db, Rule rule, int stock, const QString &itemId, QStringList *unknown = nullptr);
@@ -142,20 +148,28 @@ public:
     // The look-up of an entry already written (platform field, kind, text),
     // which the history's index on platform and kind serves.
     static QString notedStatement();
+    // The look-up of an entry naming one marketplace (platform field, kind,
+    // its text as written now and in German, the earliest time), which
+    // decides what the stock ended or queued anew there; the same index.
+    static QString platformEntryStatement();
 
     // Requests made through the adapters of this object (benchmarks).
     int operationsRun() const { return m_operations; }
 
 private:
     struct Columns;
-    // An ad the stock action ended (state "DELETED", no id, "on").
+    // An ad the stock action ended (state "DELETED", no id, "on"), or one
+    // it queued to be listed anew (no state yet).
     struct EndedAd
     {
         QString platform;       // its account's platform
         qlonglong platformRow = 0; // its ip_items_platforms row, 0 for the items columns
         QString stateColumn;
     };
-    static QList<EndedAd> endedForStock(Dbfunc &db, const QList<QVariantMap> &rows);
+    enum class StockAdKind { Ended, Relisting };
+    // The item's ads of that kind, each decided by the entries that name
+    // its own marketplace.
+    static QList<EndedAd> stockAds(Dbfunc &db, const QList<QVariantMap> &rows, StockAdKind kind);
     bool relist(const DbRows &rows, qlonglong id);
     // The id of the item's last "stock back" entry, 0 when none.
     qint64 lastStockBack(const QString &itemText);
@@ -172,6 +186,10 @@ private:
         void history(const QString &kind, const QString &title, const QString &text, const QString &platform);
     };
     void store(const Pending &pending);
+    // Out of stock again: the relistings still queued go back to ended
+    // listings (state "DELETED", no id), which no update lists. True when
+    // there was one.
+    bool withdrawRelistings(Pending &pending, const DbRows &rows, qlonglong id);
     // The template the copy was published from has none online any more.
     void noCopyOnline(int parent);
     IApi *adapterFor(int accountId, const QString &platform, const DbRow &account);

@@ -30,12 +30,14 @@ BetaDialog::BetaDialog(QWidget *parent, Dbfunc *db)
 {
     ui->setupUi(this);
     // The notes are the maker's HTML: shown as they are, but nothing they
-    // name (style sheets, pictures) is loaded.
+    // name (style sheets, pictures) is loaded, also once laid out.
     auto *notes = new HtmlPlainText;
     notes->setParent(ui->textEdit);
     ui->textEdit->setDocument(notes);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &BetaDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &BetaDialog::reject);
+    // The label names the feed's version and its failures: text, never markup.
+    ui->infoLabel->setTextFormat(Qt::PlainText);
     ui->infoLabel->setText(tr("Suche nach Informationen zur Beta..."));
     ui->textEdit->setHtml(QStringLiteral("<h3>") + tr("Updateinformationen") + QStringLiteral("</h3><p>")
                           + tr("Bitte warte einen Moment, ich lade die letzten Änderungen und prüfe Deine Version...")
@@ -106,7 +108,7 @@ void BetaDialog::loadUpdates()
         ui->infoLabel->setText(text);
         showMessage(this, text, 1);
     } else if (newest > 0 && ownNumber < newest) {
-        ui->infoLabel->setText(appName + QStringLiteral(" Beta ") + newestText.toHtmlEscaped() + QStringLiteral(" (")
+        ui->infoLabel->setText(appName + QStringLiteral(" Beta ") + newestText + QStringLiteral(" (")
                                + tr("Installiert:") + QLatin1Char(' ') + own + QLatin1Char(')'));
     } else {
         ui->infoLabel->setText(tr("Dein %1 ist bereits die aktuelle Beta").arg(appName));
@@ -187,6 +189,8 @@ void BetaDialog::startDownload(const QString &sizeText)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(1024 * 1024);
+    m_received = 0;
     connect(m_reply, &QNetworkReply::errorOccurred, this, &BetaDialog::error);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &BetaDialog::updateProgress);
     connect(m_reply, &QNetworkReply::readyRead, this, &BetaDialog::downloadReadyRead);
@@ -203,8 +207,29 @@ void BetaDialog::updateProgress(qlonglong read, qlonglong total)
 
 void BetaDialog::downloadReadyRead()
 {
-    if (m_reply && m_file)
-        m_file->write(m_reply->readAll());
+    if (m_reply)
+        takeIn(m_reply);
+}
+
+bool BetaDialog::takeIn(QNetworkReply *reply)
+{
+    if (m_failed)
+        return false;
+    const QByteArray chunk = reply->readAll();
+    m_received += chunk.size();
+    // Never more than announced, nor past the download limit when nothing
+    // was announced: a server sending without end fills no drive.
+    const qint64 limit = m_announcedSize > 0 ? m_announcedSize : qint64(kMaxInflatedDownloadBytes);
+    if (m_received > limit) {
+        qWarning() << "Beta installer larger than" << limit << "bytes, download given up";
+        m_failed = true;
+        reply->abort();
+        failDownload(tr("der Installer ist größer als angekündigt (mehr als %1 Byte).").arg(limit));
+        return false;
+    }
+    if (m_file)
+        m_file->write(chunk);
+    return true;
 }
 
 void BetaDialog::finished()
@@ -230,7 +255,8 @@ void BetaDialog::finished()
         done(QDialog::Accepted);
         return;
     }
-    m_file->write(reply->readAll());
+    if (!takeIn(reply))
+        return;
     const qint64 written = m_file->size();
     if (m_announcedSize > 0 && written != m_announcedSize) {
         qWarning() << "Beta installer incomplete:" << written << "of" << m_announcedSize << "bytes";
@@ -250,6 +276,8 @@ void BetaDialog::finished()
 
 void BetaDialog::error(QNetworkReply::NetworkError err)
 {
+    if (m_failed)
+        return;   // given up already, and said so
     const int status = m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
     QString cause;
     switch (err) {

@@ -43,6 +43,9 @@ private:
     // After the size request: the download of the installer.
     void startDownload(const QString &sizeText);
     void resetDownload();
+    // Writes what arrived; false (download given up) once it passes the
+    // size announced.
+    bool takeIn(QNetworkReply *reply);
     // Tells why the download failed ("… konnte nicht heruntergeladen
     // werden: <cause>") and leaves the dialog open for another try.
     void failDownload(const QString &cause);
@@ -56,6 +59,7 @@ private:
     QNetworkReply *m_reply = nullptr;
     qint64 m_announcedSize = 0;
     QPointer<PeerCall> m_sizeCall;   // the size request while it runs
+    qint64 m_received = 0;   // bytes of the installer arrived so far
     bool m_failed = false;
     bool m_versionKnown = false;   // the feed named the newest beta
 };

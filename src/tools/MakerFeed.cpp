@@ -17,10 +17,10 @@ MakerFeed MakerFeed::fetch(const QString &url, int timeoutSeconds, const QString
     if (feed.m_text.contains(begin))
         feed.m_version = textBetween(feed.m_text, begin, end).trimmed();
     if (status == 0) {
-        feed.m_failure = tr("Der Downloadserver %1 ist nicht erreichbar (keine Verbindung oder keine Antwort "
-                            "innerhalb von %2 Sekunden).")
-                             .arg(host)
-                             .arg(timeoutSeconds);
+        feed.m_failure = replyRefusalOr(tr("Der Downloadserver %1 ist nicht erreichbar (keine Verbindung oder keine "
+                                           "Antwort innerhalb von %2 Sekunden).")
+                                            .arg(host)
+                                            .arg(timeoutSeconds));
     } else if (status < 200 || status > 299) {
         feed.m_failure = tr("Der Downloadserver %1 hat die Anfrage abgelehnt (HTTP %2).").arg(host).arg(status);
     } else if (feed.m_text.trimmed().isEmpty()) {

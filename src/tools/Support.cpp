@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTextCursor>
 
+#include <utility>
+
 Support::Support(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::Support)
@@ -72,7 +74,7 @@ void Support::accept()
     const QString url = SupportRequest::ticketUrl();
     if (!isHttpsOrLoopback(QUrl(url))) {
         qWarning() << "Refused to send the support request over" << urlForLog(url);
-        finishSend(QString(), email);
+        finishSend(QString(), QString(), email);
         return;
     }
     const QString typed = ui->plainTextEdit->toPlainText();
@@ -87,7 +89,10 @@ void Support::accept()
     m_sending = true;
     // Reading, cleaning and packing a log of many megabytes and the post
     // run off the window's thread; "Abbrechen" ends the wait.
-    PeerWait::start<QString>(
+    // The answer and, when the reply was refused, why (read on the call's
+    // thread, where the request ran).
+    using Sent = std::pair<QString, QString>;
+    PeerWait::start<Sent>(
         this, tr("Die Support-Anfrage wird gesendet..."),
         [url, typed, logPath, scrubber, email] {
             QString description = typed;
@@ -97,12 +102,14 @@ void Support::accept()
             else if (!logPath.isEmpty() || !scrubber.secrets().isEmpty())
                 qInfo() << "No log file to attach";
             if (PeerCall::cancelledHere())
-                return QString();
-            return httpJsonRequest(url, QString::fromUtf8(SupportRequest::ticketJson(email, description)), {}, 30);
+                return Sent();
+            const QString answer =
+                httpJsonRequest(url, QString::fromUtf8(SupportRequest::ticketJson(email, description)), {}, 30);
+            return Sent(answer, lastReplyRefusal());
         },
-        [this, email](const QString &answer) {
+        [this, email](const Sent &sent) {
             m_sending = false;
-            finishSend(answer, email);
+            finishSend(sent.first, sent.second, email);
         },
         [this] {
             // Nothing is told as sent; the request stays to be sent again.
@@ -111,7 +118,7 @@ void Support::accept()
         });
 }
 
-void Support::finishSend(const QString &answer, const QString &email)
+void Support::finishSend(const QString &answer, const QString &refusal, const QString &email)
 {
     if (SupportRequest::isReceived(answer)) {
         showMessage(this,
@@ -123,7 +130,8 @@ void Support::finishSend(const QString &answer, const QString &email)
     }
     showMessage(this,
                 tr("Es tut mir leid, die Nachricht konnte nicht gesendet werden. Bitte nutze unsere Support-Email: ")
-                    + ServiceEndpoints::instance().url(QStringLiteral("supportmail")),
+                    + ServiceEndpoints::instance().url(QStringLiteral("supportmail"))
+                    + (refusal.isEmpty() ? QString() : QStringLiteral("\n\n") + refusal),
                 1);
     setInputEnabled(true);
 }

@@ -29,7 +29,7 @@ private:
     void setInputEnabled(bool enabled);
     // The end of a send: thanks and closed when the server took it, else
     // the warning with the support address and the form kept.
-    void finishSend(const QString &answer, const QString &email);
+    void finishSend(const QString &answer, const QString &refusal, const QString &email);
 
     Ui::Support *ui;
     std::unique_ptr<Dbfunc> m_db;

@@ -1,3 +1,4 @@
+#include "BaitFiles.h"
 #include "DbTestEngine.h"
 #include "FakeShpock.h"
 #include "MessageBoxRecorder.h"
@@ -278,6 +279,35 @@ private slots:
         const int id = storeAccount(a);
         SetupAccount d(QStringLiteral("eBay Kleinanzeigen"), QString::number(id));
         QCOMPARE(field<QLabel>(d, "label_11")->text(), heading);
+    }
+
+    // The id comes from the relay's token: markup in it is shown as text,
+    // and the shown dialog opens nothing it names (a file, a named pipe).
+    void ebayHeadingShowsMarkupOfTheIdAsText_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("picture of a file") << false;
+        QTest::newRow("picture of a named pipe") << true;
+    }
+    void ebayHeadingShowsMarkupOfTheIdAsText()
+    {
+        QFETCH(bool, pipe);
+        BaitFiles bait;
+        QVERIFY(bait.isValid());
+        const QString picture = QStringLiteral("<img\tsrc=%1>").arg(pipe ? bait.pipe() : bait.file());
+        AccountItem a;
+        a.platform = QStringLiteral("eBay Kleinanzeigen");
+        a.username = QStringLiteral("e@example.org");
+        a.token = QStringLiteral("{\"id\":%1,\"accountType\":\"PRIVATE\"}").arg(picture);
+        const int id = storeAccount(a);
+        SetupAccount d(QStringLiteral("eBay Kleinanzeigen"), QString::number(id));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *heading = field<QLabel>(d, "label_11");
+        heading->grab();
+        QCOMPARE(bait.opened(), QStringList());
+        QCOMPARE(heading->text(), QStringLiteral("Zugangsdaten (Id: %1)").arg(picture));
+        QCOMPARE(heading->textFormat(), Qt::PlainText);
     }
 
     void nameLengthFollowsTitleOption_data()

@@ -110,6 +110,11 @@ private slots:
         QTest::newRow("not base64") << "§§ kein base64 §§" << int(CredentialCipher::ErrorUnknownVersion);
         QTest::newRow("other key") << CredentialCipher(kKey + 1).encryptText("Geheim123!")
                                    << int(CredentialCipher::ErrorIntegrityFailed);
+        CredentialCipher packing(kKey);
+        packing.setCompressionMode(CredentialCipher::CompressionAlways);
+        QTest::newRow("unpacks past the cap")
+            << packing.encryptText(QString(int(CredentialCipher::kMaxUnpackedBytes) + 1, QLatin1Char('a')))
+            << int(CredentialCipher::ErrorIntegrityFailed);
     }
     void damagedInputFails()
     {

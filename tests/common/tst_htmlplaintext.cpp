@@ -22,6 +22,8 @@ private slots:
         QTest::newRow("list") << "<ul><li>rot</li><li>blau</li></ul>" << "rot\nblau";
         QTest::newRow("style block") << "<style>p { color: red }</style><p>Text</p>" << "Text";
         QTest::newRow("script") << "<script>alert(1)</script>Text" << "Text";
+        QTest::newRow("pictures leave nothing") << "<p>Vorne<img src=\"a.png\"> hinten</p><img src=\"b.png\">"
+                                                << "Vorne hinten";
     }
     void text()
     {

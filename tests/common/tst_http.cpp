@@ -4,6 +4,7 @@
 #include "common/FileDownloads.h"
 #include "common/HttpHelpers.h"
 #include "common/MyNetworkAccessManager.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 
@@ -488,6 +489,45 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, expected);
         QCOMPARE(gunzip(input), expected);
+    }
+
+    // A reply past the limit, packed (a few MB that unpack to gigabytes)
+    // or as it travels, is a failed reply with a German reason: no text,
+    // no crash, and the next request is answered as usual.
+    void oversizedRepliesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("gzip");
+        const int limitMiB = int(kMaxReplyBytes / (1024 * 1024));
+        QTest::newRow("gzip just past the limit") << FakeHttpServer::gzipOfZeros(limitMiB + 1) << true;
+        QTest::newRow("gzip of 2 GB") << FakeHttpServer::gzipOfZeros(2048) << true;
+        QTest::newRow("plain past the limit") << QByteArray(int(kMaxReplyBytes) + 1, 'x') << false;
+    }
+    void oversizedRepliesAreRefused()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, gzip);
+        FakeHttpServer &server = *m_server;
+        FakeHttpServer::Reply bomb = reply(200, body);
+        if (gzip)
+            bomb.headers << qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip"));
+        server.on("GET", "/bomb", bomb);
+        server.on("POST", "/bomb", bomb);
+        server.on("GET", "/fine", 200, "fein");
+        const QString refusal = ReplyBody::tooLargeText(QStringLiteral("127.0.0.1"));
+        QVERIFY(refusal.startsWith(QStringLiteral("Die Antwort von 127.0.0.1 ist zu groß (mehr als 64 MB)")));
+
+        int status = -1;
+        QCOMPARE(httpRequest(server.url("/bomb"), 30, false, &status), QString());
+        QCOMPARE(status, 0);
+        QCOMPARE(lastReplyRefusal(), refusal);
+        QCOMPARE(httpRequest(server.url("/fine")), QStringLiteral("fein"));
+        QCOMPARE(lastReplyRefusal(), QString());
+
+        status = -1;
+        QCOMPARE(httpJsonRequest(server.url("/bomb"), QStringLiteral("{}"), {}, 30, nullptr, &status), QString());
+        QCOMPARE(status, 0);
+        QCOMPARE(lastReplyRefusal(), refusal);
     }
 
     // With a limit the inflating stops one byte past it, however much the

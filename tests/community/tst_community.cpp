@@ -3,6 +3,7 @@
 #include "FakeCommunityRelay.h"
 #include "TestTls.h"
 
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "community/Community.h"
@@ -11,6 +12,8 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 // The chat client against the fake relay and the fake chat server.
 class TestCommunity : public QObject
@@ -49,6 +52,31 @@ private:
         const QJsonObject object{ { QStringLiteral("event"), QLatin1String(event) }, { QStringLiteral("data"), data } };
         return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
     }
+
+    // Anna's account at the relay, her token known to the chat server, and
+    // a client recording its signals.
+    struct SignedIn
+    {
+        FakeCommunityRelay relay;
+        FakeChatServer chat;
+        std::unique_ptr<Community> client;
+        QStringList log;
+
+        SignedIn()
+        {
+            relay.install();
+            chat.acceptToken(relay.addAccount(QStringLiteral("anna"), QStringLiteral("pw")).token);
+            ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), chat.url());
+            client = std::make_unique<Community>();
+            record(*client, log);
+        }
+        // Checks the account and waits until the socket is authenticated.
+        bool signIn()
+        {
+            return checkAccountAndWait(*client, QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows"))
+                && QTest::qWaitFor([this] { return chat.authenticatedCount() == 1; }, 5000);
+        }
+    };
 
 private slots:
     void init()
@@ -180,17 +208,10 @@ private slots:
     {
         QFETCH(QString, frame);
         QFETCH(QStringList, expected);
-        FakeCommunityRelay relay;
-        relay.install();
-        const auto &account = relay.addAccount(QStringLiteral("anna"), QStringLiteral("pw"));
-        FakeChatServer chat;
-        chat.acceptToken(account.token);
-        ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), chat.url());
-        Community client;
-        QStringList log;
-        record(client, log);
-        QVERIFY(checkAccountAndWait(client, QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("windows")));
-        QTRY_COMPARE(chat.authenticatedCount(), 1);
+        SignedIn session;
+        FakeChatServer &chat = session.chat;
+        QStringList &log = session.log;
+        QVERIFY(session.signIn());
         if (frame.startsWith(QLatin1String("posted|"))) {
             const QStringList parts = frame.split(QLatin1Char('|'));
             chat.sendPosted(parts.at(1), post(QStringLiteral("p1"), parts.at(2), parts.at(3), parts.value(4)));
@@ -202,6 +223,21 @@ private slots:
         expected << QStringLiteral("offline|end");
         QTRY_COMPARE(log.size(), expected.size());
         QCOMPARE(log, expected);
+    }
+
+    // A post past the reply limit is never taken in: the client closes the
+    // connection for too much data and shows nothing.
+    void oversizedFrameClosesTheConnection()
+    {
+        SignedIn session;
+        FakeChatServer &chat = session.chat;
+        QStringList &log = session.log;
+        QVERIFY(session.signIn());
+        chat.sendPosted(QStringLiteral("anna"), post(QStringLiteral("p1"), QStringLiteral("mainchan1"),
+                                                     QString(int(kMaxReplyBytes), QLatin1Char('x'))));
+        QTRY_COMPARE_WITH_TIMEOUT(chat.closeCodes.size(), 1, 20000);
+        QCOMPARE(chat.closeCodes.first(), quint16(QWebSocketProtocol::CloseCodeTooMuchData));
+        QCOMPARE(log, QStringList());
     }
 
     // A dropped connection is taken up again by the keep-alive chain; once

@@ -2,6 +2,7 @@
 #include "FakeHttpServer.h"
 #include "FileSizeLimit.h"
 
+#include "common/ReplyBody.h"
 #include "db/Dbfunc.h"
 
 #include <QDir>
@@ -139,21 +140,28 @@ private slots:
     void addressTarget_data()
     {
         QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("delivered");
-        QTest::newRow("accepted") << 200 << true;
-        QTest::newRow("created") << 201 << true;
-        QTest::newRow("refused") << 500 << false;
-        QTest::newRow("not found") << 404 << false;
+        QTest::addColumn<QString>("reason");
+        const QByteArray plain("antwort");
+        QTest::newRow("accepted") << 200 << plain << true << QString();
+        QTest::newRow("created") << 201 << plain << true << QString();
+        QTest::newRow("refused") << 500 << plain << false << QString();
+        QTest::newRow("not found") << 404 << plain << false << QString();
+        QTest::newRow("answer past the reply limit") << 200 << QByteArray(int(kMaxReplyBytes) + 1, ' ') << false
+                                                     << ReplyBody::tooLargeText(QStringLiteral("127.0.0.1"));
     }
     void addressTarget()
     {
         QFETCH(int, status);
+        QFETCH(QByteArray, answer);
         QFETCH(bool, delivered);
+        QFETCH(QString, reason);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         const int id = addAd(*db, QStringLiteral("Rad"), 1);
         FakeHttpServer peer;
-        peer.on("POST", QStringLiteral("/in.csv"), status, QByteArray("antwort"));
+        peer.on("POST", QStringLiteral("/in.csv"), status, answer);
         QString message;
         QCOMPARE(db->exportData(1, peer.url(QStringLiteral("/in.csv?key=geheim")), { id }, message, false), delivered);
         if (delivered) {
@@ -161,6 +169,7 @@ private slots:
         } else {
             QVERIFY(message.startsWith(QLatin1String("Die Anzeigen konnten nicht an http://127.0.0.1")));
             QVERIFY(!message.contains(QLatin1String("geheim")));
+            QCOMPARE(message.endsWith(QStringLiteral(": ") + reason), !reason.isEmpty());
         }
         QCOMPARE(peer.requests().size(), 1);
         const QJsonObject ad =

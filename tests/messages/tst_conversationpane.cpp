@@ -644,12 +644,16 @@ private slots:
         QCOMPARE(labels.size(), 2);
         QCOMPARE(labels.first()->heightForWidth(400), 300);
         QTRY_VERIFY(labels.first()->isVisible());
-        QTest::qWait(200);
-        QVERIFY(labels.first()->isVisible());
-        QVERIFY(labels.last()->isHidden());
         labels.first()->resize(420, 320);
-        const QImage drawn = labels.first()->grab().toImage();
-        QCOMPARE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(10, 120, 200));
+        // The picture is decoded off the window's thread: its pixel is
+        // waited for, however long the machine takes.
+        const auto centre = [&labels] {
+            const QImage drawn = labels.first()->grab().toImage();
+            return QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2));
+        };
+        QTRY_COMPARE(centre(), QColor(10, 120, 200));
+        QVERIFY(labels.first()->isVisible());
+        QTRY_VERIFY(labels.last()->isHidden());
 
         // Away before anything was decoded, and back.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Can't read image .* with error")));

@@ -307,6 +307,12 @@ private slots:
         QTest::newRow("relay's limit") << 200 << QByteArray("<message>Limit erreicht</message>") << "" << "Limit erreicht ()" << int(R::LimitReached);
         QTest::newRow("too long") << 200 << QByteArray("<message>maxlength</message>") << "" << "Anzeigentext zu lang, 12 Zeichen, 4000 erlaubt" << int(R::DescriptionTooLong);
         QTest::newRow("update OK with blank") << 200 << QByteArray("OK ") << "5" << "Die Antwort beim Upload scheint fehlerhaft zu sein, reply: " << int(R::None);
+        const QString stale = QStringLiteral("Die Anmeldung des Kontos ist abgelaufen. Bearbeite das Konto in den "
+                                             "Einstellungen und speichere es, damit es neu angemeldet wird (%1)");
+        QTest::newRow("stale token") << 200 << FakeRelay::errorDocument("Invalid token", false, "INVALID_TOKEN").body << ""
+                                     << stale.arg(QStringLiteral("Invalid token (INVALID_TOKEN)")) << int(R::None);
+        QTest::newRow("stale token, update") << 200 << FakeRelay::errorDocument("Invalid token", true, "401").body << "5"
+                                             << stale.arg(QStringLiteral("Invalid token (401)")) << int(R::None);
         QTest::newRow("HTTP 400 with a reason") << 400 << QByteArray("<message>Titel fehlt</message>") << "" << "Titel fehlt ()" << int(R::None);
         QTest::newRow("HTTP 502 with a reason") << 502 << QByteArray("<message>Wartung</message>") << "" << "Wartung ()" << int(R::MaybePublished);
     }

@@ -1,6 +1,7 @@
 #include "EbayKlFixture.h"
 
 #include "common/Clock.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 
 #include <QtTest>
@@ -79,6 +80,8 @@ private slots:
         QTest::newRow("not found") << 404 << QByteArray() << false << QString();
         QTest::newRow("gzip OK") << 200 << QByteArray("OK") << true << "success";
         QTest::newRow("broken gzip") << 200 << QByteArray("\x1f\x8b garbage that is not deflate") << false << QString();
+        QTest::newRow("gzip past the limit") << 200 << FakeHttpServer::gzipOfZeros(int(kMaxReplyBytes >> 20) + 1) << false
+                                             << QString();
         QTest::newRow("truncated") << 200 << QByteArray("O") << false << QString();
         QTest::newRow("only blanks") << 200 << QByteArray(" \r\n") << false
                                      << "eBay Kleinanzeigen hat eine leere Antwort geschickt";
@@ -94,7 +97,8 @@ private slots:
         reply.status = status;
         reply.body = body;
         reply.gzip = gzip;
-        if (QByteArray(QTest::currentDataTag()) == "broken gzip")
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag == "broken gzip" || tag == "gzip past the limit")
             reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
         reply.truncate = QByteArray(QTest::currentDataTag()) == "truncated";
         f.relay.overrideScript("/ad_resume.php", reply);
@@ -106,7 +110,9 @@ private slots:
         }
         QVERIFY(!ok);
         QVERIFY(!api->lastError().isEmpty());
-        if (!error.isEmpty())
+        if (tag == "gzip past the limit")
+            QVERIFY2(api->lastError().contains(ReplyBody::tooLargeText(QStringLiteral("127.0.0.1"))), qPrintable(api->lastError()));
+        else if (!error.isEmpty())
             QCOMPARE(api->lastError(), error);
         QCOMPARE(api->httpStatus, status);
     }

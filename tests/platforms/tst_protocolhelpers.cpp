@@ -1,5 +1,6 @@
 #include "FakeHttpServer.h"
 
+#include "common/ReplyBody.h"
 #include "platforms/ApiRequest.h"
 #include "platforms/FormEncoder.h"
 #include "platforms/MultipartBuilder.h"
@@ -139,6 +140,31 @@ private slots:
             const ApiReply reply = ApiRequest::get(manager, request, 5000);
             QVERIFY2(reply.ok, qPrintable(reply.errorText));
             QCOMPARE(reply.body, QStringLiteral("{\"result\":\"ok\"}"));
+        }
+    }
+
+    // A gzip body that unpacks past the limit, whether Qt unpacks it (no
+    // Accept-Encoding of our own) or we do, is a failure with a German
+    // text and no body; its outcome counts as unknown.
+    void gzipPastTheLimitIsRefused()
+    {
+        FakeHttpServer server;
+        FakeHttpServer::Reply bomb;
+        bomb.body = FakeHttpServer::gzipOfZeros(2048);
+        bomb.headers << qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip"));
+        server.on("POST", QStringLiteral("/bomb"), bomb);
+        QNetworkAccessManager manager;
+        for (const bool own : { false, true }) {
+            QNetworkRequest request(QUrl(server.url(QStringLiteral("/bomb"))));
+            if (own)
+                request.setRawHeader("Accept-Encoding", "gzip, deflate");
+            const ApiReply reply = ApiRequest::post(manager, request, "x", 30000);
+            QVERIFY(!reply.ok);
+            QVERIFY(reply.tooLarge);
+            QCOMPARE(reply.errorText, ReplyBody::tooLargeText(QStringLiteral("127.0.0.1")));
+            QVERIFY(reply.rawBody.isEmpty());
+            QVERIFY(reply.body.isEmpty());
+            QVERIFY(ApiRequest::outcomeUnknown(reply));
         }
     }
 

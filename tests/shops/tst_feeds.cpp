@@ -4,6 +4,7 @@
 
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "shops/feeds/DataFeedExport.h"
@@ -249,24 +250,31 @@ private slots:
         QTest::addColumn<int>("checkStatus");
         QTest::addColumn<QByteArray>("uploadReply");
         QTest::addColumn<int>("feedStatus");
+        QTest::addColumn<QByteArray>("feedReply");
         QTest::addColumn<int>("pictures");
         QTest::addColumn<QString>("entry");
         const QString online = QStringLiteral("info Ein neuer Datenfeed wurde erstellt und steht online zum Abruf bereit");
-        QTest::newRow("check fails") << 500 << QByteArray() << 200 << 0 << online;
-        QTest::newRow("upload answers done with line end") << 200 << QByteArray("done\n") << 200 << 0 << online;
-        QTest::newRow("upload answers DONE") << 200 << QByteArray("DONE") << 200 << 0 << online;
+        const QByteArray none;
+        QTest::newRow("check fails") << 500 << none << 200 << none << 0 << online;
+        QTest::newRow("upload answers done with line end") << 200 << QByteArray("done\n") << 200 << none << 0 << online;
+        QTest::newRow("upload answers DONE") << 200 << QByteArray("DONE") << 200 << none << 0 << online;
         QTest::newRow("feed refused")
-            << 200 << QByteArray() << 500 << 1
+            << 200 << none << 500 << none << 1
             << "xfail Der Datenfeed konnte nicht hochgeladen werden: Der Feed-Server hat den Feed abgelehnt (HTTP 500).";
         QTest::newRow("feed answered 302")
-            << 200 << QByteArray() << 302 << 1
+            << 200 << none << 302 << none << 1
             << "xfail Der Datenfeed konnte nicht hochgeladen werden: Der Feed-Server hat den Feed abgelehnt (HTTP 302).";
+        QTest::newRow("feed answer past the reply limit")
+            << 200 << none << 200 << QByteArray(int(kMaxReplyBytes) + 1, ' ') << 1
+            << "xfail Der Datenfeed konnte nicht hochgeladen werden: "
+                   + ReplyBody::tooLargeText(QStringLiteral("127.0.0.1"));
     }
     void failures()
     {
         QFETCH(int, checkStatus);
         QFETCH(QByteArray, uploadReply);
         QFETCH(int, feedStatus);
+        QFETCH(QByteArray, feedReply);
         QFETCH(int, pictures);
         QFETCH(QString, entry);
         ShopTestFixture f;
@@ -280,6 +288,7 @@ private slots:
             feeds->checkReply = &check;
         feeds->uploadReply = uploadReply;
         feeds->feedStatus = feedStatus;
+        feeds->feedReply = feedReply;
         f.worker.exportDataFeeds(*f.db);
         const QByteArray file = fileBytes(f.db->dataPath() + dataFeedId(f) + QStringLiteral(".xml"));
         QCOMPARE(file.count("<PICTURE>"), pictures);

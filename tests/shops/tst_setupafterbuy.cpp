@@ -5,6 +5,7 @@
 #include "UrlRecorder.h"
 
 #include "common/CredentialCipher.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
 #include "db/ShopInterface.h"
@@ -434,6 +435,8 @@ private slots:
                                   << "Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden "
                                      "nicht gesendet.";
         QTest::newRow("no answer") << "silent" << "Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).";
+        QTest::newRow("answer past the reply limit")
+            << "huge" << "Die Antwort von 127.0.0.1 ist zu groß (mehr als 64 MB) und wurde verworfen";
     }
     void refusedTest()
     {
@@ -444,6 +447,10 @@ private slots:
         FakeHttpServer::Reply stall;
         stall.neverFinish = true;
         silent.on("POST", QStringLiteral("/afterbuy/ABInterface.aspx"), stall);
+        FakeHttpServer huge;
+        FakeHttpServer::Reply flood;
+        flood.body = QByteArray(int(kMaxReplyBytes) + 1, ' ');
+        huge.on("POST", QStringLiteral("/afterbuy/ABInterface.aspx"), flood);
         e.fake.errorTexts << QStringLiteral("Der Partner ist gesperrt.");
         if (fault == QLatin1String("http"))
             ServiceEndpoints::instance().setUrl(QStringLiteral("afterbuyapi"),
@@ -452,6 +459,9 @@ private slots:
             ServiceEndpoints::instance().setUrl(QStringLiteral("afterbuyapi"),
                                                 silent.url(QStringLiteral("/afterbuy/ABInterface.aspx")));
             ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("afterbuy"), 1000);
+        } else if (fault == QLatin1String("huge")) {
+            ServiceEndpoints::instance().setUrl(QStringLiteral("afterbuyapi"),
+                                                huge.url(QStringLiteral("/afterbuy/ABInterface.aspx")));
         }
 
         SetupAfterbuy d(0, nullptr);

@@ -322,6 +322,10 @@ private slots:
                              { "textinfo", "Die Anzeige wurde auf eBay Kleinanzeigen beendet" }, { "title", "Sofa" },
                              { "platform", QString::number(item) }, { "infotype", "end" }, { "itemid", "" } },
                            QStringLiteral("itemshistory"));
+        f.db->insertRecord({ { "price", 0 }, { "pricetype", 0 }, { "indate", "2024-05-01 08:00:00" },
+                             { "textinfo", "Die Anzeige wurde auf kalaydo beendet" }, { "title", "Sofa" },
+                             { "platform", QString::number(item) }, { "infotype", "end" }, { "itemid", "" } },
+                           QStringLiteral("itemshistory"));
         QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::End, 3, QString::number(item)), int(StockAction::Relist));
         QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::Pause, 3, QString::number(item)), 0);
         for (int run = 0; run < 2; ++run)
@@ -339,16 +343,31 @@ private slots:
     }
 
     // The look-up of an entry already noted, which every cycle makes for
-    // each ad an operation is not offered for, reads the history's index
-    // instead of the whole table.
+    // each ad an operation is not offered for, and the look-up of the entry
+    // naming a marketplace, which decides what the stock ended or queued
+    // anew there, read the history's index instead of the whole table.
+    void notedEntryLookupUsesTheIndex_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("noted entry") << StockAction::notedStatement()
+                                     << QStringList{ "12", "endfail",
+                                                     "Die Anzeige kann auf markt.de nicht automatisch beendet werden" };
+        QTest::newRow("entry naming a marketplace")
+            << StockAction::platformEntryStatement()
+            << QStringList{ "12", "end", "Die Anzeige wurde auf markt.de beendet", "The ad was ended on markt.de",
+                            "2024-05-01 08:00:00" };
+    }
     void notedEntryLookupUsesTheIndex()
     {
+        QFETCH(QString, statement);
+        QFETCH(QStringList, values);
         ShopTestFixture f;
         QVERIFY(f.isValid());
         QSqlQuery plan(f.db->database);
-        QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + StockAction::notedStatement()));
-        for (const char *value : { "12", "endfail", "Die Anzeige kann auf markt.de nicht automatisch beendet werden" })
-            plan.addBindValue(QString::fromUtf8(value));
+        QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement));
+        for (const QString &value : values)
+            plan.addBindValue(value);
         QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
         QStringList steps;
         while (plan.next())

@@ -80,6 +80,57 @@ class TstWooCommerceProducts : public QObject
                              { "categories", categories } };
     }
 
+    // A product out of stock under the end rule (rule 2) whose copy is
+    // online on eBay Kleinanzeigen (100, known to the relay when asked) and
+    // markt.de (m-200), each through its fake; changes go into the copy.
+    struct StockOut
+    {
+        Shop s;
+        EbayKlFixture relay;
+        MarktDeFixture markt;
+        QJsonObject p = product(1);
+        int copy = 0;
+
+        explicit StockOut(bool relayKnowsTheAd, const QVariantMap &changes = {})
+        {
+            if (relayKnowsTheAd)
+                relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+            FakeMarktDe::Ad mAd;
+            mAd.id = QStringLiteral("m-200");
+            markt.fake.addAd(mAd);
+            const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username,
+                                       relay.account.password, relay.account.token);
+            const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+            p.insert(QStringLiteral("stock_quantity"), 0);
+            s.fake.addProduct(p);
+            s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=2"));
+            const QString ext = s.uid() + QStringLiteral("_1");
+            const QString changed = QStringLiteral("2024-05-01T10:00:00");
+            s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 }, { "external_change", changed } });
+            QVariantMap columns{ { "externalid", ext }, { "folder", -9 }, { "quantity", 2 }, { "price", 100 },
+                                 { "title", "Sofa" }, { "desc", "Bequem" }, { "postalcode", "10115" },
+                                 { "external_change", changed }, { "account", eb }, { "ebay_active", 1 },
+                                 { "itemid", "100" }, { "state", "ACTIVE" }, { "categoryid", "161" },
+                                 { "account_marktde", mk }, { "marktde_active", 1 }, { "marktdeid", "m-200" },
+                                 { "marktdestate", "ACTIVE" }, { "marktdecatid", "12" },
+                                 { "pcname", s.f.db->workstationName() }, { "is_edit", 0 } };
+            for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+                columns.insert(it.key(), it.value());
+            copy = s.f.item(columns);
+        }
+
+        // One import cycle with the shop's stock at stock.
+        void cycle(int stock)
+        {
+            p.insert(QStringLiteral("stock_quantity"), stock);
+            s.fake.products().items.replace(0, p);
+            WooCommerceImporter::install();
+            s.f.worker.runCycle(*s.f.db);
+            ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        }
+        QString value(const char *column) { return s.f.value(copy, column); }
+    };
+
 private slots:
     void cleanup()
     {
@@ -343,65 +394,104 @@ private slots:
     void stockEndedAdIsListedAgainWhereItWas()
     {
         QFETCH(bool, halfDone);
-        Shop s;
-        EbayKlFixture relay;
-        if (!halfDone)
-            relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
-        MarktDeFixture markt;
-        FakeMarktDe::Ad mAd;
-        mAd.id = QStringLiteral("m-200");
-        markt.fake.addAd(mAd);
-        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
-                                   relay.account.token);
-        const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
-        QJsonObject p = product(1);
-        p.insert(QStringLiteral("stock_quantity"), 0);
-        s.fake.addProduct(p);
-        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=2"));
-        const QString ext = s.uid() + QStringLiteral("_1");
-        const QString changed = QStringLiteral("2024-05-01T10:00:00");
-        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 }, { "external_change", changed } });
-        const int copy = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 2 }, { "price", 100 },
-                                    { "title", "Sofa" }, { "desc", "Bequem" }, { "postalcode", "10115" },
-                                    { "external_change", changed }, { "account", eb },
-                                    { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
-                                    { "categoryid", "161" }, { "account_marktde", mk }, { "marktde_active", 1 },
-                                    { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" }, { "marktdecatid", "12" },
-                                    { "pcname", s.f.db->workstationName() }, { "is_edit", 0 } });
-        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
-        WooCommerceImporter::install();
-        s.f.worker.runCycle(*s.f.db);
-        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("DELETED"));
-        QCOMPARE(s.f.value(copy, "marktdeid"), QString());
-        QCOMPARE(s.f.value(copy, "itemid"), halfDone ? QStringLiteral("100") : QString());
-        QCOMPARE(s.f.value(copy, "folder"), halfDone ? QStringLiteral("-9") : QStringLiteral("-8"));
+        StockOut o(!halfDone);
+        o.cycle(0);
+        QCOMPARE(o.markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("DELETED"));
+        QCOMPARE(o.value("marktdeid"), QString());
+        QCOMPARE(o.value("itemid"), halfDone ? QStringLiteral("100") : QString());
+        QCOMPARE(o.value("folder"), halfDone ? QStringLiteral("-9") : QStringLiteral("-8"));
         if (halfDone)
-            relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+            o.relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
 
         // The stock is back before the next cycle.
-        p.insert(QStringLiteral("stock_quantity"), 3);
-        s.fake.products().items.replace(0, p);
-        s.f.worker.runCycle(*s.f.db);
-        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
-        QCOMPARE(s.f.value(copy, "folder"), QStringLiteral("-2"));
-        QCOMPARE(s.f.value(copy, "folderold"), QStringLiteral("-9"));
-        QCOMPARE(s.f.value(copy, "marktde_active"), QStringLiteral("1"));
-        QCOMPARE(s.f.value(copy, "ebay_active"), QStringLiteral("1"));
+        o.cycle(3);
+        QCOMPARE(o.value("folder"), QStringLiteral("-2"));
+        QCOMPARE(o.value("folderold"), QStringLiteral("-9"));
+        QCOMPARE(o.value("marktde_active"), QStringLiteral("1"));
+        QCOMPARE(o.value("ebay_active"), QStringLiteral("1"));
 
         EbayKl_Lister lister;
-        lister.setDatabase(s.f.db.get());
-        lister.publishAd(QString::number(copy));
-        QCOMPARE(markt.fake.adCount(), 2);
-        const QString marktId = s.f.value(copy, "marktdeid");
+        lister.setDatabase(o.s.f.db.get());
+        lister.publishAd(QString::number(o.copy));
+        QCOMPARE(o.markt.fake.adCount(), 2);
+        const QString marktId = o.value("marktdeid");
         QVERIFY(!marktId.isEmpty());
         QVERIFY(marktId != QStringLiteral("m-200"));
-        const QString ebayId = s.f.value(copy, "itemid");
+        const QString ebayId = o.value("itemid");
         QVERIFY(!ebayId.isEmpty());
         if (halfDone)
             QCOMPARE(ebayId, QStringLiteral("100"));
         else
             QVERIFY(ebayId != QStringLiteral("100"));
-        QCOMPARE(s.f.value(copy, "folder"), QStringLiteral("-9"));
+        QCOMPARE(o.value("folder"), QStringLiteral("-9"));
+    }
+
+    void stockEndsAndRelistsEachMarketplaceOnItsOwn_data()
+    {
+        QTest::addColumn<bool>("handEnded");   // markt.de ended by the seller before the stock ran out
+        QTest::newRow("hand end first, then a stock end") << true;
+        QTest::newRow("stock-out while the relisting is queued") << false;
+    }
+
+    // With stock again only the marketplaces the stock ended are listed
+    // anew: one the seller ended by hand stays ended, whatever the stock
+    // ended elsewhere. Out of stock again while a relisting waits in the
+    // outbox, the relisting is taken back: the outbox sends nothing at
+    // stock 0, and the next stock lists the ad anew.
+    void stockEndsAndRelistsEachMarketplaceOnItsOwn()
+    {
+        QFETCH(bool, handEnded);
+        // As the seller's own end leaves markt.de: an ended listing, with
+        // the entry under the ad's id.
+        const QString yesterday = QDateTime::currentDateTime().addDays(-1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QVariantMap handEnd{ { "marktdeid", "" }, { "marktdestate", "DELETED" }, { "marktdeenddate", yesterday } };
+        StockOut o(true, handEnded ? handEnd : QVariantMap());
+        if (handEnded)
+            o.s.f.db->insertRecord({ { "price", 0 }, { "pricetype", 0 }, { "indate", yesterday },
+                                     { "textinfo", "Die Anzeige wurde auf markt.de beendet" }, { "title", "Sofa" },
+                                     { "platform", "m-200" }, { "infotype", "end" }, { "itemid", "" } },
+                                   QStringLiteral("itemshistory"));
+        EbayKl_Lister lister;
+        lister.setDatabase(o.s.f.db.get());
+        const auto sendOutbox = [&lister] {
+            for (int pass = 0; pass < 3; ++pass)
+                lister.runPass();
+        };
+
+        o.cycle(0);   // the stock ends what is online
+        QCOMPARE(o.relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("DELETED"));
+        QCOMPARE(o.value("folder"), QStringLiteral("-8"));
+        o.cycle(3);   // stock again: the stock's ends are listed anew
+        QCOMPARE(o.value("folder"), QStringLiteral("-2"));
+        QCOMPARE(o.value("state"), QString());
+        QCOMPARE(o.value("marktdestate"), handEnded ? QStringLiteral("DELETED") : QString());
+
+        if (handEnded) {
+            sendOutbox();
+            QCOMPARE(o.relay.relay.listings().size(), 1);
+            QVERIFY(!o.value("itemid").isEmpty());
+            QCOMPARE(o.markt.fake.adCount(), 1);
+            QCOMPARE(o.value("marktdeid"), QString());
+            QCOMPARE(o.value("marktdestate"), QStringLiteral("DELETED"));
+            QCOMPARE(o.value("folder"), QStringLiteral("-9"));
+            return;
+        }
+
+        o.cycle(0);   // out of stock again before the outbox was sent
+        QCOMPARE(o.value("state"), QStringLiteral("DELETED"));
+        QCOMPARE(o.value("marktdestate"), QStringLiteral("DELETED"));
+        QCOMPARE(o.value("folder"), QStringLiteral("-8"));
+        sendOutbox();
+        QCOMPARE(o.relay.relay.listings().size(), 0);
+        QCOMPARE(o.markt.fake.adCount(), 1);
+        QCOMPARE(o.value("itemid"), QString());
+        QCOMPARE(o.value("marktdeid"), QString());
+
+        o.cycle(3);   // stock again: listed anew on both
+        sendOutbox();
+        QCOMPARE(o.relay.relay.listings().size(), 1);
+        QCOMPARE(o.markt.fake.adCount(), 2);
+        QCOMPARE(o.value("folder"), QStringLiteral("-9"));
     }
 
     void unstoppableMarketplaceIsNamedInEachStockOut_data()

@@ -68,6 +68,7 @@ FakeHttpServer::Reply FakeFeedServer::handle(const FakeHttpServer::Request &requ
         if (keepBodies)
             feedBodies << request.body;
         reply.status = feedStatus;
+        reply.body = feedReply;
         if (feedStatus >= 200 && feedStatus < 300)
             feeds.insert(QString::fromUtf8(form.value(QStringLiteral("targetContentFile"))),
                          keepBodies ? QByteArray::fromBase64(form.value(QStringLiteral("content"))) : QByteArray(""));

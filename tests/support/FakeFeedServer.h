@@ -42,10 +42,11 @@ public:
     int feedUploads = 0;
 
     // Scripted answers: the check (null: as stored), the picture upload
-    // (null: "done") and the status of a feed upload.
+    // (null: "done"), the status and body of a feed upload.
     FakeHttpServer::Reply *checkReply = nullptr;
     QByteArray uploadReply;
     int feedStatus = 200;
+    QByteArray feedReply;
 
 private:
     FakeHttpServer::Reply handle(const FakeHttpServer::Request &request);

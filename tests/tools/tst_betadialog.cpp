@@ -5,6 +5,7 @@
 #include "MessageBoxRecorder.h"
 
 #include "common/Clock.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "tools/BetaDialog.h"
 #include "tools/UpdateInstaller.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -98,6 +100,7 @@ private slots:
         QTest::newRow("server error") << "503" << "abgelehnt (HTTP 503)";
         QTest::newRow("garbage") << "garbage" << "nicht lesbar";
         QTest::newRow("no currentbeta") << "noversion" << "nicht lesbar";
+        QTest::newRow("past the reply limit") << "huge" << "Die Antwort von 127.0.0.1 ist zu groß (mehr als 64 MB)";
     }
     void feedNotRead()
     {
@@ -111,6 +114,8 @@ private slots:
             server.feedStatus = 503;
         else if (failure == QLatin1String("garbage"))
             server.feedGarbage = "\x89PNG\r\n<html>Wartungsarbeiten";
+        else if (failure == QLatin1String("huge"))
+            server.feedGarbage = "<currentbeta>9.9.9</currentbeta>" + QByteArray(int(kMaxReplyBytes), ' ');
         else
             server.currentBeta.clear();
         MessageBoxRecorder boxes;
@@ -168,6 +173,40 @@ private slots:
         dialog.loadUpdates();
         const QString shown = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
         QVERIFY2(shown.contains(QLatin1String("Heute, 14:30 - Heute neu")), qPrintable(shown));
+        QCOMPARE(bait.opened(), QStringList());
+    }
+
+    // Shown and laid out, the notes' pictures are still not opened: a file
+    // neither, nor a named pipe (whose opening would hold the window for
+    // ever).
+    void shownNotesOpenNoPicture_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("picture of a file") << false;
+        QTest::newRow("picture of a named pipe") << true;
+    }
+    void shownNotesOpenNoPicture()
+    {
+        QFETCH(bool, pipe);
+        BaitFiles bait;
+        QVERIFY(bait.isValid());
+        const QString path = pipe ? bait.pipe() : bait.file();
+        FakeDownloadServer server;
+        server.install();
+        server.betaItems = { { QStringLiteral("12.03.2026 14:30"), QStringLiteral("Heute neu"),
+                               QStringLiteral("Vorher <img src=\"%1\" width=\"40\" height=\"40\"> nachher")
+                                   .arg(path) } };
+        BetaDialog dialog(nullptr, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QElapsedTimer shown;
+        shown.start();
+        dialog.loadUpdates();
+        auto *notes = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+        notes->grab();   // laid out and painted
+        QTest::qWait(50);
+        QVERIFY2(shown.elapsed() < 5000, "the window was held");
+        QVERIFY2(notes->toPlainText().contains(QLatin1String("Vorher")), qPrintable(notes->toPlainText()));
         QCOMPARE(bait.opened(), QStringList());
     }
 
@@ -254,6 +293,8 @@ private slots:
         QTest::newRow("cut off") << true << "" << false << "die Verbindung zum Downloadserver ist abgebrochen";
         QTest::newRow("shorter than announced") << false << "999999" << false
                                                 << "der Installer kam unvollständig an (65536 von 999999";
+        QTest::newRow("longer than announced") << false << "1000" << false
+                                               << "der Installer ist größer als angekündigt (mehr als 1000 Byte).";
         QTest::newRow("server gone after the feed") << false << "" << true
                                                     << "der Downloadserver hat die Verbindung abgelehnt";
     }
@@ -300,18 +341,21 @@ private slots:
         const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("KV_SCREENSHOT_DIR not set");
+        BaitFiles bait;
         FakeDownloadServer server;
         server.install();
         server.currentBeta = QStringLiteral("2.1.046.24");
         server.betaItems = { { QStringLiteral("12.03.2026 14:30"), QStringLiteral("Neue Suchagenten"),
                                QStringLiteral("<ul><li>Schneller</li><li>Weniger Fehler</li></ul>") },
-                             { QStringLiteral("11.03.2026 08:05"), QStringLiteral("Chat"), QStringLiteral("Profilbilder") } };
+                             { QStringLiteral("11.03.2026 08:05"), QStringLiteral("Chat"),
+                               QStringLiteral("Profilbilder <img src=\"%1\" width=\"32\" height=\"32\">").arg(bait.pipe()) } };
         BetaDialog dialog(nullptr, nullptr);
         dialog.show();
         dialog.loadUpdates();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(200);
         QVERIFY(dialog.grab().save(QDir(dir).filePath(QStringLiteral("betadialog.png"))));
+        QCOMPARE(bait.opened(), QStringList());
     }
 };
 

@@ -11,6 +11,7 @@
 #include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
 #include "db/ShopInterface.h"
+#include "common/ReplyBody.h"
 #include "tools/LogScrubber.h"
 #include "tools/Support.h"
 #include "tools/SupportAct.h"
@@ -151,11 +152,21 @@ private slots:
         QCOMPARE(server->tickets.first().value(QStringLiteral("description")).toString(), QStringLiteral("a\nb"));
     }
 
-    // Another answer: the warning, everything kept and enabled; OK again
-    // sends anew.
+    // Another answer: the warning (naming an answer refused for its size),
+    // everything kept and enabled; OK again sends anew.
+    void refusedAndSentAgain_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("error status") << QByteArray("status: 500 Internal") << QString();
+        QTest::newRow("answer past the reply limit") << QByteArray(int(kMaxReplyBytes) + 1, ' ')
+                                                     << ReplyBody::tooLargeText(QStringLiteral("127.0.0.1"));
+    }
     void refusedAndSentAgain()
     {
-        server->answer = "status: 500 Internal";
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, reason);
+        server->answer = answer;
         MessageBoxRecorder boxes;
         Support dialog(nullptr);
         mailField(dialog)->setText(QStringLiteral("x@example.org"));
@@ -165,6 +176,7 @@ private slots:
         QCOMPARE(boxes.last().kind, 1);
         QVERIFY(boxes.last().text.startsWith(
             QLatin1String("Es tut mir leid, die Nachricht konnte nicht gesendet werden. Bitte nutze unsere Support-Email: ")));
+        QCOMPARE(boxes.last().text.endsWith(QStringLiteral("\n\n") + reason), !reason.isEmpty());
         QVERIFY(mailField(dialog)->isEnabled());
         QVERIFY(textField(dialog)->isEnabled());
         QCOMPARE(textField(dialog)->toPlainText(), QStringLiteral("Hilfe"));

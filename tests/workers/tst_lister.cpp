@@ -1419,6 +1419,28 @@ private slots:
             QCOMPARE(f.value(id, "itemid"), QString());
     }
 
+    // A post the relay refuses for a stale log-in names the seller's next
+    // step first; the ad stays in the outbox with that text, not held as
+    // possibly online.
+    void staleTokenNamesTheNextStep()
+    {
+        ListerFixture f;
+        EbayKlFixture relay;
+        relay.relay.overrideScript(QStringLiteral("/listad.php"),
+                                   FakeRelay::errorDocument("Invalid token", false, "INVALID_TOKEN"));
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = f.outboxItem(relayAd(ebay));
+        f.worker.publishAd(QString::number(ad));
+        const QString shown = f.errors.first().first().toString();
+        QVERIFY2(shown.startsWith(QStringLiteral("eBay Kl: Die Anmeldung des Kontos ist abgelaufen. Bearbeite das Konto "
+                                                 "in den Einstellungen")),
+                 qPrintable(shown));
+        QVERIFY(shown.endsWith(QLatin1String("(Invalid token (INVALID_TOKEN))")));
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "itemid"), QString());
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+    }
+
     // A place the marketplace does not know: the places of the postal code
     // (without the bracketed id, trimmed) are loaded into the cache, new ones
     // inserted and known ones updated, and the ad is sent once more with

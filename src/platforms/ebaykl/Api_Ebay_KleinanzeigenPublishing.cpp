@@ -271,7 +271,14 @@ void Api_Ebay_Kleinanzeigen::judgePublishFailure(const QString &body, int descri
         lastErrorText = message + QStringLiteral(" (")
             + textBetween(body, QStringLiteral("<code>"), QStringLiteral("</code>")) + QLatin1Char(')');
 
-    if (lastErrorText.contains(QLatin1String("ADMIN_DELETED"))) {
+    if (lastErrorText.contains(QLatin1String("INVALID_TOKEN"))
+        || lastErrorText.contains(QLatin1String("invalid token"), Qt::CaseInsensitive)) {
+        // The account's log-in is stale: the seller's next step first, the
+        // relay's own words after it.
+        lastErrorText = tr("Die Anmeldung des Kontos ist abgelaufen. Bearbeite das Konto in den Einstellungen und "
+                           "speichere es, damit es neu angemeldet wird (%1)")
+                            .arg(lastErrorText);
+    } else if (lastErrorText.contains(QLatin1String("ADMIN_DELETED"))) {
         lastErrorText = tr("Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden");
         lastRefusal = PublishRefusal::AdDeleted;
     } else if (lastErrorText.contains(QLatin1String("maxlength"))) {

@@ -73,6 +73,8 @@ QString AfterbuyRequest::send(const QString &document, bool retryEmpty, QString 
         if (!isAppDown())
             reply = httpJsonRequest(address, document, headers, seconds);
     }
+    if (reply.isEmpty() && refusal)
+        *refusal = lastReplyRefusal();
     return reply;
 }
 

@@ -114,7 +114,7 @@ bool FeedUpload::uploadFeed(const QByteArray &utf8, QString *error)
     httpRequest(script(), form, kFeedUploadSeconds, false, &status);
     if (status >= 200 && status < 300)
         return true;
-    *error = status == 0 ? Shopware::tr("Der Feed-Server hat nicht geantwortet.")
+    *error = status == 0 ? replyRefusalOr(Shopware::tr("Der Feed-Server hat nicht geantwortet."))
                          : Shopware::tr("Der Feed-Server hat den Feed abgelehnt (HTTP %1).").arg(status);
     return false;
 }
