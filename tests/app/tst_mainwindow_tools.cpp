@@ -518,13 +518,16 @@ private slots:
                                        << QStringLiteral("Datenbank hat die Version 99, dieses Programm kennt bis Version %1")
                                               .arg(DbUpgrade::currentVersion);
         QTest::newRow("empty file") << "empty" << "ist leer (0 Byte)";
-        QTest::newRow("no database") << "garbage" << "lässt sich nicht verwenden";
+        // The engine's own words after the German ones.
+        const QString damaged = QStringLiteral("lässt sich nicht verwenden: die Prüfung ihrer Seiten hat Fehler gefunden."
+                                               "\n\nDie Datenbankdatei ist beschädigt.\nMeldung der Datenbank: ");
+        QTest::newRow("no database") << "garbage" << damaged;
         QTest::newRow("no tables") << "tables" << "enthält keine Tabellen";
         QTest::newRow("another program's database") << "foreign" << "keine Datenbank von Kalvento, es fehlt: items, folders";
         QTest::newRow("items without price") << "noprice"
                                              << "ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen "
                                                 "kann: items.price";
-        QTest::newRow("a damaged page") << "damaged" << "sie ist beschädigt (";
+        QTest::newRow("a damaged page") << "damaged" << damaged;
     }
     void unusableDatabaseIsNotRestored()
     {
