@@ -7,8 +7,8 @@
 #include "adlist/ItemListWidget.h"
 #include "common/AppProperties.h"
 #include "common/Clock.h"
-#include "db/ActiveWorkstations.h"
 #include "db/DbErrorText.h"
+#include "db/TableReplaceGuard.h"
 #include "db/Dbfunc.h"
 #include "tools/BackupArchiveReader.h"
 #include "tools/BackupTarget.h"
@@ -471,9 +471,12 @@ bool MainWindow::completePendingRestore()
             return true;
         }
         // The tables are replaced under every workstation: one that runs
-        // would go on publishing from rows that are no longer there.
-        bool known = false;
-        const QStringList others = ActiveWorkstations::others(*db, &known);
+        // would go on publishing from rows that are no longer there. (At the
+        // start no run of this workstation holds a claim; one left by a
+        // crash is replaced with the rest.)
+        const TableReplaceGuard::State guard = TableReplaceGuard::read(*db);
+        const bool known = guard.known;
+        const QStringList &others = guard.others;
         if (!known || !others.isEmpty()) {
             JobLeftovers::markKept(restoreFolder);
             const QString text = known
@@ -487,7 +490,7 @@ bool MainWindow::completePendingRestore()
                       tr("Die Wiederherstellung wurde nicht durchgeführt: ob an anderen Arbeitsplätzen das Programm "
                          "läuft, ließ sich nicht lesen. Es wurde nichts verändert, es geht mit den bisherigen Daten "
                          "weiter; die Wiederherstellung wird beim nächsten Start erneut angeboten."),
-                      db->lastError);
+                      guard.error);
             showMessage(nullptr, text, 2);
             return true;
         }
