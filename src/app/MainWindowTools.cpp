@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QStandardPaths>
+#include <QThread>
 
 // --- Backup and restore -------------------------------------------------------
 
@@ -77,6 +78,28 @@ void MainWindow::on_actionDatenbank_sichern_triggered()
     JobThread::start(job, SLOT(work()));
 }
 
+bool MainWindow::restoredDatabaseUsable(const QString &file, QString *why)
+{
+    // Every page of the database is read: seconds for a large one. On a
+    // thread of its own, while the window paints and shows that it works.
+    updateStatusBar(tr("Prüfe die Datenbank der Sicherung ..."), 0, 0);
+    ui->StatusFrame->show();
+    bool usable = false;
+    QString refusal;
+    QEventLoop loop;
+    QThread *check = QThread::create([file, &usable, &refusal] { usable = RestoredDatabaseCheck::usable(file, &refusal); });
+    connect(check, &QThread::finished, &loop, &QEventLoop::quit);
+    check->start();
+    loop.exec();
+    check->wait();
+    delete check;
+    ui->StatusFrame->hide();
+    ui->StatusInfoLabel->hide();
+    if (why)
+        *why = refusal;
+    return usable;
+}
+
 void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
 {
     if (!db)
@@ -118,7 +141,7 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
     // A database the next start would refuse never takes the place of the
     // data: the seller would be left without them.
     QString refusal;
-    if (!db->isMySql && !RestoredDatabaseCheck::usable(target + QLatin1Char('/') + Dbfunc::databaseFileName(), &refusal)) {
+    if (!db->isMySql && !restoredDatabaseUsable(target + QLatin1Char('/') + Dbfunc::databaseFileName(), &refusal)) {
         QDir(target).removeRecursively();
         showMessage(this, tr("Die Wiederherstellung ist fehlgeschlagen: %1").arg(refusal) + QStringLiteral("\n\n") + unchanged,
                     2);
