@@ -3,6 +3,7 @@
 
 #include "common/AppProperties.h"
 
+#include "DbConnectionHook.h"
 #include "DbErrorText.h"
 #include "PendingTriggers.h"
 #include "ServerReachability.h"
@@ -132,6 +133,7 @@ Dbfunc::Dbfunc(const QString &baseName)
         lastError = database.lastError().text();
         return;
     }
+    DbConnectionHook::opened(database);
     if (!SessionTls::check(database, &lastError))
         return;
     if (isMySql) {

@@ -2,6 +2,7 @@
 
 #include "common/AppProperties.h"
 
+#include "DbConnectionHook.h"
 #include "DbSchema.h"
 #include "DbUpgrade.h"
 #include "MySqlSettings.h"
@@ -102,6 +103,7 @@ void Dbfunc::openMain(const QString &path)
         lastError = QLatin1String("Database open error, ") + database.lastError().text();
         return;
     }
+    DbConnectionHook::opened(database);
     if (!SessionTls::check(database, &lastError))
         return;
     qInfo() << "connected";

@@ -1,3 +1,9 @@
+#include "AdWriteGuard.h"
+#include "DbTestEngine.h"
+
+#include "db/AdWriteScope.h"
+#include "db/Dbfunc.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -743,6 +749,30 @@ private:
     QList<QPair<QString, QString>> m_files;
 };
 
+// Stands for a function of the program (its name is no test's) that writes
+// with the statement given; not inlined into the test, so the call stack
+// names it.
+struct PlantedWriter
+{
+    static bool run(Dbfunc &db, const QString &statement);
+    static bool runInTheDoor(Dbfunc &db, const QString &statement);
+};
+
+__attribute__((noinline)) bool PlantedWriter::run(Dbfunc &db, const QString &statement)
+{
+    const bool ran = db.execSql(statement);
+    asm volatile("" ::: "memory");   // no tail call: the frame stays
+    return ran;
+}
+
+__attribute__((noinline)) bool PlantedWriter::runInTheDoor(Dbfunc &db, const QString &statement)
+{
+    const AdWriteScope door;
+    const bool ran = db.execSql(statement);
+    asm volatile("" ::: "memory");
+    return ran;
+}
+
 class TestAdWritesDoor : public QObject
 {
     Q_OBJECT
@@ -901,6 +931,63 @@ private slots:
                      qPrintable(a.file + QLatin1Char(' ') + a.function
                                 + QStringLiteral(" writes no ads any more: take it off the list")));
         }
+    }
+
+    // The guard on the connections: a write of ads by the program outside
+    // the door is refused and named whatever its text; the door's own, a
+    // trigger's, a test's own set-up and other tables pass.
+    void guardRefusesWritesOutsideTheDoor_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("writer");   // "door", "program", "test"
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("update of items by the program") << "UPDATE items SET is_edit = 0" << "program" << true;
+        QTest::newRow("text the scan cannot read")
+            << "UPDATE/**/\"main\".\"items\" SET folder = -3" << "program" << true;
+        QTest::newRow("delete of platform rows") << "DELETE FROM ip_items_platforms" << "program" << true;
+        QTest::newRow("upsert on items") << "INSERT INTO items (id, title) VALUES (1, 'x') ON CONFLICT(id) DO UPDATE SET "
+                                            "title = excluded.title"
+                                         << "program" << true;
+        QTest::newRow("the door's own statement") << "UPDATE items SET is_edit = 0" << "door" << false;
+        QTest::newRow("a test's own set-up") << "UPDATE items SET is_edit = 0" << "test" << false;
+        QTest::newRow("a trigger's write") << "INSERT INTO options (optionname, optionvalue) VALUES ('a', 'b')" << "program"
+                                           << false;
+        QTest::newRow("another table") << "UPDATE options SET optionvalue = 'c'" << "program" << false;
+        QTest::newRow("a new ad") << "INSERT INTO items (title) VALUES ('neu')" << "program" << false;
+    }
+    void guardRefusesWritesOutsideTheDoor()
+    {
+        if (qgetenv("KV_DOOR_GUARD") == "off" || qgetenv("KV_DOOR_GUARD") == "log")
+            QSKIP("the guard refuses nothing in this run");
+        QFETCH(QString, statement);
+        QFETCH(QString, writer);
+        QFETCH(bool, refused);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QVERIFY2(db->isOpen(), qPrintable(db->lastError));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, title, folder) VALUES (1, 'Rad', -9)")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype) VALUES (1, 'x')")));
+        QVERIFY(db->execSql(QStringLiteral("CREATE TEMP TRIGGER planted AFTER INSERT ON options BEGIN "
+                                           "UPDATE items SET title = 'vom Trigger'; END")));
+        AdWriteGuard::clearFound();
+        bool ran = false;
+        if (writer == QLatin1String("door"))
+            ran = PlantedWriter::runInTheDoor(*db, statement);
+        else if (writer == QLatin1String("program"))
+            ran = PlantedWriter::run(*db, statement);
+        else
+            ran = db->execSql(statement);
+        QCOMPARE(ran, !refused);
+        if (!refused) {
+            QVERIFY(AdWriteGuard::found().isEmpty());
+            return;
+        }
+        QVERIFY2(db->lastError.contains(QLatin1String("not authorized")), qPrintable(db->lastError));
+        QCOMPARE(AdWriteGuard::found().size(), 1);
+        QVERIFY2(AdWriteGuard::found().first().contains(QLatin1String("PlantedWriter::run")),
+                 qPrintable(AdWriteGuard::found().first()));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM ip_items_platforms")), QStringLiteral("1"));
+        AdWriteGuard::clearFound();
     }
 
     // Shapes planted in a copy: each is named with its file and line, or
