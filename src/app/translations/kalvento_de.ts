@@ -33,7 +33,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+111"/>
+        <location filename="../../db/AdHold.cpp" line="+113"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -81,14 +81,14 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+439"/>
-        <location line="+27"/>
-        <location line="+51"/>
+        <location filename="../../db/AdWrites.cpp" line="+440"/>
+        <location line="+28"/>
+        <location line="+52"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-137"/>
         <location line="+28"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
@@ -5481,12 +5481,12 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+468"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+129"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6821,7 +6821,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="-58"/>
         <location line="+63"/>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+93"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6842,22 +6842,23 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="-13"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="-14"/>
         <source>Sichere Tabelle %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Sichere Tabelle %1 (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Die Tabelle %1 konnte nicht vollständig gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>%1 konnte nicht geschrieben werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8892,19 +8893,19 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+45"/>
+        <location filename="../MainWindowTools.cpp" line="+46"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+67"/>
         <location line="+189"/>
         <location line="+148"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-383"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8924,7 +8925,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8965,7 +8966,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="-103"/>
-        <location line="+171"/>
+        <location line="+174"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8985,12 +8986,17 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-482"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>Prüfe die Datenbank der Sicherung ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9106,7 +9112,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9215,7 +9221,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+245"/>
+        <location filename="../MainWindowActivity.cpp" line="+249"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9585,7 +9591,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+101"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9610,7 +9616,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10223,7 +10229,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+86"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+87"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10233,12 +10239,23 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>sie ist beschädigt (%1)</source>
+        <location line="+13"/>
+        <source>sie lässt sich nicht öffnen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>die Prüfung ihrer Seiten hat Fehler gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>ihre Tabellen lassen sich nicht lesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>sie enthält keine Tabellen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10253,12 +10270,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14630,6 +14647,27 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <location line="+2"/>
         <source>Ich nutze MySQL als Datenbank</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableReplaceGuard</name>
+    <message>
+        <location filename="../../db/TableReplaceGuard.cpp" line="+36"/>
+        <source>Die Datenübertragung wurde nicht gestartet: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Übertragung würde ihm alle Tabellen unter den Händen ersetzen. Es wurde nichts verändert. Bitte beende das Programm dort und starte die Übertragung dann erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an diesem Arbeitsplatz werden gerade %n Anzeige(n) veröffentlicht. Es wurde nichts verändert. Bitte warte, bis der Postausgang fertig ist, und starte die Übertragung dann erneut.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+111"/>
+        <location filename="../../db/AdHold.cpp" line="+113"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n ad is being published or checked on the platform right now and was not changed. Change it once publishing has finished.</numerusform>
@@ -81,14 +81,14 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+439"/>
-        <location line="+27"/>
-        <location line="+51"/>
+        <location filename="../../db/AdWrites.cpp" line="+440"/>
+        <location line="+28"/>
+        <location line="+52"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-137"/>
         <location line="+28"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
@@ -5493,12 +5493,12 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+468"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+129"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>The database file %1 is empty (0 bytes): the stored data are missing, for example after a crash or on a full drive.</translation>
     </message>
@@ -6849,7 +6849,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location line="-58"/>
         <location line="+63"/>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+93"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>%1 cannot be created: %2</translation>
     </message>
@@ -6870,22 +6870,23 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The backup contains no database</translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="-13"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="-14"/>
         <source>Sichere Tabelle %1</source>
         <translation>Backing up table %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Sichere Tabelle %1 (%2/%3)</source>
         <translation>Backing up table %1 (%2/%3)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Die Tabelle %1 konnte nicht vollständig gelesen werden</source>
         <translation>The table %1 could not be read completely</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>%1 konnte nicht geschrieben werden: %2</source>
         <translation>%1 could not be written: %2</translation>
     </message>
@@ -8927,19 +8928,19 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+45"/>
+        <location filename="../MainWindowTools.cpp" line="+46"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+67"/>
         <location line="+189"/>
         <location line="+148"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-383"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -8959,7 +8960,7 @@ Please move or delete them first</translation>
         <translation>The backup could not be created: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
@@ -9000,7 +9001,7 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="-103"/>
-        <location line="+171"/>
+        <location line="+174"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -9020,12 +9021,17 @@ Please move or delete them first</translation>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-482"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>Prüfe die Datenbank der Sicherung ...</source>
+        <translation>Checking the backup's database ...</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
         <translation>Nothing was changed; work continues with the previous data.</translation>
     </message>
@@ -9149,7 +9155,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>The database server cannot be reached; the restore was not carried out. Nothing was changed; work goes on with the previous data. The unpacked backup is in %1; please restore the backup again once the server can be reached.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
         <translation>The restore was not carried out: the program is running on %1 right now and may publish ads; the restore would replace the tables of the MySQL database underneath it. Nothing was changed, work continues with the previous data. Please quit the program there and restart it here: the restore is offered again at the next start.</translation>
     </message>
@@ -9261,7 +9267,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>Database damaged</translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+245"/>
+        <location filename="../MainWindowActivity.cpp" line="+249"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>The database could not be read.</translation>
     </message>
@@ -9631,7 +9637,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+101"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Note that all data in the MySQL database will be overwritten. This cannot be undone, are you sure?</translation>
     </message>
@@ -9656,7 +9662,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>No connection could be made: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation>Cannot open the local database</translation>
     </message>
@@ -10286,7 +10292,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+86"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+87"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>The backup contains no database</translation>
     </message>
@@ -10296,12 +10302,23 @@ They may already be online on the platform named. Check there before you release
         <translation>The backup&apos;s database is empty (0 bytes): %1</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>sie ist beschädigt (%1)</source>
-        <translation>it is damaged (%1)</translation>
+        <location line="+13"/>
+        <source>sie lässt sich nicht öffnen.</source>
+        <translation>it cannot be opened.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>die Prüfung ihrer Seiten hat Fehler gefunden.</source>
+        <translation>the check of its pages found errors.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>ihre Tabellen lassen sich nicht lesen.</source>
+        <translation>its tables cannot be read.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>sie enthält keine Tabellen</source>
         <translation>it contains no tables</translation>
     </message>
@@ -10316,12 +10333,12 @@ They may already be online on the platform named. Check there before you release
         <translation>it lacks columns this program needs and cannot add: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>The backup&apos;s database (%1) cannot be used: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
         <translation>The backup comes from a newer Kalvento version: its database has version %1, this program knows up to version %2. Please install the latest Kalvento version first and then restore the backup.</translation>
     </message>
@@ -14693,6 +14710,27 @@ They may already be online on the platform named. Check there before you release
         <location line="+2"/>
         <source>Ich nutze MySQL als Datenbank</source>
         <translation>I use MySQL as my database</translation>
+    </message>
+</context>
+<context>
+    <name>TableReplaceGuard</name>
+    <message>
+        <location filename="../../db/TableReplaceGuard.cpp" line="+36"/>
+        <source>Die Datenübertragung wurde nicht gestartet: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert.</source>
+        <translation>The data transfer was not started: whether the program is running on other workstations could not be read. Nothing was changed.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Übertragung würde ihm alle Tabellen unter den Händen ersetzen. Es wurde nichts verändert. Bitte beende das Programm dort und starte die Übertragung dann erneut.</source>
+        <translation>The data transfer was not started: the program is running on %1 and may publish ads; the transfer would replace every table under it. Nothing was changed. Please close the program there and start the transfer again.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an diesem Arbeitsplatz werden gerade %n Anzeige(n) veröffentlicht. Es wurde nichts verändert. Bitte warte, bis der Postausgang fertig ist, und starte die Übertragung dann erneut.</source>
+        <translation>
+            <numerusform>The data transfer was not started: %n ad is being published on this workstation right now. Nothing was changed. Please wait until the outbox has finished and start the transfer again.</numerusform>
+            <numerusform>The data transfer was not started: %n ads are being published on this workstation right now. Nothing was changed. Please wait until the outbox has finished and start the transfer again.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

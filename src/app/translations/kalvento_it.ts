@@ -33,7 +33,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+111"/>
+        <location filename="../../db/AdHold.cpp" line="+113"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n annuncio è in fase di pubblicazione o di verifica sulla piattaforma e non è stato modificato. Modificalo al termine della pubblicazione.</numerusform>
@@ -81,14 +81,14 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+439"/>
-        <location line="+27"/>
-        <location line="+51"/>
+        <location filename="../../db/AdWrites.cpp" line="+440"/>
+        <location line="+28"/>
+        <location line="+52"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-137"/>
         <location line="+28"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
@@ -5493,12 +5493,12 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+468"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+129"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>Il file del database %1 è vuoto (0 byte): i dati salvati mancano, per esempio dopo un arresto anomalo o su un’unità piena.</translation>
     </message>
@@ -6849,7 +6849,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location line="-58"/>
         <location line="+63"/>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+93"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>Impossibile creare %1: %2</translation>
     </message>
@@ -6870,22 +6870,23 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il backup non contiene un database</translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="-13"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="-14"/>
         <source>Sichere Tabelle %1</source>
         <translation>Salvataggio della tabella %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Sichere Tabelle %1 (%2/%3)</source>
         <translation>Salvataggio della tabella %1 (%2/%3)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Die Tabelle %1 konnte nicht vollständig gelesen werden</source>
         <translation>Non è stato possibile leggere completamente la tabella %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>%1 konnte nicht geschrieben werden: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
@@ -8927,19 +8928,19 @@ Spostali o eliminali prima</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+45"/>
+        <location filename="../MainWindowTools.cpp" line="+46"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+67"/>
         <location line="+189"/>
         <location line="+148"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-383"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -8959,7 +8960,7 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile creare il backup: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
         <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
     </message>
@@ -9000,7 +9001,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="-103"/>
-        <location line="+171"/>
+        <location line="+174"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -9020,12 +9021,17 @@ Spostali o eliminali prima</translation>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-482"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>Prüfe die Datenbank der Sicherung ...</source>
+        <translation>Verifica del database del backup ...</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
         <translation>Non è stato modificato nulla; si continua con i dati precedenti.</translation>
     </message>
@@ -9149,7 +9155,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Il server del database non è raggiungibile; il ripristino non è stato eseguito. Non è stato modificato nulla; si continua con i dati precedenti. Il backup estratto si trova in %1; ripristina di nuovo il backup appena il server è raggiungibile.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
         <translation>Il ripristino non è stato eseguito: su %1 il programma è in esecuzione e può pubblicare annunci; il ripristino sostituirebbe le tabelle del database MySQL sotto di esso. Non è stato modificato nulla, si continua con i dati precedenti. Chiudi il programma lì e riavvialo qui: il ripristino verrà offerto di nuovo al prossimo avvio.</translation>
     </message>
@@ -9261,7 +9267,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Database danneggiato</translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+245"/>
+        <location filename="../MainWindowActivity.cpp" line="+249"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>Non è stato possibile leggere il database.</translation>
     </message>
@@ -9631,7 +9637,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+101"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
@@ -9656,7 +9662,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Impossibile stabilire la connessione: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation>Impossibile aprire il database locale</translation>
     </message>
@@ -10286,7 +10292,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+86"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+87"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>Il backup non contiene alcun database</translation>
     </message>
@@ -10296,12 +10302,23 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il database del backup è vuoto (0 byte): %1</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>sie ist beschädigt (%1)</source>
-        <translation>è danneggiato (%1)</translation>
+        <location line="+13"/>
+        <source>sie lässt sich nicht öffnen.</source>
+        <translation>non si può aprire.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>die Prüfung ihrer Seiten hat Fehler gefunden.</source>
+        <translation>il controllo delle sue pagine ha trovato errori.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>ihre Tabellen lassen sich nicht lesen.</source>
+        <translation>le sue tabelle non si possono leggere.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>sie enthält keine Tabellen</source>
         <translation>non contiene tabelle</translation>
     </message>
@@ -10316,12 +10333,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>mancano colonne di cui questo programma ha bisogno e che non può aggiungere: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>Il database del backup (%1) non può essere usato: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
         <translation>Il backup proviene da una versione più recente di Kalvento: il suo database ha la versione %1, questo programma conosce fino alla versione %2. Installa prima l&apos;ultima versione di Kalvento e poi ripristina il backup.</translation>
     </message>
@@ -14693,6 +14710,27 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+2"/>
         <source>Ich nutze MySQL als Datenbank</source>
         <translation>Uso MySQL come database</translation>
+    </message>
+</context>
+<context>
+    <name>TableReplaceGuard</name>
+    <message>
+        <location filename="../../db/TableReplaceGuard.cpp" line="+36"/>
+        <source>Die Datenübertragung wurde nicht gestartet: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert.</source>
+        <translation>Il trasferimento dei dati non è stato avviato: non è stato possibile leggere se il programma è in esecuzione su altre postazioni. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Übertragung würde ihm alle Tabellen unter den Händen ersetzen. Es wurde nichts verändert. Bitte beende das Programm dort und starte die Übertragung dann erneut.</source>
+        <translation>Il trasferimento dei dati non è stato avviato: il programma è in esecuzione su %1 e può pubblicare annunci; il trasferimento gli sostituirebbe tutte le tabelle. Non è stato modificato nulla. Chiudi lì il programma e avvia di nuovo il trasferimento.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an diesem Arbeitsplatz werden gerade %n Anzeige(n) veröffentlicht. Es wurde nichts verändert. Bitte warte, bis der Postausgang fertig ist, und starte die Übertragung dann erneut.</source>
+        <translation>
+            <numerusform>Il trasferimento dei dati non è stato avviato: su questa postazione si sta pubblicando %n annuncio. Non è stato modificato nulla. Attendi che la posta in uscita sia terminata e avvia di nuovo il trasferimento.</numerusform>
+            <numerusform>Il trasferimento dei dati non è stato avviato: su questa postazione si stanno pubblicando %n annunci. Non è stato modificato nulla. Attendi che la posta in uscita sia terminata e avvia di nuovo il trasferimento.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
