@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -144,7 +145,14 @@ const Function *writerOf()
     const int count = backtrace(frames, 64);
     for (int i = 0; i < count; ++i) {
         const Function *f = functionAt(frames[i]);
-        if (!f || isHelper(*f))
+        if (!f)
+            continue;
+        // A handler the test gave the program, called through
+        // std::function: the test's lambda is named inside the invoker.
+        static const QRegularExpression testCallable(QStringLiteral("[<(, ](Test|Tst|tst_)\\w*::"));
+        if (f->name.startsWith(QLatin1String("std::")) && testCallable.match(f->name).hasMatch())
+            return nullptr;
+        if (isHelper(*f))
             continue;
         return isTestCode(*f) ? nullptr : f;
     }
