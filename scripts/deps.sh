@@ -5,7 +5,7 @@ set -euo pipefail
 PKGS=(cmake ninja-build g++ ccache lld pkg-config clang libclang-rt-dev
       qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n qtwebengine5-dev libqt5charts5-dev
       qtmultimedia5-dev libqt5websockets5-dev libqt5svg5-dev
-      libqt5sql5-sqlite libqt5sql5-mysql libqt5sql5-odbc libmariadb-dev zlib1g-dev
+      libqt5sql5-sqlite libqt5sql5-mysql libqt5sql5-odbc libmariadb-dev zlib1g-dev libsqlite3-dev
       odbcinst libsqliteodbc
       mariadb-server mariadb-client xvfb xauth)
 missing=()

@@ -329,6 +329,9 @@ public:
     // every connection closed, then opens the main one again; false when
     // they could not be put back.
     bool undoSwap(const QString &dataPath);
+    // RestoredDatabaseCheck::usable of an unpacked backup's database, run
+    // off the window's thread with a busy bar in the status frame.
+    bool restoredDatabaseUsable(const QString &file, QString *why);
     // After the swap with MySQL: the tables (in one transaction, with
     // progress in a window) and shared pictures of the restored data
     // directory back into place. Tables that could not be restored change

@@ -25,6 +25,7 @@
 #include "db/BrowserPath.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
+#include "db/WorkstationHeartbeat.h"
 #include "widgets/MessageBoxes.h"
 #include "folders/FolderModel.h"
 #include "folders/FolderTreeItem.h"
@@ -56,6 +57,9 @@ public:
     SeenNewsIds shownIds;
     std::unique_ptr<ActivityReactions> reactions;
     std::unique_ptr<WorkstationPoll> poll;
+    // Beside the poll's: the heartbeat from a thread of its own, written
+    // while this window is busy too.
+    std::unique_ptr<WorkstationHeartbeat> heartbeat;
 };
 
 namespace {
@@ -545,7 +549,13 @@ void MainWindow::ReCheck()
 {
     if (isAppDown())
         return;
-    if (db && db->isMySql)
-        activityState()->poll->pollOnce();
+    if (db && db->isMySql) {
+        ActivityState *state = activityState();
+        if (!state->heartbeat)
+            state->heartbeat = std::make_unique<WorkstationHeartbeat>(db->workstationName(), WorkstationPoll::intervalMs);
+        // Taken up again after the connections were closed and reopened.
+        state->heartbeat->start();
+        state->poll->pollOnce();
+    }
     QTimer::singleShot(WorkstationPoll::intervalMs, this, &MainWindow::ReCheck);
 }

@@ -7,8 +7,8 @@
 #include "adlist/ItemListWidget.h"
 #include "common/AppProperties.h"
 #include "common/Clock.h"
-#include "db/ActiveWorkstations.h"
 #include "db/DbErrorText.h"
+#include "db/TableReplaceGuard.h"
 #include "db/Dbfunc.h"
 #include "tools/BackupArchiveReader.h"
 #include "tools/BackupSnapshotTime.h"
@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QStandardPaths>
+#include <QThread>
 
 // --- Backup and restore -------------------------------------------------------
 
@@ -78,6 +79,28 @@ void MainWindow::on_actionDatenbank_sichern_triggered()
     JobThread::start(job, SLOT(work()));
 }
 
+bool MainWindow::restoredDatabaseUsable(const QString &file, QString *why)
+{
+    // Every page of the database is read: seconds for a large one. On a
+    // thread of its own, while the window paints and shows that it works.
+    updateStatusBar(tr("Prüfe die Datenbank der Sicherung ..."), 0, 0);
+    ui->StatusFrame->show();
+    bool usable = false;
+    QString refusal;
+    QEventLoop loop;
+    QThread *check = QThread::create([file, &usable, &refusal] { usable = RestoredDatabaseCheck::usable(file, &refusal); });
+    connect(check, &QThread::finished, &loop, &QEventLoop::quit);
+    check->start();
+    loop.exec();
+    check->wait();
+    delete check;
+    ui->StatusFrame->hide();
+    ui->StatusInfoLabel->hide();
+    if (why)
+        *why = refusal;
+    return usable;
+}
+
 void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
 {
     if (!db)
@@ -119,7 +142,7 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
     // A database the next start would refuse never takes the place of the
     // data: the seller would be left without them.
     QString refusal;
-    if (!db->isMySql && !RestoredDatabaseCheck::usable(target + QLatin1Char('/') + Dbfunc::databaseFileName(), &refusal)) {
+    if (!db->isMySql && !restoredDatabaseUsable(target + QLatin1Char('/') + Dbfunc::databaseFileName(), &refusal)) {
         QDir(target).removeRecursively();
         showMessage(this, tr("Die Wiederherstellung ist fehlgeschlagen: %1").arg(refusal) + QStringLiteral("\n\n") + unchanged,
                     2);
@@ -474,9 +497,12 @@ bool MainWindow::completePendingRestore()
             return true;
         }
         // The tables are replaced under every workstation: one that runs
-        // would go on publishing from rows that are no longer there.
-        bool known = false;
-        const QStringList others = ActiveWorkstations::others(*db, &known);
+        // would go on publishing from rows that are no longer there. (At the
+        // start no run of this workstation holds a claim; one left by a
+        // crash is replaced with the rest.)
+        const TableReplaceGuard::State guard = TableReplaceGuard::read(*db);
+        const bool known = guard.known;
+        const QStringList &others = guard.others;
         if (!known || !others.isEmpty()) {
             JobLeftovers::markKept(restoreFolder);
             const QString text = known
@@ -490,7 +516,7 @@ bool MainWindow::completePendingRestore()
                       tr("Die Wiederherstellung wurde nicht durchgeführt: ob an anderen Arbeitsplätzen das Programm "
                          "läuft, ließ sich nicht lesen. Es wurde nichts verändert, es geht mit den bisherigen Daten "
                          "weiter; die Wiederherstellung wird beim nächsten Start erneut angeboten."),
-                      db->lastError);
+                      guard.error);
             showMessage(nullptr, text, 2);
             return true;
         }

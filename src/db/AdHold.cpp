@@ -1,5 +1,6 @@
 #include "AdHold.h"
 
+#include "AdWriteScope.h"
 #include "AdWrites.h"
 #include "Dbfunc.h"
 #include "FolderSql.h"
@@ -77,6 +78,7 @@ AdHold::Kind AdHold::of(Dbfunc *db, qlonglong id)
 int AdHold::releaseBySeller(Dbfunc *db, qlonglong id, int seenFolder, const QList<int> &from,
                             const QString &workstation, const QStringList &columns, const QVariantList &values)
 {
+    const AdWriteScope door;
     if (!db || from.isEmpty() || columns.size() != values.size())
         return -1;
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -116,6 +118,7 @@ QString AdHold::leftAloneMessage(int count)
 int AdHold::move(Dbfunc *db, qlonglong id, const QList<int> &from, const QString &workstation, int to,
                  const QStringList &columns, const QVariantList &values)
 {
+    const AdWriteScope door;
     if (!db || from.isEmpty())
         return -1;
     QStringList sets{ QStringLiteral("is_edit = ?") };
@@ -143,6 +146,7 @@ int AdHold::move(Dbfunc *db, qlonglong id, const QList<int> &from, const QString
 
 int AdHold::claim(Dbfunc *db, qlonglong id, const QString &workstation)
 {
+    const AdWriteScope door;
     // Only while it still waits in this workstation's outbox.
     if (!db)
         return -1;
@@ -182,6 +186,7 @@ int AdHold::refuse(Dbfunc *db, qlonglong id, const QString &workstation, const Q
 
 int AdHold::holdUnstoredId(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
 {
+    const AdWriteScope door;
     if (!db || workstation.isEmpty())
         return -1;
     return FolderSql::execCounted(
@@ -200,6 +205,7 @@ int AdHold::holdUnstoredId(Dbfunc *db, qlonglong id, const QString &text)
 int AdHold::storeId(Dbfunc *db, qlonglong id, const QString &idColumn, const QStringList &columns,
                     const QVariantList &values)
 {
+    const AdWriteScope door;
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     QStringList sets;
     for (const QString &name : columns) {
@@ -224,6 +230,7 @@ int AdHold::storeId(Dbfunc *db, qlonglong id, const QString &idColumn, const QSt
 
 int AdHold::holdRestored(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
 {
+    const AdWriteScope door;
     if (!db)
         return -1;
     if (workstation.isEmpty())

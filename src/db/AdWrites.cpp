@@ -1,5 +1,6 @@
 #include "AdWrites.h"
 
+#include "AdWriteScope.h"
 #include "AdHold.h"
 #include "DbErrorText.h"
 #include "Dbfunc.h"
@@ -445,6 +446,7 @@ AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues 
 AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
                                   const QList<QVariantList> &values)
 {
+    const AdWriteScope door;
     AdWriteResult result;
     // Every value as write() would get it, to be refused as write() refuses.
     AdValues asWritten;
@@ -503,6 +505,7 @@ AdWriteResult AdWrites::removePlatformRows(const AdSelection &ads)
 AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows,
                               Removal removal)
 {
+    const AdWriteScope door;
     const bool removing = removal == Removal::Ads;
     AdWriteResult result;
     QString itemSql;

@@ -3,6 +3,7 @@
 
 #include "common/AppProperties.h"
 
+#include "DbConnectionHook.h"
 #include "DbErrorText.h"
 #include "PendingTriggers.h"
 #include "ServerReachability.h"
@@ -133,6 +134,7 @@ Dbfunc::Dbfunc(const QString &baseName)
         lastError = isMySql ? SessionTls::openFailure(database) : database.lastError().text();
         return;
     }
+    DbConnectionHook::opened(database);
     if (!SessionTls::check(database, &lastError))
         return;
     if (isMySql) {

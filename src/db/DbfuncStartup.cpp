@@ -2,6 +2,7 @@
 
 #include "common/AppProperties.h"
 
+#include "DbConnectionHook.h"
 #include "DbSchema.h"
 #include "DbUpgrade.h"
 #include "MySqlSettings.h"
@@ -106,6 +107,7 @@ void Dbfunc::openMain(const QString &path)
         lastError = reason == driverText ? QLatin1String("Database open error, ") + driverText : reason;
         return;
     }
+    DbConnectionHook::opened(database);
     if (!SessionTls::check(database, &lastError))
         return;
     qInfo() << "connected";

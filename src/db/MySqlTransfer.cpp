@@ -1,6 +1,7 @@
 #include "MySqlTransfer.h"
 
 #include "TableCopy.h"
+#include "TableReplaceGuard.h"
 #include "TriggersAside.h"
 #include "Dbfunc.h"
 #include "SessionTls.h"
@@ -135,8 +136,17 @@ bool MySqlTransfer::testConnection(MySqlSettings &settings, QString &error)
 MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &progress)
 {
     const bool upload = direction == Direction::Upload;
-    TransferFlag flag;
     Result result;
+    // Every table is emptied and filled again, on either side: not while
+    // anything may publish from them.
+    const QString refusal = TableReplaceGuard::transferRefusal(TableReplaceGuard::read(m_mysql));
+    if (!refusal.isEmpty()) {
+        result.outcome = Result::Refused;
+        result.messageKind = 2;
+        result.message = refusal;
+        return result;
+    }
+    TransferFlag flag;
 
     if (QSqlDatabase::contains(kConvertConnection))
         QSqlDatabase::removeDatabase(kConvertConnection);

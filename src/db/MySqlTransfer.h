@@ -36,7 +36,9 @@ public:
 
     struct Result
     {
-        enum Outcome { Completed, CannotOpenLocal, CannotCreateLog, Aborted };
+        // Refused: another workstation runs (or that could not be read), or a
+        // publishing run of this one holds a claim; nothing was touched.
+        enum Outcome { Completed, CannotOpenLocal, CannotCreateLog, Aborted, Refused };
         Outcome outcome = Completed;
         int messageKind = 0;          // showMessage kind: 0 information, 1 warning, 2 error
         QString message;              // German text for the user

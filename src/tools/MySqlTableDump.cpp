@@ -1,10 +1,12 @@
 #include "MySqlTableDump.h"
 
+#include "common/FileReplace.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -84,9 +86,10 @@ bool MySqlTableDump::writeAll()
 bool MySqlTableDump::writeTable(const QString &table, int, int)
 {
     const QString path = m_folder + QLatin1Char('/') + table + QStringLiteral(".xml");
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    // Finished only when every byte is on the drive (finishFile): the tail
+    // a buffered close would flush unchecked is checked too.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         m_error = QCoreApplication::translate("FolderCompressor", "%1 kann nicht angelegt werden: %2")
                       .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
@@ -139,11 +142,22 @@ bool MySqlTableDump::writeTable(const QString &table, int, int)
     }
     buffer += "</datasets>";
     ok = file.write(buffer) == buffer.size() && ok;
-    const bool fileOk = file.error() == QFileDevice::NoError;
-    file.close();
-    if (!ok && m_error.isEmpty())
-        m_error = fileOk ? QCoreApplication::translate("FolderCompressor", "Die Tabelle %1 konnte nicht vollständig gelesen werden").arg(table)
-                          : QCoreApplication::translate("FolderCompressor", "%1 konnte nicht geschrieben werden: %2")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
+    QString why;
+    if (!ok) {
+        const bool fileOk = file.error() == QFileDevice::NoError;
+        why = file.errorString();
+        file.cancelWriting();
+        if (m_error.isEmpty())
+            m_error = fileOk ? QCoreApplication::translate("FolderCompressor", "Die Tabelle %1 konnte nicht vollständig gelesen werden").arg(table)
+                             : QCoreApplication::translate("FolderCompressor", "%1 konnte nicht geschrieben werden: %2")
+                                   .arg(QDir::toNativeSeparators(path), why);
+        return false;
+    }
+    if (!finishFile(file, &why)) {
+        if (m_error.isEmpty())
+            m_error = QCoreApplication::translate("FolderCompressor", "%1 konnte nicht geschrieben werden: %2")
+                          .arg(QDir::toNativeSeparators(path), why);
+        return false;
+    }
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "RestoredDatabaseCheck.h"
 
+#include "db/DbErrorText.h"
 #include "db/DbSchema.h"
 #include "db/DbUpgrade.h"
 #include "db/StoreProblem.h"
@@ -87,32 +88,43 @@ bool RestoredDatabaseCheck::usable(const QString &file, QString *why)
     if (info.size() == 0)
         return refuse(why, tr("Die Datenbank der Sicherung ist leer (0 Byte): %1").arg(shown));
     const QString name = QStringLiteral("restorecheck-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // What is wrong in German, and the engine's own words for it (shown
+    // after them).
     QString problem;
+    QString engineWords;
     int version = 0;
     bool numeric = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         if (!db.open()) {
-            problem = db.lastError().text();
+            engineWords = db.lastError().text();
+            problem = tr("sie lässt sich nicht öffnen.");
         } else {
             QSqlQuery query(db);
             // Every page read before anything else: a damaged file would
             // be found only by the start on it, with the data swapped.
             const QStringList damage = StoreProblem::quickCheck(db);
-            const QStringList tables = damage.isEmpty() ? tablesOf(db, &problem) : QStringList();
+            QString unreadable;
+            const QStringList tables = damage.isEmpty() ? tablesOf(db, &unreadable) : QStringList();
             QStringList missing;
-            if (!damage.isEmpty())
-                problem = tr("sie ist beschädigt (%1)").arg(damage.join(QStringLiteral("; ")));
-            else if (!problem.isEmpty())
-                ;   // the tables could not be read: the driver's words
-            else if (tables.isEmpty())
+            if (!damage.isEmpty()) {
+                problem = tr("die Prüfung ihrer Seiten hat Fehler gefunden.");
+                engineWords = damage.join(QStringLiteral("; "));
+            } else if (!unreadable.isEmpty()) {
+                problem = tr("ihre Tabellen lassen sich nicht lesen.");
+                engineWords = unreadable;
+            } else if (tables.isEmpty()) {
                 problem = tr("sie enthält keine Tabellen");
-            else if (!(missing = missingOwnTables(tables)).isEmpty())
+            } else if (!(missing = missingOwnTables(tables)).isEmpty()) {
                 problem = tr("sie ist keine Datenbank von Kalvento, es fehlt: %1").arg(missing.join(QStringLiteral(", ")));
-            else if (!(missing = missingColumns(db, tables, &problem)).isEmpty())
+            } else if (!(missing = missingColumns(db, tables, &unreadable)).isEmpty()) {
                 problem = tr("ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen kann: %1")
                               .arg(missing.join(QStringLiteral(", ")));
+            } else if (!unreadable.isEmpty()) {
+                problem = tr("ihre Tabellen lassen sich nicht lesen.");
+                engineWords = unreadable;
+            }
             if (problem.isEmpty()
                 && query.exec(QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'DatabaseVersion'"))
                 && query.next())
@@ -123,7 +135,9 @@ bool RestoredDatabaseCheck::usable(const QString &file, QString *why)
     }
     QSqlDatabase::removeDatabase(name);
     if (!problem.isEmpty())
-        return refuse(why, tr("Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2").arg(shown, problem));
+        return refuse(why, DbErrorText::withDriverText(
+                               tr("Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2").arg(shown, problem),
+                               engineWords));
     if (numeric && version > DbUpgrade::currentVersion)
         return refuse(why, tr("Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version "
                               "%1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste "

@@ -35,12 +35,36 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QLabel>
 #include <QtTest>
 
+#include <atomic>
+
 // Backup, restore, statistics and maintenance as the user reaches them in
 // the real main window: menu actions, worker threads, the next start.
+namespace {
+
+// Where SQLite's page check of a restored database ran: its finding is
+// logged from the thread that read the pages.
+std::atomic_int g_pageCheckFindings{ 0 };
+std::atomic_bool g_pageCheckOnWindowThread{ false };
+QtMessageHandler g_previousHandler = nullptr;
+
+void notePageCheck(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("Quick check of the database found"))) {
+        ++g_pageCheckFindings;
+        if (QThread::currentThread() == qApp->thread())
+            g_pageCheckOnWindowThread = true;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+} // namespace
+
 class TestMainWindowTools : public QObject
 {
     Q_OBJECT
@@ -521,13 +545,16 @@ private slots:
                                        << QStringLiteral("Datenbank hat die Version 99, dieses Programm kennt bis Version %1")
                                               .arg(DbUpgrade::currentVersion);
         QTest::newRow("empty file") << "empty" << "ist leer (0 Byte)";
-        QTest::newRow("no database") << "garbage" << "lässt sich nicht verwenden";
+        // The engine's own words after the German ones.
+        const QString damaged = QStringLiteral("lässt sich nicht verwenden: die Prüfung ihrer Seiten hat Fehler gefunden."
+                                               "\n\nDie Datenbankdatei ist beschädigt.\nMeldung der Datenbank: ");
+        QTest::newRow("no database") << "garbage" << damaged;
         QTest::newRow("no tables") << "tables" << "enthält keine Tabellen";
         QTest::newRow("another program's database") << "foreign" << "keine Datenbank von Kalvento, es fehlt: items, folders";
         QTest::newRow("items without price") << "noprice"
                                              << "ihr fehlen Spalten, die dieses Programm braucht und nicht ergänzen "
                                                 "kann: items.price";
-        QTest::newRow("a damaged page") << "damaged" << "sie ist beschädigt (";
+        QTest::newRow("a damaged page") << "damaged" << damaged;
     }
     void unusableDatabaseIsNotRestored()
     {
@@ -572,7 +599,16 @@ private slots:
         errors.clear();
         shown.clear();
         BackupTarget::setChooser([archive](const QString &) { return archive; });
+        g_pageCheckFindings = 0;
+        g_pageCheckOnWindowThread = false;
+        g_previousHandler = qInstallMessageHandler(notePageCheck);
         action("actionDatenbank_wiederherstellen")->trigger();
+        qInstallMessageHandler(g_previousHandler);
+        // Every page is read off the window's thread.
+        if (kind == QLatin1String("garbage") || kind == QLatin1String("damaged")) {
+            QVERIFY(g_pageCheckFindings > 0);
+            QVERIFY(!g_pageCheckOnWindowThread);
+        }
         QCOMPARE(TestFiles::readAll(m_dataDir + QStringLiteral("kalventov2.sqlite")), databaseBefore);
         QCOMPARE(TestFiles::readAll(w->db->adImagesPath() + QStringLiteral("rad0.jpg")), pictureBefore);
         QCOMPARE(errors.size(), 1);

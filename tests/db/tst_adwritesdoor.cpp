@@ -1,3 +1,9 @@
+#include "AdWriteGuard.h"
+#include "DbTestEngine.h"
+
+#include "db/AdWriteScope.h"
+#include "db/Dbfunc.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -26,6 +32,9 @@ public:
         int line = 0;
         QString function;
         QString text;
+        // The parameter list of the function it stands in ("" outside one),
+        // its tokens joined by single spaces.
+        QString signature;
     };
 
     // First pass: the constants naming tables, of every file.
@@ -54,10 +63,16 @@ public:
             QHash<QString, QString> locals = lexed.defines;
             QString lastFunction;
             const QStringList lines = file.second.split(QLatin1Char('\n'));
+            QString lastSignature;
             walk(file.first, lexed.tokens, [&](const Piece &piece) {
-                if (piece.function != lastFunction) {
+                if (piece.function != lastFunction || piece.signature != lastSignature) {
                     locals = lexed.defines;
+                    // A parameter is a value known at run time, whatever
+                    // constant shares its name.
+                    for (const QString &param : piece.params)
+                        locals.insert(param, QString());
                     lastFunction = piece.function;
+                    lastSignature = piece.signature;
                 }
                 QString name;
                 QString value;
@@ -67,9 +82,18 @@ public:
                     qInfo().noquote() << piece.line << piece.scope << joined(piece.tokens, locals);
                 if (writes(piece.tokens, locals)) {
                     const QString line = piece.line - 1 < lines.size() ? lines.at(piece.line - 1).trimmed() : QString();
-                    found << Finding{ file.first, piece.line, piece.scope, line };
+                    found << Finding{ file.first, piece.line, piece.scope, line, piece.signature };
                 }
             });
+            for (const Macro &macro : lexed.macros) {
+                QHash<QString, QString> own = lexed.defines;
+                for (const QString &param : macro.params)
+                    own.insert(param, QString());
+                if (writes(macro.tokens, own)) {
+                    const QString line = macro.line - 1 < lines.size() ? lines.at(macro.line - 1).trimmed() : QString();
+                    found << Finding{ file.first, macro.line, QStringLiteral("#define ") + macro.name, line, QString() };
+                }
+            }
         }
         return found;
     }
@@ -89,10 +113,19 @@ private:
         QString text;
         int line;
     };
+    // A #define with a body of statements: read as a statement of its own.
+    struct Macro
+    {
+        QString name;
+        int line = 0;
+        QStringList params;
+        QList<Token> tokens;
+    };
     struct Lexed
     {
         QList<Token> tokens;
         QHash<QString, QString> defines;
+        QList<Macro> macros;
     };
     struct Piece
     {
@@ -102,6 +135,10 @@ private:
         QString function;
         // The function, or the name a statement outside one defines.
         QString scope;
+        // The function's parameter list and the names it declares (they
+        // hide constants of the same name).
+        QString signature;
+        QStringList params;
     };
 
     static QString unescape(const QString &body)
@@ -141,11 +178,14 @@ private:
             if (lineStart && c == QLatin1Char('#')) {
                 // A preprocessor line (with its continuations); a #define of
                 // a literal is a constant.
+                const int defineLine = line;
                 int end = i;
                 QString text;
                 while (end < n) {
                     if (src.at(end) == QLatin1Char('\n')) {
                         if (end > 0 && src.at(end - 1) == QLatin1Char('\\')) {
+                            text.chop(1);
+                            text += QLatin1Char(' ');
                             ++line;
                             ++end;
                             continue;
@@ -160,6 +200,20 @@ private:
                 const auto m = define.match(text);
                 if (m.hasMatch())
                     out.defines.insert(m.captured(1), m.captured(2));
+                // Any other body is code that stands wherever the macro is
+                // used: its statements are read where it is defined.
+                static const QRegularExpression body(
+                    QStringLiteral("^#\\s*define\\s+(\\w+)(?:\\(([^)]*)\\))?\\s+(.+)$"));
+                const auto b = body.match(text);
+                if (!m.hasMatch() && b.hasMatch()) {
+                    Macro macro;
+                    macro.name = b.captured(1);
+                    macro.line = defineLine;
+                    for (const QString &param : b.captured(2).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                        macro.params << param.trimmed();
+                    macro.tokens = lex(b.captured(3)).tokens;
+                    out.macros << macro;
+                }
                 i = end;
                 continue;
             }
@@ -254,15 +308,21 @@ private:
         {
             Brace kind;
             QString name;
+            QString signature;
+            QStringList params;
         };
         QList<Open> stack;
         QList<Token> piece;
-        auto function = [&]() {
+        auto innermostFunction = [&]() -> const Open * {
             for (int k = stack.size() - 1; k >= 0; --k) {
                 if (stack.at(k).kind == Brace::Function)
-                    return stack.at(k).name;
+                    return &stack.at(k);
             }
-            return QString();
+            return nullptr;
+        };
+        auto function = [&]() {
+            const Open *open = innermostFunction();
+            return open ? open->name : QString();
         };
         auto classPrefix = [&]() {
             QString prefix;
@@ -291,6 +351,10 @@ private:
                 p.tokens = piece;
                 p.line = piece.first().line;
                 p.function = function();
+                if (const Open *open = innermostFunction()) {
+                    p.signature = open->signature;
+                    p.params = open->params;
+                }
                 QString initName;
                 for (const Open &open : stack) {
                     if (open.kind == Brace::Init && !open.name.isEmpty()) {
@@ -391,6 +455,39 @@ private:
                             }
                         }
                         open.name = name.contains(QLatin1String("::")) ? name : classPrefix() + name;
+                        // The parameter list up to its closing parenthesis
+                        // (with what follows it: const, noexcept, ...), and
+                        // the names it declares: the last word before a
+                        // comma, "=", "[" or the end of the list.
+                        int close = paren;
+                        for (int k = paren, level = 0; k < piece.size(); ++k) {
+                            if (piece.at(k).text == QLatin1String("("))
+                                ++level;
+                            else if (piece.at(k).text == QLatin1String(")") && --level == 0) {
+                                close = k;
+                                break;
+                            }
+                        }
+                        QStringList words;
+                        for (int k = paren; k < piece.size(); ++k) {
+                            if (k > close && piece.at(k).text == QLatin1String(":"))
+                                break;
+                            words << piece.at(k).text;
+                        }
+                        open.signature = words.join(QLatin1Char(' '));
+                        for (int k = paren + 1, level = 0; k < close; ++k) {
+                            const QString &text = piece.at(k).text;
+                            if (text == QLatin1String("(") || text == QLatin1String("<") || text == QLatin1String("{"))
+                                ++level;
+                            else if (text == QLatin1String(")") || text == QLatin1String(">") || text == QLatin1String("}"))
+                                --level;
+                            const bool ends = k + 1 == close
+                                || (level == 0
+                                    && (piece.at(k + 1).text == QLatin1String(",") || piece.at(k + 1).text == QLatin1String("=")
+                                        || piece.at(k + 1).text == QLatin1String("[")));
+                            if (ends && piece.at(k).kind == Kind::Ident)
+                                open.params << text;
+                        }
                     }
                 } else if (piece.isEmpty() || blockAfter.contains(prev)) {
                     open.kind = Brace::Block;
@@ -518,20 +615,44 @@ private:
                 runtime = true;
             }
         }
+        // A value glued on at the end ("DELETE FROM " + table).
+        if (runtime)
+            sql += QStringLiteral(" \x01");
+        // SQL comments hide nothing: "UPDATE/**/items"; a MySQL comment that
+        // the server runs ("/*!50000 ... */") keeps its content.
+        static const QRegularExpression runComment(QStringLiteral("/\\*!\\d*|/\\*\\+"));
+        static const QRegularExpression comment(QStringLiteral("/\\*(?![!+]).*?\\*/"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        sql.replace(comment, QStringLiteral(" "));
+        sql.replace(runComment, QStringLiteral(" "));
+        sql.replace(QStringLiteral("*/"), QStringLiteral(" "));
         return sql.simplified();
     }
 
+    // Whether a table list names a target: items or ip_items_platforms
+    // anywhere in it, or a table known only at run time (%1, a value glued
+    // in) where a table stands: first, or after a comma or JOIN.
     static bool namesTarget(const QString &segment)
     {
-        static const QRegularExpression split(QStringLiteral("[\\s,()]+"));
+        static const QRegularExpression split(QStringLiteral("[\\s()]+|(?=,)|(?<=,)"));
         static const QRegularExpression placeholder(QStringLiteral("^%\\d+$"));
         const QStringList words = segment.split(split, Qt::SkipEmptyParts);
+        bool tablePlace = true;
         for (QString word : words) {
+            if (word == QLatin1String(",") || word.compare(QLatin1String("JOIN"), Qt::CaseInsensitive) == 0) {
+                tablePlace = true;
+                continue;
+            }
             word.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
             const QString table = word.section(QLatin1Char('.'), -1).toLower();
-            if (table == QLatin1String("items") || table == QLatin1String("ip_items_platforms")
-                || word == QLatin1String("\x01") || placeholder.match(word).hasMatch())
+            if (table == QLatin1String("items") || table == QLatin1String("ip_items_platforms"))
                 return true;
+            if (tablePlace && (word == QLatin1String("\x01") || placeholder.match(word).hasMatch()))
+                return true;
+            static const QStringList modifiers{ QStringLiteral("LOW_PRIORITY"), QStringLiteral("IGNORE"),
+                                                QStringLiteral("QUICK"), QStringLiteral("IF"), QStringLiteral("EXISTS"),
+                                                QStringLiteral("TABLE"), QStringLiteral("ONLY") };
+            tablePlace = modifiers.contains(word.toUpper());
         }
         return false;
     }
@@ -558,21 +679,31 @@ private:
             if (!to.hasMatch() && named.match(sql.mid(m.capturedEnd())).hasMatch())
                 return true;
         }
+        // The list before FROM holds no further DELETE: a trigger's
+        // "AFTER DELETE ON x ... BEGIN DELETE FROM items" is read from its
+        // second DELETE.
         static const QRegularExpression remove(
-            QStringLiteral("\\bDELETE\\b(.{0,80}?)\\bFROM\\b(.*?)(?:\\bWHERE\\b|\\bLIMIT\\b|\\bORDER\\b|\\bUSING\\b|;|$)"),
+            QStringLiteral("\\bDELETE\\b((?:(?!\\bDELETE\\b).){0,80}?)\\bFROM\\b(.*?)(?:\\bWHERE\\b|\\bLIMIT\\b|\\bORDER\\b|"
+                           "\\bUSING\\b|;|$)"),
             QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression notADelete(QStringLiteral("\\b(ON|AFTER|BEFORE|OF|INSTEAD)\\s*$"),
                                                    QRegularExpression::CaseInsensitiveOption);
         for (auto it = remove.globalMatch(sql); it.hasNext();) {
             const auto m = it.next();
             if (!notADelete.match(sql.left(m.capturedStart())).hasMatch()
-                && namesTarget(m.captured(1) + QLatin1Char(' ') + m.captured(2)))
+                && (namesTarget(m.captured(1)) || namesTarget(m.captured(2))))
                 return true;
         }
         static const QRegularExpression others[] = {
-            QRegularExpression(QStringLiteral("\\bREPLACE\\s+INTO\\s+(\\S+)"), QRegularExpression::CaseInsensitiveOption),
-            QRegularExpression(QStringLiteral("\\bINSERT\\b[^;]*?\\bINTO\\s+(\\S+)[^;]*?\\bON\\s+(?:CONFLICT\\b[^;]*?\\bDO\\s+UPDATE|"
+            // MySQL's REPLACE and INSERT take the table without INTO too;
+            // REPLACE( is the text function.
+            QRegularExpression(QStringLiteral("\\bREPLACE\\s+(?:(?:LOW_PRIORITY|DELAYED)\\s+)?(?:INTO\\s+)?([^\\s(]\\S*)"),
+                               QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(QStringLiteral("\\bINSERT\\s+(?:(?:LOW_PRIORITY|DELAYED|HIGH_PRIORITY|IGNORE|OR\\s+\\w+)\\s+)*"
+                                              "(?:INTO\\s+)?([^\\s(]\\S*)[^;]*?\\bON\\s+(?:CONFLICT\\b[^;]*?\\bDO\\s+UPDATE|"
                                               "DUPLICATE\\s+KEY\\s+UPDATE)\\b"),
+                               QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(QStringLiteral("\\bDROP\\s+TABLE\\s+(?:IF\\s+EXISTS\\s+)?([^;]+)"),
                                QRegularExpression::CaseInsensitiveOption),
             QRegularExpression(QStringLiteral("\\bTRUNCATE\\s+(?:TABLE\\s+)?(\\S+)"),
                                QRegularExpression::CaseInsensitiveOption),
@@ -618,14 +749,43 @@ private:
     QList<QPair<QString, QString>> m_files;
 };
 
+// Stands for a function of the program (its name is no test's) that writes
+// with the statement given; not inlined into the test, so the call stack
+// names it.
+struct PlantedWriter
+{
+    static bool run(Dbfunc &db, const QString &statement);
+    static bool runInTheDoor(Dbfunc &db, const QString &statement);
+};
+
+__attribute__((noinline)) bool PlantedWriter::run(Dbfunc &db, const QString &statement)
+{
+    const bool ran = db.execSql(statement);
+    asm volatile("" ::: "memory");   // no tail call: the frame stays
+    return ran;
+}
+
+__attribute__((noinline)) bool PlantedWriter::runInTheDoor(Dbfunc &db, const QString &statement)
+{
+    const AdWriteScope door;
+    const bool ran = db.execSql(statement);
+    asm volatile("" ::: "memory");
+    return ran;
+}
+
 class TestAdWritesDoor : public QObject
 {
     Q_OBJECT
 
+    // One definition: its file, its function with class (or the constant
+    // or macro it defines) and, for a function, its parameter list as the
+    // scan joins it, so that an overload or a namesake elsewhere is not
+    // let through with it.
     struct Allowed
     {
         QString file;
         QString function;
+        QString signature;
         QString reason;
     };
 
@@ -636,39 +796,75 @@ class TestAdWritesDoor : public QObject
         const QString door = QStringLiteral("the door");
         const QString hold = QStringLiteral("a transition of the hold, a compare-and-set on is_edit");
         QList<Allowed> list{
-            { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::writeEach"), door },
-            { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::apply"), door },
-            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::releaseBySeller"), hold },
-            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::move"), hold },
-            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::claim"), hold },
-            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdUnstoredId"), hold },
-            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::storeId"), hold },
-            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdRestored"), hold },
+            { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::writeEach"),
+              QStringLiteral("( Gate gate , const QList < qlonglong > & ids , const QStringList & columns , "
+                             "const QList < QVariantList > & values )"),
+              door },
+            { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::apply"),
+              QStringLiteral("( Gate gate , const AdSelection & ads , const AdValues & items , const AdValues & "
+                             "platformRows , Removal removal )"),
+              door },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::releaseBySeller"),
+              QStringLiteral("( Dbfunc * db , qlonglong id , int seenFolder , const QList < int > & from , const "
+                             "QString & workstation , const QStringList & columns , const QVariantList & values )"),
+              hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::move"),
+              QStringLiteral("( Dbfunc * db , qlonglong id , const QList < int > & from , const QString & workstation "
+                             ", int to , const QStringList & columns , const QVariantList & values )"),
+              hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::claim"),
+              QStringLiteral("( Dbfunc * db , qlonglong id , const QString & workstation )"), hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdUnstoredId"),
+              QStringLiteral("( Dbfunc * db , qlonglong id , const QString & workstation , const QString & text )"), hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::storeId"),
+              QStringLiteral("( Dbfunc * db , qlonglong id , const QStringList & columns , const QVariantList & values )"),
+              hold },
+            { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdRestored"),
+              QStringLiteral("( Dbfunc * db , qlonglong id , const QString & workstation , const QString & text )"), hold },
             { QStringLiteral("src/db/Dbfunc.cpp"), QStringLiteral("Dbfunc::updateRecord"),
+              QStringLiteral("( const QVariantMap & record , const QString & table , const QString & condition )"),
               QStringLiteral("writes the table its caller names; a call given items or ip_items_platforms is named at "
                              "the caller") },
             { QStringLiteral("src/tools/MySqlTableRestore.cpp"), QStringLiteral("RestoreRun::run"),
+              QStringLiteral("( QString * why )"),
               QStringLiteral("restores whole tables of a backup while no worker runs") },
+            { QStringLiteral("src/db/TableCopy.cpp"), QStringLiteral("TableCopy::run"),
+              QStringLiteral("( const Opener & openSource , const QString & sourceName , QSqlDatabase & target , const "
+                             "QString & quotedTable , const Columns & targetColumns , bool upload , const Hooks & hooks )"),
+              QStringLiteral("the data transfer empties and refills every table; it is refused while another "
+                             "workstation runs, the heartbeats cannot be read or a publishing run of this workstation "
+                             "holds a claim (TableReplaceGuard)") },
             { QStringLiteral("src/workers/publishing/PublishedIdStore.cpp"), QStringLiteral("PublishedIdStore::write"),
+              QStringLiteral("( Dbfunc * db , const PublishedId & id )"),
               QStringLiteral("the id of a publication made goes into its platform row whatever holds the ad, as "
                              "AdHold::storeId writes it into items: the marketplace has the ad under that id") },
         };
         for (const char *trigger : { "kSqliteAfu", "kMySqlAfu", "kSqliteAfUpdate1", "kSqliteAfUpdate2", "kSqliteAfix",
-                                     "kMySqlAfi" })
-            list << Allowed{ QStringLiteral("src/db/DbSchema.cpp"), QLatin1String(trigger),
+                                     "kMySqlAfi", "kSqliteItemsRemove", "kMySqlItemsRemove" })
+            list << Allowed{ QStringLiteral("src/db/DbSchema.cpp"), QLatin1String(trigger), QString(),
                              QStringLiteral("a trigger body: the database's own consequence of a write that passed the "
                                             "door, in the same statement") };
-        for (const char *step : { "afterColumnAdded", "retireAccounts", "storeOutboxHolds", "kSteps" })
-            list << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QLatin1String(step),
-                             QStringLiteral("a schema upgrade: runs at start-up before any worker or window, on the "
-                                            "whole table") };
+        const QString upgrade = QStringLiteral("a schema upgrade: runs at start-up before any worker or window, on the "
+                                               "whole table");
+        list << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("afterColumnAdded"),
+                         QStringLiteral("( Dbfunc & db , const QString & table , const QString & column )"), upgrade }
+             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("retireAccounts"),
+                         QStringLiteral("( Dbfunc & db , const QString & platform , const QString & categoryFile , bool "
+                                        "withPlatformRows )"),
+                         upgrade }
+             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("storeOutboxHolds"),
+                         QStringLiteral("( Dbfunc & db )"), upgrade }
+             // The table of steps, and the steps written in it.
+             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps"), QString(), upgrade }
+             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps"), QStringLiteral("( Dbfunc & db )"),
+                         upgrade };
         return list;
     }
 
     static bool isAllowed(const SqlWriteScanner::Finding &f)
     {
         for (const Allowed &a : allowed()) {
-            if (a.file == f.file && a.function == f.function)
+            if (a.file == f.file && a.function == f.function && a.signature == f.signature)
                 return true;
         }
         return false;
@@ -679,8 +875,10 @@ public:
     static QList<SqlWriteScanner::Finding> scan(const QString &root)
     {
         SqlWriteScanner scanner;
-        QDirIterator it(root + QStringLiteral("/src"), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(root + QStringLiteral("/src"),
+                        { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.hpp"), QStringLiteral("*.hh"),
+                          QStringLiteral("*.hxx"), QStringLiteral("*.cc"), QStringLiteral("*.cxx"), QStringLiteral("*.inl") },
+                        QDir::Files, QDirIterator::Subdirectories);
         QList<SqlWriteScanner::Finding> unreadable;
         while (it.hasNext()) {
             const QString path = it.next();
@@ -712,7 +910,7 @@ private slots:
         QVERIFY2(!root.isEmpty(), "KV_SOURCE_DIR does not name the checkout");
         QStringList report;
         for (const auto &f : notAllowed(scan(root)))
-            report << QStringLiteral("%1:%2 (%3): %4").arg(f.file).arg(f.line).arg(f.function, f.text);
+            report << QStringLiteral("%1:%2 (%3 %4): %5").arg(f.file).arg(f.line).arg(f.function, f.signature, f.text);
         // One line each: a failure message is cut short.
         for (const QString &line : report)
             qWarning().noquote() << line;
@@ -726,13 +924,70 @@ private slots:
         QVERIFY(!root.isEmpty());
         QSet<QString> writers;
         for (const auto &f : scan(root))
-            writers.insert(f.file + QLatin1Char(' ') + f.function);
+            writers.insert(f.file + QLatin1Char(' ') + f.function + QLatin1Char(' ') + f.signature);
         for (const Allowed &a : allowed()) {
             QVERIFY2(!a.reason.isEmpty(), qPrintable(a.function));
-            QVERIFY2(writers.contains(a.file + QLatin1Char(' ') + a.function),
+            QVERIFY2(writers.contains(a.file + QLatin1Char(' ') + a.function + QLatin1Char(' ') + a.signature),
                      qPrintable(a.file + QLatin1Char(' ') + a.function
                                 + QStringLiteral(" writes no ads any more: take it off the list")));
         }
+    }
+
+    // The guard on the connections: a write of ads by the program outside
+    // the door is refused and named whatever its text; the door's own, a
+    // trigger's, a test's own set-up and other tables pass.
+    void guardRefusesWritesOutsideTheDoor_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("writer");   // "door", "program", "test"
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("update of items by the program") << "UPDATE items SET is_edit = 0" << "program" << true;
+        QTest::newRow("text the scan cannot read")
+            << "UPDATE/**/\"main\".\"items\" SET folder = -3" << "program" << true;
+        QTest::newRow("delete of platform rows") << "DELETE FROM ip_items_platforms" << "program" << true;
+        QTest::newRow("upsert on items") << "INSERT INTO items (id, title) VALUES (1, 'x') ON CONFLICT(id) DO UPDATE SET "
+                                            "title = excluded.title"
+                                         << "program" << true;
+        QTest::newRow("the door's own statement") << "UPDATE items SET is_edit = 0" << "door" << false;
+        QTest::newRow("a test's own set-up") << "UPDATE items SET is_edit = 0" << "test" << false;
+        QTest::newRow("a trigger's write") << "INSERT INTO options (optionname, optionvalue) VALUES ('a', 'b')" << "program"
+                                           << false;
+        QTest::newRow("another table") << "UPDATE options SET optionvalue = 'c'" << "program" << false;
+        QTest::newRow("a new ad") << "INSERT INTO items (title) VALUES ('neu')" << "program" << false;
+    }
+    void guardRefusesWritesOutsideTheDoor()
+    {
+        if (qgetenv("KV_DOOR_GUARD") == "off" || qgetenv("KV_DOOR_GUARD") == "log")
+            QSKIP("the guard refuses nothing in this run");
+        QFETCH(QString, statement);
+        QFETCH(QString, writer);
+        QFETCH(bool, refused);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QVERIFY2(db->isOpen(), qPrintable(db->lastError));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, title, folder) VALUES (1, 'Rad', -9)")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype) VALUES (1, 'x')")));
+        QVERIFY(db->execSql(QStringLiteral("CREATE TEMP TRIGGER planted AFTER INSERT ON options BEGIN "
+                                           "UPDATE items SET title = 'vom Trigger'; END")));
+        AdWriteGuard::clearFound();
+        bool ran = false;
+        if (writer == QLatin1String("door"))
+            ran = PlantedWriter::runInTheDoor(*db, statement);
+        else if (writer == QLatin1String("program"))
+            ran = PlantedWriter::run(*db, statement);
+        else
+            ran = db->execSql(statement);
+        QCOMPARE(ran, !refused);
+        if (!refused) {
+            QVERIFY(AdWriteGuard::found().isEmpty());
+            return;
+        }
+        QVERIFY2(db->lastError.contains(QLatin1String("not authorized")), qPrintable(db->lastError));
+        QCOMPARE(AdWriteGuard::found().size(), 1);
+        QVERIFY2(AdWriteGuard::found().first().contains(QLatin1String("PlantedWriter::run")),
+                 qPrintable(AdWriteGuard::found().first()));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM ip_items_platforms")), QStringLiteral("1"));
+        AdWriteGuard::clearFound();
     }
 
     // Shapes planted in a copy: each is named with its file and line, or
@@ -803,6 +1058,35 @@ private slots:
         row("in the door's file, outside its functions",
             "void AdWrites::reset()\n{\n  m_db->execSql(QStringLiteral(\"UPDATE items SET is_edit = 0\"));\n}", 3,
             QStringLiteral("src/db/AdWrites.cpp"));
+        row("table glued on at the end",
+            "bool copy(QSqlDatabase &target, const QString &quotedTable) {\n"
+            "  const QString remove = QStringLiteral(\"DELETE FROM \") + quotedTable;\n  return run(remove);\n}",
+            2);
+        row("parameter named like a constant",
+            "namespace {\nconst QString kTable = QStringLiteral(\"options\");\n}\n"
+            "void clear(const QString &kTable) {\n  q.exec(QStringLiteral(\"DELETE FROM \") + kTable + \" WHERE id = 1\");\n}",
+            5);
+        row("trigger body after AFTER DELETE",
+            "namespace {\nconst char kGone[] =\n  \"CREATE TRIGGER gone AFTER DELETE ON folders FOR EACH ROW BEGIN \"\n"
+            "  \"DELETE FROM items WHERE folder = old.id; END\";\n}",
+            2);
+        row("macro", "#define RESET_HOLDS(db) \\\n  (db)->execSql(\"UPDATE items SET is_edit = 0\")\nvoid f() {\n  RESET_HOLDS(m_db);\n}",
+            1);
+        row("in a .hpp file", "inline void f() {\n  q.exec(\"UPDATE items SET folder = -3\");\n}", 2,
+            QStringLiteral("src/adops/Planted.hpp"));
+        row("replace without into", "void f() {\n  q.exec(\"REPLACE items (id, title) VALUES (?, ?)\");\n}", 2);
+        row("insert without into, on duplicate key",
+            "void f() {\n  q.exec(\"INSERT items (id, is_edit) VALUES (?, 0) ON DUPLICATE KEY UPDATE is_edit = 0\");\n}", 2);
+        row("drop table", "void f() {\n  q.exec(\"DROP TABLE IF EXISTS ip_items_platforms\");\n}", 2);
+        row("comment between update and table", "void f() {\n  q.exec(\"UPDATE/**/items SET is_edit = 0\");\n}", 2);
+        row("an overload of the door's function",
+            "AdWriteResult AdWrites::apply(qlonglong id)\n{\n  q.exec(\"UPDATE items SET folder = ?\");\n}", 3,
+            QStringLiteral("src/db/AdWrites.cpp"));
+        row("the door's function name in another class",
+            "AdWriteResult AdWriter::apply(Gate gate, const AdSelection &ads, const AdValues &items,\n"
+            "                              const AdValues &platformRows, Removal removal)\n{\n"
+            "  q.exec(\"UPDATE items SET folder = ?\");\n}",
+            4, QStringLiteral("src/db/AdWrites.cpp"));
         // No writes of ads.
         row("other table", "void f() {\n  q.exec(\"UPDATE items_history SET a = 1\");\n}", 0);
         row("subquery on items", "void f() {\n  q.exec(\"UPDATE other SET a = (SELECT MAX(id) FROM items)\");\n}", 0);
@@ -814,9 +1098,15 @@ private slots:
         row("a log line", "void f() {\n  qInfo() << \"Update quantity to\" << n << \"for\" << items;\n}", 0);
         row("comment", "void f() {\n  // UPDATE items SET is_edit = 0\n  /* DELETE FROM items */\n}", 0);
         row("helper on another table", "void f() {\n  sql.update(values, \"conversationsx\", \"adid=1\");\n}", 0);
+        row("text function replace", "void f() {\n  q.exec(\"UPDATE other SET a = REPLACE(title, 'x', 'y')\");\n}", 0);
+        row("condition glued on at the end",
+            "void f(const QString &where) {\n  q.exec(QStringLiteral(\"DELETE FROM itemshistory WHERE \") + where);\n}", 0);
+        row("drop of another table", "void f() {\n  q.exec(\"DROP TABLE IF EXISTS items_work\");\n}", 0);
         row("the door's own function",
-            "AdWriteResult AdWrites::apply()\n{\n  q.exec(\"UPDATE items SET folder = ?\");\n}", 0,
-            QStringLiteral("src/db/AdWrites.cpp"));
+            "AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues &items,\n"
+            "                              const AdValues &platformRows, Removal removal)\n{\n"
+            "  q.exec(\"UPDATE items SET folder = ?\");\n}",
+            0, QStringLiteral("src/db/AdWrites.cpp"));
     }
     void plantedWritesAreCaught()
     {

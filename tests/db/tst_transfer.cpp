@@ -92,18 +92,19 @@ private slots:
         DbTestEngine env(QStringLiteral("mysql"));
         QVERIFY(env.isValid());
         auto mysql = prepare(env, [](Dbfunc &local) {
-            local.insertRecord({ { QStringLiteral("title"), QStringLiteral("lokal") } }, QStringLiteral("items"));
+            local.insertRecord({ { QStringLiteral("adimage"), QStringLiteral("lokal.png") } }, QStringLiteral("conversationsx"));
         });
         QVERIFY(mysql);
         // A table the MySQL side lacks: the local copy must not be emptied.
-        QVERIFY(mysql->execSql(QStringLiteral("DROP TABLE items")));
+        // (Not items: without it the transfer is refused before anything.)
+        QVERIFY(mysql->execSql(QStringLiteral("DROP TABLE conversationsx")));
         MySqlTransfer transfer(*mysql);
         const MySqlTransfer::Result down = transfer.run(MySqlTransfer::Direction::Download);
         QCOMPARE(down.outcome, MySqlTransfer::Result::Completed);
         QCOMPARE(down.messageKind, 1);
-        QVERIFY(down.skippedTables.contains(QStringLiteral("items")));
+        QVERIFY(down.skippedTables.contains(QStringLiteral("conversationsx")));
         QSqlDatabase local = QSqlDatabase::database(QStringLiteral("convertConnection"));
-        QCOMPARE(mysql->selectRowsOn(QStringLiteral("SELECT id FROM items"), local).size(), 1);
+        QCOMPARE(mysql->selectRowsOn(QStringLiteral("SELECT adimage FROM conversationsx"), local).size(), 1);
     }
 
     void rowErrorRollsBackTheTable()

@@ -1,10 +1,13 @@
 #include "DbTestEngine.h"
 
 #include "common/AppFlags.h"
+#include "db/ActiveWorkstations.h"
 #include "db/Dbfunc.h"
+#include "db/WorkstationHeartbeat.h"
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 
 // Messages between workstations sharing one MySQL database; on SQLite
 // every operation leaves the database alone.
@@ -70,6 +73,44 @@ private slots:
         ws[2]->clearWorkstationMessages();
         QVERIFY(ws[2]->workstationMessages().isEmpty());
         QCOMPARE(ws[1]->workstationMessages().size(), 1);
+    }
+
+    // The heartbeat's own thread goes on while the thread that started it
+    // does not come back (a window busy for over a minute): the others see
+    // this workstation running. Stopped, it writes no more.
+    void heartbeatGoesOnWhileTheStarterIsBusy()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto main = env.openMain();
+        QVERIFY(main->isMySql);
+        auto other = env.open(QStringLiteral("other"));
+        other->setWorkstationName(QStringLiteral("lager"));
+        const auto backdate = [&] {
+            QVERIFY(main->execSql(QStringLiteral("UPDATE clients SET lastupdate = DATE_FORMAT(NOW() - INTERVAL 5 MINUTE, "
+                                                 "'%Y-%m-%d %H:%i:%s') WHERE pcname = 'buero-1'")));
+        };
+        bool known = false;
+        WorkstationHeartbeat heartbeat(QStringLiteral("buero-1"), 100);
+        heartbeat.start();
+        QTRY_VERIFY(heartbeat.beats() >= 1);
+        backdate();
+        // This thread handles no event meanwhile.
+        QThread::msleep(800);
+        QCOMPARE(ActiveWorkstations::others(*other, &known), QStringList{ QStringLiteral("buero-1") });
+        QVERIFY(known);
+
+        heartbeat.stop();
+        QVERIFY(!heartbeat.running());
+        const int beats = heartbeat.beats();
+        backdate();
+        QThread::msleep(400);
+        QCOMPARE(heartbeat.beats(), beats);
+        QVERIFY(ActiveWorkstations::others(*other, &known).isEmpty());
+        // Taken up again.
+        heartbeat.start();
+        QTRY_COMPARE(ActiveWorkstations::others(*other, &known), QStringList{ QStringLiteral("buero-1") });
     }
 
     void removedItemNews_data()

@@ -142,6 +142,74 @@ private slots:
         QVERIFY(!setup.isVisible());
     }
 
+    // Both sides are emptied and refilled: never while another workstation
+    // runs (or that cannot be read), nor while a publishing run of this one
+    // holds a claim. Refused in German, nothing touched on either side.
+    void transferRefusedWhileAnythingMayPublish_data()
+    {
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("another workstation's heartbeat, upload") << true << "other" << "an buero-2 läuft das Programm";
+        QTest::newRow("another workstation's heartbeat, download") << false << "other" << "an buero-2 läuft das Programm";
+        QTest::newRow("heartbeats unreadable") << true << "unreadable" << "ließ sich nicht lesen";
+        QTest::newRow("a claim of this workstation") << false << "claim" << "werden gerade 1 Anzeige(n) veröffentlicht";
+    }
+    void transferRefusedWhileAnythingMayPublish()
+    {
+        QFETCH(bool, upload);
+        QFETCH(QString, blocker);
+        QFETCH(QString, refusal);
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto mysql = startOnMySql(env, [](Dbfunc &local) { addItems(local, QStringLiteral("Lokal "), 2); });
+        QVERIFY(mysql);
+        addItems(*mysql, QStringLiteral("Server "), 1);
+        auto other = env.open(QStringLiteral("other"));
+        QVERIFY(other->isOpen());
+        other->setWorkstationName(QStringLiteral("buero-2"));
+        if (blocker == QLatin1String("other"))
+            other->touchWorkstation();
+        else if (blocker == QLatin1String("unreadable"))
+            QVERIFY(other->execSql(QStringLiteral("RENAME TABLE clients TO clients_weg")));
+        else
+            QVERIFY(mysql->execSql(QStringLiteral("UPDATE items SET folder = -2, is_edit = 4, pcname = ?"),
+                                   { mysql->workstationName() }));
+        const QString select = QStringLiteral("SELECT title FROM items ORDER BY id");
+        const auto serverTitles = [&] {
+            QStringList out;
+            const DbRows rows = mysql->selectRows(select);
+            for (const DbRow &row : rows)
+                out << row.value(QStringLiteral("title")).toString();
+            return out;
+        };
+        const QStringList serverBefore = serverTitles();
+
+        MessageBoxRecorder boxes;
+        boxes.answerNext(true);
+        Setup setup;
+        setup.show();
+        child<QPushButton>(&setup, upload ? "MySQLUploadLocalData" : "MySQLDownloadToLocal")->click();
+        QCOMPARE(boxes.count(), 2);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Datenübertragung wurde nicht gestartet: "))
+                     && boxes.last().text.contains(refusal),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(boxes.last().kind, 2);
+        QVERIFY(!setup.transferRunning());
+        QVERIFY(child<QTabWidget>(&setup, "tabWidget")->isEnabled());
+        QCOMPARE(serverTitles(), serverBefore);
+        if (blocker == QLatin1String("unreadable"))
+            QVERIFY(other->execSql(QStringLiteral("RENAME TABLE clients_weg TO clients")));
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("localcheck"));
+        file.setDatabaseName(mysql->dataPath() + Dbfunc::databaseFileName());
+        QVERIFY(file.open());
+        QCOMPARE(mysql->selectRowsOn(select, file).size(), 2);
+        file.close();
+        file = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("localcheck"));
+    }
+
     void answeringNoChangesNothing()
     {
         KV_REQUIRE_MARIADB();

@@ -2,6 +2,7 @@
 // through a hard link named after the test ("test_adops_clipboard"), whose
 // name selects the class; started as "test_adops" the first argument does
 // ("test_adops clipboard -v2"); "test_adops -list" lists the classes.
+#include "AdWriteGuard.h"
 #include "TestEntry.h"
 
 #include <cstdio>
@@ -76,5 +77,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     args.push_back(nullptr);
+    // Before any test opens a connection.
+    AdWriteGuard::install();
     return found->second(int(args.size()) - 1, args.data());
 }

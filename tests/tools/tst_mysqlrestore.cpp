@@ -1,5 +1,6 @@
 #include "AnswerDropRelay.h"
 #include "DbTestEngine.h"
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 
 #include "common/WorkerWait.h"
@@ -289,6 +290,48 @@ private slots:
         QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("Kalvento.backup"))));
     }
 
+    // The drive fills inside the last table's dump, in the tail that a
+    // buffered close would write unchecked: the backup fails naming the
+    // full drive, and the earlier backup stays as it was.
+    void driveFullInTheLastDumpFailsTheBackup()
+    {
+        KV_MYSQL_MAIN(env, db);
+        QSqlQuery tables(db->database);
+        QVERIFY(tables.exec(QStringLiteral("SHOW TABLES")));
+        QString last;
+        while (tables.next())
+            last = tables.value(0).toString();
+        QCOMPARE(last, QStringLiteral("ziplist"));
+        // About 12 KB of dump, less than the file's buffer, above the cap;
+        // the archive packs it into far less.
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(db->execSql(QStringLiteral("INSERT INTO ziplist (zipid, zipcode, zipname) VALUES (?, ?, ?)"),
+                                { i, 10000 + i, QString(200, QLatin1Char('z')) }));
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("Kalvento.backup"));
+        writeFile(archive, "die Sicherung von gestern");
+        QVariantList outcome;
+        {
+            FolderCompressor job(env.dataDir(), archive);
+            QSignalSpy done(&job, &FolderCompressor::backupDone);
+            FileSizeLimit limit(8 * 1024);
+            QVERIFY(limit.isActive());
+            job.work();
+            QCOMPARE(done.size(), 1);
+            outcome = done.first();
+        }
+        const QString why = outcome.at(3).toString();
+        QCOMPARE(outcome.at(0).toBool(), false);
+        QVERIFY2(why.contains(QStringLiteral("ziplist.xml")) && why.contains(QStringLiteral(" ist voll")), qPrintable(why));
+        QCOMPARE(readAll(archive), QByteArray("die Sicherung von gestern"));
+        // Without the cap the same backup is whole.
+        FolderCompressor job(env.dataDir(), archive);
+        QSignalSpy done(&job, &FolderCompressor::backupDone);
+        job.work();
+        QCOMPARE(done.first().at(0).toBool(), true);
+        QVERIFY(archivePaths(archive).contains(QStringLiteral("/mysqldump/ziplist.xml")));
+    }
+
     // A dump the database cannot take (a column it lacks, a row it refuses)
     // leaves every table as it was: the tables are restored together or not
     // at all.
@@ -417,16 +460,20 @@ private slots:
     // cuts the connection): the marker row written inside the transaction
     // is looked up, and the restore stands as it did on the server. When the
     // server cannot be reached for that either, the outcome is unknown,
-    // never "nothing changed".
+    // never "nothing changed". A COMMIT that never reached the server is
+    // looked up the same way and found not to stand.
     void lostCommitAnswerIsLookedUp_data()
     {
         QTest::addColumn<bool>("lookUpFails");
-        QTest::newRow("looked up") << false;
-        QTest::newRow("server unreachable afterwards") << true;
+        QTest::addColumn<bool>("reachesServer");
+        QTest::newRow("looked up") << false << true;
+        QTest::newRow("server unreachable afterwards") << true << true;
+        QTest::newRow("commit never reached the server") << false << false;
     }
     void lostCommitAnswerIsLookedUp()
     {
         QFETCH(bool, lookUpFails);
+        QFETCH(bool, reachesServer);
         KV_MYSQL_MAIN(env, db);
         QVERIFY(db->insertRecord({ { "title", QStringLiteral("Rad") }, { "folder", -9 } }, QStringLiteral("items")) > 0);
         QVERIFY(db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("Sicherung")));
@@ -445,7 +492,10 @@ private slots:
         relayed.publish();
         Dbfunc restoring(QStringLiteral("relayed"));
         QVERIFY2(restoring.isOpen(), qPrintable(restoring.lastError));
-        relay.dropNextCommit();
+        if (reachesServer)
+            relay.dropNextCommit();
+        else
+            relay.withholdNextCommit();
         const auto status = [&](const QString &, int, int) {
             if (lookUpFails)
                 relay.refuseNewClients(true);
@@ -453,9 +503,21 @@ private slots:
         const MySqlTableRestore::Outcome outcome = MySqlTableRestore::restoreTables(restoring, tables, status, &why);
         relay.refuseNewClients(false);
         QCOMPARE(relay.dropped(), 1);
+        auto check = env.open(QStringLiteral("check"));
+        if (!reachesServer) {
+            // Rolled back on the server: today's content, no marker, told so.
+            QCOMPARE(int(outcome), int(MySqlTableRestore::Outcome::Unchanged));
+            QVERIFY2(!why.isEmpty() && !why.contains(QStringLiteral("unbekannt")), qPrintable(why));
+            QTRY_COMPARE(check->selectRows(QStringLiteral("SELECT id FROM options WHERE optionname = ?"),
+                                           { MySqlTableRestore::markerName() })
+                             .size(),
+                         0);
+            QCOMPARE(check->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
+            QCOMPARE(check->selectValue(QStringLiteral("SELECT title FROM items")), QStringLiteral("heute"));
+            return;
+        }
         // The server ran the COMMIT (it may still be at it when the look-up
         // could not be made).
-        auto check = env.open(QStringLiteral("check"));
         QTRY_COMPARE(check->getOption(QStringLiteral("Merkzettel")), QStringLiteral("Sicherung"));
         QCOMPARE(check->selectValue(QStringLiteral("SELECT title FROM items")), QStringLiteral("Rad"));
         if (lookUpFails) {
