@@ -259,9 +259,8 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
     bool complete = chunks.begin();
     QString failure = chunks.error();
     AdWriteResult leftAlone;
-    const int slice = ChunkedTransaction::kSliceSize;
-    for (int begin = 0; complete && begin < changes.size(); begin += slice) {
-        const int end = qMin(begin + slice, int(changes.size()));
+    for (int begin = 0, end = 0; complete && begin < changes.size(); begin = end) {
+        end = qMin(begin + chunks.slice(), int(changes.size()));
         // Ads given the same new values are written by one statement: an
         // online ad goes to the outbox with its change in the same write.
         struct Group
@@ -294,33 +293,55 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
             groups[found.value()].ids << change.id;
         }
         QSet<qlonglong> written, queued;
-        for (const Group &group : qAsConst(groups)) {
-            QList<qlonglong> textsOnly = group.ids;
-            if (group.queue) {
-                // Queued only while it is still online where it was read
-                // and no publishing run holds it; otherwise its text alone.
-                const AdWriteResult result = writes.write(
-                    AdWrites::Gate::Queue, AdSelection::seenIn(group.ids, group.folder),
-                    group.values
-                        + AdValues{ { QStringLiteral("folder"), -2 },       { QStringLiteral("pcname"), host },
-                                    { QStringLiteral("is_edit"), 0 },       { QStringLiteral("folderold"), group.folder } },
-                    platformRows);
-                if (!result.ok()) {
-                    failure = result.error;
-                    complete = false;
-                    break;
-                }
-                for (qlonglong id : result.changed) {
-                    written.insert(id);
-                    queued.insert(id);
-                }
-                textsOnly = result.held + result.moved;
+        // Ads whose new values go in as their text alone, by the columns
+        // they change: each its own values, one statement per batch.
+        QMap<QStringList, QPair<QList<qlonglong>, QList<QVariantList>>> textsOnly;
+        const auto addTextsOnly = [&](const Group &group, const QList<qlonglong> &ids) {
+            QStringList columns;
+            QVariantList values;
+            for (const auto &value : group.values) {
+                columns << value.first;
+                values << value.second;
             }
-            if (textsOnly.isEmpty())
+            auto &entry = textsOnly[columns];
+            for (qlonglong id : ids) {
+                entry.first << id;
+                entry.second << values;
+            }
+        };
+        for (const Group &group : qAsConst(groups)) {
+            if (!group.queue) {
+                addTextsOnly(group, group.ids);
                 continue;
+            }
+            // Queued only while it is still online where it was read
+            // and no publishing run holds it; otherwise its text alone.
+            const AdWriteResult result = writes.write(
+                AdWrites::Gate::Queue, AdSelection::seenIn(group.ids, group.folder),
+                group.values
+                    + AdValues{ { QStringLiteral("folder"), -2 },       { QStringLiteral("pcname"), host },
+                                { QStringLiteral("is_edit"), 0 },       { QStringLiteral("folderold"), group.folder } },
+                platformRows);
+            if (!result.ok()) {
+                failure = result.error;
+                complete = false;
+                break;
+            }
+            for (qlonglong id : result.changed) {
+                written.insert(id);
+                queued.insert(id);
+            }
+            addTextsOnly(group, result.held + result.moved);
+        }
+        for (auto it = textsOnly.cbegin(); complete && it != textsOnly.cend(); ++it) {
             // An ad held for the publishing worker is left as it is.
-            const AdWriteResult result =
-                writes.write(AdWrites::Gate::Texts, AdSelection::of(textsOnly), group.values, platformRows);
+            AdWriteResult result = writes.writeEach(AdWrites::Gate::Texts, it.value().first, it.key(), it.value().second);
+            if (result.ok() && !platformRows.isEmpty() && !result.changed.isEmpty()) {
+                const AdWriteResult rows =
+                    writes.write(AdWrites::Gate::Texts, AdSelection::of(result.changed), {}, platformRows);
+                if (!rows.ok())
+                    result.error = rows.error;
+            }
             if (!result.ok()) {
                 failure = result.error;
                 complete = false;
@@ -334,6 +355,7 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
             break;
         // The slice's records go into the transaction of its writes, before
         // a chunk may be committed.
+        QList<QPair<qlonglong, QString>> records;
         for (int i = begin; i < end; ++i) {
             const Change &change = changes.at(i);
             if (!written.contains(change.id))
@@ -343,9 +365,13 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
                                            change.folder == -9 && change.folderActive >= 1 ? change.folderActive
                                                                                            : change.folder };
             for (const QString &column : change.columns)
-                logItemAction(m_db, QString::number(change.id),
-                              tr("wurde per Suchen und Ersetzen geändert, Feld %1").arg(column));
+                records << qMakePair(change.id, tr("wurde per Suchen und Ersetzen geändert, Feld %1").arg(column));
             pendingIds << change.id;
+        }
+        if (!logItemActions(m_db, records)) {
+            failure = m_db->lastError;
+            complete = false;
+            break;
         }
         for (int i = begin; complete && i < end; ++i) {
             if ((i + 1) % 200 == 0)

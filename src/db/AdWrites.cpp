@@ -445,7 +445,15 @@ AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues 
 AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
                                   const QList<QVariantList> &values)
 {
+    return writeEach(gate, ids, columns, values, QString(), {});
+}
+
+AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
+                                  const QList<QVariantList> &values, const QString &guardColumn,
+                                  const QVariantList &guardValues)
+{
     AdWriteResult result;
+    const bool guarded = !guardColumn.isEmpty();
     // Every value as write() would get it, to be refused as write() refuses.
     AdValues asWritten;
     bool fits = !columns.isEmpty() && values.size() == ids.size() && m_db
@@ -461,6 +469,7 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
             asWritten << qMakePair(columns.at(c), row.at(c));
         }
     }
+    fits = fits && (!guarded || (isPlainColumn(guardColumn) && guardValues.size() == ids.size()));
     if (!fits || setsHold(asWritten) || (gate == Gate::Counters && !onlyCounters(asWritten))) {
         qWarning() << "AdWrites: refused a write of" << columns.size() << "columns for each of" << ids.size() << "ads";
         result.error = tr("Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.");
@@ -485,9 +494,34 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
         }
         return QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "));
     };
-    // Ads per statement: a pair of bound values per column and one id each.
-    const int perStatement = qBound(1, boundPerStatement(m_db->isMySql) / (2 * int(columns.size()) + 1), kBatch);
-    return runBatches(m_db, gate, AdSelection::of(ids), ids, perStatement, items, {}, false);
+    // Ads per statement: a pair of bound values per column and one id each
+    // (a guard: its pair twice, in the look and in the write, and the id).
+    const int perStatement = qBound(
+        1, boundPerStatement(m_db->isMySql) / (2 * int(columns.size()) + 1 + (guarded ? 5 : 0)), kBatch);
+    if (!guarded)
+        return runBatches(m_db, gate, AdSelection::of(ids), ids, perStatement, items, {}, false);
+    // The guard names each batch's own values: one selection per batch, all
+    // of them in one transaction.
+    const bool ownTransaction = !m_db->inTransaction();
+    if (ownTransaction && !m_db->beginTransaction(true)) {
+        result.error = DbErrorText::withDriverText(tr("Die Anzeigen konnten nicht gespeichert werden."), m_db->lastError);
+        return result;
+    }
+    for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
+        const QList<qlonglong> batch = ids.mid(start, perStatement);
+        QString cases = QStringLiteral("COALESCE(`%1`, 0) = CASE id").arg(guardColumn);
+        QVariantList bound;
+        for (qlonglong id : batch) {
+            cases += QStringLiteral(" WHEN ? THEN ?");
+            bound << id << boundValue(guardValues.at(rowOf.value(id)));
+        }
+        AdSelection selection = AdSelection::of(batch);
+        selection.where(cases + QStringLiteral(" END"), bound);
+        result.add(runBatches(m_db, gate, selection, batch, perStatement, items, {}, false));
+    }
+    if (ownTransaction)
+        endOwnTransaction(m_db, &result);
+    return result;
 }
 
 AdWriteResult AdWrites::remove(const AdSelection &ads)
