@@ -390,13 +390,8 @@ void DeleteAction::run()
     for (const auto &picture : qAsConst(done.pictures))
         pictures.add(picture.first, picture.second);
     takeOut(frame, done.removed, pictures);
-    if (mode == Mode::Delete && db->isMySql && !done.removed.isEmpty()) {
-        // The other workstations' notes, in one transaction.
-        FolderTransaction notes(db);
-        for (const QString &id : qAsConst(done.removed))
-            db->addRemovedItemNews(folder, id);
-        notes.commit();
-    }
+    if (mode == Mode::Delete)
+        db->addRemovedItemsNews(folder, done.removed);
     for (auto it = done.counts.cbegin(); it != done.counts.cend(); ++it) {
         if (it.value() != 0)
             frame.folderCount(it.key(), it.value());
