@@ -252,8 +252,12 @@ void sellerBulk(const QString &engine)
 
 } // namespace
 
+// KV_BENCH_SELLER_ENGINE=sqlite or mysql runs one engine only.
 KV_BENCH("seller-bulk")
 {
-    sellerBulk(QStringLiteral("sqlite"));
-    sellerBulk(QStringLiteral("mysql"));
+    const QString only = qEnvironmentVariable("KV_BENCH_SELLER_ENGINE");
+    for (const QString engine : { QStringLiteral("sqlite"), QStringLiteral("mysql") }) {
+        if (only.isEmpty() || only == engine)
+            sellerBulk(engine);
+    }
 }
