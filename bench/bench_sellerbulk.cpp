@@ -180,7 +180,15 @@ void sellerBulk(const QString &engine)
 
     // "+20 %" in the bulk editor.
     {
-        const double rawMs = raw(*db, { QStringLiteral("UPDATE items SET price = ROUND(price * 1.2) WHERE folder = %1").arg(kUserFolder),
+        // The same work: the prices, the update marks, each ad's rows of
+        // the further platforms made and marked, the history.
+        const QString platformRows = QStringLiteral("INSERT INTO ip_items_platforms (ip_do_update, ip_active, ip_platformtype, "
+                                                    "ip_parentid) SELECT 1, 0, '%1', id FROM items WHERE folder = %2");
+        const double rawMs = raw(*db, { QStringLiteral("UPDATE items SET price = ROUND(price * 1.2), do_update_ebay = 1, "
+                                                       "do_update_marktde = 1, do_update_quoka = 1 WHERE folder = %1")
+                                            .arg(kUserFolder),
+                                        platformRows.arg(QStringLiteral("shpock")).arg(kUserFolder),
+                                        platformRows.arg(QStringLiteral("willhaben.at")).arg(kUserFolder),
                                         history(QStringLiteral("Preis wurde geändert"), kUserFolder),
                                         history(QStringLiteral("wurde gebündelt geändert"), kUserFolder) });
         BulkItemEdit edit(db.get());
