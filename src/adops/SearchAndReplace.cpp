@@ -254,8 +254,20 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
         platformRows << qMakePair(QStringLiteral("ip_do_update"), QVariant(1));
     }
     AdWrites writes(m_db);
-    // Events are served between chunks: the dialog takes no input meanwhile.
-    setEnabled(false);
+    // Events are served between chunks: the dialog takes no input
+    // meanwhile but "Abbrechen".
+    QList<QWidget *> disabled;
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != ui->buttonBox && child != ui->progressBar && child->isEnabled()) {
+            child->setEnabled(false);
+            disabled << child;
+        }
+    }
+    QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok);
+    if (ok)
+        ok->setEnabled(false);
+    m_writing = true;
+    m_cancelled = false;
     bool complete = chunks.begin();
     QString failure = chunks.error();
     AdWriteResult leftAlone;
@@ -374,23 +386,37 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
             break;
         }
         for (int i = begin; complete && i < end; ++i) {
-            if ((i + 1) % 200 == 0)
-                ui->progressBar->setValue(i + 1);
             complete = chunks.next();
             if (!complete)
                 failure = chunks.error();
         }
+        ui->progressBar->setValue(end);
+        if (complete && m_cancelled)
+            break;
     }
     if (complete && !chunks.finish()) {
         complete = false;
         failure = chunks.error();
     }
-    setEnabled(true);
+    m_writing = false;
+    for (QWidget *child : qAsConst(disabled))
+        child->setEnabled(true);
+    if (ok)
+        ok->setEnabled(true);
+    const bool cancelled = complete && m_cancelled;
     // In the order the ads were given.
     QSet<qlonglong> changedSet(changedIds.cbegin(), changedIds.cend());
     for (const QString &id : qAsConst(m_ids)) {
         if (changedSet.contains(id.trimmed().toLongLong()))
             m_changed << id;
+    }
+    if (cancelled) {
+        m_writeFailed = true;
+        showMessage(this,
+                    tr("Abgebrochen: %n Anzeige(n) wurden geändert, die übrigen sind unverändert.", nullptr,
+                       m_changed.size()),
+                    0);
+        return true;
     }
     if (!complete) {
         m_writeFailed = true;
@@ -408,6 +434,11 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
 
 void SearchAndReplace::reject()
 {
+    if (m_writing) {
+        // The chunk being written is finished, the rest left as it is.
+        m_cancelled = true;
+        return;
+    }
     saveWindowState();
     QDialog::reject();
 }

@@ -306,8 +306,11 @@ bool AddItem::saveBulk()
     const BulkItemEdit::Result result = edit.run(ids);
     progress.reset();
 
-    if (result.cancelled)
+    if (result.cancelled) {
+        // The edit is one change: cancelled, it changed nothing.
+        showMessage(this, tr("Abgebrochen: keine der ausgewählten Anzeigen wurde geändert."), 0);
         return false;
+    }
     if (result.answerLost)
         return settleBulk(result, store);
     if (!result.saved) {

@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QtTest>
 
 using namespace SaveHelpers;
@@ -50,6 +52,7 @@ private slots:
     void failureInALaterBatchNamesTheAd();
     void adRemovedBetweenBatchesIsSkipped_data();
     void adRemovedBetweenBatchesIsSkipped();
+    void cancelChangesNothing();
     void adSelectedTwiceIsEditedOnce();
     void lostCommitAnswerIsLookedUp_data();
     void lostCommitAnswerIsLookedUp();
@@ -480,6 +483,34 @@ void TestBulkEdit::adRemovedBetweenBatchesIsSkipped()
     }
     QCOMPARE(history(db, int(ids[3])), QStringList());
     QVERIFY(platformRow(db, int(ids[3]), QStringLiteral("shpock")).isEmpty());
+}
+
+// "Abbrechen" in the progress window: the edit is one change, nothing of it
+// stays, and the seller reads so.
+void TestBulkEdit::cancelChangesNothing()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    QStringList selected;
+    QList<int> ids;
+    for (int i = 0; i < 450; ++i) {
+        ids << f.addItem({ { "price", 100 } });
+        selected << QString::number(ids.last());
+    }
+    AddItem editor(f.db.get(), 4, nullptr, selected, false);
+    type(editor.ui->price, QStringLiteral("+20%"));
+    f.messages.answerNext(true);
+    QTimer::singleShot(0, &editor, [&] {
+        for (QProgressDialog *progress : editor.findChildren<QProgressDialog *>())
+            progress->cancel();
+    });
+    editor.accept();
+    QVERIFY(editor.result() != int(QDialog::Accepted));
+    QCOMPARE(f.messages.last().text, QStringLiteral("Abgebrochen: keine der ausgewählten Anzeigen wurde geändert."));
+    for (int id : { ids.first(), ids.at(300), ids.last() }) {
+        QCOMPARE(item(f.db.get(), id).value("price").toInt(), 100);
+        QCOMPARE(history(f.db.get(), id), QStringList());
+    }
 }
 
 void TestBulkEdit::adSelectedTwiceIsEditedOnce()
