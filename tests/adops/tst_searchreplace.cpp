@@ -30,6 +30,16 @@ class TstSearchReplace : public QObject
         search->accept();
         return search->result();
     }
+    // count templates "Rotes Sofa 0" ... in one transaction, their ids.
+    static QStringList redSofas(AdOpsFixture &f, int count)
+    {
+        QStringList ids;
+        f.db->database.transaction();
+        for (int i = 0; i < count; ++i)
+            ids << QString::number(f.ad({ { "folder", -10 }, { "title", QStringLiteral("Rotes Sofa %1").arg(i) } }));
+        f.db->database.commit();
+        return ids;
+    }
     static void tick(SearchAndReplace &dialog, const QStringList &names)
     {
         QListWidget *list = dialog.findChild<QListWidget *>(QStringLiteral("FieldSelectList"));
@@ -180,11 +190,7 @@ private slots:
     {
         AdOpsFixture f;
         MessageBoxRecorder boxes;
-        QStringList ids;
-        QVERIFY(f.db->database.transaction());
-        for (int i = 0; i < 600; ++i)
-            ids << QString::number(f.ad({ { "folder", -10 }, { "title", QStringLiteral("Rotes Sofa %1").arg(i) } }));
-        QVERIFY(f.db->database.commit());
+        const QStringList ids = redSofas(f, 600);
         QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF title ON items WHEN NEW.title = "
                                              "'Blaues Sofa 300' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
         SearchAndReplace dialog(ids, f.db.get());
@@ -213,11 +219,7 @@ private slots:
     {
         AdOpsFixture f;
         MessageBoxRecorder boxes;
-        QStringList ids;
-        QVERIFY(f.db->database.transaction());
-        for (int i = 0; i < 600; ++i)
-            ids << QString::number(f.ad({ { "folder", -10 }, { "title", QStringLiteral("Rotes Sofa %1").arg(i) } }));
-        QVERIFY(f.db->database.commit());
+        const QStringList ids = redSofas(f, 600);
         SearchAndReplace dialog(ids, f.db.get());
         fill(dialog, { QStringLiteral("Titel") }, QStringLiteral("Rot"), QStringLiteral("Blau"));
         // Pressed as soon as the run serves events, between two chunks.
