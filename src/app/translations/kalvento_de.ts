@@ -81,15 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+439"/>
-        <location line="+27"/>
-        <location line="+51"/>
+        <location filename="../../db/AdWrites.cpp" line="+436"/>
+        <location line="+36"/>
+        <location line="+76"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-169"/>
         <location line="+28"/>
+        <location line="+97"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
@@ -592,7 +593,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+113"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -802,7 +803,12 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
+        <source>Abgebrochen: keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -817,17 +823,22 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="+28"/>
+        <source>Eine frühere gebündelte Änderung dieser Anzeigen, deren Ausgang unbekannt war, ist gespeichert (nachgesehen). Damit keine Preisänderung doppelt angewandt wird, wurde nichts geschrieben. Prüfe die Preise in der Liste; speichere erneut, wenn sie noch einmal geändert werden sollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-139"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -849,7 +860,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+51"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1168,7 +1179,8 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+129"/>
+        <location filename="../../editor/EditorSql.cpp" line="+138"/>
+        <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5393,11 +5405,13 @@ Grund: %2</source>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
+        <location line="+31"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
+        <location line="+19"/>
         <source>Gelöscht</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5481,7 +5495,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+466"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5550,12 +5564,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+105"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+82"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7118,25 +7132,25 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+173"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+200"/>
         <source>Plattformkategorien</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-163"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+103"/>
+        <location line="+129"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-127"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7155,11 +7169,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+6"/>
         <location line="+24"/>
+        <location line="+32"/>
         <source>Stelle Verbindungen her...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation type="unfinished"></translation>
@@ -8781,7 +8796,12 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+374"/>
+        <location filename="../MainWindowServices.cpp" line="+109"/>
+        <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+294"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10582,8 +10602,16 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+196"/>
+        <source>Abgebrochen: %n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+152"/>
+        <location line="+8"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10596,7 +10624,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-45"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -81,15 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+439"/>
-        <location line="+27"/>
-        <location line="+51"/>
+        <location filename="../../db/AdWrites.cpp" line="+436"/>
+        <location line="+36"/>
+        <location line="+76"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-169"/>
         <location line="+28"/>
+        <location line="+97"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
@@ -592,7 +593,7 @@
         <translation>Save pictures in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+113"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Please enter a whole amount as the price or a price change such as +5, -3 or -10%</translation>
     </message>
@@ -806,7 +807,12 @@ Weitermachen?</source>
 Continue?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
+        <source>Abgebrochen: keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation>Cancelled: none of the selected ads was changed.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
         <translation>The changes were not saved; none of the selected ads was changed.</translation>
     </message>
@@ -821,17 +827,22 @@ Continue?</translation>
         <translation>The connection to the database server broke off before it confirmed the save; checked: the changes were not saved, none of the selected ads was changed. Your input stays in this window; save again.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
         <translation>Your input stays in this window. On the next save Kalvento first checks whether the changes were saved, and does not change the ads twice.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
         <translation>It cannot be checked yet whether the changes were saved; so that no ad is changed twice, nothing was written. Your input stays in this window; try again in a moment.</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="+28"/>
+        <source>Eine frühere gebündelte Änderung dieser Anzeigen, deren Ausgang unbekannt war, ist gespeichert (nachgesehen). Damit keine Preisänderung doppelt angewandt wird, wurde nichts geschrieben. Prüfe die Preise in der Liste; speichere erneut, wenn sie noch einmal geändert werden sollen.</source>
+        <translation>An earlier bulk change of these ads whose outcome was unknown has been saved (checked). So that no price change is applied twice, nothing was written. Check the prices in the list; save again if they are to be changed once more.</translation>
+    </message>
+    <message>
+        <location line="-139"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Saving ads...</translation>
     </message>
@@ -853,7 +864,7 @@ Continue?</translation>
         <translation>The record could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+51"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
@@ -1172,7 +1183,8 @@ Continue?</translation>
         <translation>Separate title for %1 was changed</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+129"/>
+        <location filename="../../editor/EditorSql.cpp" line="+138"/>
+        <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>The new price is too large</translation>
     </message>
@@ -5404,11 +5416,13 @@ Reason: %2</translation>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
+        <location line="+31"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Ad was deleted to be read in again (%1,%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
+        <location line="+19"/>
         <source>Gelöscht</source>
         <translation>Deleted</translation>
     </message>
@@ -5493,7 +5507,7 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+466"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
@@ -5570,12 +5584,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+105"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>The ad could not be released: %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+82"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
@@ -7146,25 +7160,25 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+173"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+200"/>
         <source>Plattformkategorien</source>
         <translation>Platform categories</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-163"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Looking for duplicates...</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+103"/>
+        <location line="+129"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-127"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7183,11 +7197,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location line="+6"/>
         <location line="+24"/>
+        <location line="+32"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creating links...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation>Linking finished</translation>
@@ -8811,7 +8826,12 @@ Message of the database: %1</translation>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+374"/>
+        <location filename="../MainWindowServices.cpp" line="+109"/>
+        <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
+        <translation>It cannot be checked yet whether this bulk change of the ad was saved; so that the ad is not changed twice, Kalvento opens it only once that is known. Try again in a moment.</translation>
+    </message>
+    <message>
+        <location line="+294"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
@@ -10645,8 +10665,16 @@ They may already be online on the platform named. Check there before you release
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
         <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+196"/>
+        <source>Abgebrochen: %n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
+        <translation>
+            <numerusform>Cancelled: %n ad was changed, the others are unchanged.</numerusform>
+            <numerusform>Cancelled: %n ads were changed, the others are unchanged.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+152"/>
+        <location line="+8"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>The change could not be saved: %1</translation>
     </message>
@@ -10659,7 +10687,7 @@ They may already be online on the platform named. Check there before you release
         </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-45"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>was changed by search and replace, field %1</translation>
     </message>

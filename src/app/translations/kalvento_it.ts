@@ -81,15 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+439"/>
-        <location line="+27"/>
-        <location line="+51"/>
+        <location filename="../../db/AdWrites.cpp" line="+436"/>
+        <location line="+36"/>
+        <location line="+76"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-169"/>
         <location line="+28"/>
+        <location line="+97"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
@@ -592,7 +593,7 @@
         <translation>Salva immagini in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+113"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Indica come prezzo un importo intero o una variazione come +5, -3 o -10%</translation>
     </message>
@@ -806,7 +807,12 @@ Weitermachen?</source>
 Continuare?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
+        <source>Abgebrochen: keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation>Annullato: nessuno degli annunci selezionati è stato modificato.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
         <translation>Le modifiche non sono state salvate; nessuno degli annunci selezionati è stato modificato.</translation>
     </message>
@@ -821,17 +827,22 @@ Continuare?</translation>
         <translation>La connessione al server del database si è interrotta prima che confermasse il salvataggio; verificato: le modifiche non sono state salvate, nessuno degli annunci selezionati è stato modificato. I tuoi dati restano in questa finestra; salva di nuovo.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
         <translation>I tuoi dati restano in questa finestra. Al prossimo salvataggio Kalvento controlla prima se le modifiche sono state salvate e non modifica gli annunci due volte.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
         <translation>Non è ancora possibile verificare se le modifiche sono state salvate; perché nessun annuncio venga modificato due volte, non è stato scritto nulla. I tuoi dati restano in questa finestra; riprova tra poco.</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="+28"/>
+        <source>Eine frühere gebündelte Änderung dieser Anzeigen, deren Ausgang unbekannt war, ist gespeichert (nachgesehen). Damit keine Preisänderung doppelt angewandt wird, wurde nichts geschrieben. Prüfe die Preise in der Liste; speichere erneut, wenn sie noch einmal geändert werden sollen.</source>
+        <translation>Una precedente modifica in blocco di questi annunci, il cui esito era sconosciuto, è stata salvata (verificato). Per non applicare due volte una variazione di prezzo non è stato scritto nulla. Controlla i prezzi nell&apos;elenco; salva di nuovo se devono essere modificati ancora.</translation>
+    </message>
+    <message>
+        <location line="-139"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Salvataggio annunci...</translation>
     </message>
@@ -853,7 +864,7 @@ Continuare?</translation>
         <translation>Non è stato possibile salvare il record.</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+51"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
@@ -1172,7 +1183,8 @@ Continuare?</translation>
         <translation>Titolo separato per %1 modificato</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+129"/>
+        <location filename="../../editor/EditorSql.cpp" line="+138"/>
+        <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>Il nuovo prezzo è troppo alto</translation>
     </message>
@@ -5404,11 +5416,13 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
+        <location line="+31"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Annuncio eliminato per essere riletto (%1,%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
+        <location line="+19"/>
         <source>Gelöscht</source>
         <translation>Eliminato</translation>
     </message>
@@ -5493,7 +5507,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+464"/>
+        <location filename="../../db/Dbfunc.cpp" line="+466"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
@@ -5570,12 +5584,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+105"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+82"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
@@ -7146,25 +7160,25 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+173"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+200"/>
         <source>Plattformkategorien</source>
         <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-163"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Ricerca dei duplicati...</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+103"/>
+        <location line="+129"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Ricerca terminata</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-127"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7183,11 +7197,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location line="+6"/>
         <location line="+24"/>
+        <location line="+32"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creazione dei collegamenti...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation>Collegamento terminato</translation>
@@ -8811,7 +8826,12 @@ Messaggio del database: %1</translation>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+374"/>
+        <location filename="../MainWindowServices.cpp" line="+109"/>
+        <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
+        <translation>Non è ancora possibile verificare se questa modifica in blocco dell&apos;annuncio è stata salvata; per non modificarlo due volte, Kalvento lo apre solo dopo. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <location line="+294"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
@@ -10645,8 +10665,16 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
         <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+196"/>
+        <source>Abgebrochen: %n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
+        <translation>
+            <numerusform>Annullato: %n annuncio è stato modificato, gli altri sono invariati.</numerusform>
+            <numerusform>Annullato: %n annunci sono stati modificati, gli altri sono invariati.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+152"/>
+        <location line="+8"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la modifica: %1</translation>
     </message>
@@ -10659,7 +10687,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-45"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>è stato modificato con Cerca e sostituisci, campo %1</translation>
     </message>
