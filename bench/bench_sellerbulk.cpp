@@ -7,11 +7,13 @@
 #include "adops/AdActionHost.h"
 #include "adops/DeleteAction.h"
 #include "adops/SearchAndReplace.h"
+#include "db/AccountRemoval.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "editor/BulkItemEdit.h"
 #include "editor/PriceFormula.h"
 #include "folders/AdListState.h"
+#include "tools/ImageCleaner.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -258,6 +260,70 @@ void sellerBulk(const QString &engine)
     }
 }
 
+// The same shape once more for the jobs over all ads: the masters shop
+// items with a SKU each (their copies carry it), then linked by SKU, then
+// the account of all of them removed.
+void sellerJobs(const QString &engine)
+{
+    const bool mysql = engine == QLatin1String("mysql");
+    const QString on = mysql ? QStringLiteral("MariaDB") : QStringLiteral("SQLite");
+    if (mysql && !MariaDbFixture::fromEnvironment().available())
+        return;
+    DbTestEngine env(engine);
+    auto db = env.openMain();
+    if (!env.isValid() || !db) {
+        BenchRegistry::report(QStringLiteral("seller jobs: could not create the database (error)"), 1, "");
+        return;
+    }
+    qApp->setProperty("datadir", env.dataDir());
+    const int masters = masterCount();
+    const QList<qlonglong> ids = fillSellerShape(*db, masters);
+    const int account = db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", "verkaeufer" } },
+                                         QStringLiteral("accounts"));
+    const auto glued = [mysql](const QString &text, const QString &column) {
+        return mysql ? QStringLiteral("CONCAT('%1', %2)").arg(text, column) : QStringLiteral("('%1' || %2)").arg(text, column);
+    };
+    if (ids.size() != masters || account <= 0
+        || !exec(*db, QStringLiteral("UPDATE items SET sku = %1, account = %2 WHERE folder = -9")
+                          .arg(glued(QStringLiteral("SKU-"), QStringLiteral("parentad")))
+                          .arg(account))
+        || !exec(*db, QStringLiteral("UPDATE items SET sku = %1, externalid = %2, quantity = 3, account = %3 WHERE folder = %4")
+                          .arg(glued(QStringLiteral("SKU-"), QStringLiteral("id")), glued(QStringLiteral("1_"), QStringLiteral("id")))
+                          .arg(account)
+                          .arg(kUserFolder))) {
+        BenchRegistry::report(QStringLiteral("seller jobs: could not fill the database (error)"), 1, "");
+        return;
+    }
+    const int all = masters * (kCopiesPerMaster + 1);
+    const QString shape = QStringLiteral("%1 ads, %2").arg(all).arg(on);
+    const double slack = qEnvironmentVariable("CI") == QLatin1String("true") ? 250 : 100;
+    // The same work as statements: each copy its shop item's values, the
+    // shop items marked online.
+    const QString join = mysql
+        ? QStringLiteral("UPDATE items c JOIN items s ON s.sku = c.sku AND s.folder > 0 AND s.externalid <> '' SET "
+                         "c.externalid = s.externalid, c.parentad = s.id, c.quantity = s.quantity WHERE c.folder IN (-9, -7, -8)")
+        : QStringLiteral("UPDATE items AS c SET externalid = s.externalid, parentad = s.id, quantity = s.quantity FROM items "
+                         "AS s WHERE s.sku = c.sku AND s.folder > 0 AND s.externalid <> '' AND c.folder IN (-9, -7, -8)");
+    const double linkRaw = raw(*db, { join, QStringLiteral("UPDATE items SET hasonline = 1 WHERE folder = %1").arg(kUserFolder) });
+    const double linkMs = timed([] { ImageCleaner(ImageCleaner::LinkSkus, QString()).work(); });
+    reportBounded(QStringLiteral("seller SKU linking, %1").arg(shape), linkMs, linkRaw, 3, slack);
+    const int linked = db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -9 AND parentad > 0 AND externalid <> ''"));
+    if (linked != masters * kCopiesPerMaster)
+        BenchRegistry::report(QStringLiteral("seller SKU linking UNEXPECTED linked ads"), linked, "ads");
+
+    const double rawMs = raw(*db, { QStringLiteral("DELETE FROM accounts WHERE id = %1").arg(account),
+                                    QStringLiteral("UPDATE items SET state = 'DELETED', itemid = '', account = 0, ebay_active = 0, "
+                                                   "folder = -8 WHERE account = %1 AND folder IN (-9, -7)")
+                                        .arg(account),
+                                    QStringLiteral("UPDATE items SET account = 0, ebay_active = 0 WHERE account = %1").arg(account) });
+    QString error;
+    bool removed = false;
+    const double ms = timed([&] { removed = AccountRemoval::remove(*db, account, nullptr, nullptr, &error, nullptr); });
+    reportBounded(QStringLiteral("seller account removal, %1").arg(shape), ms, rawMs, 3, slack);
+    if (!removed || db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -9")) != 0)
+        BenchRegistry::report(QStringLiteral("seller account removal UNEXPECTED: %1").arg(error), 1, "");
+}
+
 } // namespace
 
 // KV_BENCH_SELLER_ENGINE=sqlite or mysql runs one engine only.
@@ -265,7 +331,9 @@ KV_BENCH("seller-bulk")
 {
     const QString only = qEnvironmentVariable("KV_BENCH_SELLER_ENGINE");
     for (const QString engine : { QStringLiteral("sqlite"), QStringLiteral("mysql") }) {
-        if (only.isEmpty() || only == engine)
+        if (only.isEmpty() || only == engine) {
             sellerBulk(engine);
+            sellerJobs(engine);
+        }
     }
 }
