@@ -247,7 +247,14 @@ void DeleteAction::run()
             QList<qlonglong> sliceIds;
             for (int i = begin; i < end; ++i)
                 sliceIds << AdSql::numericIds({ selected.at(i).id });
-            const QHash<qlonglong, QVariantMap> read = AdSql::itemRows(db, sliceIds);
+            // The columns the delete and its cancels read, not the whole row.
+            static const QStringList columns{
+                QStringLiteral("id"),          QStringLiteral("folder"),     QStringLiteral("folderold"),
+                QStringLiteral("folderactive"), QStringLiteral("externalid"), QStringLiteral("itemid"),
+                QStringLiteral("image"),       QStringLiteral("image_thumb"), QStringLiteral("messageunread"),
+                QStringLiteral("marktdeid"),   QStringLiteral("quokaid"),    QStringLiteral("kalaydoid")
+            };
+            const QHash<qlonglong, QVariantMap> read = AdSql::itemRows(db, sliceIds, columns);
             for (int i = begin; i < end; ++i) {
                 const QList<qlonglong> ids = AdSql::numericIds({ selected.at(i).id });
                 rows << (ids.isEmpty() ? QVariantMap() : read.value(ids.first()));
