@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -93,13 +94,16 @@ const char kMySqlItemsRemove[] =
     "CREATE TRIGGER items_remove AFTER DELETE ON items FOR EACH ROW "
     "DELETE FROM ip_items_platforms WHERE ip_parentid = old.id";
 
+// The copies are read by parentad: "+c.folder" keeps the folder out of the
+// planner's choice of index, which would otherwise walk every published ad
+// (the folder index) for each template written.
 const char kSqliteAfUpdate1[] =
     "CREATE TRIGGER items_af_update_1 AFTER UPDATE ON items FOR EACH ROW "
     "WHEN new.folder > 0 OR new.folder = -10 BEGIN "
     "UPDATE items SET "
     "hasonlinesince = (SELECT MIN(datetime(c.starttime)) FROM items c WHERE c.parentad = new.id "
-    "AND (c.folder = -9 OR c.folder = -7)), "
-    "hasonline = (SELECT COUNT(*) FROM items c WHERE c.parentad = new.id AND (c.folder = -9 OR c.folder = -7)) "
+    "AND (+c.folder = -9 OR +c.folder = -7)), "
+    "hasonline = (SELECT COUNT(*) FROM items c WHERE c.parentad = new.id AND (+c.folder = -9 OR +c.folder = -7)) "
     "WHERE id = new.id; END";
 const char kSqliteAfUpdate2[] =
     "CREATE TRIGGER items_af_update_2 AFTER UPDATE ON items FOR EACH ROW "
@@ -158,6 +162,7 @@ private:
     {
         m_db.existingIndexes.clear();
         m_db.existingTriggers.clear();
+        m_storedTriggers.clear();
         if (m_mysql) {
             for (const DbRow &row : m_db.selectRows(QStringLiteral(
                      "SELECT DISTINCT INDEX_NAME FROM INFORMATION_SCHEMA.STATISTICS "
@@ -167,8 +172,11 @@ private:
                 m_db.existingTriggers << row.value(QStringLiteral("Trigger")).toString();
         } else {
             for (const DbRow &row : m_db.selectRows(QStringLiteral(
-                     "select name AS Trigger from sqlite_master where type = 'trigger'")))
-                m_db.existingTriggers << row.value(QStringLiteral("Trigger")).toString();
+                     "select name AS Trigger, sql from sqlite_master where type = 'trigger'"))) {
+                const QString name = row.value(QStringLiteral("Trigger")).toString();
+                m_db.existingTriggers << name;
+                m_storedTriggers.insert(name, row.value(QStringLiteral("sql")).toString());
+            }
         }
     }
 
@@ -230,6 +238,10 @@ private:
 
     void createTrigger(const QString &name, const char *statement)
     {
+        if (!m_mysql && hasTrigger(name) && !sameStatement(m_storedTriggers.value(name), statement)) {
+            replaceSqliteTrigger(name, statement);
+            return;
+        }
         if (hasTrigger(name))
             return;
         QString code;
@@ -254,30 +266,47 @@ private:
         }
     }
 
-    // A trigger made by an older version that compared with <> missed
-    // changes from or to NULL; it is replaced by the current form.
+    static bool sameStatement(const QString &stored, const char *wanted)
+    {
+        return stored.simplified() == QString::fromLatin1(wanted).simplified();
+    }
+
+    // SQLite keeps a trigger's statement as it was made: one of an older
+    // version (another body, another plan) is made again in its current
+    // form. Both steps or neither: a refused CREATE keeps the old trigger.
+    void replaceSqliteTrigger(const QString &name, const char *statement)
+    {
+        if (!exec(QStringLiteral("SAVEPOINT kv_trigger")))
+            return;
+        if (exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + name) && exec(QLatin1String(statement))) {
+            exec(QStringLiteral("RELEASE kv_trigger"));
+            m_storedTriggers.insert(name, QLatin1String(statement));
+            return;
+        }
+        exec(QStringLiteral("ROLLBACK TO kv_trigger"));
+        exec(QStringLiteral("RELEASE kv_trigger"));
+    }
+
+    // A MySQL trigger made by an older version that compared with <> missed
+    // changes from or to NULL; it is replaced by the current form (SQLite's
+    // are compared whole in createTrigger).
     void replaceOutdatedChangeTrigger()
     {
         const QString name = QStringLiteral("ip_items_platforms_afu");
         if (!hasTrigger(name))
             return;
-        const QString body = m_mysql
-            ? m_db.selectValue(QStringLiteral("SELECT ACTION_STATEMENT FROM INFORMATION_SCHEMA.TRIGGERS "
-                                              "WHERE TRIGGER_SCHEMA = DATABASE() AND TRIGGER_NAME = '%1'").arg(name))
-            : m_db.selectValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = '%1'")
-                                   .arg(name));
-        if (body.isNull())
-            return;
-        const bool current = m_mysql ? body.contains(QLatin1String("<=>"))
-                                     : body.contains(QLatin1String("IS NOT"), Qt::CaseInsensitive);
-        if (!current)
+        const QString body = m_db.selectValue(QStringLiteral("SELECT ACTION_STATEMENT FROM INFORMATION_SCHEMA.TRIGGERS "
+                                                             "WHERE TRIGGER_SCHEMA = DATABASE() AND TRIGGER_NAME = '%1'")
+                                                  .arg(name));
+        if (!body.isNull() && !body.contains(QLatin1String("<=>")))
             dropTrigger(name);
     }
 
     void createTriggers()
     {
         createTrigger(QStringLiteral("items_remove"), m_mysql ? kMySqlItemsRemove : kSqliteItemsRemove);
-        replaceOutdatedChangeTrigger();
+        if (m_mysql)
+            replaceOutdatedChangeTrigger();
         createTrigger(QStringLiteral("ip_items_platforms_afu"), m_mysql ? kMySqlAfu : kSqliteAfu);
         if (m_mysql) {
             dropTrigger(QStringLiteral("items_bf_update"));
@@ -296,6 +325,7 @@ private:
     Dbfunc &m_db;
     const bool m_mysql;
     bool m_reportedMissingRight = false;
+    QHash<QString, QString> m_storedTriggers; // SQLite: name -> statement as stored
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DbTestEngine.h"
+#include "QueryPlan.h"
 
 #include "db/DbSchema.h"
 #include "db/Dbfunc.h"
@@ -176,6 +177,51 @@ private slots:
             present << row.value(db->isMySql ? QStringLiteral("Trigger") : QStringLiteral("name")).toString();
         for (const QString &name : DbSchema::triggerNames(db->isMySql))
             QVERIFY2(present.contains(name), qPrintable(name));
+    }
+
+    // A file made by an older version keeps its triggers until the start
+    // makes them again: the copies' count of that version read the copies
+    // through the folder index (every published ad once per template
+    // written); after the start it reads them by parentad, and counts the
+    // same.
+    void storedCopyCountTriggerIsMadeAgain()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        QVERIFY(env.isValid());
+        {
+            auto db = env.openMain();
+            QVERIFY(db->execSql(QStringLiteral("DROP TRIGGER items_af_update_1")));
+            QVERIFY2(db->execSql(QStringLiteral(
+                         "CREATE TRIGGER items_af_update_1 AFTER UPDATE ON items FOR EACH ROW "
+                         "WHEN new.folder > 0 OR new.folder = -10 BEGIN UPDATE items SET "
+                         "hasonlinesince = (SELECT MIN(datetime(c.starttime)) FROM items c WHERE c.parentad = new.id "
+                         "AND (c.folder = -9 OR c.folder = -7)), "
+                         "hasonline = (SELECT COUNT(*) FROM items c WHERE c.parentad = new.id AND (c.folder = -9 OR "
+                         "c.folder = -7)) WHERE id = new.id; END")),
+                     qPrintable(db->lastError));
+            const QStringList old = QueryPlan::triggerPart(
+                QueryPlan::sqlite(db->database, QStringLiteral("UPDATE items SET title = 'x' WHERE id = 1")),
+                QStringLiteral("items_af_update_1"));
+            QVERIFY2(old.join(QLatin1Char('\n')).contains(QLatin1String("items_startidx")), qPrintable(old.join(QLatin1Char('\n'))));
+        }
+        Dbfunc::removeAllConnections();
+        auto db = env.openMain();
+        QString error;
+        const QStringList plan = QueryPlan::triggerPart(
+            QueryPlan::sqlite(db->database, QStringLiteral("UPDATE items SET title = 'x' WHERE id = 1"), &error),
+            QStringLiteral("items_af_update_1"));
+        QVERIFY2(!plan.isEmpty(), qPrintable(error));
+        for (const QString &line : plan)
+            QVERIFY2(line.contains(QLatin1String("USING INTEGER PRIMARY KEY (rowid=?)"))
+                         || line.contains(QLatin1String("USING INDEX items_parentadidx (parentad=?)")),
+                     qPrintable(plan.join(QLatin1Char('\n'))));
+        const int parent = addItem(*db, { { QStringLiteral("folder"), 5 } });
+        for (int folder : { -9, -7, -8 })
+            addItem(*db, { { QStringLiteral("folder"), folder }, { QStringLiteral("parentad"), parent },
+                           { QStringLiteral("starttime"), QStringLiteral("2024-03-0%1 10:00:00").arg(10 + folder) } });
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET title = 'Vorlage' WHERE id = %1").arg(parent)));
+        QCOMPARE(value(*db, QStringLiteral("hasonline"), parent), QStringLiteral("2"));
+        QCOMPARE(value(*db, QStringLiteral("hasonlinesince"), parent), QStringLiteral("2024-03-01 10:00:00"));
     }
 
     // Triggers of older versions: the change trigger that missed NULL
