@@ -34,4 +34,15 @@ QVariantMap itemRow(Dbfunc *db, qlonglong id)
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 
+QHash<qlonglong, QVariantMap> itemRows(Dbfunc *db, const QList<qlonglong> &ids, const QStringList &columns)
+{
+    QHash<qlonglong, QVariantMap> rows;
+    for (int start = 0; start < ids.size(); start += 500) {
+        for (const DbRow &row : db->selectRows(QStringLiteral("SELECT `%1` FROM items WHERE items.id IN (%2)")
+                                                   .arg(columns.join(QStringLiteral("`, `")), idList(ids.mid(start, 500)))))
+            rows.insert(row.value(QStringLiteral("id")).toLongLong(), row.toMap());
+    }
+    return rows;
+}
+
 } // namespace AdSql

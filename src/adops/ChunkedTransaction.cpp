@@ -47,12 +47,25 @@ bool ChunkedTransaction::begin()
     return false;
 }
 
+int ChunkedTransaction::slice() const
+{
+    const int left = qMax(1, m_size - m_inChunk);
+    const qint64 ads = m_timedAds + m_inChunk;
+    const qint64 ns = m_timedNs + (m_chunkTime.isValid() ? m_chunkTime.nsecsElapsed() : 0);
+    if (ads < kSliceSize || ns <= 0)
+        return qMin(left, kSliceSize);
+    const qint64 leftNs = qMax<qint64>(0, qint64(kChunkMs) * 1000000 - m_chunkTime.nsecsElapsed());
+    return int(qBound<qint64>(1, leftNs * ads / ns, left));
+}
+
 bool ChunkedTransaction::next()
 {
     if (!m_transaction)
         return false;
     if (++m_inChunk < m_size && m_chunkTime.elapsed() < kChunkMs)
         return true;
+    m_timedAds += m_inChunk;
+    m_timedNs += m_chunkTime.nsecsElapsed();
     if (!commitChunk())
         return false;
     letOthersIn();

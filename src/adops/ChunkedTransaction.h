@@ -19,8 +19,8 @@ class ChunkedTransaction
 {
 public:
     static constexpr int kChunkSize = 250;
-    // Ads a run writes together (one statement for them) between two calls
-    // of next(): small enough that a chunk still ends on time.
+    // Ads a run writes together at first, before the time of its writes
+    // is known.
     static constexpr int kSliceSize = 25;
 
     // committed runs after every chunk that was committed (the caller moves
@@ -40,6 +40,11 @@ public:
     // Commits the last chunk.
     bool finish();
     QString error() const { return m_error; }
+    // Ads the run writes together (a few statements for them) before its
+    // next calls of next(): what is left of the chunk, as many as the time
+    // the run's writes took so far lets into the chunk's time, and
+    // kSliceSize before any was timed.
+    int slice() const;
 
 private:
     bool commitChunk();
@@ -53,4 +58,7 @@ private:
     QElapsedTimer m_sinceBreak;
     QElapsedTimer m_chunkTime;
     QString m_error;
+    // The ads written and the time their chunks took, for slice().
+    qint64 m_timedAds = 0;
+    qint64 m_timedNs = 0;
 };

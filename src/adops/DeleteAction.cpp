@@ -239,16 +239,28 @@ void DeleteAction::run()
     });
     AdWrites writes(db);
     bool complete = chunks.begin();
-    const int slice = ChunkedTransaction::kSliceSize;
-    for (int begin = 0; complete && begin < n; begin += slice) {
-        const int end = qMin(begin + slice, n);
+    for (int begin = 0, end = 0; complete && begin < n; begin = end) {
+        end = qMin(begin + chunks.slice(), n);
         // The slice's rows, read before anything of it is written.
         QList<QVariantMap> rows;
-        for (int i = begin; i < end; ++i) {
-            const QList<qlonglong> ids = AdSql::numericIds({ selected.at(i).id });
-            rows << (ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first()));
-            if (rows.last().isEmpty() && !ids.isEmpty())
-                leftAlone.gone << ids.first();
+        {
+            QList<qlonglong> sliceIds;
+            for (int i = begin; i < end; ++i)
+                sliceIds << AdSql::numericIds({ selected.at(i).id });
+            // The columns the delete and its cancels read, not the whole row.
+            static const QStringList columns{
+                QStringLiteral("id"),          QStringLiteral("folder"),     QStringLiteral("folderold"),
+                QStringLiteral("folderactive"), QStringLiteral("externalid"), QStringLiteral("itemid"),
+                QStringLiteral("image"),       QStringLiteral("image_thumb"), QStringLiteral("messageunread"),
+                QStringLiteral("marktdeid"),   QStringLiteral("quokaid"),    QStringLiteral("kalaydoid")
+            };
+            const QHash<qlonglong, QVariantMap> read = AdSql::itemRows(db, sliceIds, columns);
+            for (int i = begin; i < end; ++i) {
+                const QList<qlonglong> ids = AdSql::numericIds({ selected.at(i).id });
+                rows << (ids.isEmpty() ? QVariantMap() : read.value(ids.first()));
+                if (rows.last().isEmpty() && !ids.isEmpty())
+                    leftAlone.gone << ids.first();
+            }
         }
         // Deleted together, one statement per folder the list showed them in,
         // and only while no publishing run holds them.
@@ -265,6 +277,10 @@ void DeleteAction::run()
                 deleted.unite(QSet<qlonglong>(result.changed.cbegin(), result.changed.cend()));
                 leftAlone.add(result);
             }
+            if (!deleted.isEmpty())
+                FolderSql::execCounted(db,
+                                       QStringLiteral("DELETE FROM items_images WHERE itemid IN (%1)")
+                                           .arg(AdSql::idList(QList<qlonglong>(deleted.cbegin(), deleted.cend()))));
         }
         for (int i = begin; i < end; ++i) {
             const AdActionFrame::SelectedAd &row = selected.at(i);
@@ -329,7 +345,6 @@ void DeleteAction::run()
             } else {
                 if (!deleted.contains(id))
                     continue;   // told by the slice's result
-                FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { id });
                 const QString external = text(ad, "externalid");
                 if (h.state->currentFolderKind == -33 && !external.isEmpty()) {
                     const QString uid = external.contains(QLatin1Char('_')) ? external.section(QLatin1Char('_'), 0, 0)
@@ -382,10 +397,8 @@ void DeleteAction::run()
     for (const auto &picture : qAsConst(done.pictures))
         pictures.add(picture.first, picture.second);
     takeOut(frame, done.removed, pictures);
-    if (mode == Mode::Delete && db->isMySql) {
-        for (const QString &id : qAsConst(done.removed))
-            db->addRemovedItemNews(folder, id);
-    }
+    if (mode == Mode::Delete)
+        db->addRemovedItemsNews(folder, done.removed);
     for (auto it = done.counts.cbegin(); it != done.counts.cend(); ++it) {
         if (it.value() != 0)
             frame.folderCount(it.key(), it.value());

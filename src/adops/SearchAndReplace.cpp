@@ -254,14 +254,25 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
         platformRows << qMakePair(QStringLiteral("ip_do_update"), QVariant(1));
     }
     AdWrites writes(m_db);
-    // Events are served between chunks: the dialog takes no input meanwhile.
-    setEnabled(false);
+    // Events are served between chunks: the dialog takes no input
+    // meanwhile but "Abbrechen".
+    QList<QWidget *> disabled;
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != ui->buttonBox && child != ui->progressBar && child->isEnabled()) {
+            child->setEnabled(false);
+            disabled << child;
+        }
+    }
+    QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok);
+    if (ok)
+        ok->setEnabled(false);
+    m_writing = true;
+    m_cancelled = false;
     bool complete = chunks.begin();
     QString failure = chunks.error();
     AdWriteResult leftAlone;
-    const int slice = ChunkedTransaction::kSliceSize;
-    for (int begin = 0; complete && begin < changes.size(); begin += slice) {
-        const int end = qMin(begin + slice, int(changes.size()));
+    for (int begin = 0, end = 0; complete && begin < changes.size(); begin = end) {
+        end = qMin(begin + chunks.slice(), int(changes.size()));
         // Ads given the same new values are written by one statement: an
         // online ad goes to the outbox with its change in the same write.
         struct Group
@@ -294,33 +305,55 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
             groups[found.value()].ids << change.id;
         }
         QSet<qlonglong> written, queued;
-        for (const Group &group : qAsConst(groups)) {
-            QList<qlonglong> textsOnly = group.ids;
-            if (group.queue) {
-                // Queued only while it is still online where it was read
-                // and no publishing run holds it; otherwise its text alone.
-                const AdWriteResult result = writes.write(
-                    AdWrites::Gate::Queue, AdSelection::seenIn(group.ids, group.folder),
-                    group.values
-                        + AdValues{ { QStringLiteral("folder"), -2 },       { QStringLiteral("pcname"), host },
-                                    { QStringLiteral("is_edit"), 0 },       { QStringLiteral("folderold"), group.folder } },
-                    platformRows);
-                if (!result.ok()) {
-                    failure = result.error;
-                    complete = false;
-                    break;
-                }
-                for (qlonglong id : result.changed) {
-                    written.insert(id);
-                    queued.insert(id);
-                }
-                textsOnly = result.held + result.moved;
+        // Ads whose new values go in as their text alone, by the columns
+        // they change: each its own values, one statement per batch.
+        QMap<QStringList, QPair<QList<qlonglong>, QList<QVariantList>>> textsOnly;
+        const auto addTextsOnly = [&](const Group &group, const QList<qlonglong> &ids) {
+            QStringList columns;
+            QVariantList values;
+            for (const auto &value : group.values) {
+                columns << value.first;
+                values << value.second;
             }
-            if (textsOnly.isEmpty())
+            auto &entry = textsOnly[columns];
+            for (qlonglong id : ids) {
+                entry.first << id;
+                entry.second << values;
+            }
+        };
+        for (const Group &group : qAsConst(groups)) {
+            if (!group.queue) {
+                addTextsOnly(group, group.ids);
                 continue;
+            }
+            // Queued only while it is still online where it was read
+            // and no publishing run holds it; otherwise its text alone.
+            const AdWriteResult result = writes.write(
+                AdWrites::Gate::Queue, AdSelection::seenIn(group.ids, group.folder),
+                group.values
+                    + AdValues{ { QStringLiteral("folder"), -2 },       { QStringLiteral("pcname"), host },
+                                { QStringLiteral("is_edit"), 0 },       { QStringLiteral("folderold"), group.folder } },
+                platformRows);
+            if (!result.ok()) {
+                failure = result.error;
+                complete = false;
+                break;
+            }
+            for (qlonglong id : result.changed) {
+                written.insert(id);
+                queued.insert(id);
+            }
+            addTextsOnly(group, result.held + result.moved);
+        }
+        for (auto it = textsOnly.cbegin(); complete && it != textsOnly.cend(); ++it) {
             // An ad held for the publishing worker is left as it is.
-            const AdWriteResult result =
-                writes.write(AdWrites::Gate::Texts, AdSelection::of(textsOnly), group.values, platformRows);
+            AdWriteResult result = writes.writeEach(AdWrites::Gate::Texts, it.value().first, it.key(), it.value().second);
+            if (result.ok() && !platformRows.isEmpty() && !result.changed.isEmpty()) {
+                const AdWriteResult rows =
+                    writes.write(AdWrites::Gate::Texts, AdSelection::of(result.changed), {}, platformRows);
+                if (!rows.ok())
+                    result.error = rows.error;
+            }
             if (!result.ok()) {
                 failure = result.error;
                 complete = false;
@@ -334,6 +367,7 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
             break;
         // The slice's records go into the transaction of its writes, before
         // a chunk may be committed.
+        QList<QPair<qlonglong, QString>> records;
         for (int i = begin; i < end; ++i) {
             const Change &change = changes.at(i);
             if (!written.contains(change.id))
@@ -343,28 +377,46 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
                                            change.folder == -9 && change.folderActive >= 1 ? change.folderActive
                                                                                            : change.folder };
             for (const QString &column : change.columns)
-                logItemAction(m_db, QString::number(change.id),
-                              tr("wurde per Suchen und Ersetzen geändert, Feld %1").arg(column));
+                records << qMakePair(change.id, tr("wurde per Suchen und Ersetzen geändert, Feld %1").arg(column));
             pendingIds << change.id;
         }
+        if (!logItemActions(m_db, records)) {
+            failure = m_db->lastError;
+            complete = false;
+            break;
+        }
         for (int i = begin; complete && i < end; ++i) {
-            if ((i + 1) % 200 == 0)
-                ui->progressBar->setValue(i + 1);
             complete = chunks.next();
             if (!complete)
                 failure = chunks.error();
         }
+        ui->progressBar->setValue(end);
+        if (complete && m_cancelled)
+            break;
     }
     if (complete && !chunks.finish()) {
         complete = false;
         failure = chunks.error();
     }
-    setEnabled(true);
+    m_writing = false;
+    for (QWidget *child : qAsConst(disabled))
+        child->setEnabled(true);
+    if (ok)
+        ok->setEnabled(true);
+    const bool cancelled = complete && m_cancelled;
     // In the order the ads were given.
     QSet<qlonglong> changedSet(changedIds.cbegin(), changedIds.cend());
     for (const QString &id : qAsConst(m_ids)) {
         if (changedSet.contains(id.trimmed().toLongLong()))
             m_changed << id;
+    }
+    if (cancelled) {
+        m_writeFailed = true;
+        showMessage(this,
+                    tr("Abgebrochen: %n Anzeige(n) wurden geändert, die übrigen sind unverändert.", nullptr,
+                       m_changed.size()),
+                    0);
+        return true;
     }
     if (!complete) {
         m_writeFailed = true;
@@ -382,6 +434,11 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
 
 void SearchAndReplace::reject()
 {
+    if (m_writing) {
+        // The chunk being written is finished, the rest left as it is.
+        m_cancelled = true;
+        return;
+    }
     saveWindowState();
     QDialog::reject();
 }

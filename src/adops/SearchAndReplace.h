@@ -72,7 +72,8 @@ private:
     };
     static QList<Field> fields();
     // Writes the changes in chunks; true when the dialog may close (all
-    // written, or some chunks written before one failed: m_writeFailed).
+    // written, or some chunks written before one failed or the seller
+    // cancelled: m_writeFailed).
     bool write(const Rule &rule, const QStringList &columns);
 
     Ui::SearchAndReplace *ui;
@@ -81,5 +82,9 @@ private:
     QList<QueuedAd> m_queued;
     bool m_queueOnline = false;
     bool m_writeFailed = false;
+    // While the changes are written, "Abbrechen" stops after the chunk
+    // being written (m_cancelled).
+    bool m_writing = false;
+    bool m_cancelled = false;
     Dbfunc *m_db;
 };

@@ -35,6 +35,7 @@
 #include "editor/AddItem.h"
 #include "community/CommunityWidget.h"
 #include "db/AdWriteResult.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
 #include "io/CsvImport.h"
@@ -91,11 +92,39 @@ static AdOperations *adOperationsOf(MainWindow *w)
     host.reloadList = [w] { w->reloadData(); };
     host.showFolder = [w](int folder) { return w->showFolder(folder); };
     host.showsUnreadOnly = [w] { return w->ui->showUnread->isChecked(); };
-    host.runEditor = [w](const QStringList &ids) {
+    // Bulk edits whose outcome is unknown outlive their editor: every editor
+    // the window opens gets this list, and looks those ads up first.
+    const auto unconfirmed = std::make_shared<UnconfirmedBulkEdits>();
+    host.runEditor = [w, unconfirmed](const QStringList &ids) {
+        QList<qint64> numeric;
+        for (const QString &id : ids)
+            numeric << id.trimmed().toLongLong();
+        const bool earlier = !unconfirmed->touching(numeric).isEmpty();
+        // One ad is opened only once an earlier bulk edit of it is known
+        // (a bulk editor looks up when it saves: it knows its price change).
+        if (earlier && ids.size() == 1) {
+            if (unconfirmed->settle(w->db, numeric) == BulkItemEdit::Found::Unknown) {
+                showMessage(w,
+                            DbErrorText::withDriverText(
+                                DbErrorText::answerLost() + QLatin1Char(' ')
+                                    + MainWindow::tr("Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung "
+                                                     "der Anzeige gespeichert ist; damit sie nicht doppelt geändert "
+                                                     "wird, öffnet Kalvento sie erst danach. Versuche es gleich noch "
+                                                     "einmal."),
+                                w->db->lastError),
+                            1);
+                return false;
+            }
+            w->reloadData();
+        }
         auto *editor = new AddItem(w->db, w->listState.currentFolder, w, ids, false);
+        editor->shareUnconfirmedBulkEdits(unconfirmed.get());
         const bool saved = w->runEditor(editor, false);
         if (w->listState.viewStyle == QLatin1String("1"))
             w->setItemListHeaders();
+        // The list shows what is stored, not what the seller last saw.
+        if (!saved && (earlier || !unconfirmed->touching(numeric).isEmpty()))
+            w->reloadData();
         return saved;
     };
     host.runTemplateEditor = [w](const QString &sourceId, int targetFolder) -> qlonglong {

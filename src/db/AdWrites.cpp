@@ -30,19 +30,16 @@ bool isPlainColumn(const QString &name)
     return plain.match(name).hasMatch();
 }
 
-// "?,?,?" for an IN list of the ids, which are bound after it.
-QString idMarks(const QList<qlonglong> &ids)
+// The IN list of the ids, written as numbers: they are the program's own
+// integers, and SQLite names every bound value of a statement, at a cost
+// that grows with their square.
+QString idList(const QList<qlonglong> &ids)
 {
-    return FolderSql::bindMarks(int(ids.size()));
-}
-
-QVariantList idValues(const QList<qlonglong> &ids)
-{
-    QVariantList values;
-    values.reserve(ids.size());
+    QStringList parts;
+    parts.reserve(ids.size());
     for (qlonglong id : ids)
-        values << id;
-    return values;
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
 }
 
 // "other = other + 2, col = ?" with the bound values in order; false on a
@@ -216,19 +213,19 @@ public:
             return false;
         if (candidates.isEmpty())
             return true;
-        QVariantList whereBound = idValues(candidates);
+        QVariantList whereBound;
         const QString cond = condition(&whereBound);
-        const QString where = QStringLiteral(" WHERE id IN (%1)").arg(idMarks(candidates))
+        const QString where = QStringLiteral(" WHERE id IN (%1)").arg(idList(candidates))
             + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
         if (!platform.head.isEmpty()) {
             // On MySQL the look's lock keeps the rows until the transaction
             // ends (a statement on ip_items_platforms must not read items
             // there: its triggers write items, error 1442).
             QString statement = platform.head
-                + (m_db->isMySql ? QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idMarks(candidates))
+                + (m_db->isMySql ? QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idList(candidates))
                                  : QStringLiteral(" WHERE ip_parentid IN (SELECT id FROM items") + where
                              + QLatin1Char(')'));
-            QVariantList bound = platform.bound + (m_db->isMySql ? idValues(candidates) : whereBound);
+            QVariantList bound = platform.bound + (m_db->isMySql ? QVariantList() : whereBound);
             if (!removing && !m_ads.platformCondition.isEmpty()) {
                 statement += QStringLiteral(" AND (") + m_ads.platformCondition + QLatin1Char(')');
                 bound += m_ads.platformConditionValues;
@@ -317,9 +314,9 @@ private:
             m_db,
             QStringLiteral("SELECT id, folder, is_edit, pcname, CASE WHEN (%1) THEN 1 ELSE 0 END AS kv_match "
                            "FROM items WHERE id IN (%2)")
-                    .arg(callerCond, idMarks(ids))
+                    .arg(callerCond, idList(ids))
                 + (m_db->isMySql && look == Look::Before ? QStringLiteral(" FOR UPDATE") : QString()),
-            callerBound + idValues(ids), &ok);
+            callerBound, &ok);
         if (!ok)
             return false;
         QHash<qlonglong, QVariantMap> byId;
@@ -446,8 +443,16 @@ AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues 
 AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
                                   const QList<QVariantList> &values)
 {
+    return writeEach(gate, ids, columns, values, QString(), {});
+}
+
+AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
+                                  const QList<QVariantList> &values, const QString &guardColumn,
+                                  const QVariantList &guardValues)
+{
     const AdWriteScope door;
     AdWriteResult result;
+    const bool guarded = !guardColumn.isEmpty();
     // Every value as write() would get it, to be refused as write() refuses.
     AdValues asWritten;
     bool fits = !columns.isEmpty() && values.size() == ids.size() && m_db
@@ -463,6 +468,7 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
             asWritten << qMakePair(columns.at(c), row.at(c));
         }
     }
+    fits = fits && (!guarded || (isPlainColumn(guardColumn) && guardValues.size() == ids.size()));
     if (!fits || setsHold(asWritten) || (gate == Gate::Counters && !onlyCounters(asWritten))) {
         qWarning() << "AdWrites: refused a write of" << columns.size() << "columns for each of" << ids.size() << "ads";
         result.error = tr("Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.");
@@ -480,16 +486,41 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
             // Quoted: a column may be a word of SQL ("desc").
             QString cases = QLatin1Char('`') + columns.at(c) + QStringLiteral("` = CASE id");
             for (qlonglong id : candidates) {
-                cases += QStringLiteral(" WHEN ? THEN ?");
-                *bound << id << boundValue(values.at(rowOf.value(id)).at(c));
+                cases += QStringLiteral(" WHEN %1 THEN ?").arg(id);
+                *bound << boundValue(values.at(rowOf.value(id)).at(c));
             }
             sets << cases + QStringLiteral(" END");
         }
         return QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "));
     };
-    // Ads per statement: a pair of bound values per column and one id each.
-    const int perStatement = qBound(1, boundPerStatement(m_db->isMySql) / (2 * int(columns.size()) + 1), kBatch);
-    return runBatches(m_db, gate, AdSelection::of(ids), ids, perStatement, items, {}, false);
+    // Ads per statement: a bound value per column (a guard: one in the
+    // look and one in the write).
+    const int perStatement =
+        qBound(1, boundPerStatement(m_db->isMySql) / (int(columns.size()) + (guarded ? 2 : 0)), kBatch);
+    if (!guarded)
+        return runBatches(m_db, gate, AdSelection::of(ids), ids, perStatement, items, {}, false);
+    // The guard names each batch's own values: one selection per batch, all
+    // of them in one transaction.
+    const bool ownTransaction = !m_db->inTransaction();
+    if (ownTransaction && !m_db->beginTransaction(true)) {
+        result.error = DbErrorText::withDriverText(tr("Die Anzeigen konnten nicht gespeichert werden."), m_db->lastError);
+        return result;
+    }
+    for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
+        const QList<qlonglong> batch = ids.mid(start, perStatement);
+        QString cases = QStringLiteral("COALESCE(`%1`, 0) = CASE id").arg(guardColumn);
+        QVariantList bound;
+        for (qlonglong id : batch) {
+            cases += QStringLiteral(" WHEN %1 THEN ?").arg(id);
+            bound << boundValue(guardValues.at(rowOf.value(id)));
+        }
+        AdSelection selection = AdSelection::of(batch);
+        selection.where(cases + QStringLiteral(" END"), bound);
+        result.add(runBatches(m_db, gate, selection, batch, perStatement, items, {}, false));
+    }
+    if (ownTransaction)
+        endOwnTransaction(m_db, &result);
+    return result;
 }
 
 AdWriteResult AdWrites::remove(const AdSelection &ads)

@@ -92,6 +92,12 @@ public:
     // distinct.
     AdWriteResult writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
                             const QList<QVariantList> &values);
+    // The same, each ad written only while guardColumn (NULL read as 0)
+    // still holds what the caller read: guardValues.at(i) for ids.at(i). An
+    // ad changed meanwhile is named unmatched and keeps its values.
+    AdWriteResult writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
+                            const QList<QVariantList> &values, const QString &guardColumn,
+                            const QVariantList &guardValues);
 
     // A value that copies another column of the same row ("folder =
     // folderold").

@@ -214,6 +214,8 @@ public:
     void notifyWorkstations(const QString &message);
     // Records that the ad left the list of folderId on this workstation.
     void addRemovedItemNews(int folderId, const QString &adId);
+    // The same for many ads, a few statements for all of them.
+    void addRemovedItemsNews(int folderId, const QStringList &adIds);
     // Heartbeat: inserts or refreshes this workstation's clients row.
     void touchWorkstation();
     // Messages addressed to this workstation (columns id, action), in the

@@ -53,6 +53,49 @@ void Dbfunc::addRemovedItemNews(int folderId, const QString &adId)
         execInsert(QStringLiteral("INSERT INTO clienttoserver SET newsid = %1").arg(newsId));
 }
 
+void Dbfunc::addRemovedItemsNews(int folderId, const QStringList &adIds)
+{
+    if (!isMySql || adIds.isEmpty())
+        return;
+    const QString title = QCoreApplication::translate("Dbfunc", "Gelöscht");
+    const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const bool handOn = AppFlags::syncStation() == AppFlags::SyncStation::Other;
+    constexpr int kRows = 500;
+    for (int start = 0; start < adIds.size(); start += kRows) {
+        QStringList rows;
+        QVariantList bound;
+        QStringList texts;
+        for (const QString &adId : adIds.mid(start, kRows)) {
+            const QString text = QCoreApplication::translate("Dbfunc", "Anzeige wurde zur Neueinlesung gelöscht (%1,%2)")
+                                     .arg(folderId)
+                                     .arg(adId);
+            rows << QStringLiteral("(0, 0, ?, ?, ?, '', 'removeitem', '0')");
+            bound << now << text << title;
+            texts << text;
+        }
+        if (!execSql(QStringLiteral("INSERT INTO itemshistory (price, pricetype, indate, textinfo, title, platform, "
+                                    "infotype, itemid) VALUES ")
+                         + rows.join(QLatin1Char(',')),
+                     bound))
+            return;
+        if (!handOn)
+            continue;
+        // Only the other workstations hand the entries to the sync
+        // workstation: the rows just written, by their texts.
+        const QString first = selectValue(QStringLiteral("SELECT LAST_INSERT_ID()"));
+        QVariantList textValues;
+        QStringList marks;
+        for (const QString &text : qAsConst(texts)) {
+            textValues << text;
+            marks << QStringLiteral("?");
+        }
+        execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) SELECT id FROM itemshistory WHERE id >= ")
+                    + QString::number(first.toLongLong()) + QStringLiteral(" AND infotype = 'removeitem' AND textinfo IN (")
+                    + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                textValues);
+    }
+}
+
 void Dbfunc::touchWorkstation()
 {
     if (!isMySql)

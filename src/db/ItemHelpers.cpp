@@ -111,6 +111,29 @@ void logItemAction(Dbfunc *db, const QString &adId, const QString &action)
     db->insertRecord(record, QStringLiteral("whatwedo"));
 }
 
+bool logItemActions(Dbfunc *db, const QList<QPair<qlonglong, QString>> &entries)
+{
+    if (!db)
+        return false;
+    const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    constexpr int kRows = 300;   // three bound values each, below SQLite's 999
+    for (int start = 0; start < entries.size(); start += kRows) {
+        const int end = qMin(start + kRows, int(entries.size()));
+        QStringList rows;
+        QVariantList bound;
+        for (int i = start; i < end; ++i) {
+            rows << QStringLiteral("(?, ?, ?)");
+            bound << QString::number(entries.at(i).first) << entries.at(i).second << now;
+        }
+        if (FolderSql::execCounted(db, QStringLiteral("INSERT INTO whatwedo (dbid, infotext, indate) VALUES ")
+                                           + rows.join(QLatin1Char(',')),
+                                   bound)
+            < 0)
+            return false;
+    }
+    return true;
+}
+
 void resolveImagePath(QString &name, Dbfunc *db, bool conversationPicture, bool agentPicture)
 {
     if (name.trimmed().isEmpty())

@@ -28,6 +28,9 @@ AdWriteResult setPlatformRowColumn(Dbfunc *db, const QString &column, const QStr
 
 // Adds an entry to the per-ad action history (table "whatwedo").
 void logItemAction(Dbfunc *db, const QString &adId, const QString &action);
+// Many entries (ad id, text) at once, a few hundred rows per statement;
+// false when a statement failed.
+bool logItemActions(Dbfunc *db, const QList<QPair<qlonglong, QString>> &entries);
 
 // Turns a stored picture name (a bare file name or an old path) into the path
 // of that file in the ad, conversation or search-agent picture folder; an

@@ -12,6 +12,7 @@
 
 #include "BulkItemEdit.h"
 #include "PlatformRowStore.h"
+#include "UnconfirmedBulkEdits.h"
 
 class Categories;
 class DroppedPictures;
@@ -73,6 +74,10 @@ public:
 
     // True when the editor ended while loading (its ad is gone).
     bool closedAtLoad() const { return m_closedAtLoad; }
+    // The bulk edits of unknown outcome this editor looks up before it
+    // writes, and where it leaves its own (the opener's list outlives the
+    // editor); without one the editor keeps a list of its own.
+    void shareUnconfirmedBulkEdits(UnconfirmedBulkEdits *edits) { m_bulkEdits = edits ? edits : &m_ownBulkEdits; }
     // True while a lookup or a category picker's load that waits for the
     // network is running; OK and closing wait for it.
     bool isBusy() const;
@@ -293,9 +298,12 @@ private:
     int m_busy = 0;
     bool m_acceptPending = false;
     UnconfirmedSave m_unconfirmed;
-    // A bulk edit whose COMMIT got no answer, until it is looked up.
+    // A bulk edit whose COMMIT got no answer, until it is looked up: this
+    // editor's own, and the list it is kept in with any earlier one.
     BulkItemEdit::Mark m_bulkUnconfirmed;
     bool m_bulkPending = false;
+    UnconfirmedBulkEdits m_ownBulkEdits;
+    UnconfirmedBulkEdits *m_bulkEdits = &m_ownBulkEdits;
     // The new ad was found stored after a lost answer; its later save
     // still tells the opener of a new ad.
     bool m_newAdFound = false;

@@ -46,6 +46,14 @@ bool movedOn(const QComboBox *box)
     return box->currentIndex() >= 1;
 }
 
+QList<qint64> editedIds(const QStringList &itemIds)
+{
+    QList<qint64> ids;
+    for (const QVariant &id : EditorSql::numericIds(itemIds))
+        ids << id.toLongLong();
+    return ids;
+}
+
 } // namespace
 
 bool AddItem::saveBulk()
@@ -275,9 +283,7 @@ bool AddItem::saveBulk()
         bulkPlatformChanges(willhabenCategoryId, willhabenCategoryText, willhabenAttributes, ui->account_willhaben,
                             ui->willhaben_active));
 
-    QList<qint64> ids;
-    for (const QVariant &id : EditorSql::numericIds(itemIds))
-        ids << id.toLongLong();
+    const QList<qint64> ids = editedIds(itemIds);
 
     // The progress window keeps the program answering while many ads are
     // written; cancelling rolls the whole edit back.
@@ -300,8 +306,11 @@ bool AddItem::saveBulk()
     const BulkItemEdit::Result result = edit.run(ids);
     progress.reset();
 
-    if (result.cancelled)
+    if (result.cancelled) {
+        // The edit is one change: cancelled, it changed nothing.
+        showMessage(this, tr("Abgebrochen: keine der ausgewählten Anzeigen wurde geändert."), 0);
         return false;
+    }
     if (result.answerLost)
         return settleBulk(result, store);
     if (!result.saved) {
@@ -361,6 +370,8 @@ bool AddItem::settleBulk(const BulkItemEdit::Result &result, PictureStore &store
     case BulkItemEdit::Found::Unknown:
         break;
     }
+    // Known beyond this window: any later edit of these ads looks first.
+    m_bulkEdits->add(m_bulkUnconfirmed, editedIds(itemIds));
     // The stored rows may name the picture copies.
     store.keepCopies();
     showMessage(this,
@@ -376,9 +387,13 @@ bool AddItem::settleBulk(const BulkItemEdit::Result &result, PictureStore &store
 bool AddItem::checkBulkUnconfirmed(bool relativePrice, bool *done)
 {
     *done = false;
-    if (!m_bulkPending)
+    const QList<qint64> ids = editedIds(itemIds);
+    if (m_bulkEdits->touching(ids).isEmpty()) {
+        m_bulkPending = false;
         return true;
-    switch (BulkItemEdit::lookUp(db, m_bulkUnconfirmed)) {
+    }
+    QList<BulkItemEdit::Mark> stood;
+    switch (m_bulkEdits->settle(db, ids, &stood)) {
     case BulkItemEdit::Found::Unknown:
         showMessage(this,
                     DbErrorText::withDriverText(
@@ -395,12 +410,25 @@ bool AddItem::checkBulkUnconfirmed(bool relativePrice, bool *done)
     case BulkItemEdit::Found::Stored:
         break;
     }
+    bool ownStood = false;
+    for (const BulkItemEdit::Mark &mark : qAsConst(stood))
+        ownStood = ownStood || (m_bulkPending && UnconfirmedBulkEdits::sameEdit(mark, m_bulkUnconfirmed));
     m_bulkPending = false;
     // A price changed by an amount or a percentage stood once: not again.
     // Other changes are written once more, to the same values.
     if (!relativePrice)
         return true;
-    finish(QDialog::Accepted);
-    *done = true;
+    if (ownStood) {
+        // This window's own edit: its inputs are what stood.
+        finish(QDialog::Accepted);
+        *done = true;
+        return false;
+    }
+    // An earlier window's edit of these ads: the seller decides anew.
+    showMessage(this,
+                tr("Eine frühere gebündelte Änderung dieser Anzeigen, deren Ausgang unbekannt war, ist gespeichert "
+                   "(nachgesehen). Damit keine Preisänderung doppelt angewandt wird, wurde nichts geschrieben. Prüfe "
+                   "die Preise in der Liste; speichere erneut, wenn sie noch einmal geändert werden sollen."),
+                1);
     return false;
 }

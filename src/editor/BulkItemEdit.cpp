@@ -285,7 +285,8 @@ bool BulkItemEdit::editBatch(Batch &batch)
     QList<qint64> edited;
     QHash<qint64, QStringList> history;
     QSet<qint64> contentChanged;
-    QMap<QString, QVariantList> marks;
+    // The ads that take the same update marks, written together.
+    QMap<QStringList, QList<qlonglong>> marks;
     for (qint64 id : qAsConst(present)) {
         if (!after.contains(id)) { // removed meanwhile
             batch.vanished << id;
@@ -298,15 +299,18 @@ bool BulkItemEdit::editBatch(Batch &batch)
         history[id] << editNote();
         if (update.generalChanged)
             contentChanged << id;
-        for (const QString &mark : update.marks)
-            marks[mark] << id;
+        QStringList set = update.marks;
+        set.sort();
+        set.removeDuplicates();
+        if (!set.isEmpty())
+            marks[set] << id;
     }
     for (auto m = marks.cbegin(); m != marks.cend(); ++m) {
-        QList<qlonglong> markIds;
-        for (const QVariant &id : m.value())
-            markIds << id.toLongLong();
+        AdValues values;
+        for (const QString &mark : m.key())
+            values << qMakePair(mark, QVariant(1));
         // The update marks go with the contents they follow.
-        if (!EditorSql::writeTexts(m_db, markIds, { { m.key(), 1 } }).ok())
+        if (!EditorSql::writeTexts(m_db, m.value(), values).ok())
             return false;
     }
     ItemChangeLog log(m_db);

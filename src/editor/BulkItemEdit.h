@@ -99,6 +99,6 @@ private:
     PlatformRowStore::Changes m_shpock, m_willhaben;
     int m_pictures = 20;
     std::function<bool(int, int)> m_progress;
-    int m_batchSize = 200;
+    int m_batchSize = 500;
     qint64 m_lastEdited = 0;   // the last ad whose history was written
 };

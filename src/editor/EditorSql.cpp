@@ -120,6 +120,29 @@ AdWriteResult writeTexts(Dbfunc *db, const QList<qlonglong> &ids, AdValues value
         }
         return values.isEmpty() || ids.isEmpty() ? all : writes.writeTexts(AdSelection::of(ids), values);
     }
+    if (ids.size() > 1) {
+        // Each ad its own new price, in one statement per batch, written
+        // only while its price is still the one it was worked out from.
+        QStringList columns;
+        QVariantList shared;
+        for (const auto &value : qAsConst(values)) {
+            columns << value.first;
+            shared << value.second;
+        }
+        columns << priceColumn;
+        QList<QVariantList> rows;
+        QVariantList read;
+        for (qlonglong id : ids) {
+            qint64 price = 0;
+            if (!formula->applyTo(storedPrices.value(id), &price)) {
+                all.error = QCoreApplication::translate("AddItem", "Der neue Preis ist zu groß");
+                return all;
+            }
+            rows << (shared + QVariantList{ price });
+            read << storedPrices.value(id);
+        }
+        return writes.writeEach(AdWrites::Gate::Texts, ids, columns, rows, priceColumn, read);
+    }
     QMap<qint64, QList<qlonglong>> byPrice;
     for (qlonglong id : ids)
         byPrice[storedPrices.value(id)] << id;

@@ -4,6 +4,7 @@
 
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QHash>
 #include <QDebug>
@@ -120,20 +121,46 @@ void AdDataJobs::linkSkus()
             shopItems << *it;
         adsOfShopItem[it->id] << idOf(ads.at(j), QStringLiteral("id"));
     }
-    AdWrites writes(&db);
-    AdWriteResult linked;
+    // Written in one transaction: each ad its shop item's values, a few
+    // statements for many ads, then the shop items' online marks. The
+    // progress counts the matching and the writing.
+    QList<qlonglong> linkIds;
+    QList<QVariantList> linkValues;
     QList<qlonglong> shopIds;
     for (const ShopItem &shop : qAsConst(shopItems)) {
-        linked.add(writes.setStates(AdSelection::of(adsOfShopItem.value(shop.id)),
-                                     { { QStringLiteral("externalid"), shop.externalId },
-                                       { QStringLiteral("parentad"), shop.id },
-                                       { QStringLiteral("quantity"), shop.quantity } }));
+        for (qlonglong id : adsOfShopItem.value(shop.id)) {
+            linkIds << id;
+            linkValues << QVariantList{ shop.externalId, shop.id, shop.quantity };
+        }
         shopIds << shop.id;
     }
-    AdWriteResult written = linked;
-    written.add(writes.setStates(AdSelection::of(shopIds), { { QStringLiteral("hasonline"), 1 },
-                                                             { QStringLiteral("hasonlinesince"),
-                                                               AdWrites::fromColumn(QStringLiteral("starttime")) } }));
+    const int total = int(ads.size() + linkIds.size());
+    AdWrites writes(&db);
+    AdWriteResult linked;
+    AdWriteResult written;
+    FolderTransaction transaction(&db, FolderTransaction::Lock::Immediate);
+    if (!transaction.isOpen()) {
+        written.error = transaction.error();
+    } else {
+        constexpr int kStep = 5000;
+        for (int start = 0; start < linkIds.size() && linked.ok(); start += kStep) {
+            emit m_worker.getStatus(tr("Stelle Verbindungen her..."), total, int(ads.size()) + start);
+            linked.add(writes.writeEach(AdWrites::Gate::Queue, linkIds.mid(start, kStep),
+                                        { QStringLiteral("externalid"), QStringLiteral("parentad"),
+                                          QStringLiteral("quantity") },
+                                        linkValues.mid(start, kStep)));
+        }
+        written = linked;
+        if (written.ok())
+            written.add(writes.setStates(AdSelection::of(shopIds),
+                                         { { QStringLiteral("hasonline"), 1 },
+                                           { QStringLiteral("hasonlinesince"),
+                                             AdWrites::fromColumn(QStringLiteral("starttime")) } }));
+        if (!written.ok())
+            transaction.rollback();
+        else if (!transaction.commit())
+            written.error = transaction.error();
+    }
     emit m_worker.getStatus(tr("Zuordnung beendet"), 100, 100);
     const QString text =
         written.ok() ? tr("%1 Anzeige(n) wurden erfolgreich zugeordnet").arg(count - linked.leftAlone()) : written.error;

@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 // Search and replace: the text rules, the checks before anything is
@@ -26,6 +29,16 @@ class TstSearchReplace : public QObject
         fill(*search, { QStringLiteral("Titel") }, QStringLiteral("Rot"), QStringLiteral("Blau"));
         search->accept();
         return search->result();
+    }
+    // count templates "Rotes Sofa 0" ... in one transaction, their ids.
+    static QStringList redSofas(AdOpsFixture &f, int count)
+    {
+        QStringList ids;
+        f.db->database.transaction();
+        for (int i = 0; i < count; ++i)
+            ids << QString::number(f.ad({ { "folder", -10 }, { "title", QStringLiteral("Rotes Sofa %1").arg(i) } }));
+        f.db->database.commit();
+        return ids;
     }
     static void tick(SearchAndReplace &dialog, const QStringList &names)
     {
@@ -177,11 +190,7 @@ private slots:
     {
         AdOpsFixture f;
         MessageBoxRecorder boxes;
-        QStringList ids;
-        QVERIFY(f.db->database.transaction());
-        for (int i = 0; i < 600; ++i)
-            ids << QString::number(f.ad({ { "folder", -10 }, { "title", QStringLiteral("Rotes Sofa %1").arg(i) } }));
-        QVERIFY(f.db->database.commit());
+        const QStringList ids = redSofas(f, 600);
         QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF title ON items WHEN NEW.title = "
                                              "'Blaues Sofa 300' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
         SearchAndReplace dialog(ids, f.db.get());
@@ -201,6 +210,33 @@ private slots:
         QVERIFY2(boxes.last().text.contains(QStringLiteral("gesperrt")), qPrintable(boxes.last().text));
         QVERIFY(boxes.last().text.contains(
             QStringLiteral("%1 Anzeige(n) wurden geändert, die übrigen sind unverändert.").arg(done)));
+    }
+
+    // "Abbrechen" while the changes are written stops after the chunk being
+    // written: what was committed stays, the rest is untouched, and the
+    // seller reads how many ads changed.
+    void cancelWhileWritingKeepsWhatWasCommitted()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const QStringList ids = redSofas(f, 600);
+        SearchAndReplace dialog(ids, f.db.get());
+        fill(dialog, { QStringLiteral("Titel") }, QStringLiteral("Rot"), QStringLiteral("Blau"));
+        // Pressed as soon as the run serves events, between two chunks.
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Cancel)->click();
+        });
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const int done = dialog.changedIds().size();
+        QVERIFY2(done > 0 && done < 600, qPrintable(QString::number(done)));
+        QCOMPARE(dialog.changedIds(), ids.mid(0, done));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE title LIKE 'Blaues%'")), done);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM whatwedo")), done);
+        QCOMPARE(f.value(ids.at(done).toInt(), "title"), QStringLiteral("Rotes Sofa %1").arg(done));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Abgebrochen: %1 Anzeige(n) wurden geändert, die übrigen sind unverändert.").arg(done));
     }
 
     void notesSetNoUpdateFlag()

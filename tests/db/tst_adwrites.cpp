@@ -215,6 +215,42 @@ private slots:
         QCOMPARE(column(db.get(), one, "title"), QStringLiteral("Titel 0"));
     }
 
+    // Each ad its own new price, written only while its price is still
+    // the one read: an ad changed meanwhile keeps its
+    // price and is named unmatched; more ads than one statement takes, in
+    // one transaction of the write's own.
+    void writeEachGuarded_data() { DbTestEngine::addRows(); }
+    void writeEachGuarded()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QList<qlonglong> ids;
+        QList<QVariantList> values;
+        QVariantList read;
+        for (int i = 0; i < 300; ++i) {
+            ids << ad(db.get(), 7);
+            QVERIFY(db->execSql(QStringLiteral("UPDATE items SET price = %1 WHERE id = %2").arg(i).arg(ids.last())));
+            values << QVariantList{ QStringLiteral("Titel %1").arg(i), 2 * i };
+            read << i;
+        }
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET price = 999 WHERE id = %1").arg(ids.at(200))));
+        const AdWriteResult result = AdWrites(db.get()).writeEach(
+            AdWrites::Gate::Texts, ids, { QStringLiteral("title"), QStringLiteral("price") }, values,
+            QStringLiteral("price"), read);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY(!db->inTransaction());
+        QCOMPARE(result.unmatched, QList<qlonglong>{ ids.at(200) });
+        QCOMPARE(result.changed.size(), 299);
+        for (int i : { 0, 1, 150, 299 })
+            QCOMPARE(column(db.get(), ids.at(i), "price").toInt(), 2 * i);
+        QCOMPARE(column(db.get(), ids.at(200), "price").toInt(), 999);
+        QCOMPARE(column(db.get(), ids.at(200), "title"), QStringLiteral("Sofa"));
+        QVERIFY(!AdWrites(db.get())
+                     .writeEach(AdWrites::Gate::Texts, { ids.at(1) }, { QStringLiteral("price") }, { { 5 } },
+                                QStringLiteral("price"), {})
+                     .ok());
+    }
+
     // Columns that are SQL words ("desc") are written; platform-row values
     // go only to the rows the selection names.
     void wordColumnsAndSomePlatformRows_data() { DbTestEngine::addRows(); }

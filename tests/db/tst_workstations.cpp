@@ -119,33 +119,45 @@ private slots:
         QTest::addColumn<bool>("sync");
         QTest::addColumn<int>("history");
         QTest::addColumn<int>("relayed");
-        QTest::newRow("sqlite") << QStringLiteral("sqlite") << false << 0 << 0;
-        QTest::newRow("mysql-sync") << QStringLiteral("mysql") << true << 1 << 0;
-        QTest::newRow("mysql-other") << QStringLiteral("mysql") << false << 1 << 1;
+        QTest::addColumn<bool>("many");   // three ads through the form for many
+        QTest::newRow("sqlite") << QStringLiteral("sqlite") << false << 0 << 0 << false;
+        QTest::newRow("mysql-sync") << QStringLiteral("mysql") << true << 1 << 0 << false;
+        QTest::newRow("mysql-other") << QStringLiteral("mysql") << false << 1 << 1 << false;
+        QTest::newRow("sqlite, many") << QStringLiteral("sqlite") << false << 0 << 0 << true;
+        QTest::newRow("mysql-sync, many") << QStringLiteral("mysql") << true << 3 << 0 << true;
+        QTest::newRow("mysql-other, many") << QStringLiteral("mysql") << false << 3 << 3 << true;
     }
     void removedItemNews()
     {
         QFETCH(bool, sync);
         QFETCH(int, history);
         QFETCH(int, relayed);
+        QFETCH(bool, many);
         KV_DB_ENGINE(env);
         auto db = env.openMain();
         if (env.isMySql())
             AppFlags::setSyncWorkstation(sync);
-        db->addRemovedItemNews(-9, QStringLiteral("4711"));
+        if (many)
+            db->addRemovedItemsNews(-9, { QStringLiteral("4711"), QStringLiteral("4712"), QStringLiteral("4713") });
+        else
+            db->addRemovedItemNews(-9, QStringLiteral("4711"));
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM itemshistory")), history);
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM clienttoserver")), relayed);
         if (!history)
             return;
-        const DbRow row = db->selectRows(QStringLiteral("SELECT * FROM itemshistory")).first();
+        const DbRow row = db->selectRows(QStringLiteral("SELECT * FROM itemshistory ORDER BY id")).first();
         QVERIFY(row.value(QStringLiteral("textinfo")).toString().endsWith(QLatin1String("(-9,4711)")));
         QCOMPARE(row.value(QStringLiteral("title")).toString(), QStringLiteral("Gelöscht"));
         QCOMPARE(row.value(QStringLiteral("infotype")).toString(), QStringLiteral("removeitem"));
         QCOMPARE(row.value(QStringLiteral("itemid")).toString(), QStringLiteral("0"));
         QCOMPARE(row.value(QStringLiteral("price")).toInt(), 0);
         if (relayed)
-            QCOMPARE(db->selectValue(QStringLiteral("SELECT newsid FROM clienttoserver")),
-                     row.value(QStringLiteral("id")).toString());
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT GROUP_CONCAT(newsid ORDER BY newsid) FROM clienttoserver")),
+                     db->selectValue(QStringLiteral("SELECT GROUP_CONCAT(id ORDER BY id) FROM itemshistory")));
+        if (many)
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT GROUP_CONCAT(textinfo ORDER BY id) FROM itemshistory")),
+                     QStringLiteral("Anzeige wurde zur Neueinlesung gelöscht (-9,4711),Anzeige wurde zur Neueinlesung "
+                                    "gelöscht (-9,4712),Anzeige wurde zur Neueinlesung gelöscht (-9,4713)"));
     }
 };
 

@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QtTest>
 
 using namespace SaveHelpers;
@@ -50,6 +52,7 @@ private slots:
     void failureInALaterBatchNamesTheAd();
     void adRemovedBetweenBatchesIsSkipped_data();
     void adRemovedBetweenBatchesIsSkipped();
+    void cancelChangesNothing();
     void adSelectedTwiceIsEditedOnce();
     void lostCommitAnswerIsLookedUp_data();
     void lostCommitAnswerIsLookedUp();
@@ -482,6 +485,34 @@ void TestBulkEdit::adRemovedBetweenBatchesIsSkipped()
     QVERIFY(platformRow(db, int(ids[3]), QStringLiteral("shpock")).isEmpty());
 }
 
+// "Abbrechen" in the progress window: the edit is one change, nothing of it
+// stays, and the seller reads so.
+void TestBulkEdit::cancelChangesNothing()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    QStringList selected;
+    QList<int> ids;
+    for (int i = 0; i < 450; ++i) {
+        ids << f.addItem({ { "price", 100 } });
+        selected << QString::number(ids.last());
+    }
+    AddItem editor(f.db.get(), 4, nullptr, selected, false);
+    type(editor.ui->price, QStringLiteral("+20%"));
+    f.messages.answerNext(true);
+    QTimer::singleShot(0, &editor, [&] {
+        for (QProgressDialog *progress : editor.findChildren<QProgressDialog *>())
+            progress->cancel();
+    });
+    editor.accept();
+    QVERIFY(editor.result() != int(QDialog::Accepted));
+    QCOMPARE(f.messages.last().text, QStringLiteral("Abgebrochen: keine der ausgewählten Anzeigen wurde geändert."));
+    for (int id : { ids.first(), ids.at(300), ids.last() }) {
+        QCOMPARE(item(f.db.get(), id).value("price").toInt(), 100);
+        QCOMPARE(history(f.db.get(), id), QStringList());
+    }
+}
+
 void TestBulkEdit::adSelectedTwiceIsEditedOnce()
 {
     EditorFixture f;
@@ -495,18 +526,22 @@ void TestBulkEdit::adSelectedTwiceIsEditedOnce()
 void TestBulkEdit::lostCommitAnswerIsLookedUp_data()
 {
     QTest::addColumn<bool>("serverAway");   // for the look-up right after
-    QTest::newRow("looked up at once") << false;
-    QTest::newRow("OK again") << true;
+    QTest::addColumn<bool>("reached");      // the COMMIT reached the server
+    QTest::newRow("looked up at once") << false << true;
+    QTest::newRow("OK again") << true << true;
+    QTest::newRow("COMMIT never reached the server") << false << false;
 }
 
 // "+20 %" on three ads; the answer to the edit's COMMIT is lost on the way
 // back, the server stored it. The editor looks it up: found, the edit is
 // done. When it cannot look yet, the seller reads that the outcome is
 // unknown and the window stays; OK (and "Ja") again looks first and never
-// applies the percentage a second time.
+// applies the percentage a second time. A COMMIT that never reached the
+// server is looked up as not stored, and OK again writes it once.
 void TestBulkEdit::lostCommitAnswerIsLookedUp()
 {
     QFETCH(bool, serverAway);
+    QFETCH(bool, reached);
     KV_REQUIRE_MARIADB();
     EditorFixture f(QStringLiteral("mysql"));
     QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database");
@@ -525,7 +560,22 @@ void TestBulkEdit::lostCommitAnswerIsLookedUp()
     AddItem editor(&db, 4, nullptr, selected, false);
     type(editor.ui->price, QStringLiteral("+20%"));
     f.messages.answerNext(true);
-    const LostCommit lost = acceptWithCommitLost(editor, relay, serverAway, f.messages);
+    if (!reached) {
+        // The server rolled back: looked up, nothing stood, the window
+        // stays; OK again writes the change once.
+        relay.withholdNextCommit();
+        editor.accept();
+        QCOMPARE(relay.dropped(), 1);
+        QVERIFY(editor.result() != int(QDialog::Accepted));
+        QVERIFY2(f.messages.last().text.contains(QStringLiteral("nachgesehen: die Änderungen wurden nicht gespeichert")),
+                 qPrintable(f.messages.last().text));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(history(f.db.get(), ids[i]), QStringList());
+        f.messages.answerNext(true);
+        editor.accept();
+    }
+    const LostCommit lost =
+        reached ? acceptWithCommitLost(editor, relay, serverAway, f.messages) : LostCommit{ true, false, 0, {} };
     QVERIFY(lost.dropped);
     if (serverAway) {
         QVERIFY2(lost.text.contains(QStringLiteral("ist unbekannt")) && lost.text.contains(QStringLiteral("zuerst nach"))
@@ -540,7 +590,7 @@ void TestBulkEdit::lostCommitAnswerIsLookedUp()
         QCOMPARE(history(f.db.get(), ids[i]), QStringList({ "Preis wurde geändert", "wurde gebündelt geändert" }));
     }
     for (const auto &m : f.messages.shown)
-        QVERIFY2(!m.text.contains(QStringLiteral("nicht gespeichert")), qPrintable(m.text));
+        QVERIFY2(!reached || !m.text.contains(QStringLiteral("nicht gespeichert")), qPrintable(m.text));
 }
 
 // The session is lost half-way (the update waits for a row lock of the

@@ -312,6 +312,38 @@ private slots:
         QCOMPARE(column(*db, shopEmpty, QStringLiteral("hasonline")).toInt(), 0);
     }
 
+    // The links are one change: a write the database refuses leaves every
+    // ad as it was and the notification names the refusal; the progress
+    // goes on through the writing.
+    void linkSkusAllOrNothing()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        auto item = [&](int folder, const QString &sku, const QString &external) {
+            return addItem(*db, { { QStringLiteral("folder"), folder }, { QStringLiteral("sku"), sku },
+                                  { QStringLiteral("externalid"), external }, { QStringLiteral("quantity"), 3 } });
+        };
+        const int shopA = item(3, QStringLiteral("A"), QStringLiteral("2_1"));
+        const int shopB = item(3, QStringLiteral("B"), QStringLiteral("2_2"));
+        const int adA = item(-9, QStringLiteral("A"), QString());
+        const int adB = item(-9, QStringLiteral("B"), QString());
+        QVERIFY(db->execSql(QStringLiteral("CREATE TRIGGER refuse_link BEFORE UPDATE OF parentad ON items WHEN "
+                                           "new.parentad = %1 BEGIN SELECT RAISE(ABORT, 'Festplatte voll'); END")
+                                .arg(shopB)));
+        ImageCleaner job(ImageCleaner::LinkSkus, QString());
+        QSignalSpy status(&job, &ImageCleaner::getStatus);
+        const QStringList told = notifications(job);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("Festplatte voll")), qPrintable(told.first()));
+        for (int id : { adA, adB })
+            QCOMPARE(column(*db, id, QStringLiteral("parentad")).toInt(), 0);
+        QCOMPARE(column(*db, shopA, QStringLiteral("hasonline")).toInt(), 0);
+        bool writing = false;
+        for (const QList<QVariant> &args : status)
+            writing = writing || (args.at(1).toInt() == 4 && args.at(2).toInt() == 2);
+        QVERIFY(writing);
+    }
+
     void copyTemplateCategories()
     {
         DbTestEngine env(QStringLiteral("sqlite"));

@@ -1,0 +1,152 @@
+#include "MainWindow.h"
+#include "ProgramHome.h"
+
+#include "AnswerDropRelay.h"
+#include "DbTestEngine.h"
+#include "MessageBoxRecorder.h"
+#include "PrivateMariaDb.h"
+
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "db/Dbfunc.h"
+#include "db/MySqlSettings.h"
+#include "editor/AddItem.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+// A bulk edit whose outcome is unknown when its editor is closed stays
+// known to the main window: the list shows what is stored, and a later
+// bulk edit of those ads looks the earlier one up before it writes, so a
+// relative price never changes twice.
+class TestMainWindowBulkUnknown : public QObject
+{
+    Q_OBJECT
+
+    ProgramHome m_home;
+
+    ItemListWidget *list(MainWindow *w) const { return w->findChild<ItemListWidget *>(QStringLiteral("itemlist")); }
+
+    // Opens the bulk editor on every listed ad through the window's action
+    // and hands it to act while it is shown modally.
+    static void bulkEdit(MainWindow *w, const std::function<void(AddItem *)> &act)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, w, [&] {
+            auto *editor = qobject_cast<AddItem *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            seen = true;
+            act(editor);
+            if (editor->isVisible())
+                editor->reject();
+        });
+        w->findChild<QAction *>(QStringLiteral("actionAnzeige_bearbeiten"), Qt::FindDirectChildrenOnly)->trigger();
+        QVERIFY(seen);
+    }
+    static void typePrice(AddItem *editor, const QString &text)
+    {
+        auto *price = editor->findChild<QLineEdit *>(QStringLiteral("price"));
+        price->selectAll();
+        QTest::keyClicks(price, text);
+    }
+    static QList<int> listedPrices(ItemListWidget *list)
+    {
+        QList<int> prices;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            prices << list->topLevelItem(i)->data(0, PriceRole).toString().trimmed().toInt();
+        std::sort(prices.begin(), prices.end());
+        return prices;
+    }
+
+private slots:
+    // "+20 %", the COMMIT's answer lost and the look-up refused, Abbrechen;
+    // then a new "+20 %" on the same ads: the prices rose by 20 % once.
+    void unknownOutcomeThenNewBulkChange()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        QVERIFY(relayed.write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        MessageBoxRecorder messages;
+        ProgramHome::rejectSettingsDialogs(this);
+        m_home.accepted([](Dbfunc &db) {
+            QVERIFY(db.isMySql);
+            QVERIFY(db.execSql(QStringLiteral("INSERT INTO folders (id, foldername, folderparentid) VALUES (7, 'Eigene', 0)")));
+            for (int price : { 100, 200, 50 })
+                db.insertRecord({ { "title", QStringLiteral("Rad %1").arg(price) }, { "folder", 7 }, { "price", price } },
+                                QStringLiteral("items"));
+        });
+
+        auto *w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QVERIFY(ProgramHome::startSettingsDone(w));
+        QVERIFY(w->db->isMySql);
+        w->listState.currentFolder = 7;
+        list(w)->reloadData();
+        QTRY_COMPARE(list(w)->topLevelItemCount(), 3);
+        list(w)->selectAll();
+
+        bulkEdit(w, [&](AddItem *editor) {
+            QCOMPARE(editor->itemIds.size(), 3);
+            typePrice(editor, QStringLiteral("+20%"));
+            messages.answerNext(true);
+            relay.dropNextCommit();
+            relay.refuseNewClients(true);
+            editor->accept();
+            QCOMPARE(relay.dropped(), 1);
+            QVERIFY(editor->isVisible());
+            QVERIFY2(messages.last().text.contains(QStringLiteral("ist unbekannt"))
+                         && messages.last().text.contains(QStringLiteral("zuerst nach")),
+                     qPrintable(messages.last().text));
+            relay.refuseNewClients(false);
+            // The connection is made anew once its back-off has passed.
+            QTRY_COMPARE_WITH_TIMEOUT(w->db->selectValue(QStringLiteral("SELECT 1")), QString("1"), 10000);
+            // Abbrechen.
+        });
+        // The list shows the stored prices.
+        QTRY_COMPARE(list(w)->topLevelItemCount(), 3);
+        QCOMPARE(listedPrices(list(w)), QList<int>({ 60, 120, 240 }));
+
+        list(w)->selectAll();
+        const int before = messages.count();
+        bulkEdit(w, [&](AddItem *editor) {
+            typePrice(editor, QStringLiteral("+20%"));
+            messages.answerNext(true);
+            editor->accept();
+            QVERIFY(messages.count() > before);
+            QVERIFY2(messages.last().text.contains(QStringLiteral("ist gespeichert"))
+                         && messages.last().text.contains(QStringLiteral("nichts geschrieben")),
+                     qPrintable(messages.last().text));
+        });
+        const DbRows rows = w->db->selectRows(QStringLiteral("SELECT price FROM items WHERE folder = 7 ORDER BY price"));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).value(QStringLiteral("price")).toInt(), 60);
+        QCOMPARE(rows.at(1).value(QStringLiteral("price")).toInt(), 120);
+        QCOMPARE(rows.at(2).value(QStringLiteral("price")).toInt(), 240);
+        QCOMPARE(listedPrices(list(w)), QList<int>({ 60, 120, 240 }));
+
+        // Told once, the seller may change the prices again.
+        list(w)->selectAll();
+        bulkEdit(w, [&](AddItem *editor) {
+            typePrice(editor, QStringLiteral("+10"));
+            messages.answerNext(true);
+            editor->accept();
+            QVERIFY(!editor->isVisible());
+        });
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT SUM(price) FROM items WHERE folder = 7")).toInt(), 450);
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+};
+
+QTEST_MAIN(TestMainWindowBulkUnknown)
+#include "tst_mainwindow_bulkunknown.moc"
