@@ -2,6 +2,7 @@
 
 #include "db/DbSchema.h"
 #include "db/DbUpgrade.h"
+#include "db/SqliteSession.h"
 #include "db/StoreProblem.h"
 
 #include <QDir>
@@ -96,6 +97,7 @@ bool RestoredDatabaseCheck::usable(const QString &file, QString *why)
         if (!db.open()) {
             problem = db.lastError().text();
         } else {
+            SqliteSession::prepare(db);
             QSqlQuery query(db);
             // Every page read before anything else: a damaged file would
             // be found only by the start on it, with the data swapped.
