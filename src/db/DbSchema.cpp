@@ -54,6 +54,9 @@ const IndexDef kIndexes[] = {
     { "items_startidx", "items", "folder, datetime(starttime) DESC", false, true },
     { "items_idindex5", "items", "externalid, folder ASC", false },
     { "items_folderactiveidx", "items", "folder, folderactive", false },
+    // The unseen results per folder (the folder tree's counts) from the
+    // few unseen rows alone, without reading every ad.
+    { "items_unreadidx", "items", "messageunread, folder", false },
     { "items_parentadidx", "items", "parentad", false },
     { "items_skuidx", "items", "sku", false },
     { "ip_items_platforms_idx", "ip_items_platforms", "ip_parentid, ip_platformtype ASC", true },

@@ -33,9 +33,25 @@ qint64 mapBytes(qint64 fileBytes)
     return qMin(withRoom(fileBytes), kMostMap);
 }
 
+qint64 databaseBytes(QSqlDatabase &connection)
+{
+    // The engine's own size of the database: a connection through ODBC
+    // names its file only inside the connection text.
+    QSqlQuery query(connection);
+    qint64 pages = -1;
+    qint64 pageSize = -1;
+    if (query.exec(QStringLiteral("PRAGMA page_count")) && query.next())
+        pages = query.value(0).toLongLong();
+    if (query.exec(QStringLiteral("PRAGMA page_size")) && query.next())
+        pageSize = query.value(0).toLongLong();
+    if (pages >= 0 && pageSize > 0)
+        return pages * pageSize;
+    return QFileInfo(connection.databaseName()).size();
+}
+
 bool prepare(QSqlDatabase &connection)
 {
-    const qint64 size = QFileInfo(connection.databaseName()).size();
+    const qint64 size = databaseBytes(connection);
     QSqlQuery query(connection);
     // A negative cache_size counts KiB, not pages.
     const QString statements[] = {
@@ -49,6 +65,8 @@ bool prepare(QSqlDatabase &connection)
             ok = false;
         }
     }
+    qDebug() << "SQLite page cache of" << connection.connectionName() << cacheKib(size) << "KiB for"
+             << size << "bytes";
     return ok;
 }
 

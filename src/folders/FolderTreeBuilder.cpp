@@ -161,11 +161,37 @@ int FolderTreeBuilder::countLookup(int folder, const CountRows &counts)
     return it->value(folder);
 }
 
+const QList<FolderTreeBuilder::AdCount> &FolderTreeBuilder::adCounts()
+{
+    static const QList<AdCount> all = { AdCount::PerFolder, AdCount::ActivePerUserFolder, AdCount::UnseenPerFolder,
+                                        AdCount::UnseenTotal };
+    return all;
+}
+
+// The folder counts read items_folderactiveidx (folder, folderactive) alone,
+// the unseen ones items_unreadidx (messageunread, folder): the rows of items
+// themselves are never read.
+QString FolderTreeBuilder::adCountStatement(AdCount count)
+{
+    switch (count) {
+    case AdCount::PerFolder:
+        return QStringLiteral("SELECT folder,count(id) AS M FROM items WHERE (folderactive=0 OR folder <> -9) "
+                              "GROUP BY folder");
+    case AdCount::ActivePerUserFolder:
+        return QStringLiteral("SELECT folderactive as folder,count(id) AS M FROM items "
+                              "WHERE folderactive > 0 AND folder=-9 GROUP BY folderactive");
+    case AdCount::UnseenPerFolder:
+        return QStringLiteral("SELECT folder,count(id) AS M FROM items WHERE messageunread=1 GROUP BY folder");
+    case AdCount::UnseenTotal:
+        return QStringLiteral("SELECT count(id) AS M FROM items WHERE folder IN "
+                              "(SELECT id-999 FROM searchquery) AND messageunread = 1");
+    }
+    return QString();
+}
+
 int FolderTreeBuilder::unseenSearchResults()
 {
-    return db->selectValue(QStringLiteral("SELECT count(id) AS M FROM items WHERE folder IN "
-                                          "(SELECT id-999 FROM searchquery) AND messageunread = 1"))
-        .toInt();
+    return db->selectValue(adCountStatement(AdCount::UnseenTotal)).toInt();
 }
 
 void FolderTreeBuilder::appendSearchAgents(QStringList &lines, const CountRows &unseen)
@@ -209,13 +235,9 @@ void FolderTreeBuilder::appendSearchAgents(QStringList &lines, const CountRows &
 
 QStringList FolderTreeBuilder::buildLines()
 {
-    CountRows a = db->selectRows(QStringLiteral(
-        "SELECT folder,count(id) AS M FROM items WHERE (folderactive=0 OR folder <> -9) GROUP BY folder"));
-    const CountRows b = db->selectRows(QStringLiteral(
-        "SELECT folderactive as folder,count(id) AS M FROM items WHERE folderactive > 0 AND folder=-9 "
-        "GROUP BY folderactive"));
-    const CountRows c = db->selectRows(
-        QStringLiteral("SELECT folder,count(id) AS M FROM items WHERE messageunread=1 GROUP BY folder"));
+    CountRows a = db->selectRows(adCountStatement(AdCount::PerFolder));
+    const CountRows b = db->selectRows(adCountStatement(AdCount::ActivePerUserFolder));
+    const CountRows c = db->selectRows(adCountStatement(AdCount::UnseenPerFolder));
     const CountRows d = db->selectRows(QStringLiteral(
         "SELECT folder,count(id) AS M FROM conversationsx WHERE unread=1 AND archiv=0 AND account IN "
         "(SELECT id FROM accounts) GROUP BY folder"));

@@ -16,6 +16,14 @@ class FolderTreeBuilder
 public:
     using CountRows = QList<QVariantMap>;
 
+    // The tree's counts over the ads: the ads of each folder (those of
+    // "Aktiv" that sit in one of its user folders counted there), the ads
+    // of "Aktiv" per user folder, the unseen results per search agent's
+    // folder, and their total.
+    enum class AdCount { PerFolder, ActivePerUserFolder, UnseenPerFolder, UnseenTotal };
+    static const QList<AdCount> &adCounts();
+    static QString adCountStatement(AdCount count);
+
     explicit FolderTreeBuilder(Dbfunc *db);
 
     QStringList buildLines();

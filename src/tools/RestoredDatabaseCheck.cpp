@@ -3,6 +3,7 @@
 #include "db/DbErrorText.h"
 #include "db/DbSchema.h"
 #include "db/DbUpgrade.h"
+#include "db/SqliteSession.h"
 #include "db/StoreProblem.h"
 
 #include <QDir>
@@ -101,6 +102,7 @@ bool RestoredDatabaseCheck::usable(const QString &file, QString *why)
             engineWords = db.lastError().text();
             problem = tr("sie lässt sich nicht öffnen.");
         } else {
+            SqliteSession::prepare(db);
             QSqlQuery query(db);
             // Every page read before anything else: a damaged file would
             // be found only by the start on it, with the data swapped.

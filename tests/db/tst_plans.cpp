@@ -6,6 +6,7 @@
 #include "db/DbSchema.h"
 #include "db/SqliteSession.h"
 #include "folders/AdListState.h"
+#include "folders/FolderTreeBuilder.h"
 #include "adlist/ItemListFilter.h"
 #include "workers/SyncSql.h"
 #include "workers/conversations/ConversationRound.h"
@@ -36,12 +37,21 @@ struct Probe
     // rather than through its index, and rightly so: the rows asked for
     // are most of the table.
     bool mostOfTable = false;
+    // A count over the ads reads an index alone, never the table's rows;
+    // one that counts every ad may walk the whole index (one entry per
+    // ad, the least a count without a table of counts can read).
+    bool indexOnly = false;
+    bool everyEntry = false;
+    // Tables of a few rows (the search agents) that may be read whole.
+    QStringList wholeTables;
 };
 
 const QStringList kByParent = { QStringLiteral("items_parentadidx"), QStringLiteral("ip_items_platforms_idx") };
 // The folder list may come through any index that leads with the folder.
 const QStringList kByFolder = { QStringLiteral("items_startidx"), QStringLiteral("items_idindex4"),
                                 QStringLiteral("items_folderactiveidx"), QStringLiteral("ip_items_platforms_idx") };
+// The counts of the folder tree read by folder or by unseen results.
+const QStringList kCounts = { QStringLiteral("items_folderactiveidx"), QStringLiteral("items_unreadidx") };
 constexpr int kFew = 200; // rows of one ad, its copies or its id
 
 struct Fixture
@@ -147,10 +157,18 @@ QString checkSqlite(Dbfunc &db, const Probe &probe, QStringList *triggersSeen)
     if (plan.isEmpty())
         return QStringLiteral("no plan: ") + error;
     static const QRegularExpression index(QStringLiteral("USING (?:COVERING )?INDEX (\\w+)"));
+    static const QRegularExpression access(QStringLiteral("^(SCAN|SEARCH) (\\w+)"));
     for (const QString &line : plan) {
         if (line.startsWith(QLatin1String("-- TRIGGER ")))
             *triggersSeen << line.mid(11);
-        if (line.startsWith(QLatin1String("SCAN ")) && !line.startsWith(QLatin1String("SCAN CONSTANT")))
+        const QRegularExpressionMatch read = access.match(line);
+        if (read.hasMatch() && probe.wholeTables.contains(read.captured(2)))
+            continue;
+        const bool covering = line.contains(QLatin1String(" USING COVERING INDEX "));
+        if (read.hasMatch() && probe.indexOnly && !covering)
+            return QStringLiteral("reads the table's rows: ") + line;
+        if (line.startsWith(QLatin1String("SCAN ")) && !line.startsWith(QLatin1String("SCAN CONSTANT"))
+            && !(probe.everyEntry && covering))
             return QStringLiteral("full scan: ") + line;
         const QRegularExpressionMatch used = index.match(line);
         if (used.hasMatch() && !probe.indexes.contains(used.captured(1)))
@@ -169,10 +187,16 @@ QString checkMySql(Dbfunc &db, const Probe &probe)
         const QString type = row.value(QStringLiteral("type")).toString();
         const QString key = row.value(QStringLiteral("key")).toString();
         const int estimate = row.value(QStringLiteral("rows")).toInt();
-        const QString shown = QStringLiteral("%1 %2 %3 rows %4").arg(table, type, key).arg(estimate);
-        if (table.isEmpty() || table.startsWith(QLatin1Char('<')))
-            continue; // a derived table or no table at all
-        if ((type == QLatin1String("ALL") && !probe.mostOfTable) || type == QLatin1String("index"))
+        const QString extra = row.value(QStringLiteral("Extra")).toString();
+        const QString shown = QStringLiteral("%1 %2 %3 rows %4 (%5)").arg(table, type, key).arg(estimate).arg(extra);
+        if (table.isEmpty() || table.startsWith(QLatin1Char('<')) || probe.wholeTables.contains(table))
+            continue; // a derived table, no table at all or one of a few rows
+        static const QRegularExpression coveringNote(QStringLiteral("Using index(?! condition)"));
+        const bool covering = coveringNote.match(extra).hasMatch();
+        if (probe.indexOnly && !covering)
+            return QStringLiteral("reads the table's rows: ") + shown;
+        if ((type == QLatin1String("ALL") && !probe.mostOfTable)
+            || (type == QLatin1String("index") && !(probe.everyEntry && covering)))
             return QStringLiteral("full scan: ") + shown;
         for (const QString &part : key.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             if (part != QLatin1String("PRIMARY") && !probe.indexes.contains(part))
@@ -307,6 +331,19 @@ private slots:
                   for (int copy : { 0, 3, 4, 5 }) {
                       const QString id = SellerShape::copyId(copy);
                       probes << Probe{ ConversationRound::ownAdsStatement(), { id, id, id, id }, byIds, kFew };
+                  }
+                  return probes;
+              } },
+            // The folder tree's counts at start, as FolderTreeBuilder
+            // writes them.
+            { "folder counts", [](Dbfunc &) {
+                  QList<Probe> probes;
+                  for (const FolderTreeBuilder::AdCount count : FolderTreeBuilder::adCounts()) {
+                      Probe probe{ FolderTreeBuilder::adCountStatement(count), {}, kCounts };
+                      probe.indexOnly = true;
+                      probe.everyEntry = count == FolderTreeBuilder::AdCount::PerFolder;
+                      probe.wholeTables = QStringList{ QStringLiteral("searchquery") };
+                      probes << probe;
                   }
                   return probes;
               } },

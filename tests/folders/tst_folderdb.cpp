@@ -179,6 +179,54 @@ private slots:
         QCOMPARE(value(*db, "SELECT count(*) FROM folders WHERE id=" + QString::number(kisten)), QString("0"));
     }
 
+    // The tree's counts over ads of every kind: active ones in "Aktiv" or
+    // one of its user folders, ended ones that came from such a folder, ads
+    // marked deleted on the marketplace, templates, and the unseen and seen
+    // results of the search agents.
+    void countsOfTheTree_data() { DbTestEngine::addRows(); }
+    void countsOfTheTree()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QVERIFY(db->lastError.isEmpty());
+        const int kisten = insertFolder(*db, "Kisten", -9, -9);
+        const int vorlage = insertFolder(*db, "Fahrräder", -10, -10);
+        const int golf = db->insertRecord({{"title", "Golf"}, {"active", 1}, {"folder", 0}}, "searchquery");
+        const int bus = db->insertRecord({{"title", "Bus"}, {"active", 1}, {"folder", 0}}, "searchquery");
+        QVERIFY(golf > 0 && bus > 0);
+        const QVariantMap unseen{{"messageunread", 1}};
+        insertItem(*db, -9);
+        insertItem(*db, -9, 0, unseen);
+        insertItem(*db, -9, kisten);
+        insertItem(*db, -9, kisten, unseen);
+        insertItem(*db, -8, kisten);
+        insertItem(*db, -8, 0, {{"state", "DELETED"}});
+        insertItem(*db, -10);
+        insertItem(*db, vorlage, 0, unseen);
+        insertItem(*db, golf - 999, 0, unseen);
+        insertItem(*db, golf - 999, 0, {{"messageunread", 0}});
+        insertItem(*db, golf - 999, 0, unseen);
+        insertItem(*db, -2, 0, unseen);
+
+        FolderTreeBuilder builder(db.get());
+        const QStringList lines = builder.buildLines();
+        const auto countOf = [&lines](int folder) {
+            for (const QString &line : lines) {
+                const QStringList parts = line.split('\t');
+                if (parts.size() >= 5 && parts.at(2) == QString::number(folder))
+                    return parts.at(4).toInt();
+            }
+            return -1;
+        };
+        const std::pair<int, int> expected[] = {
+            { -9, 2 }, { kisten, 2 }, { -8, 2 }, { -10, 1 }, { vorlage, 1 }, { -2, 1 }, { -7, 0 },
+            { golf - 999, 2 }, { bus - 999, 0 },
+        };
+        for (const auto &[folder, count] : expected)
+            QVERIFY2(countOf(folder) == count, qPrintable(QString("folder %1: %2").arg(folder).arg(countOf(folder))));
+        QCOMPARE(builder.unseenSearchResults(), 2);
+    }
+
     // A deletion the database refuses (a full disk) leaves the folder, its
     // agents and ads where they were, in the database and in the tree, and
     // says so in a window.

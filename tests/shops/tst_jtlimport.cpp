@@ -10,6 +10,8 @@
 
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
+#include "db/ShopInterface.h"
+#include "db/SqliteSession.h"
 #include "shops/jtl/JtlArticleImport.h"
 #include "shops/jtl/JtlArticleReader.h"
 #include "shops/jtl/JtlImporter.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -760,6 +763,31 @@ private slots:
         QCOMPARE(s.db->countRows(QStringLiteral("SELECT * FROM items")), items);
         QCOMPARE(s.db->getOption(QStringLiteral("ignorejtl")), ignoreAfter);
         QCOMPARE(s.db->getOption(QStringLiteral("fixjtl")), fixAfter);
+    }
+
+    // A JTL-Wawi database on SQLite is read through a page cache sized for
+    // its file, as the program's own data file is.
+    void odbcSqliteDatabaseGetsItsCache()
+    {
+        if (!JtlFixture::odbcAvailable())
+            QSKIP("no ODBC driver manager");
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(10);
+        ShopInterface shop;
+        QVERIFY(ShopInterface::load(*s.db, addJtlInterface(s, f, -9), shop));
+        JtlImporter importer;
+        QVERIFY(importer.open(s.worker, *s.db, shop));
+        const qint64 size = SqliteSession::databaseBytes(s.db->odbcDatabase);
+        QVERIFY(size > 0);
+        QSqlQuery query(s.db->odbcDatabase);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size")) && query.next());
+        QCOMPARE(query.value(0).toLongLong(), -SqliteSession::cacheKib(size));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA mmap_size")) && query.next());
+        QCOMPARE(query.value(0).toLongLong(), SqliteSession::mapBytes(size));
+        importer.close(s.worker, *s.db);
     }
 
     // A JTL-Wawi interface through the worker's cycle and the program's own

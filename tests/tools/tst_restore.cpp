@@ -4,6 +4,7 @@
 #include "tools/FileOperations.h"
 #include "tools/JobThread.h"
 #include "tools/PendingRestore.h"
+#include "tools/RestoredDatabaseCheck.h"
 #include "tools/RestoreSwap.h"
 
 #include <QMap>
@@ -260,6 +261,31 @@ private slots:
         QCOMPARE(PendingRestore::folder(*here), QStringLiteral("/daten_bk"));
         PendingRestore::clear(*here);
         QCOMPARE(PendingRestore::folder(*here), QString());
+    }
+
+    // The check of a restored data file reads it through a page cache
+    // sized for it, as the program's own connections do.
+    void restoredFileCheckedThroughItsCache()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        QString file;
+        {
+            auto db = env.openMain();
+            QVERIFY(db->lastError.isEmpty());
+            file = db->database.databaseName();
+        }
+        Dbfunc::removeAllConnections();
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            logged << text;
+        });
+        QString why;
+        const bool usable = RestoredDatabaseCheck::usable(file, &why);
+        qInstallMessageHandler(previous);
+        QVERIFY2(usable, qPrintable(why));
+        const QStringList cached = logged.filter(QStringLiteral("SQLite page cache of \"restorecheck-"));
+        QCOMPARE(cached.size(), 1);
     }
 
     // A job's finished() ends its thread, which then deletes itself.

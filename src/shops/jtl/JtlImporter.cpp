@@ -6,6 +6,7 @@
 #include "JtlSqlDatabase.h"
 
 #include "db/Dbfunc.h"
+#include "db/SqliteSession.h"
 #include "shops/JtlConnection.h"
 #include "shops/Shopware.h"
 
@@ -27,7 +28,10 @@ bool JtlImporter::open(Shopware &worker, Dbfunc &db, const ShopInterface &shop)
         worker.lastError = reason;
         return false;
     }
-    m_jtl = std::make_unique<JtlSqlDatabase>(db.odbcDatabase, JtlSqlDatabase::dialectOf(db.odbcDatabase));
+    const JtlSqlDatabase::Dialect dialect = JtlSqlDatabase::dialectOf(db.odbcDatabase);
+    if (dialect == JtlSqlDatabase::Dialect::Sqlite)
+        SqliteSession::prepare(db.odbcDatabase);
+    m_jtl = std::make_unique<JtlSqlDatabase>(db.odbcDatabase, dialect);
     return true;
 }
 
