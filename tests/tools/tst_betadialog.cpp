@@ -278,6 +278,9 @@ private slots:
         QCOMPARE(label(dialog), QStringLiteral("Suche nach Informationen zur Beta..."));
         QVERIFY(!boxButton(dialog, QDialogButtonBox::Ok)->isEnabled());
         QCOMPARE(PeerCall::running(), 1);
+        // KV_SCREENSHOT_DIR=<folder>: the dialog as the seller sees the wait.
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+            QVERIFY(dialog.grab().save(QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath("betadialog-loading.png")));
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(boxButton(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
