@@ -21,6 +21,7 @@
 #include "searchagents/NewSearch.h"
 #include "searchagents/SearchAgentSetup.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -315,12 +316,13 @@ QString SearchAgentActions::listingAddress(const QString &key, bool commercial)
 
 void SearchAgentActions::watchSeller()
 {
-    if (!w->db)
+    if (!w->db || m_pagesCall)
         return;
     if (!askQuestion(w, tr("Überwachen"), tr("Möchtest Du eine Überwachung für die ausgewählten Käufer einrichten?")))
         return;
     const QList<QTreeWidgetItem *> selected = w->ui->itemlist->selectedItems();
     const bool results = w->listState.currentFolderKind == -5 || w->listState.currentFolderKind == -1;
+    QStringList pageUrls;
     for (QTreeWidgetItem *row : selected) {
         const QList<QVariantMap> items = FolderSql::selectBound(w->db, QStringLiteral("SELECT * FROM items WHERE id = ?"),
                                                                 { row->data(0, IdRole).toString().toLongLong() });
@@ -337,10 +339,35 @@ void SearchAgentActions::watchSeller()
             continue;
         QString adId = item.value(QStringLiteral("itemid")).toString();
         adId.remove(QStringLiteral("S_"));
-        const QString page = httpRequest(
-            FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")),
-                               QStringLiteral("/s-anzeige/adId/") + QString::fromLatin1(QUrl::toPercentEncoding(adId))),
-            30, false);
+        pageUrls << FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")),
+                                       QStringLiteral("/s-anzeige/adId/")
+                                           + QString::fromLatin1(QUrl::toPercentEncoding(adId)));
+    }
+    if (pageUrls.isEmpty())
+        return;
+    // The ad pages are read off the window's thread, in a busy dialog whose
+    // Abbrechen ends the read with no agent made.
+    m_pagesCall = PeerWait::start<QStringList>(
+        w, tr("Die Anzeigen der Anbieter werden abgefragt..."),
+        [pageUrls] {
+            QStringList pages;
+            for (const QString &url : pageUrls) {
+                if (PeerCall::cancelledHere())
+                    break;
+                pages << httpRequest(url, 30, false);
+            }
+            return pages;
+        },
+        [this](const QStringList &pages) {
+            m_pagesCall = nullptr;
+            watchSellersOf(pages);
+        },
+        [this] { m_pagesCall = nullptr; });
+}
+
+void SearchAgentActions::watchSellersOf(const QStringList &pages)
+{
+    for (const QString &page : pages) {
         if (!page.contains(QLatin1String("/s-bestandsliste.html")) && !page.contains(QLatin1String("/pro/")))
             continue;
         bool commercial = false;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 
 class FolderTreeItem;
 class MainWindow;
+class PeerCall;
 
 // The main window's search-agent actions on the folder tree's current node
 // and on the ad list's selected results: create, edit, open, switch, mark
@@ -45,7 +47,10 @@ private:
     // site; empty unless it stays on that host with one of the two listing
     // paths.
     static QString listingAddress(const QString &key, bool commercial);
+    // After the ad pages were read: an agent for each seller they name.
+    void watchSellersOf(const QStringList &pages);
 
     MainWindow *w;
     bool m_clearing = false;
+    QPointer<PeerCall> m_pagesCall;   // the ad pages' read while it runs
 };

@@ -227,9 +227,9 @@ private:
     void showLockWait(qint64 waitedMs, qint64 mostMs);
     void endLockWait();
     // Before the save of one ad on the shared database: while another
-    // session holds the ad's row, the editor waits serving events (looking
-    // again every kLockProbeMs) and Abbrechen ends the wait with nothing
-    // written. False when the save must not go on (cancelled, or the wait's
+    // session holds the ad's row or one of its platform rows, the editor
+    // waits serving events (looking again every kLockProbeMs) and Abbrechen
+    // ends the wait with nothing written. False when the save must not go on (cancelled, or the wait's
     // bound passed: told).
     enum class RowLock { Free, Held };
     RowLock probeRowLock(qint64 id, QString *driverText);

@@ -126,12 +126,17 @@ AddItem::RowLock AddItem::probeRowLock(qint64 id, QString *driverText)
     if (!db || !db->isMySql || id <= 0 || !db->ensureOpen())
         return RowLock::Free;
     // NOWAIT: the server answers at once instead of waiting for the lock;
-    // in autocommit the lock taken is let go with the statement.
+    // in autocommit the lock taken is let go with the statement. The ad is
+    // its row and its platform rows: the save writes both.
     QSqlQuery query(db->database);
     query.prepare(QStringLiteral("SELECT id FROM items WHERE id = ? FOR UPDATE NOWAIT"));
     query.addBindValue(id);
-    if (query.exec())
-        return RowLock::Free;
+    if (query.exec()) {
+        query.prepare(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = ? FOR UPDATE NOWAIT"));
+        query.addBindValue(id);
+        if (query.exec())
+            return RowLock::Free;
+    }
     const QString code = query.lastError().nativeErrorCode();
     // MariaDB answers NOWAIT with its lock wait error, MySQL with its own.
     if (code == QLatin1String("1205") || code == QLatin1String("3572")) {

@@ -44,7 +44,9 @@ BetaDialog::BetaDialog(QWidget *parent, Dbfunc *db)
                           + QStringLiteral("</p>"));
     ui->textEdit->setEnabled(false);
     ui->checkBox->setEnabled(false);
-    ui->buttonBox->setEnabled(false);
+    // While the feed is read only Abbrechen can be pressed; it ends the read.
+    if (QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setEnabled(false);
     ui->progressBar->setMaximum(0);
     ui->progressBar->setValue(0);
     ui->progressBar->hide();
@@ -91,8 +93,32 @@ QString BetaDialog::dateHeading(QString date) const
 
 void BetaDialog::loadUpdates()
 {
-    const MakerFeed read =
-        MakerFeed::fetch(MakerDownloads::betaFeedUrl(), 10, QStringLiteral("<currentbeta>"), QStringLiteral("</"));
+    if (m_feedAsked)
+        return;
+    m_feedAsked = true;
+    // The feed is read off the window's thread; the dialog says meanwhile
+    // that it loads, and fills when the feed is there.
+    const QString url = MakerDownloads::betaFeedUrl();
+    m_feedCall = PeerCall::start<MakerFeed>(
+        this, [url] { return MakerFeed::fetch(url, 10, QStringLiteral("<currentbeta>"), QStringLiteral("</")); },
+        [this](const MakerFeed &read) {
+            m_feedCall = nullptr;
+            showUpdates(read);
+            emit updatesShown();
+        });
+}
+
+void BetaDialog::reject()
+{
+    // Abbrechen while the feed is read: the read ends, nothing more is told.
+    if (m_feedCall)
+        m_feedCall->cancel();
+    m_feedCall = nullptr;
+    QDialog::reject();
+}
+
+void BetaDialog::showUpdates(const MakerFeed &read)
+{
     const QString feed = read.text();
     const QString own = QStringLiteral(KALVENTO_BETA);
     const QString newestText = read.version();

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Dbfunc;
+class MakerFeed;
 class PeerCall;
 class QNetworkAccessManager;
 class QSaveFile;
@@ -19,7 +20,8 @@ class BetaDialog;
 // builds from the beta feed, the choice to hear of new beta builds
 // ("getmebeta"), and the download of the beta installer. It closes as
 // accepted once the installer lies complete in downloadFolder(); the main
-// window then has it verified and started.
+// window then has it verified and started. The feed is read off the
+// window's thread (loadUpdates, once); Abbrechen ends the read.
 class BetaDialog : public QDialog
 {
     Q_OBJECT
@@ -30,10 +32,15 @@ public:
 
     QString downloadFolder() const { return m_downloadFolder; }
 
+signals:
+    // The feed's read ended and the dialog shows what it found (or why not).
+    void updatesShown();
+
 public slots:
     void on_checkBox_toggled(bool checked);
     void loadUpdates();
     void accept() override;
+    void reject() override;
     void error(QNetworkReply::NetworkError err);
     void updateProgress(qlonglong read, qlonglong total);
     void finished();
@@ -42,6 +49,7 @@ public slots:
 private:
     // After the size request: the download of the installer.
     void startDownload(const QString &sizeText);
+    void showUpdates(const MakerFeed &read);
     void resetDownload();
     // Writes what arrived; false (download given up) once it passes the
     // size announced.
@@ -60,6 +68,8 @@ private:
     qint64 m_announcedSize = 0;
     QPointer<PeerCall> m_sizeCall;   // the size request while it runs
     qint64 m_received = 0;   // bytes of the installer arrived so far
+    QPointer<PeerCall> m_feedCall;   // the feed's read while it runs
+    bool m_feedAsked = false;
     bool m_failed = false;
     bool m_versionKnown = false;   // the feed named the newest beta
 };

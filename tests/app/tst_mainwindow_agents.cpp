@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "ProgramHome.h"
 
+#include "BusyWait.h"
 #include "EbayKlFixture.h"
 #include "FakeHttpServer.h"
 #include "MessageBoxRecorder.h"
@@ -9,6 +10,7 @@
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "common/PeerCall.h"
 #include "db/Dbfunc.h"
 #include "folders/FolderModel.h"
 #include "folders/FolderTreeItem.h"
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +78,13 @@ class TestMainWindowAgents : public QObject
             list()->setCurrentItem(row, 0, QItemSelectionModel::Select);
         }
         w->UpdateButtons();
+    }
+    // The first result of the agents' results folder selected.
+    void selectFirstResult()
+    {
+        openFolder(1 - 999);
+        QTRY_COMPARE(list()->topLevelItemCount(), 3);
+        selectRows({ results.at(0) });
     }
     // Runs code on the next modal dialog of the type once it is up.
     template <class Dialog>
@@ -340,14 +350,13 @@ private slots:
         QFETCH(QString, ownurl);
         site->clearRoutes();
         site->on("GET", QStringLiteral("/s-anzeige/adId/101"), 200, page);
-        openFolder(1 - 999);
-        QTRY_COMPARE(list()->topLevelItemCount(), 3);
-        selectRows({ results.at(0) });
+        selectFirstResult();
         MessageBoxRecorder boxes;
         boxes.answerNext(true);
         const int agentsBefore = w->db->countRows(QStringLiteral("SELECT id FROM searchquery"));
         act("actionDiesen_Anbieter_berwachen")->trigger();
         QCOMPARE(boxes.shown.first().text, QStringLiteral("Möchtest Du eine Überwachung für die ausgewählten Käufer einrichten?"));
+        QTRY_COMPARE(PeerCall::running(), 0);
         if (!shown.isEmpty()) {
             QCOMPARE(boxes.last().text, shown);
             QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM searchquery")), agentsBefore);
@@ -360,6 +369,37 @@ private slots:
         QCOMPARE(rows.first().value(QStringLiteral("ownurl")).toString(), site->url(QStringLiteral("/")) + ownurl);
         QVERIFY(rows.first().value(QStringLiteral("title")).toString().startsWith(QLatin1String("Anzeigen von ")));
         QVERIFY(node(id - 999));
+    }
+
+    // A marketplace that takes the ad page's request and never answers: the
+    // busy dialog names the wait, the window answers, and Abbrechen ends it
+    // with no agent made and nothing told.
+    void watchSellerWaitCanBeCancelled()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("ebayklweb"),
+                                            QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+        selectFirstResult();
+        MessageBoxRecorder boxes;
+        boxes.answerNext(true);
+        const int agentsBefore = w->db->countRows(QStringLiteral("SELECT id FROM searchquery"));
+        QElapsedTimer clock;
+        clock.start();
+        act("actionDiesen_Anbieter_berwachen")->trigger();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QProgressDialog *wait = BusyWait::dialogOver(w);
+        QVERIFY(wait && wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Die Anzeigen der Anbieter werden abgefragt..."));
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(silent.hasPendingConnections());
+        QVERIFY(BusyWait::clickCancel(wait));
+        QTRY_VERIFY(!BusyWait::dialogOver(w));
+        QTRY_COMPARE(PeerCall::running(), 0);
+        ServiceEndpoints::instance().setUrl(QStringLiteral("ebayklweb"), site->url(QStringLiteral("/")));
+        QCOMPARE(boxes.count(), 1);   // the question alone
+        QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM searchquery")), agentsBefore);
     }
 
     void settingsAreFramed()

@@ -69,6 +69,7 @@ private slots:
     void lostCommitAnswerIsLookedUp_data();
     void lostCommitAnswerIsLookedUp();
     void rowLockedElsewhereIsTold();
+    void rowLockedElsewhereWaitCanBeCancelled_data();
     void rowLockedElsewhereWaitCanBeCancelled();
 
 private:
@@ -691,9 +692,14 @@ namespace {
 class RowHolder
 {
 public:
-    RowHolder(const MySqlSettings &settings, int id, int holdMs)
+    // Holds the ad's row of items, or with platformRows its rows of
+    // ip_items_platforms.
+    RowHolder(const MySqlSettings &settings, int id, int holdMs, bool platformRows = false)
     {
-        m_thread = std::thread([this, settings, id, holdMs] {
+        const QString lock = platformRows
+                                 ? QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = %1 FOR UPDATE")
+                                 : QStringLiteral("SELECT id FROM items WHERE id = %1 FOR UPDATE");
+        m_thread = std::thread([this, settings, id, holdMs, lock] {
             {
                 QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lockholder"));
                 c.setHostName(settings.hostName);
@@ -703,7 +709,7 @@ public:
                 c.setDatabaseName(settings.databaseName);
                 QSqlQuery q(c);
                 if (!c.open() || !q.exec(QStringLiteral("START TRANSACTION"))
-                    || !q.exec(QStringLiteral("SELECT id FROM items WHERE id = %1 FOR UPDATE").arg(id))) {
+                    || !q.exec(lock.arg(id)) || !q.next()) {
                     m_locked = -1;
                 } else {
                     m_locked = 1;
@@ -826,17 +832,26 @@ void TestItemSave::rowLockedElsewhereIsTold()
     QCOMPARE(item(f.db.get(), id).value("title").toString(), QStringLiteral("Fahrrad 28 Zoll"));
 }
 
-// Abbrechen while the save waits for the locked row: the window answers at
-// once and closes, and the ad stays as it was stored, also once the lock is
-// let go.
+// Abbrechen while the save waits for the locked ad (its own row, or one of
+// its platform rows): the window answers at once and closes, and the ad
+// stays as it was stored, also once the lock is let go.
+void TestItemSave::rowLockedElsewhereWaitCanBeCancelled_data()
+{
+    QTest::addColumn<bool>("platformRow");
+    QTest::newRow("the ad's row") << false;
+    QTest::newRow("a platform row of the ad") << true;
+}
+
 void TestItemSave::rowLockedElsewhereWaitCanBeCancelled()
 {
+    QFETCH(bool, platformRow);
     KV_REQUIRE_MARIADB();
     EditorFixture f(QStringLiteral("mysql"));
     QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database");
     f.addAllAccounts();
     const int id = f.addItem({ { "desc", "Alt" }, { "price", 100 } });
-    RowHolder holder(f.env.mysqlSettings(), id, 8000);
+    QVERIFY(f.addPlatformRow(id, QStringLiteral("shpock"), { { "ip_catid", "1" }, { "ip_active", 1 } }) > 0);
+    RowHolder holder(f.env.mysqlSettings(), id, 8000, platformRow);
     QVERIFY(holder.waitForLock());
 
     AddItem editor(f.db.get(), -10, nullptr, { QString::number(id) }, false);

@@ -5,6 +5,7 @@
 #include "MessageBoxRecorder.h"
 
 #include "common/Clock.h"
+#include "common/PeerCall.h"
 #include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "tools/BetaDialog.h"
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -34,6 +36,18 @@ class TestBetaDialog : public QObject
         return d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->text();
     }
     static QString label(BetaDialog &d) { return d.findChild<QLabel *>(QStringLiteral("infoLabel"))->text(); }
+    static QPushButton *boxButton(BetaDialog &d, QDialogButtonBox::StandardButton which)
+    {
+        return d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(which);
+    }
+    // Reads the feed, as the shown dialog does by itself; true once the
+    // dialog shows what it read.
+    static bool load(BetaDialog &d)
+    {
+        QSignalSpy shown(&d, &BetaDialog::updatesShown);
+        d.loadUpdates();
+        return shown.wait(15000);
+    }
     // An address on this machine where nothing listens.
     static QString closedPortUrl()
     {
@@ -82,8 +96,9 @@ private slots:
         server.currentBeta = currentBeta;
         BetaDialog dialog(nullptr, nullptr);
         QCOMPARE(qApp->property("betashown").toInt(), 1);
-        QVERIFY(!dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->isEnabled());
-        dialog.loadUpdates();
+        QVERIFY(!boxButton(dialog, QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(boxButton(dialog, QDialogButtonBox::Cancel)->isEnabled());
+        QVERIFY(load(dialog));
         QCOMPARE(this->label(dialog), label);
         QCOMPARE(okText(dialog), button);
         QVERIFY(dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->isEnabled());
@@ -120,7 +135,7 @@ private slots:
             server.currentBeta.clear();
         MessageBoxRecorder boxes;
         BetaDialog dialog(nullptr, nullptr);
-        dialog.loadUpdates();
+        QVERIFY(load(dialog));
         const QString shown = label(dialog);
         QVERIFY2(shown.startsWith(QLatin1String("Die neueste Beta konnte nicht abgefragt werden. ")), qPrintable(shown));
         QVERIFY2(shown.contains(cause), qPrintable(shown));
@@ -148,7 +163,7 @@ private slots:
                              { QStringLiteral("10.03.2026 20:00"), QStringLiteral("Vorgestern"), QStringLiteral("C") },
                              { QStringLiteral("01.02.2026 10:00"), QStringLiteral("Alt"), QStringLiteral("D") } };
         BetaDialog dialog(nullptr, nullptr);
-        dialog.loadUpdates();
+        QVERIFY(load(dialog));
         const QString text = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
         QVERIFY2(text.contains(QLatin1String("Heute, 14:30 - Heute neu")), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("Gestern, 08:05 - Gestern <neu>")));
@@ -170,7 +185,7 @@ private slots:
                                               "<img src=\"%1\">Neu")
                                    .arg(bait.file(), bait.pipe()) } };
         BetaDialog dialog(nullptr, nullptr);
-        dialog.loadUpdates();
+        QVERIFY(load(dialog));
         const QString shown = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
         QVERIFY2(shown.contains(QLatin1String("Heute, 14:30 - Heute neu")), qPrintable(shown));
         QCOMPARE(bait.opened(), QStringList());
@@ -201,7 +216,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QElapsedTimer shown;
         shown.start();
-        dialog.loadUpdates();
+        QVERIFY(load(dialog));
         auto *notes = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"));
         notes->grab();   // laid out and painted
         QTest::qWait(50);
@@ -232,7 +247,7 @@ private slots:
         FakeDownloadServer server;
         server.install();
         BetaDialog dialog(nullptr, nullptr);
-        dialog.loadUpdates();
+        QVERIFY(load(dialog));
         dialog.accept();
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         const QString folder = dialog.downloadFolder();
@@ -253,8 +268,9 @@ private slots:
         server.install();
         MessageBoxRecorder boxes;
         BetaDialog dialog(nullptr, nullptr);
+        QSignalSpy shown(&dialog, &BetaDialog::updatesShown);
         dialog.show();
-        QTest::qWait(800);   // the dialog reads the feed by itself once shown
+        QVERIFY(shown.wait(5000));   // the dialog reads the feed by itself once shown
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"),
@@ -280,6 +296,40 @@ private slots:
         dialog.accept();
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         QDir(dialog.downloadFolder()).removeRecursively();
+    }
+
+    // A feed server that takes the request and never answers: the dialog
+    // says that it loads, the window answers, and Abbrechen closes it at
+    // once with the read ended and nothing told.
+    void feedWaitCanBeCancelled()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"),
+                                            QStringLiteral("http://127.0.0.1:%1/dl/").arg(silent.serverPort()));
+        MessageBoxRecorder boxes;
+        BetaDialog dialog(nullptr, nullptr);
+        QSignalSpy shown(&dialog, &BetaDialog::updatesShown);
+        dialog.show();
+        const qint64 longest = BusyWait::longestGapWithin(1200);   // the read starts after 500 ms
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(silent.hasPendingConnections());
+        QCOMPARE(label(dialog), QStringLiteral("Suche nach Informationen zur Beta..."));
+        QVERIFY(!boxButton(dialog, QDialogButtonBox::Ok)->isEnabled());
+        QCOMPARE(PeerCall::running(), 1);
+        // KV_SCREENSHOT_DIR=<folder>: the dialog as the seller sees the wait.
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+            QVERIFY(dialog.grab().save(QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath("betadialog-loading.png")));
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(boxButton(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QTRY_COMPARE_WITH_TIMEOUT(PeerCall::running(), 0, 1000);
+        QTest::qWait(200);
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(boxes.count(), 0);
     }
 
     // A download cut off, or shorter than announced, leaves no installer and
@@ -310,7 +360,7 @@ private slots:
         server.announcedSize = announced;
         MessageBoxRecorder boxes;
         BetaDialog dialog(nullptr, nullptr);
-        dialog.loadUpdates();
+        QVERIFY(load(dialog));
         if (serverGone)
             ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"), closedPortUrl());
         dialog.accept();
@@ -351,7 +401,7 @@ private slots:
                                QStringLiteral("Profilbilder <img src=\"%1\" width=\"32\" height=\"32\">").arg(bait.pipe()) } };
         BetaDialog dialog(nullptr, nullptr);
         dialog.show();
-        dialog.loadUpdates();
+        QVERIFY(load(dialog));
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(200);
         QVERIFY(dialog.grab().save(QDir(dir).filePath(QStringLiteral("betadialog.png"))));

@@ -530,7 +530,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+712"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+734"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-344"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-351"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -988,23 +988,23 @@ Weitermachen?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+150"/>
+        <location line="+157"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+152"/>
+        <location line="-154"/>
+        <location line="+159"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-156"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2162,7 +2162,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Heute, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2177,7 +2177,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+43"/>
         <source>Die neueste Beta konnte nicht abgefragt werden. %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10369,7 +10369,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>SearchAgentActions</name>
     <message>
-        <location filename="../SearchAgentActions.cpp" line="+107"/>
+        <location filename="../SearchAgentActions.cpp" line="+108"/>
         <source>Für einen Suchagenten benötigst Du ein aktives Konto auf einer beliebigen Kleinanzeigen Plattform</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10380,12 +10380,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+0"/>
-        <location line="+266"/>
+        <location line="+292"/>
         <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-150"/>
         <source>Es gibt keinen Suchagenten, der geleert werden könnte.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10396,12 +10396,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+11"/>
-        <location line="+121"/>
+        <location line="+147"/>
         <source>Suchagent aufräumen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-147"/>
         <source>Die Suchagenten wurden geleert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10416,12 +10416,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Dieser Marktplatz wird noch nicht unterstützt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Die Anzeigen der Anbieter werden abgefragt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Dieser Nutzer kann nicht überwacht werden, Bestandsliste nicht gefunden</source>
         <translation type="unfinished"></translation>
     </message>

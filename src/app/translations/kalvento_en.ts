@@ -530,7 +530,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+712"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+734"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-344"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-351"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -992,23 +992,23 @@ Continue?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+150"/>
+        <location line="+157"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
         <translation>The data for shpock could not be saved.</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+152"/>
+        <location line="-154"/>
+        <location line="+159"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
         <translation>The data for willhaben could not be saved.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-156"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
         <translation>The data for Locanto could not be saved.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
         <translation>The ad&apos;s price was just changed elsewhere. Your changes were not saved; the window stays open, save them again.</translation>
     </message>
@@ -2166,7 +2166,7 @@ Continue?</translation>
         <translation>Please wait a moment, I am loading the latest changes and checking your version...</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Heute, %1</source>
         <translation>Today, %1</translation>
     </message>
@@ -2181,7 +2181,7 @@ Continue?</translation>
         <translation>The day before yesterday, %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+43"/>
         <source>Die neueste Beta konnte nicht abgefragt werden. %1</source>
         <translation>The newest beta could not be looked up. %1</translation>
     </message>
@@ -10432,7 +10432,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SearchAgentActions</name>
     <message>
-        <location filename="../SearchAgentActions.cpp" line="+107"/>
+        <location filename="../SearchAgentActions.cpp" line="+108"/>
         <source>Für einen Suchagenten benötigst Du ein aktives Konto auf einer beliebigen Kleinanzeigen Plattform</source>
         <translation>For a search agent you need an active account on any classifieds platform</translation>
     </message>
@@ -10443,12 +10443,12 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+0"/>
-        <location line="+266"/>
+        <location line="+292"/>
         <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
         <translation>The new search results follow with the next update</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-150"/>
         <source>Es gibt keinen Suchagenten, der geleert werden könnte.</source>
         <translation>There is no search agent that could be emptied.</translation>
     </message>
@@ -10459,12 +10459,12 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+11"/>
-        <location line="+121"/>
+        <location line="+147"/>
         <source>Suchagent aufräumen</source>
         <translation>Clean up search agent</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-147"/>
         <source>Die Suchagenten wurden geleert</source>
         <translation>The search agents have been emptied</translation>
     </message>
@@ -10479,12 +10479,17 @@ They may already be online on the platform named. Check there before you release
         <translation>Do you want to set up watching for the selected sellers?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Dieser Marktplatz wird noch nicht unterstützt</source>
         <translation>This marketplace is not supported yet</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Die Anzeigen der Anbieter werden abgefragt...</source>
+        <translation>Reading the sellers' ads...</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Dieser Nutzer kann nicht überwacht werden, Bestandsliste nicht gefunden</source>
         <translation>This user cannot be watched, listing page not found</translation>
     </message>

@@ -530,7 +530,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+712"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+734"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-344"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-351"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -992,23 +992,23 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+150"/>
+        <location line="+157"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati per shpock.</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+152"/>
+        <location line="-154"/>
+        <location line="+159"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati per willhaben.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-156"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati per Locanto.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+99"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
         <translation>Il prezzo dell&apos;annuncio è appena stato modificato altrove. Le tue modifiche non sono state salvate; la finestra resta aperta, salvale di nuovo.</translation>
     </message>
@@ -2166,7 +2166,7 @@ Continuare?</translation>
         <translation>Attendi un momento, carico le ultime modifiche e controllo la tua versione...</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Heute, %1</source>
         <translation>Oggi, %1</translation>
     </message>
@@ -2181,7 +2181,7 @@ Continuare?</translation>
         <translation>L&apos;altro ieri, %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+43"/>
         <source>Die neueste Beta konnte nicht abgefragt werden. %1</source>
         <translation>Non è stato possibile verificare la beta più recente. %1</translation>
     </message>
@@ -10432,7 +10432,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SearchAgentActions</name>
     <message>
-        <location filename="../SearchAgentActions.cpp" line="+107"/>
+        <location filename="../SearchAgentActions.cpp" line="+108"/>
         <source>Für einen Suchagenten benötigst Du ein aktives Konto auf einer beliebigen Kleinanzeigen Plattform</source>
         <translation>Per un agente di ricerca ti serve un account attivo su una qualsiasi piattaforma di annunci</translation>
     </message>
@@ -10443,12 +10443,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+0"/>
-        <location line="+266"/>
+        <location line="+292"/>
         <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
         <translation>I nuovi risultati arriveranno con il prossimo aggiornamento</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-150"/>
         <source>Es gibt keinen Suchagenten, der geleert werden könnte.</source>
         <translation>Non c&apos;è nessun agente di ricerca da svuotare.</translation>
     </message>
@@ -10459,12 +10459,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+11"/>
-        <location line="+121"/>
+        <location line="+147"/>
         <source>Suchagent aufräumen</source>
         <translation>Pulisci agente di ricerca</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-147"/>
         <source>Die Suchagenten wurden geleert</source>
         <translation>Gli agenti di ricerca sono stati svuotati</translation>
     </message>
@@ -10479,12 +10479,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Vuoi impostare il monitoraggio per i venditori selezionati?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Dieser Marktplatz wird noch nicht unterstützt</source>
         <translation>Questo marketplace non è ancora supportato</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Die Anzeigen der Anbieter werden abgefragt...</source>
+        <translation>Lettura degli annunci dei venditori...</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Dieser Nutzer kann nicht überwacht werden, Bestandsliste nicht gefunden</source>
         <translation>Questo utente non può essere monitorato, elenco annunci non trovato</translation>
     </message>
