@@ -33,7 +33,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+111"/>
+        <location filename="../../db/AdHold.cpp" line="+113"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -81,15 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+439"/>
-        <location line="+27"/>
-        <location line="+51"/>
+        <location filename="../../db/AdWrites.cpp" line="+437"/>
+        <location line="+37"/>
+        <location line="+77"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-171"/>
         <location line="+28"/>
+        <location line="+98"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
@@ -592,7 +593,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+113"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -802,7 +803,12 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
+        <source>Abgebrochen: keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -817,17 +823,22 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="+28"/>
+        <source>Eine frühere gebündelte Änderung dieser Anzeigen, deren Ausgang unbekannt war, ist gespeichert (nachgesehen). Damit keine Preisänderung doppelt angewandt wird, wurde nichts geschrieben. Prüfe die Preise in der Liste; speichere erneut, wenn sie noch einmal geändert werden sollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-139"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -850,7 +861,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+51"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1169,7 +1180,8 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+129"/>
+        <location filename="../../editor/EditorSql.cpp" line="+138"/>
+        <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1190,7 +1202,7 @@ Weitermachen?</source>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+113"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+114"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1210,7 +1222,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1432,7 +1444,12 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
+        <source>Die Anmeldung des Kontos ist abgelaufen. Bearbeite das Konto in den Einstellungen und speichere es, damit es neu angemeldet wird (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2147,7 +2164,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+39"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+41"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2212,13 +2229,18 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+45"/>
+        <location line="+52"/>
+        <source>der Installer ist größer als angekündigt (mehr als %1 Byte).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+48"/>
         <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2228,7 +2250,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>der Downloadserver hat die Verbindung abgelehnt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2626,7 +2648,7 @@ Grund: %2</source>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+96"/>
+        <location filename="../../community/Community.cpp" line="+100"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5317,7 +5339,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../DatabaseConnectDialog.cpp" line="+30"/>
+        <location filename="../DatabaseConnectDialog.cpp" line="+40"/>
         <source>Erneut versuchen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5328,11 +5350,16 @@ Grund: %2</source>
     </message>
     <message>
         <location line="+12"/>
-        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
+        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+9"/>
+        <source>Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Die MySQL-Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5422,16 +5449,18 @@ Grund: %2</source>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
+        <location line="+31"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
+        <location line="+19"/>
         <source>Gelöscht</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+249"/>
+        <location filename="../../db/DbSchema.cpp" line="+264"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5458,12 +5487,12 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -5484,7 +5513,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+316"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5510,12 +5539,12 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+466"/>
+        <location filename="../../db/Dbfunc.cpp" line="+477"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+135"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5579,12 +5608,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+112"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+82"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6867,7 +6896,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="-58"/>
         <location line="+63"/>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+93"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6888,22 +6917,23 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="-13"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="-14"/>
         <source>Sichere Tabelle %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Sichere Tabelle %1 (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Die Tabelle %1 konnte nicht vollständig gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>%1 konnte nicht geschrieben werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6992,12 +7022,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <name>FolderTreeBuilder</name>
     <message>
         <location filename="../../folders/FolderTreeBuilder.cpp" line="+107"/>
-        <location line="+75"/>
+        <location line="+101"/>
         <source>(Inaktiv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+38"/>
         <source>Kleinanzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7113,13 +7143,23 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+506"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+212"/>
+        <source>Die komprimierte Antwort von %1 ist beschädigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+359"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../common/ReplyBody.cpp" line="+81"/>
+        <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7164,25 +7204,25 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+173"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+200"/>
         <source>Plattformkategorien</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-163"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+103"/>
+        <location line="+129"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-127"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7201,11 +7241,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+6"/>
         <location line="+24"/>
+        <location line="+32"/>
         <source>Stelle Verbindungen her...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation type="unfinished"></translation>
@@ -8827,7 +8868,12 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+375"/>
+        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+294"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8938,19 +8984,19 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+46"/>
+        <location filename="../MainWindowTools.cpp" line="+47"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+67"/>
         <location line="+189"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-385"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8970,7 +9016,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9019,7 +9065,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="-105"/>
-        <location line="+174"/>
+        <location line="+177"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9039,12 +9085,17 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-484"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>Prüfe die Datenbank der Sicherung ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9152,7 +9203,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9261,7 +9312,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+245"/>
+        <location filename="../MainWindowActivity.cpp" line="+249"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9392,7 +9443,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+92"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+97"/>
         <source>Neues Interessenten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9631,7 +9682,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+102"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9656,17 +9707,17 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Logfile kann nicht erstellt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10277,7 +10328,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+86"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+88"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10287,12 +10338,23 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>sie ist beschädigt (%1)</source>
+        <location line="+13"/>
+        <source>sie lässt sich nicht öffnen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
+        <source>die Prüfung ihrer Seiten hat Fehler gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>ihre Tabellen lassen sich nicht lesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>sie enthält keine Tabellen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10307,12 +10369,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10641,8 +10703,16 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+196"/>
+        <source>Abgebrochen: %n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+152"/>
+        <location line="+8"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10655,7 +10725,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-45"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10689,7 +10759,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>ServerSession</name>
     <message>
-        <location filename="../../db/ServerSession.cpp" line="+99"/>
+        <location filename="../../db/ServerSession.cpp" line="+137"/>
         <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10697,8 +10767,28 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>SessionTls</name>
     <message>
-        <location filename="../../db/SessionTls.cpp" line="+35"/>
-        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
+        <location filename="../../db/SessionTls.cpp" line="+331"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), die Verbindung ist aber unverschlüsselt. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Weder das Passwort noch die daraus berechnete Antwort auf die Anmeldefrage des Servers wurde gesendet. Benutzername und Datenbankname können unverschlüsselt über das Netz gegangen sein. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: der Server verlangt das Passwort im Klartext, die Verbindung ist aber nicht verschlüsselt. Das Passwort wurde nicht gesendet. Schalte TLS ein (tls=true in mysql.setup) oder lass den Benutzer am Server ein anderes Anmeldeverfahren nutzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Datenbankserver %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut. Die Verbindung wurde nicht aufgebaut. Trage in mysql.setup unter tlsca die Datei der Zertifizierungsstelle ein, die das Zertifikat des Servers ausgestellt hat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die verschlüsselte Verbindung zum Datenbankserver %1 kam nicht zustande (TLS). Die Verbindung wurde nicht aufgebaut.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10988,7 +11078,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+272"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+275"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation type="unfinished"></translation>
@@ -11192,7 +11282,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+19"/>
-        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, arbeitet Kalvento nur über eine verschlüsselte Verbindung (TLS): Bietet der Server bei der Anmeldung kein TLS an (er hat keines, oder jemand hat es auf dem Weg entfernt), bricht Kalvento die Anmeldung ab, bevor das Passwort oder die daraus berechnete Antwort auf die Anmeldefrage des Servers hinausgeht; Benutzername und Datenbankname können dabei unverschlüsselt über das Netz gehen. Ist eine Verbindung nach der Anmeldung dennoch unverschlüsselt, trennt Kalvento sie, bevor Daten darüber gehen. Das Passwort im Klartext sendet Kalvento nie über eine unverschlüsselte Verbindung. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11807,7 +11897,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13798,7 +13888,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 nicht neu eingestellt: der Shop meldet wieder keinen Bestand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14270,12 +14365,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-54"/>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+92"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-28"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-30"/>
         <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14639,12 +14734,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+91"/>
+        <location filename="../../tools/Support.cpp" line="+96"/>
         <source>Die Support-Anfrage wird gesendet...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14693,6 +14788,27 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <location line="+2"/>
         <source>Ich nutze MySQL als Datenbank</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableReplaceGuard</name>
+    <message>
+        <location filename="../../db/TableReplaceGuard.cpp" line="+36"/>
+        <source>Die Datenübertragung wurde nicht gestartet: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Übertragung würde ihm alle Tabellen unter den Händen ersetzen. Es wurde nichts verändert. Bitte beende das Programm dort und starte die Übertragung dann erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an diesem Arbeitsplatz werden gerade %n Anzeige(n) veröffentlicht. Es wurde nichts verändert. Bitte warte, bis der Postausgang fertig ist, und starte die Übertragung dann erneut.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

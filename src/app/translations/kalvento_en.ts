@@ -33,7 +33,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+111"/>
+        <location filename="../../db/AdHold.cpp" line="+113"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n ad is being published or checked on the platform right now and was not changed. Change it once publishing has finished.</numerusform>
@@ -81,15 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+439"/>
-        <location line="+27"/>
-        <location line="+51"/>
+        <location filename="../../db/AdWrites.cpp" line="+437"/>
+        <location line="+37"/>
+        <location line="+77"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-171"/>
         <location line="+28"/>
+        <location line="+98"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
@@ -592,7 +593,7 @@
         <translation>Save pictures in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+113"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Please enter a whole amount as the price or a price change such as +5, -3 or -10%</translation>
     </message>
@@ -806,7 +807,12 @@ Weitermachen?</source>
 Continue?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
+        <source>Abgebrochen: keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation>Cancelled: none of the selected ads was changed.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
         <translation>The changes were not saved; none of the selected ads was changed.</translation>
     </message>
@@ -821,17 +827,22 @@ Continue?</translation>
         <translation>The connection to the database server broke off before it confirmed the save; checked: the changes were not saved, none of the selected ads was changed. Your input stays in this window; save again.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
         <translation>Your input stays in this window. On the next save Kalvento first checks whether the changes were saved, and does not change the ads twice.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
         <translation>It cannot be checked yet whether the changes were saved; so that no ad is changed twice, nothing was written. Your input stays in this window; try again in a moment.</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="+28"/>
+        <source>Eine frühere gebündelte Änderung dieser Anzeigen, deren Ausgang unbekannt war, ist gespeichert (nachgesehen). Damit keine Preisänderung doppelt angewandt wird, wurde nichts geschrieben. Prüfe die Preise in der Liste; speichere erneut, wenn sie noch einmal geändert werden sollen.</source>
+        <translation>An earlier bulk change of these ads whose outcome was unknown has been saved (checked). So that no price change is applied twice, nothing was written. Check the prices in the list; save again if they are to be changed once more.</translation>
+    </message>
+    <message>
+        <location line="-139"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Saving ads...</translation>
     </message>
@@ -854,7 +865,7 @@ Continue?</translation>
         <translation>The record could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+51"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
@@ -1173,7 +1184,8 @@ Continue?</translation>
         <translation>Separate title for %1 was changed</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+129"/>
+        <location filename="../../editor/EditorSql.cpp" line="+138"/>
+        <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>The new price is too large</translation>
     </message>
@@ -1194,7 +1206,7 @@ Continue?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+113"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+114"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>The reply from %1 is not valid</translation>
     </message>
@@ -1214,7 +1226,7 @@ Continue?</translation>
         <translation>Invalid address: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 did not reply within %2 s</translation>
     </message>
@@ -1436,7 +1448,12 @@ Continue?</translation>
         <translation>The reply to the upload seems to be faulty, reply: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
+        <source>Die Anmeldung des Kontos ist abgelaufen. Bearbeite das Konto in den Einstellungen und speichere es, damit es neu angemeldet wird (%1)</source>
+        <translation>The account&apos;s log-in has expired. Edit the account in the settings and save it so that it is logged in again (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
         <translation>The ad was deleted on eBay Kl. and cannot be updated</translation>
     </message>
@@ -2151,7 +2168,7 @@ Continue?</translation>
         <translation>Notify me about new beta versions</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+39"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+41"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Looking for information on the beta...</translation>
     </message>
@@ -2216,13 +2233,18 @@ Continue?</translation>
         <translation>the installer&apos;s address is not a secure address (https).</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+45"/>
+        <location line="+52"/>
+        <source>der Installer ist größer als angekündigt (mehr als %1 Byte).</source>
+        <translation>the installer is larger than announced (more than %1 bytes).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+48"/>
         <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
         <translation>the download server refused the request (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
         <translation>the installer arrived incomplete (%1 of %2 bytes).</translation>
     </message>
@@ -2232,7 +2254,7 @@ Continue?</translation>
         <translation>the installer could not be saved (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>der Downloadserver hat die Verbindung abgelehnt.</source>
         <translation>the download server refused the connection.</translation>
     </message>
@@ -2633,7 +2655,7 @@ Reason: %2</translation>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+96"/>
+        <location filename="../../community/Community.cpp" line="+100"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation>The account cannot be checked, the service seems to have a problem</translation>
     </message>
@@ -5328,7 +5350,7 @@ Reason: %2</translation>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../DatabaseConnectDialog.cpp" line="+30"/>
+        <location filename="../DatabaseConnectDialog.cpp" line="+40"/>
         <source>Erneut versuchen</source>
         <translation>Try again</translation>
     </message>
@@ -5339,11 +5361,16 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
-        <translation>The database server %1 (port %2) cannot be reached or does not answer. Check that the server is running and that this computer reaches it on the network, then try again. The data on the server stays as it is. Below you can change the connection, or switch MySQL off and start with this computer&apos;s local database.</translation>
+        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut.</source>
+        <translation>The database server %1 (port %2) cannot be reached or does not answer. Check that the server is running and that this computer reaches it over the network, and try again.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+9"/>
+        <source>Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
+        <translation>The data on the server stay as they are. Below you can change the connection, or switch MySQL off and start with this computer&apos;s local database.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Die MySQL-Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>The MySQL settings could not be saved: %1</translation>
     </message>
@@ -5433,16 +5460,18 @@ Reason: %2</translation>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
+        <location line="+31"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Ad was deleted to be read in again (%1,%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
+        <location line="+19"/>
         <source>Gelöscht</source>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+249"/>
+        <location filename="../../db/DbSchema.cpp" line="+264"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -5469,12 +5498,12 @@ Reason: %2</translation>
         <translation>The data could not be read completely from the database, the export was cancelled: %1</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>The ads could not be sent to %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
         <translation>
             <numerusform>%n message was exported successfully</numerusform>
@@ -5495,7 +5524,7 @@ Reason: %2</translation>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+316"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -5522,12 +5551,12 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+466"/>
+        <location filename="../../db/Dbfunc.cpp" line="+477"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+135"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>The database file %1 is empty (0 bytes): the stored data are missing, for example after a crash or on a full drive.</translation>
     </message>
@@ -5599,12 +5628,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+112"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>The ad could not be released: %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+82"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
@@ -6895,7 +6924,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location line="-58"/>
         <location line="+63"/>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+93"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>%1 cannot be created: %2</translation>
     </message>
@@ -6916,22 +6945,23 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The backup contains no database</translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="-13"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="-14"/>
         <source>Sichere Tabelle %1</source>
         <translation>Backing up table %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Sichere Tabelle %1 (%2/%3)</source>
         <translation>Backing up table %1 (%2/%3)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Die Tabelle %1 konnte nicht vollständig gelesen werden</source>
         <translation>The table %1 could not be read completely</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>%1 konnte nicht geschrieben werden: %2</source>
         <translation>%1 could not be written: %2</translation>
     </message>
@@ -7020,12 +7050,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <name>FolderTreeBuilder</name>
     <message>
         <location filename="../../folders/FolderTreeBuilder.cpp" line="+107"/>
-        <location line="+75"/>
+        <location line="+101"/>
         <source>(Inaktiv)</source>
         <translation>(Inactive)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+38"/>
         <source>Kleinanzeigen</source>
         <translation>Classified ads</translation>
     </message>
@@ -7141,7 +7171,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+506"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+212"/>
+        <source>Die komprimierte Antwort von %1 ist beschädigt</source>
+        <translation>The compressed reply from %1 is damaged</translation>
+    </message>
+    <message>
+        <location line="+359"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -7149,6 +7184,11 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+12"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>The response is not a valid object</translation>
+    </message>
+    <message>
+        <location filename="../../common/ReplyBody.cpp" line="+81"/>
+        <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
+        <translation>The reply from %1 is too large (more than %2 MB) and was discarded</translation>
     </message>
 </context>
 <context>
@@ -7192,25 +7232,25 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+173"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+200"/>
         <source>Plattformkategorien</source>
         <translation>Platform categories</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-163"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Looking for duplicates...</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+103"/>
+        <location line="+129"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-127"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7229,11 +7269,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location line="+6"/>
         <location line="+24"/>
+        <location line="+32"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creating links...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation>Linking finished</translation>
@@ -8857,7 +8898,12 @@ Message of the database: %1</translation>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+375"/>
+        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
+        <translation>It cannot be checked yet whether this bulk change of the ad was saved; so that the ad is not changed twice, Kalvento opens it only once that is known. Try again in a moment.</translation>
+    </message>
+    <message>
+        <location line="+294"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
@@ -8973,19 +9019,19 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+46"/>
+        <location filename="../MainWindowTools.cpp" line="+47"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+67"/>
         <location line="+189"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-385"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -9005,7 +9051,7 @@ Please move or delete them first</translation>
         <translation>The backup could not be created: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
@@ -9054,7 +9100,7 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="-105"/>
-        <location line="+174"/>
+        <location line="+177"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -9074,12 +9120,17 @@ Please move or delete them first</translation>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-484"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>Prüfe die Datenbank der Sicherung ...</source>
+        <translation>Checking the backup&apos;s database ...</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
         <translation>Nothing was changed; work continues with the previous data.</translation>
     </message>
@@ -9195,7 +9246,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>The database server cannot be reached; the restore was not carried out. Nothing was changed; work goes on with the previous data. The unpacked backup is in %1; please restore the backup again once the server can be reached.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
         <translation>The restore was not carried out: the program is running on %1 right now and may publish ads; the restore would replace the tables of the MySQL database underneath it. Nothing was changed, work continues with the previous data. Please quit the program there and restart it here: the restore is offered again at the next start.</translation>
     </message>
@@ -9307,7 +9358,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>Database damaged</translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+245"/>
+        <location filename="../MainWindowActivity.cpp" line="+249"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>The database could not be read.</translation>
     </message>
@@ -9438,7 +9489,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+92"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+97"/>
         <source>Neues Interessenten</source>
         <translation>New interested buyers</translation>
     </message>
@@ -9677,7 +9728,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+102"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Note that all data in the MySQL database will be overwritten. This cannot be undone, are you sure?</translation>
     </message>
@@ -9702,17 +9753,17 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>No connection could be made: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation>Cannot open the local database</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Logfile kann nicht erstellt werden</source>
         <translation>Log file cannot be created</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation>Transferring table - %1 - (%2/%3) - data (%4/%5)</translation>
     </message>
@@ -10340,7 +10391,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+86"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+88"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>The backup contains no database</translation>
     </message>
@@ -10350,12 +10401,23 @@ They may already be online on the platform named. Check there before you release
         <translation>The backup&apos;s database is empty (0 bytes): %1</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>sie ist beschädigt (%1)</source>
-        <translation>it is damaged (%1)</translation>
+        <location line="+13"/>
+        <source>sie lässt sich nicht öffnen.</source>
+        <translation>it cannot be opened.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
+        <source>die Prüfung ihrer Seiten hat Fehler gefunden.</source>
+        <translation>the check of its pages found errors.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>ihre Tabellen lassen sich nicht lesen.</source>
+        <translation>its tables cannot be read.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>sie enthält keine Tabellen</source>
         <translation>it contains no tables</translation>
     </message>
@@ -10370,12 +10432,12 @@ They may already be online on the platform named. Check there before you release
         <translation>it lacks columns this program needs and cannot add: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>The backup&apos;s database (%1) cannot be used: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
         <translation>The backup comes from a newer Kalvento version: its database has version %1, this program knows up to version %2. Please install the latest Kalvento version first and then restore the backup.</translation>
     </message>
@@ -10486,7 +10548,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+16"/>
         <source>Die Anzeigen der Anbieter werden abgefragt...</source>
-        <translation>Reading the sellers' ads...</translation>
+        <translation>Reading the sellers&apos; ads...</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -10704,8 +10766,16 @@ They may already be online on the platform named. Check there before you release
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
         <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+196"/>
+        <source>Abgebrochen: %n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
+        <translation>
+            <numerusform>Cancelled: %n ad was changed, the others are unchanged.</numerusform>
+            <numerusform>Cancelled: %n ads were changed, the others are unchanged.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+152"/>
+        <location line="+8"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>The change could not be saved: %1</translation>
     </message>
@@ -10718,7 +10788,7 @@ They may already be online on the platform named. Check there before you release
         </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-45"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>was changed by search and replace, field %1</translation>
     </message>
@@ -10752,7 +10822,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ServerSession</name>
     <message>
-        <location filename="../../db/ServerSession.cpp" line="+99"/>
+        <location filename="../../db/ServerSession.cpp" line="+137"/>
         <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
         <translation>The interrupted connection to the database server is still running there. What it was last meant to change can only be looked up once it has ended; please try again in a moment.</translation>
     </message>
@@ -10760,9 +10830,29 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SessionTls</name>
     <message>
-        <location filename="../../db/SessionTls.cpp" line="+35"/>
-        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
-        <translation>The connection to the database server %1 was closed: an encrypted connection is required (tls=true in mysql.setup), but the server accepted it unencrypted. Either it offers no TLS, or someone on the way removed the encryption. No data was read or written over this connection.</translation>
+        <location filename="../../db/SessionTls.cpp" line="+331"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation>The connection to the database server %1 was closed: an encrypted connection is required (tls=true in mysql.setup), but it was made unencrypted. Either the server offers no TLS, or someone on the way removed the encryption. Before this check only the log-in crossed the network unencrypted: the user name, the database name and the answer to the server&apos;s log-in challenge computed from the password, not the password itself. Whoever removed the encryption can use this one log-in himself; if in doubt, change the password. No data were read or written over this connection.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), die Verbindung ist aber unverschlüsselt. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Weder das Passwort noch die daraus berechnete Antwort auf die Anmeldefrage des Servers wurde gesendet. Benutzername und Datenbankname können unverschlüsselt über das Netz gegangen sein. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation>The log-in to the database server %1 was given up: an encrypted connection is required (tls=true in mysql.setup), but the connection is unencrypted. Either the server offers no TLS, or someone on the way removed the encryption. Neither the password nor the answer to the server&apos;s log-in challenge computed from it was sent. The user name and the database name may have crossed the network unencrypted. No data were read or written over this connection.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: der Server verlangt das Passwort im Klartext, die Verbindung ist aber nicht verschlüsselt. Das Passwort wurde nicht gesendet. Schalte TLS ein (tls=true in mysql.setup) oder lass den Benutzer am Server ein anderes Anmeldeverfahren nutzen.</source>
+        <translation>The log-in to the database server %1 was given up: the server asks for the password in plain text, but the connection is not encrypted. The password was not sent. Switch TLS on (tls=true in mysql.setup) or have the user on the server use another log-in method.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Datenbankserver %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut. Die Verbindung wurde nicht aufgebaut. Trage in mysql.setup unter tlsca die Datei der Zertifizierungsstelle ein, die das Zertifikat des Servers ausgestellt hat.</source>
+        <translation>The database server %1 shows a certificate this computer does not trust. The connection was not made. Enter in mysql.setup under tlsca the file of the certificate authority that issued the server&apos;s certificate.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die verschlüsselte Verbindung zum Datenbankserver %1 kam nicht zustande (TLS). Die Verbindung wurde nicht aufgebaut.</source>
+        <translation>The encrypted connection to the database server %1 could not be made (TLS). The connection was not made.</translation>
     </message>
 </context>
 <context>
@@ -11051,7 +11141,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+272"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+275"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
@@ -11255,8 +11345,8 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+19"/>
-        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
-        <translation>Encryption: with tls=true in the file mysql.setup, Kalvento connects only encrypted (TLS) and closes a connection that the server accepts unencrypted. The server&apos;s certificate chain is checked (against the file named in tlsca or the system&apos;s certificate authorities), but not whether the certificate was issued for the server&apos;s host name: someone on the way to the server who shows a validly signed certificate for another name can still get in between and read along.</translation>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, arbeitet Kalvento nur über eine verschlüsselte Verbindung (TLS): Bietet der Server bei der Anmeldung kein TLS an (er hat keines, oder jemand hat es auf dem Weg entfernt), bricht Kalvento die Anmeldung ab, bevor das Passwort oder die daraus berechnete Antwort auf die Anmeldefrage des Servers hinausgeht; Benutzername und Datenbankname können dabei unverschlüsselt über das Netz gehen. Ist eine Verbindung nach der Anmeldung dennoch unverschlüsselt, trennt Kalvento sie, bevor Daten darüber gehen. Das Passwort im Klartext sendet Kalvento nie über eine unverschlüsselte Verbindung. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <translation>Encryption: with tls=true in the file mysql.setup, Kalvento works only over an encrypted connection (TLS): if the server offers no TLS at the log-in (it has none, or someone removed it on the way), Kalvento gives up the log-in before the password or the answer to the server&apos;s log-in challenge computed from it goes out; the user name and the database name may cross the network unencrypted. If a connection is nevertheless unencrypted after the log-in, Kalvento closes it before any data travel over it. Kalvento never sends the password in plain text over an unencrypted connection. The server&apos;s certificate chain is checked (against the file from tlsca or the system&apos;s certificate authorities), but not whether the certificate was issued for the server&apos;s host name: someone on the way to the server who shows a validly signed certificate for another name can still get in between and read along.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11870,7 +11960,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Default shipping</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
         <translation>I have a commercial shpock+ account</translation>
     </message>
@@ -13861,7 +13951,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Will be listed again shortly...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 nicht neu eingestellt: der Shop meldet wieder keinen Bestand</source>
+        <translation>The ad will not be relisted on %1: the shop reports no stock again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
         <translation>Stock cannot be synchronised on %1; the ad stays there as it is</translation>
     </message>
@@ -14333,12 +14428,12 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-54"/>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+92"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation>Afterbuy does not answer (no connection or time-out).</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-28"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-30"/>
         <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
         <translation>The Afterbuy address is not encrypted (https); the credentials are not sent.</translation>
     </message>
@@ -14702,12 +14797,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Send today&apos;s log file along</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+91"/>
+        <location filename="../../tools/Support.cpp" line="+96"/>
         <source>Die Support-Anfrage wird gesendet...</source>
         <translation>Sending the support request...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Thank you for your message, we will look into it and get back to you as soon as possible</translation>
     </message>
@@ -14756,6 +14851,27 @@ They may already be online on the platform named. Check there before you release
         <location line="+2"/>
         <source>Ich nutze MySQL als Datenbank</source>
         <translation>I use MySQL as my database</translation>
+    </message>
+</context>
+<context>
+    <name>TableReplaceGuard</name>
+    <message>
+        <location filename="../../db/TableReplaceGuard.cpp" line="+36"/>
+        <source>Die Datenübertragung wurde nicht gestartet: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert.</source>
+        <translation>The data transfer was not started: whether the program is running on other workstations could not be read. Nothing was changed.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Übertragung würde ihm alle Tabellen unter den Händen ersetzen. Es wurde nichts verändert. Bitte beende das Programm dort und starte die Übertragung dann erneut.</source>
+        <translation>The data transfer was not started: the program is running on %1 and may publish ads; the transfer would replace every table under it. Nothing was changed. Please close the program there and start the transfer again.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an diesem Arbeitsplatz werden gerade %n Anzeige(n) veröffentlicht. Es wurde nichts verändert. Bitte warte, bis der Postausgang fertig ist, und starte die Übertragung dann erneut.</source>
+        <translation>
+            <numerusform>The data transfer was not started: %n ad is being published on this workstation right now. Nothing was changed. Please wait until the outbox has finished and start the transfer again.</numerusform>
+            <numerusform>The data transfer was not started: %n ads are being published on this workstation right now. Nothing was changed. Please wait until the outbox has finished and start the transfer again.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

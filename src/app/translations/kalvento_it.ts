@@ -33,7 +33,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+111"/>
+        <location filename="../../db/AdHold.cpp" line="+113"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n annuncio è in fase di pubblicazione o di verifica sulla piattaforma e non è stato modificato. Modificalo al termine della pubblicazione.</numerusform>
@@ -81,15 +81,16 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+439"/>
-        <location line="+27"/>
-        <location line="+51"/>
+        <location filename="../../db/AdWrites.cpp" line="+437"/>
+        <location line="+37"/>
+        <location line="+77"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-171"/>
         <location line="+28"/>
+        <location line="+98"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
@@ -592,7 +593,7 @@
         <translation>Salva immagini in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+105"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+113"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Indica come prezzo un importo intero o una variazione come +5, -3 o -10%</translation>
     </message>
@@ -806,7 +807,12 @@ Weitermachen?</source>
 Continuare?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
+        <source>Abgebrochen: keine der ausgewählten Anzeigen wurde geändert.</source>
+        <translation>Annullato: nessuno degli annunci selezionati è stato modificato.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert.</source>
         <translation>Le modifiche non sono state salvate; nessuno degli annunci selezionati è stato modificato.</translation>
     </message>
@@ -821,17 +827,22 @@ Continuare?</translation>
         <translation>La connessione al server del database si è interrotta prima che confermasse il salvataggio; verificato: le modifiche non sono state salvate, nessuno degli annunci selezionati è stato modificato. I tuoi dati restano in questa finestra; salva di nuovo.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Änderungen gespeichert sind, und ändert die Anzeigen nicht doppelt.</source>
         <translation>I tuoi dati restano in questa finestra. Al prossimo salvataggio Kalvento controlla prima se le modifiche sono state salvate e non modifica gli annunci due volte.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Es lässt sich noch nicht nachsehen, ob die Änderungen gespeichert sind; damit keine Anzeige doppelt geändert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
         <translation>Non è ancora possibile verificare se le modifiche sono state salvate; perché nessun annuncio venga modificato due volte, non è stato scritto nulla. I tuoi dati restano in questa finestra; riprova tra poco.</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="+28"/>
+        <source>Eine frühere gebündelte Änderung dieser Anzeigen, deren Ausgang unbekannt war, ist gespeichert (nachgesehen). Damit keine Preisänderung doppelt angewandt wird, wurde nichts geschrieben. Prüfe die Preise in der Liste; speichere erneut, wenn sie noch einmal geändert werden sollen.</source>
+        <translation>Una precedente modifica in blocco di questi annunci, il cui esito era sconosciuto, è stata salvata (verificato). Per non applicare due volte una variazione di prezzo non è stato scritto nulla. Controlla i prezzi nell&apos;elenco; salva di nuovo se devono essere modificati ancora.</translation>
+    </message>
+    <message>
+        <location line="-139"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Salvataggio annunci...</translation>
     </message>
@@ -854,7 +865,7 @@ Continuare?</translation>
         <translation>Non è stato possibile salvare il record.</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+48"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+51"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
@@ -1173,7 +1184,8 @@ Continuare?</translation>
         <translation>Titolo separato per %1 modificato</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+129"/>
+        <location filename="../../editor/EditorSql.cpp" line="+138"/>
+        <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>Il nuovo prezzo è troppo alto</translation>
     </message>
@@ -1194,7 +1206,7 @@ Continuare?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+113"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+114"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>La risposta di %1 non è valida</translation>
     </message>
@@ -1214,7 +1226,7 @@ Continuare?</translation>
         <translation>Indirizzo non valido: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 non ha risposto entro %2 s</translation>
     </message>
@@ -1436,7 +1448,12 @@ Continuare?</translation>
         <translation>La risposta al caricamento sembra errata, risposta: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
+        <source>Die Anmeldung des Kontos ist abgelaufen. Bearbeite das Konto in den Einstellungen und speichere es, damit es neu angemeldet wird (%1)</source>
+        <translation>L&apos;accesso dell&apos;account è scaduto. Modifica l&apos;account nelle impostazioni e salvalo, così che acceda di nuovo (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
         <translation>L&apos;annuncio è stato eliminato su eBay Kl. e non può essere aggiornato</translation>
     </message>
@@ -2151,7 +2168,7 @@ Continuare?</translation>
         <translation>Avvisami delle nuove versioni beta</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+39"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+41"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Cerco informazioni sulla beta...</translation>
     </message>
@@ -2216,13 +2233,18 @@ Continuare?</translation>
         <translation>l&apos;indirizzo del programma di installazione non è un indirizzo sicuro (https).</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+45"/>
+        <location line="+52"/>
+        <source>der Installer ist größer als angekündigt (mehr als %1 Byte).</source>
+        <translation>il programma di installazione è più grande di quanto annunciato (più di %1 byte).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+48"/>
         <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
         <translation>il server di download ha rifiutato la richiesta (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
         <translation>il programma di installazione è arrivato incompleto (%1 di %2 byte).</translation>
     </message>
@@ -2232,7 +2254,7 @@ Continuare?</translation>
         <translation>non è stato possibile salvare il programma di installazione (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>der Downloadserver hat die Verbindung abgelehnt.</source>
         <translation>il server di download ha rifiutato la connessione.</translation>
     </message>
@@ -2633,7 +2655,7 @@ Motivo: %2</translation>
 <context>
     <name>Community</name>
     <message>
-        <location filename="../../community/Community.cpp" line="+96"/>
+        <location filename="../../community/Community.cpp" line="+100"/>
         <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
         <translation>Impossibile verificare l&apos;account, il servizio sembra avere un problema</translation>
     </message>
@@ -5328,7 +5350,7 @@ Motivo: %2</translation>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../DatabaseConnectDialog.cpp" line="+30"/>
+        <location filename="../DatabaseConnectDialog.cpp" line="+40"/>
         <source>Erneut versuchen</source>
         <translation>Riprova</translation>
     </message>
@@ -5339,11 +5361,16 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
-        <translation>Il server del database %1 (porta %2) non è raggiungibile o non risponde. Controlla che il server sia in funzione e che questo computer lo raggiunga in rete, poi riprova. I dati sul server restano come sono. Qui sotto puoi modificare la connessione oppure disattivare MySQL e avviare con il database locale di questo computer.</translation>
+        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut.</source>
+        <translation>Il server del database %1 (porta %2) non è raggiungibile o non risponde. Verifica che il server sia in funzione e che questo computer lo raggiunga in rete, poi riprova.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+9"/>
+        <source>Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
+        <translation>I dati sul server restano come sono. Qui sotto puoi modificare la connessione oppure disattivare MySQL e avviare con il database locale di questo computer.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Die MySQL-Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation>Non è stato possibile salvare le impostazioni MySQL: %1</translation>
     </message>
@@ -5433,16 +5460,18 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
+        <location line="+31"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Annuncio eliminato per essere riletto (%1,%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
+        <location line="+19"/>
         <source>Gelöscht</source>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+249"/>
+        <location filename="../../db/DbSchema.cpp" line="+264"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -5469,12 +5498,12 @@ Motivo: %2</translation>
         <translation>Non è stato possibile leggere completamente i dati dal database, l’esportazione è stata annullata: %1</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>Impossibile inviare gli annunci a %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
         <translation>
             <numerusform>È stato esportato con successo %n messaggio</numerusform>
@@ -5495,7 +5524,7 @@ Motivo: %2</translation>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+316"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -5522,12 +5551,12 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+466"/>
+        <location filename="../../db/Dbfunc.cpp" line="+477"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncStartup.cpp" line="+127"/>
+        <location filename="../../db/DbfuncStartup.cpp" line="+135"/>
         <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
         <translation>Il file del database %1 è vuoto (0 byte): i dati salvati mancano, per esempio dopo un arresto anomalo o su un’unità piena.</translation>
     </message>
@@ -5599,12 +5628,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+112"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+82"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
@@ -6895,7 +6924,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location line="-58"/>
         <location line="+63"/>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+93"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>Impossibile creare %1: %2</translation>
     </message>
@@ -6916,22 +6945,23 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il backup non contiene un database</translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="-13"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="-14"/>
         <source>Sichere Tabelle %1</source>
         <translation>Salvataggio della tabella %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Sichere Tabelle %1 (%2/%3)</source>
         <translation>Salvataggio della tabella %1 (%2/%3)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Die Tabelle %1 konnte nicht vollständig gelesen werden</source>
         <translation>Non è stato possibile leggere completamente la tabella %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>%1 konnte nicht geschrieben werden: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
@@ -7020,12 +7050,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <name>FolderTreeBuilder</name>
     <message>
         <location filename="../../folders/FolderTreeBuilder.cpp" line="+107"/>
-        <location line="+75"/>
+        <location line="+101"/>
         <source>(Inaktiv)</source>
         <translation>(Inattivo)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+38"/>
         <source>Kleinanzeigen</source>
         <translation>Annunci</translation>
     </message>
@@ -7141,7 +7171,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+506"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+212"/>
+        <source>Die komprimierte Antwort von %1 ist beschädigt</source>
+        <translation>La risposta compressa di %1 è danneggiata</translation>
+    </message>
+    <message>
+        <location line="+359"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -7149,6 +7184,11 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+12"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>La risposta non è un oggetto valido</translation>
+    </message>
+    <message>
+        <location filename="../../common/ReplyBody.cpp" line="+81"/>
+        <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
+        <translation>La risposta di %1 è troppo grande (più di %2 MB) ed è stata scartata</translation>
     </message>
 </context>
 <context>
@@ -7192,25 +7232,25 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+173"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+200"/>
         <source>Plattformkategorien</source>
         <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-163"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Ricerca dei duplicati...</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+103"/>
+        <location line="+129"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Ricerca terminata</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-127"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7229,11 +7269,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location line="+6"/>
         <location line="+24"/>
+        <location line="+32"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creazione dei collegamenti...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
         <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation>Collegamento terminato</translation>
@@ -8857,7 +8898,12 @@ Messaggio del database: %1</translation>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+375"/>
+        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
+        <translation>Non è ancora possibile verificare se questa modifica in blocco dell&apos;annuncio è stata salvata; per non modificarlo due volte, Kalvento lo apre solo dopo. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <location line="+294"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
@@ -8973,19 +9019,19 @@ Spostali o eliminali prima</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+46"/>
+        <location filename="../MainWindowTools.cpp" line="+47"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+67"/>
         <location line="+189"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-385"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -9005,7 +9051,7 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile creare il backup: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
         <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
     </message>
@@ -9054,7 +9100,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="-105"/>
-        <location line="+174"/>
+        <location line="+177"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -9074,12 +9120,17 @@ Spostali o eliminali prima</translation>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-484"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>Prüfe die Datenbank der Sicherung ...</source>
+        <translation>Verifica del database del backup ...</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
         <translation>Non è stato modificato nulla; si continua con i dati precedenti.</translation>
     </message>
@@ -9195,7 +9246,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Il server del database non è raggiungibile; il ripristino non è stato eseguito. Non è stato modificato nulla; si continua con i dati precedenti. Il backup estratto si trova in %1; ripristina di nuovo il backup appena il server è raggiungibile.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Die Wiederherstellung wurde nicht durchgeführt: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Wiederherstellung würde ihm die Tabellen der MySQL Datenbank unter den Händen ersetzen. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Bitte beende das Programm dort und starte es hier neu: die Wiederherstellung wird beim nächsten Start erneut angeboten.</source>
         <translation>Il ripristino non è stato eseguito: su %1 il programma è in esecuzione e può pubblicare annunci; il ripristino sostituirebbe le tabelle del database MySQL sotto di esso. Non è stato modificato nulla, si continua con i dati precedenti. Chiudi il programma lì e riavvialo qui: il ripristino verrà offerto di nuovo al prossimo avvio.</translation>
     </message>
@@ -9307,7 +9358,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Database danneggiato</translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+245"/>
+        <location filename="../MainWindowActivity.cpp" line="+249"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>Non è stato possibile leggere il database.</translation>
     </message>
@@ -9438,7 +9489,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+92"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+97"/>
         <source>Neues Interessenten</source>
         <translation>Nuovi interessati</translation>
     </message>
@@ -9677,7 +9728,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+100"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+102"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
@@ -9702,17 +9753,17 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Impossibile stabilire la connessione: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation>Impossibile aprire il database locale</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Logfile kann nicht erstellt werden</source>
         <translation>Impossibile creare il file di log</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation>Trasferimento tabella - %1 - (%2/%3) - dati (%4/%5)</translation>
     </message>
@@ -10340,7 +10391,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+86"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+88"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>Il backup non contiene alcun database</translation>
     </message>
@@ -10350,12 +10401,23 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il database del backup è vuoto (0 byte): %1</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>sie ist beschädigt (%1)</source>
-        <translation>è danneggiato (%1)</translation>
+        <location line="+13"/>
+        <source>sie lässt sich nicht öffnen.</source>
+        <translation>non si può aprire.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
+        <source>die Prüfung ihrer Seiten hat Fehler gefunden.</source>
+        <translation>il controllo delle sue pagine ha trovato errori.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>ihre Tabellen lassen sich nicht lesen.</source>
+        <translation>le sue tabelle non si possono leggere.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>sie enthält keine Tabellen</source>
         <translation>non contiene tabelle</translation>
     </message>
@@ -10370,12 +10432,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>mancano colonne di cui questo programma ha bisogno e che non può aggiungere: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>Il database del backup (%1) non può essere usato: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
         <translation>Il backup proviene da una versione più recente di Kalvento: il suo database ha la versione %1, questo programma conosce fino alla versione %2. Installa prima l&apos;ultima versione di Kalvento e poi ripristina il backup.</translation>
     </message>
@@ -10704,8 +10766,16 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
         <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+196"/>
+        <source>Abgebrochen: %n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
+        <translation>
+            <numerusform>Annullato: %n annuncio è stato modificato, gli altri sono invariati.</numerusform>
+            <numerusform>Annullato: %n annunci sono stati modificati, gli altri sono invariati.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+152"/>
+        <location line="+8"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la modifica: %1</translation>
     </message>
@@ -10718,7 +10788,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-45"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>è stato modificato con Cerca e sostituisci, campo %1</translation>
     </message>
@@ -10752,7 +10822,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ServerSession</name>
     <message>
-        <location filename="../../db/ServerSession.cpp" line="+99"/>
+        <location filename="../../db/ServerSession.cpp" line="+137"/>
         <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
         <translation>La connessione interrotta al server del database è ancora attiva sul server. Ciò che doveva modificare per ultimo si può verificare solo quando sarà terminata; riprova tra poco.</translation>
     </message>
@@ -10760,9 +10830,29 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SessionTls</name>
     <message>
-        <location filename="../../db/SessionTls.cpp" line="+35"/>
-        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), der Server hat sie aber unverschlüsselt angenommen. Entweder bietet er kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Über diese Verbindung wurden keine Daten gelesen oder geschrieben.</source>
-        <translation>La connessione al server del database %1 è stata chiusa: è richiesta una connessione cifrata (tls=true in mysql.setup), ma il server l&apos;ha accettata senza cifratura. O non offre TLS, oppure qualcuno lungo il percorso ha rimosso la cifratura. Su questa connessione non è stato letto né scritto alcun dato.</translation>
+        <location filename="../../db/SessionTls.cpp" line="+331"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation>La connessione al server del database %1 è stata chiusa: è richiesta una connessione cifrata (tls=true in mysql.setup), ma è stata stabilita senza cifratura. O il server non offre TLS, o qualcuno lungo il percorso ha rimosso la cifratura. Prima di questo controllo è passato in chiaro solo l&apos;accesso: nome utente, nome del database e la risposta alla richiesta di accesso del server calcolata dalla password, non la password stessa. Chi ha rimosso la cifratura può usare lui stesso questo accesso; nel dubbio cambia la password. Su questa connessione non è stato letto né scritto alcun dato.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), die Verbindung ist aber unverschlüsselt. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Weder das Passwort noch die daraus berechnete Antwort auf die Anmeldefrage des Servers wurde gesendet. Benutzername und Datenbankname können unverschlüsselt über das Netz gegangen sein. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation>L&apos;accesso al server del database %1 è stato interrotto: è richiesta una connessione cifrata (tls=true in mysql.setup), ma la connessione non è cifrata. O il server non offre TLS, o qualcuno lungo il percorso ha rimosso la cifratura. Non sono state inviate né la password né la risposta alla richiesta di accesso del server calcolata da essa. Il nome utente e il nome del database possono essere passati in chiaro sulla rete. Su questa connessione non è stato letto né scritto alcun dato.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: der Server verlangt das Passwort im Klartext, die Verbindung ist aber nicht verschlüsselt. Das Passwort wurde nicht gesendet. Schalte TLS ein (tls=true in mysql.setup) oder lass den Benutzer am Server ein anderes Anmeldeverfahren nutzen.</source>
+        <translation>L&apos;accesso al server del database %1 è stato interrotto: il server chiede la password in chiaro, ma la connessione non è cifrata. La password non è stata inviata. Attiva TLS (tls=true in mysql.setup) oppure fai usare all&apos;utente sul server un altro metodo di accesso.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Datenbankserver %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut. Die Verbindung wurde nicht aufgebaut. Trage in mysql.setup unter tlsca die Datei der Zertifizierungsstelle ein, die das Zertifikat des Servers ausgestellt hat.</source>
+        <translation>Il server del database %1 presenta un certificato di cui questo computer non si fida. La connessione non è stata stabilita. Inserisci in mysql.setup alla voce tlsca il file dell&apos;autorità di certificazione che ha emesso il certificato del server.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die verschlüsselte Verbindung zum Datenbankserver %1 kam nicht zustande (TLS). Die Verbindung wurde nicht aufgebaut.</source>
+        <translation>Non è stato possibile stabilire la connessione cifrata al server del database %1 (TLS). La connessione non è stata stabilita.</translation>
     </message>
 </context>
 <context>
@@ -11051,7 +11141,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+272"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+275"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Disattiva</translation>
@@ -11255,8 +11345,8 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+19"/>
-        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, verbindet sich Kalvento nur verschlüsselt (TLS) und trennt eine Verbindung, die der Server unverschlüsselt annimmt. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
-        <translation>Cifratura: con tls=true nel file mysql.setup, Kalvento si connette solo in modo cifrato (TLS) e chiude una connessione che il server accetta senza cifratura. Viene verificata la catena di certificati del server (rispetto al file indicato in tlsca o alle autorità di certificazione del sistema), ma non se il certificato è stato emesso per il nome host del server: chi si trova sul percorso verso il server e presenta un certificato firmato validamente per un altro nome può ancora inserirsi nel mezzo e leggere.</translation>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, arbeitet Kalvento nur über eine verschlüsselte Verbindung (TLS): Bietet der Server bei der Anmeldung kein TLS an (er hat keines, oder jemand hat es auf dem Weg entfernt), bricht Kalvento die Anmeldung ab, bevor das Passwort oder die daraus berechnete Antwort auf die Anmeldefrage des Servers hinausgeht; Benutzername und Datenbankname können dabei unverschlüsselt über das Netz gehen. Ist eine Verbindung nach der Anmeldung dennoch unverschlüsselt, trennt Kalvento sie, bevor Daten darüber gehen. Das Passwort im Klartext sendet Kalvento nie über eine unverschlüsselte Verbindung. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
+        <translation>Cifratura: con tls=true nel file mysql.setup, Kalvento lavora solo su una connessione cifrata (TLS): se all&apos;accesso il server non offre TLS (non ne ha, o qualcuno l&apos;ha rimosso lungo il percorso), Kalvento interrompe l&apos;accesso prima che partano la password o la risposta alla richiesta di accesso del server calcolata da essa; il nome utente e il nome del database possono passare in chiaro sulla rete. Se dopo l&apos;accesso una connessione non è comunque cifrata, Kalvento la chiude prima che vi passino dati. Kalvento non invia mai la password in chiaro su una connessione non cifrata. Viene verificata la catena di certificati del server (con il file indicato in tlsca o con le autorità di certificazione del sistema), ma non se il certificato è stato emesso per il nome host del server: chi si trova sul percorso verso il server e presenta un certificato firmato validamente per un altro nome può ancora intromettersi e leggere.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11870,7 +11960,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Spedizione predefinita</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
         <translation>Ho un account professionale shpock+</translation>
     </message>
@@ -13861,7 +13951,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sarà ripubblicato a breve...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Die Anzeige wird auf %1 nicht neu eingestellt: der Shop meldet wieder keinen Bestand</source>
+        <translation>L&apos;annuncio non verrà ripubblicato su %1: il negozio segnala di nuovo nessuna disponibilità</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Der Lagerbestand kann auf %1 nicht abgeglichen werden; die Anzeige bleibt dort, wie sie ist</source>
         <translation>La giacenza non può essere sincronizzata su %1; l&apos;annuncio resta lì così com&apos;è</translation>
     </message>
@@ -14333,12 +14428,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-54"/>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+92"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation>Afterbuy non risponde (nessuna connessione o timeout).</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-28"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-30"/>
         <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
         <translation>L&apos;indirizzo Afterbuy non è cifrato (https); le credenziali non vengono inviate.</translation>
     </message>
@@ -14702,12 +14797,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Invia anche il file di log di oggi</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+91"/>
+        <location filename="../../tools/Support.cpp" line="+96"/>
         <source>Die Support-Anfrage wird gesendet...</source>
         <translation>Invio della richiesta di supporto...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Grazie per il tuo messaggio, lo elaboreremo e ti risponderemo il prima possibile</translation>
     </message>
@@ -14756,6 +14851,27 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+2"/>
         <source>Ich nutze MySQL als Datenbank</source>
         <translation>Uso MySQL come database</translation>
+    </message>
+</context>
+<context>
+    <name>TableReplaceGuard</name>
+    <message>
+        <location filename="../../db/TableReplaceGuard.cpp" line="+36"/>
+        <source>Die Datenübertragung wurde nicht gestartet: ob an anderen Arbeitsplätzen das Programm läuft, ließ sich nicht lesen. Es wurde nichts verändert.</source>
+        <translation>Il trasferimento dei dati non è stato avviato: non è stato possibile leggere se il programma è in esecuzione su altre postazioni. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an %1 läuft das Programm gerade und kann Anzeigen inserieren, die Übertragung würde ihm alle Tabellen unter den Händen ersetzen. Es wurde nichts verändert. Bitte beende das Programm dort und starte die Übertragung dann erneut.</source>
+        <translation>Il trasferimento dei dati non è stato avviato: il programma è in esecuzione su %1 e può pubblicare annunci; il trasferimento gli sostituirebbe tutte le tabelle. Non è stato modificato nulla. Chiudi lì il programma e avvia di nuovo il trasferimento.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Die Datenübertragung wurde nicht gestartet: an diesem Arbeitsplatz werden gerade %n Anzeige(n) veröffentlicht. Es wurde nichts verändert. Bitte warte, bis der Postausgang fertig ist, und starte die Übertragung dann erneut.</source>
+        <translation>
+            <numerusform>Il trasferimento dei dati non è stato avviato: su questa postazione si sta pubblicando %n annuncio. Non è stato modificato nulla. Attendi che la posta in uscita sia terminata e avvia di nuovo il trasferimento.</numerusform>
+            <numerusform>Il trasferimento dei dati non è stato avviato: su questa postazione si stanno pubblicando %n annunci. Non è stato modificato nulla. Attendi che la posta in uscita sia terminata e avvia di nuovo il trasferimento.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
