@@ -798,7 +798,8 @@ class TestAdWritesDoor : public QObject
         QList<Allowed> list{
             { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::writeEach"),
               QStringLiteral("( Gate gate , const QList < qlonglong > & ids , const QStringList & columns , "
-                             "const QList < QVariantList > & values )"),
+                             "const QList < QVariantList > & values , const QString & guardColumn , "
+                             "const QVariantList & guardValues )"),
               door },
             { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::apply"),
               QStringLiteral("( Gate gate , const AdSelection & ads , const AdValues & items , const AdValues & "
@@ -817,7 +818,8 @@ class TestAdWritesDoor : public QObject
             { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdUnstoredId"),
               QStringLiteral("( Dbfunc * db , qlonglong id , const QString & workstation , const QString & text )"), hold },
             { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::storeId"),
-              QStringLiteral("( Dbfunc * db , qlonglong id , const QStringList & columns , const QVariantList & values )"),
+              QStringLiteral("( Dbfunc * db , qlonglong id , const QString & idColumn , const QStringList & columns , "
+                             "const QVariantList & values )"),
               hold },
             { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdRestored"),
               QStringLiteral("( Dbfunc * db , qlonglong id , const QString & workstation , const QString & text )"), hold },
@@ -835,7 +837,7 @@ class TestAdWritesDoor : public QObject
                              "workstation runs, the heartbeats cannot be read or a publishing run of this workstation "
                              "holds a claim (TableReplaceGuard)") },
             { QStringLiteral("src/workers/publishing/PublishedIdStore.cpp"), QStringLiteral("PublishedIdStore::write"),
-              QStringLiteral("( Dbfunc * db , const PublishedId & id )"),
+              QStringLiteral("( Dbfunc * db , const PublishedId & id , QString * storedOther )"),
               QStringLiteral("the id of a publication made goes into its platform row whatever holds the ad, as "
                              "AdHold::storeId writes it into items: the marketplace has the ad under that id") },
         };

@@ -131,7 +131,8 @@ bool isTestCode(const Function &f)
     static const QStringList support = QString::fromLatin1(KV_SUPPORT_SOURCES).split(QLatin1Char(','));
     if (!f.file.isEmpty() && (f.file.startsWith(QLatin1String("tst_")) || support.contains(f.file)))
         return true;
-    return startsWithAny(f.name, { "Test", "Tst", "tst_", "kvtest::", "DbTestEngine", "Fake", "ScriptedApi", "_start" })
+    return startsWithAny(f.name, { "Test", "Tst", "tst_", "kvtest::", "DbTestEngine", "Fake", "ScriptedApi", "QueryPlan::",
+                                   "_start" })
         || f.name.contains(QLatin1String("Fixture")) || f.name == QLatin1String("main");
 }
 
