@@ -26,25 +26,12 @@ bool writeAll(int fd, const char *data, ssize_t size)
 AnswerDropRelay::AnswerDropRelay(int serverPort)
     : m_serverPort(serverPort)
 {
-    m_listen = LoopbackSocket::listenOnFreePort(&m_port);
-    if (m_listen < 0)
-        return;
-    m_thread = std::thread([this] { run(); });
+    serve([this] { run(); });
 }
 
 AnswerDropRelay::~AnswerDropRelay()
 {
-    m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
-    for (const Pair &pair : m_pairs) {
-        ::close(pair.client);
-        ::close(pair.server);
-    }
-    for (int fd : m_orphans)
-        ::close(fd);
-    if (m_listen >= 0)
-        ::close(m_listen);
+    end();
 }
 
 void AnswerDropRelay::cutOff(const Pair &pair)

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "RelayThread.h"
+
 #include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+// One client and its server side.
+struct AnswerDropPair
+{
+    int client = -1;
+    int server = -1;
+    bool answerDropped = false;   // cut the client off at the server's next answer
+};
 
 // A TCP relay on 127.0.0.1 in front of a MySQL server (its own thread, so a
 // client that blocks in the driver is still served). Armed, it passes the
@@ -14,7 +24,7 @@
 // relay ends (or the server ends that session).
 // Armed for a COMMIT, it lets every other statement through and does the
 // same to the next COMMIT.
-class AnswerDropRelay
+class AnswerDropRelay : public RelayThread<AnswerDropPair>
 {
 public:
     explicit AnswerDropRelay(int serverPort);
@@ -22,7 +32,6 @@ public:
     AnswerDropRelay(const AnswerDropRelay &) = delete;
     AnswerDropRelay &operator=(const AnswerDropRelay &) = delete;
 
-    int port() const { return m_port; }
     void dropNextAnswer() { m_armed = true; }
     // After passFirst more statements, the next one is passed on and the
     // client cut off at once, before the server has answered (or even run
@@ -45,19 +54,11 @@ public:
     int dropped() const { return m_dropped; }
 
 private:
-    struct Pair
-    {
-        int client = -1;
-        int server = -1;
-        bool answerDropped = false;   // cut the client off at the server's next answer
-    };
+    using Pair = AnswerDropPair;
     void cutOff(const Pair &pair);
     void run();
 
     int m_serverPort = 0;
-    int m_listen = -1;
-    int m_port = 0;
-    std::atomic_bool m_stop { false };
     std::atomic_bool m_armed { false };
     std::atomic_int m_cutEarly { 0 };
     std::atomic_bool m_refusing { false };
@@ -65,7 +66,4 @@ private:
     std::atomic_bool m_withheldCommit { false };
     std::atomic_bool m_refuseAfterDrop { false };
     std::atomic_int m_dropped { 0 };
-    std::vector<Pair> m_pairs;
-    std::vector<int> m_orphans;   // server sides of cut-off clients
-    std::thread m_thread;
 };

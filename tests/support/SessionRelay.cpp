@@ -26,25 +26,12 @@ int packetLength(const QByteArray &data, int at)
 SessionRelay::SessionRelay(int serverPort)
     : m_serverPort(serverPort)
 {
-    m_listen = LoopbackSocket::listenOnFreePort(&m_port);
-    if (m_listen < 0)
-        return;
-    m_thread = std::thread([this] { run(); });
+    serve([this] { run(); });
 }
 
 SessionRelay::~SessionRelay()
 {
-    m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
-    for (const Pair &pair : m_pairs) {
-        ::close(pair.client);
-        ::close(pair.server);
-    }
-    for (int fd : m_orphans)
-        ::close(fd);
-    if (m_listen >= 0)
-        ::close(m_listen);
+    end();
 }
 
 QByteArray SessionRelay::clientBytes() const

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "RelayThread.h"
+
 #include <QByteArray>
 
 #include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+// One client and its server side.
+struct SessionRelayPair
+{
+    int client = -1;
+    int server = -1;
+    bool greeted = false;
+};
 
 // A TCP relay on 127.0.0.1 in front of MySQL servers (its own thread, so a
 // client blocked in the driver is still served), as a network or someone on
@@ -18,7 +28,7 @@
 //   capability cleared, and a question for the session's cipher
 //   ("Ssl_cipher") is answered with a cipher, as if the session had one.
 // Everything the clients sent is kept (clientBytes).
-class SessionRelay
+class SessionRelay : public RelayThread<SessionRelayPair>
 {
 public:
     explicit SessionRelay(int serverPort);
@@ -26,7 +36,6 @@ public:
     SessionRelay(const SessionRelay &) = delete;
     SessionRelay &operator=(const SessionRelay &) = delete;
 
-    int port() const { return m_port; }
     void setTarget(int serverPort) { m_serverPort = serverPort; }
     void stripTls(bool strip) { m_strip = strip; }
     void cutClients() { m_cut = true; }
@@ -35,26 +44,15 @@ public:
     QList<QByteArray> statements() const;
 
 private:
-    struct Pair
-    {
-        int client = -1;
-        int server = -1;
-        bool greeted = false;
-    };
+    using Pair = SessionRelayPair;
     void run();
     bool fromClient(Pair &pair);
     bool fromServer(Pair &pair);
 
     std::atomic_int m_serverPort { 0 };
-    int m_listen = -1;
-    int m_port = 0;
-    std::atomic_bool m_stop { false };
     std::atomic_bool m_strip { false };
     std::atomic_bool m_cut { false };
     mutable std::mutex m_mutex;
     QByteArray m_clientBytes;
     QList<QByteArray> m_statements;
-    std::vector<Pair> m_pairs;
-    std::vector<int> m_orphans;   // server sides of cut-off clients
-    std::thread m_thread;
 };
