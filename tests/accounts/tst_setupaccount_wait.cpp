@@ -11,8 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -174,6 +176,10 @@ private slots:
         QTRY_COMPARE(peer.taken(), 1);
         const qint64 longest = BusyWait::longestGapWithin(500);
         QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        // The wait as the seller sees it (under a display).
+        const QString shot = qEnvironmentVariable("KV_SCREENSHOT");
+        if (!shot.isEmpty())
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shot));
         QVERIFY(BusyWait::clickCancel(wait));
         QTRY_VERIFY(!d.isWaiting());
         QTRY_COMPARE(peer.dropped(), 1);
