@@ -8,9 +8,9 @@
 
 #include "common/BrowserOpener.h"
 #include "common/Clock.h"
-#include "common/PeerCall.h"
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "db/AccountDatabase.h"

@@ -129,7 +129,8 @@ private slots:
         QVERIFY(AccountDatabase(QStringLiteral("check")).listAccounts().isEmpty());
     }
 
-    // OK while the places are on their way stores the place that came.
+    // OK while the places are on their way stores the place that came; a
+    // stored place is chosen again once its places came.
     void okStoresThePlaceThatCame()
     {
         AccountLookups::setWillhabenZipLookup([](const QString &, const QString &code) {
@@ -150,6 +151,14 @@ private slots:
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().postalcode, QStringLiteral("1010[7]"));
         QCOMPARE(stored.first().citylong, QStringLiteral("7"));
+
+        // Opened again, the stored place is chosen once the places came.
+        QVERIFY(m_main->execSql(QStringLiteral("UPDATE accounts SET postalcode='1010[8]'")));
+        SetupAccount again(QStringLiteral("willhaben.at"), QString::number(stored.first().id));
+        QVERIFY(EditorWait::settled(again));
+        auto *city = again.findChild<QComboBox *>(QStringLiteral("_city"));
+        QCOMPARE(city->count(), 2);
+        QCOMPARE(city->currentData().toString(), QStringLiteral("8"));
     }
 
     // The log-in check against a silent relay, cancelled in its busy dialog:
