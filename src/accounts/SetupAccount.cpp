@@ -10,12 +10,14 @@
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "db/AccountDatabase.h"
 #include "db/FolderSql.h"
 #include "platforms/ApiFactory.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace {
@@ -53,6 +56,38 @@ QString beforeAt(const QString &userName)
 {
     const int at = userName.indexOf(QLatin1Char('@'));
     return at < 0 ? QString() : userName.left(at);
+}
+
+// What an adapter said to a log-in check (on the call's thread).
+struct LoginAnswer
+{
+    bool created = false;
+    QString factoryError;
+    bool ok = false;
+    QString reply;
+    QString error;
+    QString page;   // the willhaben profile page, when asked for
+};
+
+// Logs the account in through its adapter on the calling thread; db: a
+// connection of that thread's own, for adapters that keep their session
+// there.
+LoginAnswer checkLoginHere(const AccountItem &account, bool withDb, bool contactData, bool profilePage)
+{
+    LoginAnswer answer;
+    std::unique_ptr<Dbfunc> db;
+    if (withDb)
+        db = std::make_unique<Dbfunc>(QStringLiteral("SetupAccountLogin"));
+    const std::unique_ptr<IApi> api = ApiFactory::create(account, db.get(), &answer.factoryError);
+    if (!api)
+        return answer;
+    answer.created = true;
+    bool commercial = false;
+    answer.ok = api->checkLogin(answer.reply, commercial, contactData);
+    answer.error = api->lastError();
+    if (answer.ok && profilePage && !PeerCall::cancelledHere())
+        answer.page = AccountLookups::willhabenProfilePage(api.get());
+    return answer;
 }
 
 } // namespace
@@ -262,8 +297,9 @@ void SetupAccount::fillForm(const AccountItem &item)
     const int bracket = item.postalcode.indexOf(QLatin1Char('['));
     ui->_postalcode->setText(bracket < 0 ? item.postalcode : item.postalcode.left(bracket).trimmed());
     if (bracket >= 0) {
-        const QString placeId = textBetween(item.postalcode, QStringLiteral("["), QStringLiteral("]")).trimmed();
-        const int place = ui->_city->findData(placeId);
+        // Chosen now when the places are cached, else once they come.
+        m_wantedPlace = textBetween(item.postalcode, QStringLiteral("["), QStringLiteral("]")).trimmed();
+        const int place = ui->_city->findData(m_wantedPlace);
         if (place >= 0)
             ui->_city->setCurrentIndex(place);
     }
@@ -277,6 +313,10 @@ void SetupAccount::fillForm(const AccountItem &item)
     m_item->platform = m_platform;
 
     if (isLike("shpock")) {
+        // The stored place stands; no postal-code look-up replaces it.
+        if (m_placesCall)
+            m_placesCall->cancel();
+        m_placesCall = nullptr;
         ui->_city->clear();
         const QStringList parts = item.citylong.split(QLatin1Char('|'));
         ui->_city->addItem(parts.size() > 1 ? parts.at(1) : item.citylong, item.citylong);
@@ -343,20 +383,55 @@ void SetupAccount::on__username_editingFinished()
     }
 }
 
+template <typename Result, typename Work, typename Fill>
+void SetupAccount::lookUpPlaces(Work work, Fill fill)
+{
+    m_placesCall = PeerCall::start<Result>(this, std::move(work), [this, fill](const Result &answer) {
+        m_placesCall = nullptr;
+        fill(answer);
+        placesSettled();
+    });
+}
+
+// The place list holds its answer: the stored place is chosen again, and
+// an OK that waited for it goes on.
+void SetupAccount::placesSettled()
+{
+    if (!m_wantedPlace.isEmpty()) {
+        const int place = ui->_city->findData(m_wantedPlace);
+        if (place >= 0)
+            ui->_city->setCurrentIndex(place);
+    }
+    if (m_placesWait) {
+        PeerWait::closeDialog(m_placesWait);
+        m_placesWait = nullptr;
+        accept();
+    }
+}
+
 void SetupAccount::on__postalcode_textChanged(const QString &text)
 {
+    if (!m_loading)
+        m_wantedPlace.clear();
+    // A newer code supersedes the look-up of an older one.
+    if (m_placesCall)
+        m_placesCall->cancel();
+    m_placesCall = nullptr;
     ui->_city->clear();
     ui->_city->setEnabled(false);
 
     if (m_platform.contains(QLatin1String("willhaben"), Qt::CaseInsensitive)) {
-        const QString reply = AccountLookups::willhabenZipPlaces(ui->_country->currentData().toString(), text);
-        const QStringList pairs = reply.split(QStringLiteral("||"), Qt::SkipEmptyParts);
-        for (const QString &pair : pairs) {
-            const QStringList pieces = pair.split(QLatin1Char('='));
-            if (pieces.size() == 2)
-                ui->_city->addItem(pieces.at(1), pieces.at(0));
-        }
-        ui->_city->setEnabled(ui->_city->count() >= 1);
+        const QString country = ui->_country->currentData().toString();
+        lookUpPlaces<QString>([country, text] { return AccountLookups::willhabenZipPlaces(country, text); },
+                              [this](const QString &reply) {
+                                  const QStringList pairs = reply.split(QStringLiteral("||"), Qt::SkipEmptyParts);
+                                  for (const QString &pair : pairs) {
+                                      const QStringList pieces = pair.split(QLatin1Char('='));
+                                      if (pieces.size() == 2)
+                                          ui->_city->addItem(pieces.at(1), pieces.at(0));
+                                  }
+                                  ui->_city->setEnabled(ui->_city->count() >= 1);
+                              });
         return;
     }
     if (text.size() != 5)
@@ -371,55 +446,62 @@ void SetupAccount::on__postalcode_textChanged(const QString &text)
         return;
     }
 
-    const QString reply = AccountLookups::zipPlaces(ui->_postalcode->text());
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(
-        QStringLiteral("{\"data\":%1}").arg(reply).toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qDebug() << "Fail on on__postalcode_textChanged with json error" << error.errorString();
-        return;
-    }
-    const QJsonValue data = doc.object().value(QStringLiteral("data"));
-    if (!data.isArray())
-        return;
-    for (const QJsonValue &v : data.toArray()) {
-        const QJsonObject place = v.toObject();
-        const QString name = place.value(QStringLiteral("name")).toString();
-        const qint64 id = place.value(QStringLiteral("id")).toVariant().toLongLong();
-        ui->_city->addItem(name, QString::number(id));
-        // The cache keeps one row per place and code; a place already cached
-        // is refused by the key and stays as it is.
-        QVariantMap row;
-        row.insert(QStringLiteral("zipname"), name);
-        row.insert(QStringLiteral("zipid"), id);
-        row.insert(QStringLiteral("zipcode"), ui->_postalcode->text().trimmed());
-        row.insert(QStringLiteral("ziplat"), QString::number(place.value(QStringLiteral("lat")).toDouble(), 'g', 6));
-        row.insert(QStringLiteral("ziplng"), QString::number(place.value(QStringLiteral("lng")).toDouble(), 'g', 6));
-        m_db->insertRecord(row, QStringLiteral("ziplist"));
-    }
-    ui->_city->setEnabled(ui->_city->count() > 1);
+    const QString code = ui->_postalcode->text();
+    lookUpPlaces<QString>([code] { return AccountLookups::zipPlaces(code); }, [this, code](const QString &reply) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(QStringLiteral("{\"data\":%1}").arg(reply).toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError) {
+            qDebug() << "Fail on on__postalcode_textChanged with json error" << error.errorString();
+            return;
+        }
+        const QJsonValue data = doc.object().value(QStringLiteral("data"));
+        if (!data.isArray())
+            return;
+        for (const QJsonValue &v : data.toArray()) {
+            const QJsonObject place = v.toObject();
+            const QString name = place.value(QStringLiteral("name")).toString();
+            const qint64 id = place.value(QStringLiteral("id")).toVariant().toLongLong();
+            ui->_city->addItem(name, QString::number(id));
+            // The cache keeps one row per place and code; a place already
+            // cached is refused by the key and stays as it is.
+            QVariantMap row;
+            row.insert(QStringLiteral("zipname"), name);
+            row.insert(QStringLiteral("zipid"), id);
+            row.insert(QStringLiteral("zipcode"), code.trimmed());
+            row.insert(QStringLiteral("ziplat"), QString::number(place.value(QStringLiteral("lat")).toDouble(), 'g', 6));
+            row.insert(QStringLiteral("ziplng"), QString::number(place.value(QStringLiteral("lng")).toDouble(), 'g', 6));
+            m_db->insertRecord(row, QStringLiteral("ziplist"));
+        }
+        ui->_city->setEnabled(ui->_city->count() > 1);
+    });
 }
 
 void SetupAccount::on__street_textChanged(const QString &text)
 {
     if (m_loading || text.size() < 3 || !isLike("shpock"))
         return;
+    if (m_placesCall)
+        m_placesCall->cancel();
+    m_placesCall = nullptr;
     ui->_city->clear();
     ui->_city->setEnabled(false);
 
-    AccountItem account = loginAccount();
-    std::unique_ptr<IApi> api = ApiFactory::create(account, nullptr);
-    if (!api)
-        return;
-    const QStringList places =
-        AccountLookups::shpockAddresses(api.get(), ui->WohnsitzBox->currentText() + QLatin1Char(' ') + text);
-    for (const QString &place : places) {
-        QString shown = place.mid(place.indexOf(QLatin1Char('|')) + 1);
-        if (shown.size() > 100)
-            shown = shown.left(100) + QStringLiteral("...");
-        ui->_city->addItem(shown, place);
-    }
-    ui->_city->setEnabled(ui->_city->count() > 1);
+    const AccountItem account = loginAccount();
+    const QString search = ui->WohnsitzBox->currentText() + QLatin1Char(' ') + text;
+    lookUpPlaces<QStringList>(
+        [account, search] {
+            std::unique_ptr<IApi> api = ApiFactory::create(account, nullptr);
+            return api ? AccountLookups::shpockAddresses(api.get(), search) : QStringList();
+        },
+        [this](const QStringList &places) {
+            for (const QString &place : places) {
+                QString shown = place.mid(place.indexOf(QLatin1Char('|')) + 1);
+                if (shown.size() > 100)
+                    shown = shown.left(100) + QStringLiteral("...");
+                ui->_city->addItem(shown, place);
+            }
+            ui->_city->setEnabled(ui->_city->count() > 1);
+        });
 }
 
 void SetupAccount::on_buttonBox_helpRequested()
@@ -511,67 +593,100 @@ bool SetupAccount::runBrowserLogins()
     return true;
 }
 
-void SetupAccount::accept()
+bool SetupAccount::isWaiting() const
 {
-    if (m_storing)
-        return;
-    m_storing = true;
-    m_closeRequested = false;
-    const bool stored = logInAndStore();
-    m_storing = false;
-    if (stored)
-        QDialog::accept();
-    else if (m_closeRequested)
-        QDialog::reject();
+    return m_storing || m_placesCall || m_contactCall;
 }
 
-// Closing (close button, Escape) while OK logs in waits for the log-in and
-// then closes without storing anything.
+void SetupAccount::accept()
+{
+    if (m_storing || m_placesWait)
+        return;
+    // The place list is read only once its look-up answered.
+    if (m_placesCall) {
+        m_placesWait = PeerWait::showDialog(this, tr("Die Orte zur Postleitzahl werden gesucht..."));
+        PeerWait::bind(m_placesWait, m_placesCall, [this] {
+            m_placesCall = nullptr;
+            m_placesWait = nullptr;
+            ui->_city->setEnabled(false);
+        });
+        return;
+    }
+    m_storing = true;
+    m_closeRequested = false;
+    logInAndStore();
+}
+
+// Closing (close button, Escape) while OK waits for a window closes the
+// editor once that window is gone; while the log-in check runs, the check
+// ends at once. Nothing is stored either way.
 void SetupAccount::reject()
 {
     if (m_storing) {
         m_closeRequested = true;
+        if (m_loginCall) {
+            m_loginCall->cancel();
+            m_loginCall = nullptr;
+            endStoring(false);
+        }
         return;
     }
     QDialog::reject();
 }
 
-// The work of OK; true when the account was stored. Every wait for a
-// window or the network is followed by a look whether the user closed the
-// editor meanwhile: then nothing is stored.
-bool SetupAccount::logInAndStore()
+void SetupAccount::endStoring(bool stored)
+{
+    m_storing = false;
+    if (stored) {
+        QDialog::accept();
+        return;
+    }
+    setFormEnabled(true);
+    if (m_closeRequested)
+        QDialog::reject();
+}
+
+// The work of OK up to the log-in check. Every wait for a window is
+// followed by a look whether the user closed the editor meanwhile: then
+// nothing is stored.
+void SetupAccount::logInAndStore()
 {
     const bool existed = m_item->id != 0;
     if (!existed && isDuplicate()) {
         showMessage(this, tr("Ein Konto mit gleichen Daten existiert bereits"));
-        return false;
+        endStoring(false);
+        return;
     }
     setFormEnabled(false);
     QCoreApplication::processEvents();
     if (m_closeRequested || !checkForm()) {
-        setFormEnabled(true);
-        return false;
+        endStoring(false);
+        return;
     }
 
-    QString token;
     if (ui->IsActive->isChecked()) {
         if (!runBrowserLogins() || m_closeRequested) {
-            setFormEnabled(true);
-            return false;
+            endStoring(false);
+            return;
         }
-        if (ui->PartnerId->text().isEmpty() && !is("shpock") && !is("willhaben.at")
-            && (!testLogin(token) || m_closeRequested)) {
-            setFormEnabled(true);
-            return false;
+        if (ui->PartnerId->text().isEmpty() && !is("shpock") && !is("willhaben.at")) {
+            testLoginThenStore();
+            return;
         }
     }
+    store(QString());
+}
+
+void SetupAccount::store(const QString &token)
+{
+    const bool existed = m_item->id != 0;
     if (ui->_accountname->text().trimmed().isEmpty())
         ui->_accountname->setText(beforeAt(ui->_username->text()));
 
     if (!saveAccount(*m_item, token)) {
         showMessage(this, tr("Konto wurde nicht gespeichert, Fehlermeldung:") + QLatin1Char(' ') + m_db->lastError, 2);
-        setFormEnabled(true);
-        return false;
+        endStoring(false);
+        return;
     }
 
     const QString id = QString::number(m_item->id);
@@ -586,7 +701,7 @@ bool SetupAccount::logInAndStore()
                        tr("Es wurden Änderungen an der Signatur vorgenommen. Sollen alle aktiven Anzeigen in den "
                           "Ausgang gelegt und auf den Plattformen aktualisiert werden?")))
         ReuploadRequest::add(m_item->id);
-    return true;
+    endStoring(true);
 }
 
 bool SetupAccount::saveAccount(AccountItem &record, const QString &token)
@@ -655,7 +770,7 @@ void SetupAccount::showLoginFailure(const QString &message)
                 1);
 }
 
-bool SetupAccount::testLogin(QString &token)
+void SetupAccount::testLoginThenStore()
 {
     const QString user = ui->_username->text();
     const QString password = ui->_password->text();
@@ -665,50 +780,63 @@ bool SetupAccount::testLogin(QString &token)
                     tr("Die Zugangsdaten wurden nicht verändert und bereits als ungültig zurückgewiesen. Prüfe Deine "
                        "Eingabe."),
                     2);
-        return false;
+        endStoring(false);
+        return;
     }
     m_lastTestedUser = user;
     m_lastTestedPassword = password;
     ++m_loginTests;
 
     const QString key = ApiFactory::platformKey(m_platform);
-    Dbfunc *db = nullptr;
+    bool withDb = false;
     if (key == QLatin1String("quoka")) {
-        db = m_db.get();
+        withDb = true;
     } else if (key == QLatin1String("willhaben.at")) {
         m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '") + md5Hex(user.trimmed())
                       + QStringLiteral("_t%'"));
-        db = m_db.get();
+        withDb = true;
     } else if (key != QLatin1String("ebay kleinanzeigen") && key != QLatin1String("markt.de")
                && key != QLatin1String("shpock")) {
         showMessage(this, tr("Ungültiger Kontentyp"), 2);
-        return false;
+        endStoring(false);
+        return;
     }
 
-    QString factoryError;
-    std::unique_ptr<IApi> api = ApiFactory::create(loginAccount(), db, &factoryError);
-    if (!api) {
-        showLoginFailure(scrubbed(factoryError));
-        return false;
-    }
-    bool commercial = false;
-    token.clear();
-    const bool ok = api->checkLogin(token, commercial, false);
-    // markt.de answers a check it could not make (no HTTP status) with
-    // success and no reply: that is no accepted login.
-    if (ok && !(key == QLatin1String("markt.de") && token.isEmpty()))
-        return true;
-
-    QString message = scrubbed(api->lastError());
-    if (ok)
-        message = tr("Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.");
-    else if (key != QLatin1String("quoka") && token.contains(QLatin1String("Unknown user")))
-        message = tr("Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben");
-    else if (key == QLatin1String("markt.de") && message.contains(QLatin1String("captcha"), Qt::CaseInsensitive))
-        message = tr("Du musst Dich zuerst über den Browser bei markt.de einloggen, ansonsten blockiert das Captcha.");
-    token.clear();
-    showLoginFailure(message);
-    return false;
+    const AccountItem account = loginAccount();
+    m_loginCall = PeerWait::start<LoginAnswer>(
+        this, tr("Die Zugangsdaten werden beim Marktplatz geprüft..."),
+        [account, withDb] { return checkLoginHere(account, withDb, false, false); },
+        [this, key](const LoginAnswer &answer) {
+            m_loginCall = nullptr;
+            if (!answer.created) {
+                showLoginFailure(scrubbed(answer.factoryError));
+                endStoring(false);
+                return;
+            }
+            // markt.de answers a check it could not make (no HTTP status)
+            // with success and no reply: that is no accepted login.
+            if (answer.ok && !(key == QLatin1String("markt.de") && answer.reply.isEmpty())) {
+                store(answer.reply);
+                return;
+            }
+            QString message = scrubbed(answer.error);
+            if (answer.ok)
+                message = tr("Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch "
+                             "einmal.");
+            else if (key != QLatin1String("quoka") && answer.reply.contains(QLatin1String("Unknown user")))
+                message = tr("Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben");
+            else if (key == QLatin1String("markt.de")
+                     && message.contains(QLatin1String("captcha"), Qt::CaseInsensitive))
+                message = tr("Du musst Dich zuerst über den Browser bei markt.de einloggen, ansonsten blockiert das "
+                             "Captcha.");
+            showLoginFailure(message);
+            endStoring(false);
+        },
+        [this] {
+            m_loginCall = nullptr;
+            showMessage(this, tr("Die Prüfung wurde abgebrochen, das Konto wurde nicht gespeichert."), 1);
+            endStoring(false);
+        });
 }
 
 // ------------------------------------------------------------ contact data
@@ -719,29 +847,40 @@ void SetupAccount::fetchContactData(const QString &platform)
         return;
     const QString key = ApiFactory::platformKey(platform);
     if (key == QLatin1String("ebay kleinanzeigen"))
-        fetchEbayPreferences();
+        fetchContact(QStringLiteral("eBay Kleinanzeigen"));
     else if (key == QLatin1String("willhaben.at"))
-        fetchWillhabenProfile();
+        fetchContact(QStringLiteral("willhaben.at"));
 }
 
-// The platform's adapter after a successful login check for the contact
-// data (the reply then carries the account's data); null otherwise.
-std::unique_ptr<IApi> SetupAccount::contactLogin(const QString &platform, Dbfunc *db, QString &reply) const
+// The contact data come with a log-in check (willhaben's from the profile
+// page after it), in the busy dialog; "Abbrechen" fills in nothing.
+void SetupAccount::fetchContact(const QString &platform)
 {
+    if (m_contactCall)
+        return;
+    const bool willhaben = platform == QLatin1String("willhaben.at");
+    if (willhaben)
+        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '")
+                      + md5Hex(ui->_username->text().trimmed()) + QStringLiteral("_t%'"));
     AccountItem account = loginAccount();
     account.platform = platform;
-    std::unique_ptr<IApi> api = ApiFactory::create(account, db);
-    bool commercial = false;
-    if (api && !api->checkLogin(reply, commercial, true))
-        api.reset();
-    return api;
+    m_contactCall = PeerWait::start<LoginAnswer>(
+        this, tr("Die Kontaktdaten werden beim Marktplatz abgefragt..."),
+        [account, willhaben] { return checkLoginHere(account, willhaben, true, willhaben); },
+        [this, willhaben](const LoginAnswer &answer) {
+            m_contactCall = nullptr;
+            if (!answer.ok)
+                return;
+            if (willhaben)
+                fillWillhabenProfile(answer.page);
+            else
+                fillEbayPreferences(answer.reply);
+        },
+        [this] { m_contactCall = nullptr; });
 }
 
-void SetupAccount::fetchEbayPreferences()
+void SetupAccount::fillEbayPreferences(const QString &reply)
 {
-    QString reply;
-    if (!contactLogin(QStringLiteral("eBay Kleinanzeigen"), nullptr, reply))
-        return;
     const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
     if (!doc.isObject() || !doc.object().contains(QStringLiteral("preferences")))
         return;
@@ -766,16 +905,8 @@ void SetupAccount::fetchEbayPreferences()
     }
 }
 
-void SetupAccount::fetchWillhabenProfile()
+void SetupAccount::fillWillhabenProfile(const QString &page)
 {
-    const QString user = ui->_username->text().trimmed();
-    m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '") + md5Hex(user) + QStringLiteral("_t%'"));
-    QString reply;
-    const std::unique_ptr<IApi> api = contactLogin(QStringLiteral("willhaben.at"), m_db.get(), reply);
-    if (!api)
-        return;
-    const QString page = AccountLookups::willhabenProfilePage(api.get());
-
     const QString name =
         (fieldValue(page, QStringLiteral("firstName")) + QLatin1Char(' ') + fieldValue(page, QStringLiteral("lastName")))
             .trimmed();

@@ -3,6 +3,7 @@
 #include "common/AccountItem.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -10,6 +11,8 @@
 class AccountDatabase;
 class Dbfunc;
 class IApi;
+class PeerCall;
+class QProgressDialog;
 class QWidget;
 
 namespace Ui {
@@ -21,6 +24,12 @@ class SetupAccount;
 // widgets by the platform name. OK checks the form, logs in (a login test
 // through the platform's adapter, or the browser log-in where the platform
 // needs it) and stores the row; Cancel writes nothing.
+//
+// No request waits on the window's thread: the place look-ups while typing
+// run in the background (a newer keystroke cancels the older look-up, the
+// place list fills when the answer comes, OK waits for it), the log-in
+// check and the contact data run in a busy dialog whose "Abbrechen" ends
+// them with nothing stored or filled in.
 class SetupAccount : public QDialog
 {
     Q_OBJECT
@@ -38,17 +47,15 @@ public:
     // Fills the record from the form and stores it; true when the row was
     // written (a new record then carries its id).
     bool saveAccount(AccountItem &record, const QString &token);
-    // Asks the platform whether it accepts the credentials; token receives
-    // the adapter's reply. Shows its own message on failure.
-    bool testLogin(QString &token);
     // Fills the contact fields from the platform once user name and password
-    // are known and the postal code is still empty.
+    // are known and the postal code is still empty (in the busy dialog).
     void fetchContactData(const QString &platform);
-    void fetchEbayPreferences();
-    void fetchWillhabenProfile();
 
     // The record being edited (its id is set once a new account was stored).
     const AccountItem &account() const { return *m_item; }
+    // True while OK, a place look-up or the contact data still wait for an
+    // answer.
+    bool isWaiting() const;
 
 public slots:
     void accept() override;
@@ -74,10 +81,21 @@ private:
     void setFormEnabled(bool enabled);
     bool checkForm();
     bool runBrowserLogins();
-    bool logInAndStore();
+    void logInAndStore();
+    // Asks the platform whether it accepts the credentials, then stores;
+    // shows its own message on failure.
+    void testLoginThenStore();
+    void store(const QString &token);
+    void endStoring(bool stored);
+    // A place look-up that supersedes the running one; fill takes its answer.
+    template <typename Result, typename Work, typename Fill>
+    void lookUpPlaces(Work work, Fill fill);
+    void placesSettled();
     bool isDuplicate() const;
     AccountItem loginAccount() const;
-    std::unique_ptr<IApi> contactLogin(const QString &platform, Dbfunc *db, QString &reply) const;
+    void fetchContact(const QString &platform);
+    void fillEbayPreferences(const QString &reply);
+    void fillWillhabenProfile(const QString &page);
     QString scrubbed(const QString &message) const;
     void showLoginFailure(const QString &message);
 
@@ -92,4 +110,9 @@ private:
     bool m_storing = false;
     bool m_closeRequested = false;
     QString m_tokenHint;
+    QPointer<PeerCall> m_placesCall;
+    QPointer<PeerCall> m_loginCall;
+    QPointer<PeerCall> m_contactCall;
+    QPointer<QProgressDialog> m_placesWait;   // OK waits for the places
+    QString m_wantedPlace;   // the stored place id, chosen once the places come
 };

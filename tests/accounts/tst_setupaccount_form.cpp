@@ -4,6 +4,8 @@
 #include "MessageBoxRecorder.h"
 #include "ScriptedApi.h"
 
+#include "EditorWait.h"
+
 #include "accounts/AccountLookups.h"
 #include "accounts/CountryList.h"
 #include "accounts/SetupAccount.h"
@@ -420,6 +422,7 @@ private slots:
         QCOMPARE(city->count(), 0);
         QVERIFY(!city->isEnabled());
         zip->setText(QStringLiteral("10115"));
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(m_zipCalls, 1);
         QCOMPARE(city->count(), 2);
         QVERIFY(city->isEnabled());
@@ -449,6 +452,7 @@ private slots:
         QVERIFY(!city->isEnabled());
         m_zipReply = QStringLiteral("<html>Fehler</html>");
         zip->setText(QStringLiteral("99999"));
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(m_zipCalls, 1);
         QCOMPARE(city->count(), 0);
         QVERIFY(!city->isEnabled());
@@ -478,6 +482,7 @@ private slots:
         SetupAccount d(QStringLiteral("willhaben.at"), QString());
         field<QComboBox>(d, "_country")->setCurrentIndex(1); // Deutschland
         field<QLineEdit>(d, "_postalcode")->setText(QStringLiteral("10"));
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(asked.last(), QStringLiteral("-137/10"));
         auto *city = field<QComboBox>(d, "_city");
         QStringList shownPlaces, shownIds;
@@ -507,6 +512,7 @@ private slots:
         street->setText(QStringLiteral("Ri"));
         QVERIFY(searched.isEmpty());
         street->setText(QStringLiteral("Ring"));
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(searched, QStringList { QStringLiteral("Deutschland Ring") });
         auto *city = field<QComboBox>(d, "_city");
         QCOMPARE(city->count(), 2);
@@ -530,6 +536,7 @@ private slots:
         SetupAccount d(QStringLiteral("shpock"), QString());
         field<QLineEdit>(d, "_username")->setText(QStringLiteral("s@example.org"));
         field<QLineEdit>(d, "_street")->setText(QStringLiteral("Ring"));
+        QVERIFY(EditorWait::settled(d));
         auto *city = field<QComboBox>(d, "_city");
         ServiceEndpoints::instance().reload();
         QCOMPARE(city->count(), 1);
@@ -573,9 +580,11 @@ private slots:
         SetupAccount d(QStringLiteral("markt.de"), QString());
         field<QLineEdit>(d, "_username")->setText(user);
         QMetaObject::invokeMethod(&d, "on__username_editingFinished");
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(field<QLineEdit>(d, "_accountname")->text(), QString()); // no password yet
         field<QLineEdit>(d, "_password")->setText(QStringLiteral("pw"));
         QMetaObject::invokeMethod(&d, "on__username_editingFinished");
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(field<QLineEdit>(d, "_accountname")->text(), accountName);
         // markt.de has no contact data to fetch: nobody is asked.
         QCOMPARE(factory.script().adaptersCreated(), 0);

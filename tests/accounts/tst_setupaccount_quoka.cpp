@@ -2,6 +2,8 @@
 #include "FakeQuoka.h"
 #include "MessageBoxRecorder.h"
 
+#include "EditorWait.h"
+
 #include "accounts/SetupAccount.h"
 #include "db/AccountDatabase.h"
 #include "platforms/ApiFactory.h"
@@ -52,7 +54,7 @@ private slots:
         type(d, "_postalcode", QStringLiteral("10115"));
         d.findChild<QCheckBox *>(QStringLiteral("IsActive"))->setChecked(true);
         d.findChild<QCheckBox *>(QStringLiteral("CompanyAccount"))->setChecked(false);
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
         QVERIFY2(fake.count(QStringLiteral("CustCenterAuthenticate")) == 1,
                  qPrintable(boxes.shown.isEmpty() ? QString() : boxes.last().text));
         QCOMPARE(d.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));

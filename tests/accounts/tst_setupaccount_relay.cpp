@@ -1,7 +1,10 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
 #include "MessageBoxRecorder.h"
 #include "TestTls.h"
+
+#include "EditorWait.h"
 
 #include "accounts/SetupAccount.h"
 #include "db/AccountDatabase.h"
@@ -16,6 +19,14 @@ namespace {
 void type(QObject &d, const char *name, const QString &text)
 {
     d.findChild<QLineEdit *>(QLatin1String(name))->setText(text);
+}
+
+QStringList texts(const MessageBoxRecorder &boxes)
+{
+    QStringList list;
+    for (const MessageBoxRequest &r : boxes.shown)
+        list << r.text;
+    return list;
 }
 
 } // namespace
@@ -54,6 +65,7 @@ private slots:
         type(d, "_username", QStringLiteral("seller@example.org"));
         type(d, "_password", password);
         QMetaObject::invokeMethod(&d, "on__password_editingFinished");
+        QVERIFY(EditorWait::settled(d));
         const QList<FakeHttpServer::Request> checks = fixture.relay.requests(QStringLiteral("/validate_account.php"));
         QCOMPARE(checks.size(), 1);
         QCOMPARE(checks.first().query.queryItemValue(QStringLiteral("fromSetup")), QStringLiteral("1"));
@@ -64,7 +76,7 @@ private slots:
 
         type(d, "_myname", QStringLiteral("Erika"));
         type(d, "_postalcode", QStringLiteral("1011"));
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
         QCOMPARE(fixture.relay.requests(QStringLiteral("/validate_account.php")).size(), 2);
         QCOMPARE(d.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
         AccountDatabase db(QStringLiteral("check"));
@@ -88,9 +100,10 @@ private slots:
         QVERIFY(!commercial);
     }
 
-    // Closing the editor while OK waits for the platform's answer: the
-    // editor stays until the answer came, then closes without storing the
-    // account (the user cancelled), whatever the platform said.
+    // Closing the editor while OK waits for the platform's answer ends the
+    // check at once without storing the account: the close button closes
+    // the editor, Escape (taken by the busy dialog) leaves it open and says
+    // that nothing was stored.
     void closingDuringTheLoginTestStoresNothing_data()
     {
         QTest::addColumn<bool>("escape");
@@ -120,18 +133,20 @@ private slots:
         QTimer::singleShot(700, &d, [&] {
             requestsWhenClosed = fixture.relay.requests(QStringLiteral("/validate_account.php")).size();
             if (escape)
-                QTest::keyClick(&d, Qt::Key_Escape);
+                QTest::keyClick(BusyWait::dialogOver(&d), Qt::Key_Escape);
             else
                 d.close();
             openAfterClose = d.isVisible();
         });
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
         QCOMPARE(requestsWhenClosed, 1); // closed while the answer was awaited
-        QVERIFY(openAfterClose);
+        QCOMPARE(openAfterClose, escape);
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QVERIFY(!d.isVisible());
+        QCOMPARE(d.isVisible(), escape);
         QVERIFY(AccountDatabase(QStringLiteral("check")).listAccounts().isEmpty());
-        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.shown.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(texts(boxes), escape ? QStringList { QStringLiteral("Die Prüfung wurde abgebrochen, das Konto wurde "
+                                                                     "nicht gespeichert.") }
+                                      : QStringList());
     }
 };
 

@@ -3,6 +3,8 @@
 #include "ScriptedApi.h"
 #include "UrlRecorder.h"
 
+#include "EditorWait.h"
+
 #include "accounts/AccountLookups.h"
 #include "accounts/BrowserLogin.h"
 #include "accounts/ReuploadRequest.h"
@@ -134,7 +136,7 @@ private slots:
         SetupAccount d(QStringLiteral("eBay Kleinanzeigen"), QString());
         fillEbay(d);
         field<QPlainTextEdit>(d, "_footer")->setPlainText(QStringLiteral("Danke fürs Schauen"));
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(texts(boxes).join('|')));
 
@@ -185,7 +187,7 @@ private slots:
         const char *fields[] = { "_username", "_password", "_myname", "_postalcode" };
         for (int i = 0; i < expected.size(); ++i) {
             boxes.shown.clear();
-            d.accept();
+            QVERIFY(EditorWait::pressOk(d));
             QCOMPARE(texts(boxes), QStringList { expected.at(i) });
             QVERIFY(field<QWidget>(d, "buttonBox")->isEnabled());
             type(d, fields[i], QStringLiteral("x1234"));
@@ -199,7 +201,7 @@ private slots:
         openDatabase(QStringLiteral("sqlite"));
         MessageBoxRecorder boxes;
         SetupAccount d(QStringLiteral("shpock"), QString());
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
         QCOMPARE(texts(boxes),
                  (QStringList { QStringLiteral("Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über "
                                                "Deine Strasse zu finden"),
@@ -208,7 +210,7 @@ private slots:
         SetupAccount ebay(QStringLiteral("eBay Kleinanzeigen"), QString());
         fillEbay(ebay);
         field<QPlainTextEdit>(ebay, "_footer")->setPlainText(QStringLiteral("Mail: a@b.de"));
-        ebay.accept();
+        QVERIFY(EditorWait::pressOk(ebay));
         QCOMPARE(boxes.count(), 1);
         QVERIFY(boxes.last().text.startsWith(QStringLiteral("Die Fußzeile darf keine E-Mailadresse enthalten")));
         QVERIFY(accounts().isEmpty());
@@ -228,8 +230,7 @@ private slots:
             boxes.shown.clear();
             SetupAccount d(QStringLiteral("markt.de"), QString());
             fillEbay(d, user);
-            d.accept();
-            return d.result() == QDialog::Accepted;
+            return EditorWait::pressOk(d) && d.result() == QDialog::Accepted;
         };
         QVERIFY(!tryAdd(QStringLiteral("kim_seller@EXAMPLE.org")));
         QCOMPARE(texts(boxes), QStringList { QStringLiteral("Ein Konto mit gleichen Daten existiert bereits") });
@@ -238,7 +239,7 @@ private slots:
         // Editing the account itself is no duplicate.
         SetupAccount edit(QStringLiteral("markt.de"), QString::number(id));
         fillEbay(edit, a.username);
-        edit.accept();
+        QVERIFY(EditorWait::pressOk(edit));
         QCOMPARE(edit.result(), int(QDialog::Accepted));
         QCOMPARE(accounts().size(), 2);
     }
@@ -259,7 +260,7 @@ private slots:
             fillEbay(d);
             type(d, "_myphone", QStringLiteral("0664"));
             field<QCheckBox>(d, "IsActive")->setChecked(false);
-            d.accept();
+            QVERIFY(EditorWait::pressOk(d));
             QCOMPARE(d.result(), int(QDialog::Accepted));
         }
         QCOMPARE(factory.script().calls().size(), 0);
@@ -311,7 +312,7 @@ private slots:
         SetupAccount d(platform, QString());
         fillEbay(d);
         field<QCheckBox>(d, "CompanyAccount")->setChecked(false);
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(boxes.count(), 1);
         QVERIFY2(boxes.last().text.startsWith(message + QStringLiteral("\n\n")), qPrintable(boxes.last().text));
@@ -331,14 +332,14 @@ private slots:
         SetupAccount d(QStringLiteral("eBay Kleinanzeigen"), QString());
         fillEbay(d);
         for (int i = 0; i < 4; ++i)
-            d.accept();
+            QVERIFY(EditorWait::pressOk(d));
         QCOMPARE(factory.script().count(QStringLiteral("checkLogin")), 3);
         QCOMPARE(boxes.last().text, QStringLiteral("Die Zugangsdaten wurden nicht verändert und bereits als ungültig "
                                                    "zurückgewiesen. Prüfe Deine Eingabe."));
         QCOMPARE(boxes.last().kind, 2);
         type(d, "_password", QStringLiteral("neu"));
-        d.accept();
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
+        QVERIFY(EditorWait::pressOk(d));
         QCOMPARE(factory.script().count(QStringLiteral("checkLogin")), 5);
     }
 
@@ -349,7 +350,7 @@ private slots:
         ScriptedApiFactory factory;
         SetupAccount d(QStringLiteral("gebraucht.de"), QString());
         fillEbay(d);
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
         QCOMPARE(texts(boxes), QStringList { QStringLiteral("Ungültiger Kontentyp") });
         QCOMPARE(boxes.last().kind, 2);
         QCOMPARE(factory.script().adaptersCreated(), 0);
@@ -360,7 +361,7 @@ private slots:
         factory.script().refusePlatform(QStringLiteral("markt.de"));
         SetupAccount m(QStringLiteral("markt.de"), QString());
         fillEbay(m);
-        m.accept();
+        QVERIFY(EditorWait::pressOk(m));
         QCOMPARE(boxes.count(), 1);
         QVERIFY(boxes.last().text.contains(QStringLiteral("markt.de")));
         QVERIFY(accounts().isEmpty());
@@ -411,9 +412,10 @@ private slots:
         type(d, "_username", QStringLiteral(" s@example.org "));
         type(d, "_password", QStringLiteral("pw"));
         type(d, "_street", QStringLiteral("Ring"));
+        QVERIFY(EditorWait::settled(d));
         field<QComboBox>(d, "_city")->setCurrentIndex(1);
         field<QComboBox>(d, "CurrencyBox")->setCurrentIndex(1);
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
         AccountLookups::setAddressSearch({});
 
         QCOMPARE(seen, (QStringList { QString::number(int(BrowserLogin::Site::Shpock)), QStringLiteral("s@example.org"),
@@ -461,7 +463,7 @@ private slots:
             SetupAccount d(QStringLiteral("willhaben.at"), QString());
             fillEbay(d, QStringLiteral("wh-user"));
             type(d, "_myphone", QStringLiteral("0664"));
-            d.accept();
+            QVERIFY(EditorWait::pressOk(d));
             QCOMPARE(d.result(), int(QDialog::Accepted));
             QCOMPARE(sites, QList<BrowserLogin::Site> { BrowserLogin::Site::Willhaben });
         }
@@ -474,7 +476,7 @@ private slots:
         type(shop, "_myname", QStringLiteral("Shop"));
         type(shop, "_myphone", QStringLiteral("01"));
         type(shop, "_postalcode", QStringLiteral("1010"));
-        shop.accept();
+        QVERIFY(EditorWait::pressOk(shop));
         QCOMPARE(shop.result(), int(QDialog::Accepted));
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(texts(boxes).join('|')));
         QVERIFY(sites.isEmpty());
@@ -513,7 +515,7 @@ private slots:
         ScriptedApiFactory factory;
         SetupAccount d(a.platform, QString::number(id));
         field<QPlainTextEdit>(d, "_footer")->insertPlainText(QStringLiteral("Neue Fußzeile"));
-        d.accept();
+        QVERIFY(EditorWait::pressOk(d));
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(boxes.last().title, QStringLiteral("Änderungen übernehmen"));
         // Only the account is named; the main window makes the statements
@@ -541,6 +543,7 @@ private slots:
         type(d, "_myname", QStringLiteral("Schon da"));
         type(d, "_password", QStringLiteral("pw"));
         QMetaObject::invokeMethod(&d, "on__password_editingFinished");
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(factory.script().callLines(),
                  QStringList { QStringLiteral("ebay kleinanzeigen#0 checkLogin(1)") });
         QCOMPARE(field<QLineEdit>(d, "_myname")->text(), QStringLiteral("Schon da"));
@@ -551,6 +554,7 @@ private slots:
         QCOMPARE(m_zipCalls, 1);
         // With a postal code nobody is asked again.
         QMetaObject::invokeMethod(&d, "on__password_editingFinished");
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(factory.script().calls().size(), 1);
     }
 
@@ -581,6 +585,7 @@ private slots:
         type(d, "_username", QStringLiteral("kim@example.org"));
         type(d, "_password", QStringLiteral("pw"));
         QMetaObject::invokeMethod(&d, "on__password_editingFinished");
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(factory.script().count(QStringLiteral("checkLogin")), 1);
         QCOMPARE(field<QLineEdit>(d, "_postalcode")->text(), QString());
         QCOMPARE(field<QLineEdit>(d, "_myname")->text(), QString());
@@ -614,6 +619,7 @@ private slots:
         type(d, "_username", user);
         type(d, "_password", QStringLiteral("pw"));
         QMetaObject::invokeMethod(&d, "on__username_editingFinished");
+        QVERIFY(EditorWait::settled(d));
         AccountLookups::setWillhabenZipLookup({});
         QCOMPARE(pages, 1);
         QCOMPARE(factory.script().callLines(), QStringList { QStringLiteral("willhaben.at#0 checkLogin(1)") });
@@ -638,6 +644,7 @@ private slots:
             type(d, "_username", QStringLiteral("kim@example.org"));
             type(d, "_password", QStringLiteral("pw"));
             QMetaObject::invokeMethod(&d, "on__password_editingFinished");
+            QVERIFY(EditorWait::settled(d));
         }
         QCOMPARE(factory.script().adaptersCreated(), 0);
     }

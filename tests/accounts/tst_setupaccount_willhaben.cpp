@@ -1,6 +1,8 @@
 #include "MessageBoxRecorder.h"
 #include "WillhabenFixture.h"
 
+#include "EditorWait.h"
+
 #include "accounts/SetupAccount.h"
 
 #include <QLineEdit>
@@ -28,6 +30,7 @@ private slots:
         d.findChild<QLineEdit *>(QStringLiteral("_username"))->setText(f.account.username);
         d.findChild<QLineEdit *>(QStringLiteral("_password"))->setText(QStringLiteral("Pass+1 &x"));
         QMetaObject::invokeMethod(&d, "on__password_editingFinished");
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("_myname"))->text(), QStringLiteral("Eva Muster"));
         QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("_postalcode"))->text(), QStringLiteral("1010"));
         QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("_myphone"))->text(), QStringLiteral("0664 1"));
@@ -45,6 +48,7 @@ private slots:
         d.findChild<QLineEdit *>(QStringLiteral("_username"))->setText(f.account.username);
         d.findChild<QLineEdit *>(QStringLiteral("_password"))->setText(QStringLiteral("Pass+1 &x"));
         QMetaObject::invokeMethod(&d, "on__password_editingFinished");
+        QVERIFY(EditorWait::settled(d));
         QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("_myname"))->text(), QString());
         QCOMPARE(f.fake.requests(QStringLiteral("/webapi/iad/user/me")).size(), 1);
     }

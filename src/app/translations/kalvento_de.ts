@@ -11866,7 +11866,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../accounts/SetupAccount.cpp" line="+68"/>
+        <location filename="../../accounts/SetupAccount.cpp" line="+103"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11922,7 +11922,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+117"/>
         <location line="+11"/>
         <source>E-Mail *</source>
         <translation type="unfinished"></translation>
@@ -11948,7 +11948,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+177"/>
         <source>Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12024,12 +12024,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+18"/>
+        <source>Die Orte zur Postleitzahl werden gesucht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Ein Konto mit gleichen Daten existiert bereits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Konto wurde nicht gespeichert, Fehlermeldung:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12059,23 +12064,38 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Ungültiger Kontentyp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+7"/>
+        <source>Die Zugangsdaten werden beim Marktplatz geprüft...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Du musst Dich zuerst über den Browser bei markt.de einloggen, ansonsten blockiert das Captcha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Prüfung wurde abgebrochen, das Konto wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Die Kontaktdaten werden beim Marktplatz abgefragt...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

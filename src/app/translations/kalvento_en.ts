@@ -11929,7 +11929,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Automatic reply to the first contact about ads</translation>
     </message>
     <message>
-        <location filename="../../accounts/SetupAccount.cpp" line="+68"/>
+        <location filename="../../accounts/SetupAccount.cpp" line="+103"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
         <translation>Check whether you have to include the cancellation policy and terms and conditions in the legal details (&lt;a href=&quot;%1&quot;&gt;more online&lt;/a&gt;). Put ** at the start and end of a text to make it bold.</translation>
     </message>
@@ -11985,7 +11985,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Search term</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+117"/>
         <location line="+11"/>
         <source>E-Mail *</source>
         <translation>E-mail *</translation>
@@ -12011,7 +12011,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+177"/>
         <source>Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden</source>
         <translation>An approximate location is required; try to find it through your street</translation>
     </message>
@@ -12087,12 +12087,17 @@ They may already be online on the platform named. Check there before you release
         <translation>The browser opens now: log in to willhaben and tick </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+18"/>
+        <source>Die Orte zur Postleitzahl werden gesucht...</source>
+        <translation>Looking up the places of the postal code...</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Ein Konto mit gleichen Daten existiert bereits</source>
         <translation>An account with the same details already exists</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Konto wurde nicht gespeichert, Fehlermeldung:</source>
         <translation>Account was not saved, error message:</translation>
     </message>
@@ -12122,24 +12127,39 @@ They may already be online on the platform named. Check there before you release
         <translation>The login details were not changed and have already been refused as invalid. Check your entry.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Ungültiger Kontentyp</source>
         <translation>Invalid account type</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+7"/>
+        <source>Die Zugangsdaten werden beim Marktplatz geprüft...</source>
+        <translation>Checking the log-in data with the marketplace...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
         <translation>The login details cannot be checked right now, please try again later.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben</source>
         <translation>User name or password wrong, please check your entries</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Du musst Dich zuerst über den Browser bei markt.de einloggen, ansonsten blockiert das Captcha.</source>
         <translation>You must first log in to markt.de in the browser, otherwise the captcha blocks.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Prüfung wurde abgebrochen, das Konto wurde nicht gespeichert.</source>
+        <translation>The check was cancelled, the account was not saved.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Die Kontaktdaten werden beim Marktplatz abgefragt...</source>
+        <translation>Fetching the contact data from the marketplace...</translation>
     </message>
 </context>
 <context>

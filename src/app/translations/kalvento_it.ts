@@ -11929,7 +11929,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Risposta automatica al primo contatto sugli annunci</translation>
     </message>
     <message>
-        <location filename="../../accounts/SetupAccount.cpp" line="+68"/>
+        <location filename="../../accounts/SetupAccount.cpp" line="+103"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
         <translation>Verifica se sei tenuto a inserire il diritto di recesso e le condizioni generali nelle note legali (&lt;a href=&quot;%1&quot;&gt;maggiori informazioni online&lt;/a&gt;). Aggiungi ** all&apos;inizio e alla fine del testo desiderato per metterlo in grassetto.</translation>
     </message>
@@ -11985,7 +11985,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Termine di ricerca</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+117"/>
         <location line="+11"/>
         <source>E-Mail *</source>
         <translation>E-mail *</translation>
@@ -12011,7 +12011,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Nome</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+177"/>
         <source>Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden</source>
         <translation>La posizione approssimativa è obbligatoria, prova a trovarla tramite la via</translation>
     </message>
@@ -12087,12 +12087,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Ora si apre il browser: accedi a willhaben e spunta </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+18"/>
+        <source>Die Orte zur Postleitzahl werden gesucht...</source>
+        <translation>Ricerca delle località del codice postale...</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Ein Konto mit gleichen Daten existiert bereits</source>
         <translation>Esiste già un account con gli stessi dati</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Konto wurde nicht gespeichert, Fehlermeldung:</source>
         <translation>L&apos;account non è stato salvato, messaggio di errore:</translation>
     </message>
@@ -12122,24 +12127,39 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Le credenziali non sono cambiate e sono già state rifiutate come non valide. Controlla i dati inseriti.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Ungültiger Kontentyp</source>
         <translation>Tipo di account non valido</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+7"/>
+        <source>Die Zugangsdaten werden beim Marktplatz geprüft...</source>
+        <translation>Verifica dei dati di accesso presso il marketplace...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
         <translation>Al momento non è possibile verificare le credenziali, riprova più tardi.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben</source>
         <translation>Nome utente o password errati, controlla i dati inseriti</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Du musst Dich zuerst über den Browser bei markt.de einloggen, ansonsten blockiert das Captcha.</source>
         <translation>Devi prima accedere a markt.de tramite il browser, altrimenti il captcha blocca l&apos;accesso.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Prüfung wurde abgebrochen, das Konto wurde nicht gespeichert.</source>
+        <translation>La verifica è stata annullata, l&apos;account non è stato salvato.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Die Kontaktdaten werden beim Marktplatz abgefragt...</source>
+        <translation>Richiesta dei dati di contatto al marketplace...</translation>
     </message>
 </context>
 <context>
