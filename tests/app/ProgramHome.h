@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Dbfunc.h"
+#include "db/MySqlSettings.h"
 #include "settings/Setup.h"
 
 #include <QApplication>
@@ -29,6 +30,14 @@ public:
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("share"))));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
         return QDir().mkpath(dataDir());
+    }
+
+    // The program of this home uses the MySQL database of these settings,
+    // reached on port (a relay in front of the server, say).
+    bool useMySql(MySqlSettings settings, int port) const
+    {
+        settings.port = port;
+        return port > 0 && settings.write(dataDir() + QStringLiteral("mysql.setup"));
     }
 
     // The database as after a first start whose privacy terms were

@@ -402,10 +402,7 @@ private slots:
         DbTestEngine env(QStringLiteral("mysql"));
         QVERIFY2(env.isValid(), "could not prepare the test database");
         AnswerDropRelay relay(env.mysqlSettings().port);
-        QVERIFY(relay.port() > 0);
-        MySqlSettings relayed = env.mysqlSettings();
-        relayed.port = relay.port();
-        QVERIFY(relayed.write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QVERIFY(m_home.useMySql(env.mysqlSettings(), relay.port()));
         QStringList errors;
         prepareHome(&errors);
         MainWindow *w = nullptr;
@@ -463,10 +460,7 @@ private slots:
         DbTestEngine env(QStringLiteral("mysql"));
         QVERIFY2(env.isValid(), "could not prepare the test database");
         AnswerDropRelay relay(env.mysqlSettings().port);
-        QVERIFY(relay.port() > 0);
-        MySqlSettings relayed = env.mysqlSettings();
-        relayed.port = relay.port();
-        QVERIFY(relayed.write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QVERIFY(m_home.useMySql(env.mysqlSettings(), relay.port()));
         QStringList errors;
         prepareHome(&errors);
         MainWindow *w = nullptr;
