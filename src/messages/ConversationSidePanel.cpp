@@ -7,6 +7,7 @@
 
 #include "common/HttpHelpers.h"
 #include "common/MessageText.h"
+#include "common/PeerCall.h"
 #include "common/PlatformMatch.h"
 #include "common/PriceHelpers.h"
 #include "common/ProfileLinks.h"
@@ -299,28 +300,42 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
             // Without the account's row there are no credentials to ask
             // with: the defaults stay.
             const QString buyer = col("useridbuyer");
-            Figures f;
+            auto show = [ui, colour, buyer](const Figures &f) {
+                ui->ActiveSince->setText(f.activeSince.toHtmlEscaped());
+                ui->AdsOnline->setText(usersAdsLink(colour, buyer, f.ads.trimmed()));
+                ui->FeedBack->setText(f.rating.toHtmlEscaped());
+                ui->AnswerRate->setText(f.replySpeed.toHtmlEscaped());
+                ui->Follower->setText(f.followers.toHtmlEscaped());
+            };
+            // A newer fill of the window supersedes a profile still asked for.
+            if (w->profileCall)
+                w->profileCall->cancel();
+            w->profileCall = nullptr;
             if (profileFigures().contains(buyer)) {
-                f = profileFigures().value(buyer);
+                show(profileFigures().value(buyer));
             } else {
+                show(Figures());
                 const QList<QVariantMap> accounts
                     = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM accounts WHERE id = ?"), { col("account").toLongLong() });
                 if (!accounts.isEmpty()) {
-                    std::unique_ptr<Api_Ebay_Kleinanzeigen> api
-                        = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(AccountDatabase::fromRow(accounts.first()), db);
-                    if (api) {
-                        const QString reply = api->getPublicProfile(buyer);
-                        f = fromProfile(reply);
-                        if (!reply.isEmpty())
-                            profileFigures().insert(buyer, f);
-                    }
+                    // The profile comes off the window's thread, with an
+                    // adapter of its own there; the figures fill in once it
+                    // is read.
+                    const AccountItem account = AccountDatabase::fromRow(accounts.first());
+                    w->profileCall = PeerCall::start<QString>(
+                        w,
+                        [account, buyer] {
+                            std::unique_ptr<Api_Ebay_Kleinanzeigen> api = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account);
+                            return api ? api->getPublicProfile(buyer) : QString();
+                        },
+                        [show, buyer](const QString &reply) {
+                            const Figures f = fromProfile(reply);
+                            if (!reply.isEmpty())
+                                profileFigures().insert(buyer, f);
+                            show(f);
+                        });
                 }
             }
-            ui->ActiveSince->setText(f.activeSince.toHtmlEscaped());
-            ui->AdsOnline->setText(usersAdsLink(colour, buyer, f.ads.trimmed()));
-            ui->FeedBack->setText(f.rating.toHtmlEscaped());
-            ui->AnswerRate->setText(f.replySpeed.toHtmlEscaped());
-            ui->Follower->setText(f.followers.toHtmlEscaped());
         }
     } else {
         // 5 The other party's ad

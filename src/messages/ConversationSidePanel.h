@@ -26,7 +26,9 @@ public:
     };
 
     // Everything but the ad buttons; may wait for the network (with events
-    // served), so the window calls it after it is shown.
+    // served), so the window calls it after it is shown. The buyer's public
+    // profile is read in the background (the window's profileCall) and its
+    // figures fill in when it comes.
     static void fill(ConversationPopUp *window, const QVariantMap &row);
     // The own ad's buttons, from the database alone.
     static void fillAdButtons(ConversationPopUp *window, const QVariantMap &row);

@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
 #include "FakeShpock.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <cmath>
@@ -385,6 +387,41 @@ private slots:
         QVERIFY(settled(w));
         QCOMPARE(api.server().requests().size(), 0);
         QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("-"));
+    }
+
+    // A buyer's profile behind a silent peer: the window keeps answering
+    // with the defaults shown; a newer load of the window asks again and
+    // fills the figures when they come.
+    void silentProfileLeavesTheWindowAnswering()
+    {
+        Env env;
+        EbayKlFixture f;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        FakeMobileApi api;
+        api.install();
+        api.addAccount(f.account.username, QStringLiteral("Geheim+1 &x"));
+        api.addProfile(QStringLiteral("42"), "{\"userSince\":\"2015-06-12T10:00:00\",\"counters\":{\"onlineAds\":12}}");
+        ServiceEndpoints::instance().setUrl(QStringLiteral("ebayklapi"), QStringLiteral("http://127.0.0.1:%1/api/").arg(silent.serverPort()));
+        const int id = addConversation(env.db.get(), storeActiveAccount(f.account, QStringLiteral("Kl")));
+        ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        w.show();
+        QTRY_VERIFY(silent.hasPendingConnections());
+        // The request is out and the window is back at once, not inside it.
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(w.sidePanelIsPending());
+        QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("-"));
+        QVERIFY(child<QLabel>(&w, "InfoText")->text().contains(QStringLiteral("Nummer: 1001")));
+
+        api.install();
+        w.loadConversation(w.conversationId);
+        QVERIFY(settled(w));
+        QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("12.06.2015"));
+        QVERIFY(child<QLabel>(&w, "AdsOnline")->text().contains(QStringLiteral(">12</a>")));
     }
 
     // Another user's ad: the seller's stock list and, while no details are
