@@ -28,6 +28,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTcpServer>
@@ -94,6 +95,26 @@ private:
         preset("receiveddate", QStringLiteral("2023-03-04 10:00:00"));
         preset("jsontextdata", record({ message("INBOUND", QStringLiteral("Noch da?")) }));
         return db->insertRecord(values, QStringLiteral("conversationsx"));
+    }
+
+    // A private Shpock account (no log-in) with a conversation whose one
+    // message is the buyer's open offer of 45.
+    static int addShpockOffer(Dbfunc *db)
+    {
+        const int account = db->insertRecord({ { QStringLiteral("username"), QStringLiteral("privat@example.com") },
+                                                   { QStringLiteral("platform"), QStringLiteral("shpock") },
+                                                   { QStringLiteral("iscompany"), 0 } },
+                                                 QStringLiteral("accounts"));
+        QJsonObject offer = message("INBOUND", QStringLiteral("Biete 45"));
+        offer.insert(QStringLiteral("type"), QStringLiteral("mo"));
+        offer.insert(QStringLiteral("offer"), 45);
+        offer.insert(QStringLiteral("cid"), QStringLiteral("act-2"));
+        return addConversation(db, account,
+                               { { QStringLiteral("platform"), QStringLiteral("shpock") },
+                                 { QStringLiteral("cid"), QStringLiteral("offer") },
+                                 { QStringLiteral("cidlong"), QStringLiteral("offer_777") },
+                                 { QStringLiteral("adid"), QStringLiteral("item-5") },
+                                 { QStringLiteral("jsontextdata"), record({ offer }) } });
     }
 
     static ConversationPopUp *window(QWidget *main, int id)
@@ -703,6 +724,44 @@ private slots:
         return texts;
     }
 
+    // Shpock takes the acceptance and never answers: the window answers
+    // meanwhile; Abbrechen says the step may have been taken, writes
+    // nothing to the record and asks for the messages anew.
+    void silentShpockCancelledMayHaveHappened()
+    {
+        Env env;
+        FakeShpock fake;
+        fake.install();
+        FakeShpock::publishDefinitions();
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        for (const char *endpoint : { "shpockapi", "shpockbizapi", "kvapiurl" })
+            ServiceEndpoints::instance().setUrl(QLatin1String(endpoint), QStringLiteral("http://127.0.0.1:%1/x").arg(silent.serverPort()));
+        const int id = addShpockOffer(env.db.get());
+        const QString before = env.db->selectValue(QStringLiteral("SELECT jsontextdata FROM conversationsx WHERE id = %1").arg(id));
+        ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        w.show();
+        QVERIFY(settled(w));
+        QSignalSpy refresh(&w, &ConversationPopUp::DoMessagesNow);
+        QElapsedTimer clock;
+        clock.start();
+        w.acceptOffer();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QProgressDialog *wait = BusyWait::dialogOver(&w);
+        QVERIFY(wait && wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Warte auf Shpock..."));
+        QTRY_VERIFY(silent.hasPendingConnections());
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(BusyWait::clickCancel(wait));
+        QTRY_COMPARE(env.boxes.count(), 1);
+        QVERIFY(env.boxes.last().text.contains(QStringLiteral("vielleicht trotzdem angenommen")));
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT jsontextdata FROM conversationsx WHERE id = %1").arg(id)), before);
+        QTRY_VERIFY(!BusyWait::dialogOver(&w));
+        FakeShpock::clearDefinitions();
+    }
+
     // Accepting an offer in the window reaches Shpock through the real
     // adapter and is recorded as "ao"; shown again, the window offers no
     // second acceptance, and the message centre's pane shows the same buttons.
@@ -712,26 +771,13 @@ private slots:
         FakeShpock fake;
         fake.install();
         FakeShpock::publishDefinitions();
-        const int account = env.db->insertRecord({ { QStringLiteral("username"), QStringLiteral("privat@example.com") },
-                                                   { QStringLiteral("platform"), QStringLiteral("shpock") },
-                                                   { QStringLiteral("iscompany"), 0 } },
-                                                 QStringLiteral("accounts"));
-        QJsonObject offer = message("INBOUND", QStringLiteral("Biete 45"));
-        offer.insert(QStringLiteral("type"), QStringLiteral("mo"));
-        offer.insert(QStringLiteral("offer"), 45);
-        offer.insert(QStringLiteral("cid"), QStringLiteral("act-2"));
-        const int id = addConversation(env.db.get(), account,
-                                       { { QStringLiteral("platform"), QStringLiteral("shpock") },
-                                         { QStringLiteral("cid"), QStringLiteral("offer") },
-                                         { QStringLiteral("cidlong"), QStringLiteral("offer_777") },
-                                         { QStringLiteral("adid"), QStringLiteral("item-5") },
-                                         { QStringLiteral("jsontextdata"), record({ offer }) } });
+        const int id = addShpockOffer(env.db.get());
         openConversationPopUp(env.db.get(), &env.main, QString::number(id));
         ConversationPopUp *w = window(&env.main, id);
         QVERIFY(w);
         w->acceptOffer();
+        QTRY_VERIFY(!w->dock->isVisible());
         QCOMPARE(fake.operations(QStringLiteral("ActAcceptOffer")).size(), 1);
-        QVERIFY(!w->dock->isVisible());
         const QString stored = env.db->selectValue(QStringLiteral("SELECT jsontextdata FROM conversationsx WHERE id = %1").arg(id));
         const QJsonArray messages = QJsonDocument::fromJson(stored.toUtf8()).object().value(QStringLiteral("messages")).toArray();
         QCOMPARE(messages.size(), 2);
