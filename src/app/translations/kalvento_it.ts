@@ -2856,7 +2856,7 @@ Motivo: %2</translation>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+191"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+192"/>
         <source>Konversation mit %1</source>
         <translation>Conversazione con %1</translation>
     </message>
@@ -2942,7 +2942,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Die aktive Nachricht wurde gelöscht</source>
         <translation>Il messaggio attivo è stato eliminato</translation>
     </message>
@@ -2953,6 +2953,11 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+12"/>
+        <source>Warte auf Shpock...</source>
+        <translation>In attesa di Shpock...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Angebot gesendet</source>
         <translation>Offerta inviata</translation>
     </message>
@@ -2962,7 +2967,12 @@ Motivo: %2</translation>
         <translation>La tua offerta è stata inviata, attendi...</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+13"/>
+        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
+        <translation>L'attesa è stata annullata. Shpock potrebbe aver accettato comunque il passaggio; il prossimo recupero dei messaggi lo mostrerà. Non inviarlo di nuovo senza controllare.</translation>
+    </message>
+    <message>
+        <location line="+154"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation>Non è stato possibile aprire la finestra del messaggio a causa di un errore</translation>
     </message>
@@ -3039,7 +3049,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+425"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+440"/>
         <source>Pausieren</source>
         <translation>Metti in pausa</translation>
     </message>
@@ -3106,7 +3116,7 @@ Motivo: %2</translation>
         <translation>TOP</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-167"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-181"/>
         <source>Nummer: %1</source>
         <translation>Numero: %1</translation>
     </message>
@@ -3141,7 +3151,7 @@ Motivo: %2</translation>
         <translation>SKU: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Verkäufer: %1</source>
         <translation>Venditore: %1</translation>
     </message>
@@ -3665,12 +3675,12 @@ Motivo: %2</translation>
         <translation>Blocca messaggio</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationOffers.cpp" line="+18"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+19"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation>Shpock non ha accettato l&apos;azione</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+89"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation>Venduto! Hai confermato l&apos;affare</translation>
     </message>
@@ -10270,7 +10280,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il tuo numero di telefono</translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+44"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+46"/>
         <source>Anfrage zu %1</source>
         <translation>Richiesta su %1</translation>
     </message>
@@ -10300,7 +10310,22 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;account selezionato non esiste più</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+18"/>
+        <source>Diese Anfrage ist vielleicht schon beim Verkäufer angekommen (das Senden wurde abgebrochen). Sieh in Deinen Nachrichten nach; um noch einmal zu fragen, ändere den Text.</source>
+        <translation>Questa richiesta potrebbe essere già arrivata al venditore (l'invio è stato annullato). Controlla i tuoi messaggi; per chiedere di nuovo, modifica il testo.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Die Anfrage wird an den Verkäufer gesendet...</source>
+        <translation>Invio della richiesta al venditore...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Das Senden wurde abgebrochen. Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
+        <translation>L'invio è stato annullato. La richiesta potrebbe essere arrivata comunque al venditore; controlla i tuoi messaggi prima di chiedere di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <location line="+11"/>
         <location line="+11"/>
         <source>Nachricht konnte nicht gesendet werden</source>
