@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QProgressDialog>
 #include <QScrollArea>
+#include <QScreen>
 #include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
@@ -753,6 +754,10 @@ private slots:
         QTRY_VERIFY(silent.hasPendingConnections());
         const qint64 longest = BusyWait::longestGapWithin(500);
         QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        // KV_SCREENSHOT_DIR=<folder>: the screen as the seller sees the wait.
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath(QStringLiteral("conversation-shpock-wait.png"))));
         QVERIFY(BusyWait::clickCancel(wait));
         QTRY_COMPARE(env.boxes.count(), 1);
         QVERIFY(env.boxes.last().text.contains(QStringLiteral("vielleicht trotzdem angenommen")));

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -208,6 +209,10 @@ private slots:
         QTRY_VERIFY(silent.hasPendingConnections());
         const qint64 longest = BusyWait::longestGapWithin(500);
         QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        // KV_SCREENSHOT_DIR=<folder>: the screen as the seller sees the wait.
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath(QStringLiteral("questiondialog-wait.png"))));
         QVERIFY(BusyWait::clickCancel(wait));
         QTRY_COMPARE(boxes.count(), 1);
         QVERIFY(boxes.last().text.contains(QStringLiteral("vielleicht trotzdem schon beim Verkäufer")));
