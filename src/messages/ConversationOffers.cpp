@@ -9,6 +9,7 @@
 #include "db/FolderSql.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/shpock/Api_Shpock.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -122,6 +123,14 @@ void ConversationOffers::record(Dbfunc *db, const QString &conversationId, Step 
         break;
     }
     ConversationRecord::append(db, conversationId, entry);
+}
+
+void ConversationOffers::tellCancelled(QWidget *parent)
+{
+    showMessage(parent,
+                tr("Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; "
+                   "der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal."),
+                1);
 }
 
 bool ConversationOffers::askCounterOffer(QWidget *parent, double preset, double *amount, QString *comment)

@@ -44,6 +44,8 @@ public:
     static Outcome request(const Prepared &prepared, Step step, double amount, const QString &comment, Dbfunc *db = nullptr);
     // After a step Shpock took: its entry appended to the record.
     static void record(Dbfunc *db, const QString &conversationId, Step step, double amount, const QString &comment);
+    // A step whose wait was cancelled may have been taken: says so.
+    static void tellCancelled(QWidget *parent);
     // "Gegenangebot machen" ("windowIsOpen" while open); false when cancelled.
     static bool askCounterOffer(QWidget *parent, double preset, double *amount, QString *comment);
     // The shown text of a refusal: a German lead, the platform's words after it.

@@ -675,10 +675,7 @@ void ConversationPopUp::runOffer(int step)
             // Shpock may have taken the step before the cancel: the seller is
             // told so, and the next message round shows what happened.
             busy = false;
-            showMessage(this,
-                        tr("Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; "
-                           "der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal."),
-                        1);
+            ConversationOffers::tellCancelled(this);
             emit DoMessagesNow(true);
         });
 }

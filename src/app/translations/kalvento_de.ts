@@ -2960,12 +2960,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+154"/>
+        <location line="+164"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3666,7 +3661,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationOffers.cpp" line="+19"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+20"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3678,6 +3673,11 @@ Grund: %2</source>
     <message>
         <location line="+5"/>
         <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3740,6 +3740,11 @@ Grund: %2</source>
     <message>
         <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+33"/>
+        <source>Warte auf Shpock...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

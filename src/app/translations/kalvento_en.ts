@@ -2967,12 +2967,7 @@ Reason: %2</translation>
         <translation>Your offer was sent, please wait...</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
-        <translation>The wait was cancelled. Shpock may have taken the step anyway; the next message fetch will show it. Please do not send it again without checking.</translation>
-    </message>
-    <message>
-        <location line="+154"/>
+        <location line="+164"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation>The message window could not be opened because of an error</translation>
     </message>
@@ -3675,7 +3670,7 @@ Reason: %2</translation>
         <translation>Block message</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationOffers.cpp" line="+19"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+20"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation>Shpock did not accept the action</translation>
     </message>
@@ -3688,6 +3683,11 @@ Reason: %2</translation>
         <location line="+5"/>
         <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
         <translation>You accepted the offer of %1, your partner still has to confirm the deal</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
+        <translation>The wait was cancelled. Shpock may have taken the step anyway; the next message fetch will show it. Please do not send it again without checking.</translation>
     </message>
     <message>
         <location filename="../../messages/ConversationsSend.cpp" line="+18"/>
@@ -3752,6 +3752,11 @@ Reason: %2</translation>
         <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation>The message texts will be read again at the next sync</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+33"/>
+        <source>Warte auf Shpock...</source>
+        <translation>Waiting for Shpock...</translation>
     </message>
 </context>
 <context>

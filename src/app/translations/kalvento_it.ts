@@ -2967,12 +2967,7 @@ Motivo: %2</translation>
         <translation>La tua offerta è stata inviata, attendi...</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
-        <translation>L'attesa è stata annullata. Shpock potrebbe aver accettato comunque il passaggio; il prossimo recupero dei messaggi lo mostrerà. Non inviarlo di nuovo senza controllare.</translation>
-    </message>
-    <message>
-        <location line="+154"/>
+        <location line="+164"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation>Non è stato possibile aprire la finestra del messaggio a causa di un errore</translation>
     </message>
@@ -3675,7 +3670,7 @@ Motivo: %2</translation>
         <translation>Blocca messaggio</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationOffers.cpp" line="+19"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+20"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation>Shpock non ha accettato l&apos;azione</translation>
     </message>
@@ -3688,6 +3683,11 @@ Motivo: %2</translation>
         <location line="+5"/>
         <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
         <translation>Hai accettato l&apos;offerta di %1, il tuo partner deve ancora confermare l&apos;affare</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
+        <translation>L&apos;attesa è stata annullata. Shpock potrebbe aver accettato comunque il passaggio; il prossimo recupero dei messaggi lo mostrerà. Non inviarlo di nuovo senza controllare.</translation>
     </message>
     <message>
         <location filename="../../messages/ConversationsSend.cpp" line="+18"/>
@@ -3752,6 +3752,11 @@ Motivo: %2</translation>
         <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation>I testi dei messaggi verranno riletti alla prossima sincronizzazione</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+33"/>
+        <source>Warte auf Shpock...</source>
+        <translation>In attesa di Shpock...</translation>
     </message>
 </context>
 <context>
@@ -10312,7 +10317,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="+18"/>
         <source>Diese Anfrage ist vielleicht schon beim Verkäufer angekommen (das Senden wurde abgebrochen). Sieh in Deinen Nachrichten nach; um noch einmal zu fragen, ändere den Text.</source>
-        <translation>Questa richiesta potrebbe essere già arrivata al venditore (l'invio è stato annullato). Controlla i tuoi messaggi; per chiedere di nuovo, modifica il testo.</translation>
+        <translation>Questa richiesta potrebbe essere già arrivata al venditore (l&apos;invio è stato annullato). Controlla i tuoi messaggi; per chiedere di nuovo, modifica il testo.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -10322,7 +10327,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="+23"/>
         <source>Das Senden wurde abgebrochen. Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
-        <translation>L'invio è stato annullato. La richiesta potrebbe essere arrivata comunque al venditore; controlla i tuoi messaggi prima di chiedere di nuovo.</translation>
+        <translation>L&apos;invio è stato annullato. La richiesta potrebbe essere arrivata comunque al venditore; controlla i tuoi messaggi prima di chiedere di nuovo.</translation>
     </message>
     <message>
         <location line="+23"/>
