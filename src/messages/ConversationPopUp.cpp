@@ -154,8 +154,8 @@ ConversationPopUp::~ConversationPopUp()
 void ConversationPopUp::loadConversation(const QString &id)
 {
     Q_UNUSED(id)
-    // The side panel may wait for the network with events served: a load
-    // asked for meanwhile runs once afterwards.
+    // A load asked for during one (events served by the drawing) runs once
+    // afterwards.
     if (loading) {
         loadAgain = true;
         return;
@@ -252,7 +252,7 @@ void ConversationPopUp::drawConversation(const QString &id)
     ui->scrollAreaWidgetContents->setUpdatesEnabled(true);
 
     // The messages and the ad's buttons stand at once; the rest of the side
-    // panel may wait for the network and follows once the window is shown.
+    // panel follows once the window is shown (its network reads in the background).
     ConversationSidePanel::fillAdButtons(this, row);
     sidePanelPending = true;
     // A timer of its own (not a queued call): it fires after the posted

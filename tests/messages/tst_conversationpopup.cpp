@@ -136,6 +136,21 @@ private:
         return !w.sidePanelIsPending();
     }
 
+    // Shows the window until its side panel asked the silent peer: the
+    // request is out and the window is back at once, not inside it, and its
+    // thread keeps serving events while the panel waits.
+    static void showBeforeSilentPeer(ConversationPopUp &w, QTcpServer &silent)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        w.show();
+        QTRY_VERIFY(silent.hasPendingConnections());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(w.sidePanelIsPending());
+    }
+
     template <class T> static T *child(QWidget *w, const char *name)
     {
         return w->findChild<T *>(QLatin1String(name));
@@ -427,15 +442,9 @@ private slots:
         ServiceEndpoints::instance().setUrl(QStringLiteral("ebayklapi"), QStringLiteral("http://127.0.0.1:%1/api/").arg(silent.serverPort()));
         const int id = addConversation(env.db.get(), storeActiveAccount(f.account, QStringLiteral("Kl")));
         ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
-        QElapsedTimer clock;
-        clock.start();
-        w.show();
-        QTRY_VERIFY(silent.hasPendingConnections());
-        // The request is out and the window is back at once, not inside it.
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
-        QVERIFY(w.sidePanelIsPending());
+        showBeforeSilentPeer(w, silent);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("-"));
         QVERIFY(child<QLabel>(&w, "InfoText")->text().contains(QStringLiteral("Nummer: 1001")));
 
@@ -444,6 +453,34 @@ private slots:
         QVERIFY(settled(w));
         QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("12.06.2015"));
         QVERIFY(child<QLabel>(&w, "AdsOnline")->text().contains(QStringLiteral(">12</a>")));
+    }
+
+    // Another user's ad behind silent public pages: the window keeps
+    // answering with the ad's lines shown; a newer load reads the pages
+    // and fills the seller's figures and the ad page's details.
+    void silentPagesLeaveTheWindowAnswering()
+    {
+        Env env;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        FakePublicPages pages;
+        pages.setSellerPage(QStringLiteral("7"), FakePublicPages::sampleSellerPage());
+        pages.setAdPage(QStringLiteral("1001"), FakePublicPages::sampleAdPage());
+        ServiceEndpoints::instance().setUrl(QStringLiteral("ebayklweb"), QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+        const int id = addConversation(env.db.get(), 0, { { QStringLiteral("role"), QStringLiteral("buyer") } });
+        ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        showBeforeSilentPeer(w, silent);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(child<QLabel>(&w, "InfoText")->text().contains(QStringLiteral("Verkäufer: ")));
+
+        pages.install();
+        w.loadConversation(w.conversationId);
+        QVERIFY(settled(w));
+        QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("01.03.2015"));
+        QVERIFY(child<QLabel>(&w, "InfoText")->text().contains(QStringLiteral("Aktiv seit: 12.05.2019")));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT usersince FROM conversationsx WHERE id = %1").arg(id)),
+                 QStringLiteral("12.05.2019"));
     }
 
     // Another user's ad: the seller's stock list and, while no details are
