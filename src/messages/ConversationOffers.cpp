@@ -4,10 +4,12 @@
 #include "MakeAnOffer.h"
 #include "common/PlatformMatch.h"
 #include "db/AccountDatabase.h"
+#include "db/ConnectionName.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/shpock/Api_Shpock.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -22,7 +24,21 @@ QString ConversationOffers::refusalText(const QString &detail)
 ConversationOffers::Outcome ConversationOffers::run(Dbfunc *db, const QString &conversationId, Step step, double amount,
                                                     const QString &comment)
 {
-    Outcome out;
+    const Prepared prepared = prepare(db, conversationId);
+    if (prepared.result != Result::Done) {
+        Outcome out;
+        out.result = prepared.result;
+        return out;
+    }
+    const Outcome out = request(prepared, step, amount, comment, db);
+    if (out.result == Result::Done)
+        record(db, conversationId, step, amount, comment);
+    return out;
+}
+
+ConversationOffers::Prepared ConversationOffers::prepare(Dbfunc *db, const QString &conversationId)
+{
+    Prepared out;
     const QList<QVariantMap> rows
         = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx WHERE id = ?"), { conversationId.toLongLong() });
     if (rows.isEmpty())
@@ -34,26 +50,41 @@ ConversationOffers::Outcome ConversationOffers::run(Dbfunc *db, const QString &c
         out.result = Result::NoAccount;
         return out;
     }
-    const AccountItem account = AccountDatabase::fromRow(accounts.first());
+    out.account = AccountDatabase::fromRow(accounts.first());
     // Only a Shpock account has offers: any other gets no call at all.
-    if (PlatformMatch::ofConversation(account.platform) != PlatformMatch::Platform::Shpock) {
+    if (PlatformMatch::ofConversation(out.account.platform) != PlatformMatch::Platform::Shpock) {
         out.result = Result::NotShpock;
         return out;
     }
-    const QString cidLong = row.value(QStringLiteral("cidlong")).toString();
+    out.cidLong = row.value(QStringLiteral("cidlong")).toString();
+    out.result = Result::Done;
+    return out;
+}
+
+ConversationOffers::Outcome ConversationOffers::request(const Prepared &prepared, Step step, double amount, const QString &comment,
+                                                        Dbfunc *db)
+{
+    Outcome out;
     QString error;
-    std::unique_ptr<Api_Shpock> api = ApiFactory::createAs<Api_Shpock>(account, db, &error);
+    // The adapter reads the stored conversation: off the window's thread
+    // through a connection of its own.
+    std::unique_ptr<Dbfunc> own;
+    if (!db) {
+        own = std::make_unique<Dbfunc>(freeConnectionName(QStringLiteral("ConversationOffers")));
+        db = own.get();
+    }
+    std::unique_ptr<Api_Shpock> api = ApiFactory::createAs<Api_Shpock>(prepared.account, db, &error);
     bool ok = false;
     if (api) {
         switch (step) {
         case Step::ConfirmDeal:
-            ok = api->confirmDeal(cidLong);
+            ok = api->confirmDeal(prepared.cidLong);
             break;
         case Step::AcceptOffer:
-            ok = api->acceptOffer(cidLong);
+            ok = api->acceptOffer(prepared.cidLong);
             break;
         case Step::CounterOffer:
-            ok = api->makeOffer(cidLong, amount, comment);
+            ok = api->makeOffer(prepared.cidLong, amount, comment);
             break;
         }
         if (!ok)
@@ -64,7 +95,12 @@ ConversationOffers::Outcome ConversationOffers::run(Dbfunc *db, const QString &c
         out.error = refusalText(error);
         return out;
     }
-    api.reset();
+    out.result = Result::Done;
+    return out;
+}
+
+void ConversationOffers::record(Dbfunc *db, const QString &conversationId, Step step, double amount, const QString &comment)
+{
     QJsonObject entry{ { QStringLiteral("boundness"), QStringLiteral("OUTBOUND") },
                        { QStringLiteral("receivedDate"), FolderSql::nowText() },
                        { QStringLiteral("offer"), amount } };
@@ -87,8 +123,14 @@ ConversationOffers::Outcome ConversationOffers::run(Dbfunc *db, const QString &c
         break;
     }
     ConversationRecord::append(db, conversationId, entry);
-    out.result = Result::Done;
-    return out;
+}
+
+void ConversationOffers::tellCancelled(QWidget *parent)
+{
+    showMessage(parent,
+                tr("Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; "
+                   "der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal."),
+                1);
 }
 
 bool ConversationOffers::askCounterOffer(QWidget *parent, double preset, double *amount, QString *comment)

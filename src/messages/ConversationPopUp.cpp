@@ -18,6 +18,7 @@
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QApplication>
@@ -153,8 +154,8 @@ ConversationPopUp::~ConversationPopUp()
 void ConversationPopUp::loadConversation(const QString &id)
 {
     Q_UNUSED(id)
-    // The side panel may wait for the network with events served: a load
-    // asked for meanwhile runs once afterwards.
+    // A load asked for during one (events served by the drawing) runs once
+    // afterwards.
     if (loading) {
         loadAgain = true;
         return;
@@ -251,7 +252,7 @@ void ConversationPopUp::drawConversation(const QString &id)
     ui->scrollAreaWidgetContents->setUpdatesEnabled(true);
 
     // The messages and the ad's buttons stand at once; the rest of the side
-    // panel may wait for the network and follows once the window is shown.
+    // panel follows once the window is shown (its network reads in the background).
     ConversationSidePanel::fillAdButtons(this, row);
     sidePanelPending = true;
     // A timer of its own (not a queued call): it fires after the posted
@@ -633,12 +634,8 @@ void ConversationPopUp::runOffer(int step)
         if (!self || !accepted)
             return;
     }
-    busy = true;
-    const ConversationOffers::Outcome out = ConversationOffers::run(db, conversationId, which, amount, comment);
-    if (!self)
-        return;
-    busy = false;
-    switch (out.result) {
+    const ConversationOffers::Prepared prepared = ConversationOffers::prepare(db, conversationId);
+    switch (prepared.result) {
     case ConversationOffers::Result::NoConversation:
         showMessage(this, tr("Die aktive Nachricht wurde gelöscht"), 2);
         return;
@@ -646,22 +643,41 @@ void ConversationPopUp::runOffer(int step)
         showMessage(this, tr("Das Konto dieser Konversation ist nicht mehr vorhanden, das Angebot kann nicht gesendet werden"), 1);
         return;
     case ConversationOffers::Result::NotShpock:
-        return;
     case ConversationOffers::Result::Refused:
-        showMessage(this, out.error, 1);
         return;
     case ConversationOffers::Result::Done:
         break;
     }
-    on_DelAttachButton_clicked();
-    emit DoMessagesNow(true);
-    emit sendNotification(tr("Angebot gesendet") + QStringLiteral("§§§") + tr("Dein Angebot wurde gesendet, abwarten..."));
-    loadConversation(conversationId);
-    ui->messageField->clear();
-    ui->messageField->setFocus();
-    setControlsEnabled(true);
-    emit UpdateAMessage(conversationId);
-    hideDock();
+    // The request runs off the window's thread; the record is written here
+    // once Shpock took the step.
+    busy = true;
+    PeerWait::start<ConversationOffers::Outcome>(
+        this, tr("Warte auf Shpock..."),
+        [prepared, which, amount, comment] { return ConversationOffers::request(prepared, which, amount, comment); },
+        [this, which, amount, comment](const ConversationOffers::Outcome &out) {
+            busy = false;
+            if (out.result != ConversationOffers::Result::Done) {
+                showMessage(this, out.error, 1);
+                return;
+            }
+            ConversationOffers::record(db, conversationId, which, amount, comment);
+            on_DelAttachButton_clicked();
+            emit DoMessagesNow(true);
+            emit sendNotification(tr("Angebot gesendet") + QStringLiteral("§§§") + tr("Dein Angebot wurde gesendet, abwarten..."));
+            loadConversation(conversationId);
+            ui->messageField->clear();
+            ui->messageField->setFocus();
+            setControlsEnabled(true);
+            emit UpdateAMessage(conversationId);
+            hideDock();
+        },
+        [this] {
+            // Shpock may have taken the step before the cancel: the seller is
+            // told so, and the next message round shows what happened.
+            busy = false;
+            ConversationOffers::tellCancelled(this);
+            emit DoMessagesNow(true);
+        });
 }
 
 void ConversationPopUp::acceptDeal()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/NewsItem.h"
+#include "common/PeerCall.h"
 
 #include <QDialog>
 #include <QList>
@@ -49,8 +50,8 @@ public:
     // ConversationAdActions carry them out).
     void changeAdState(int action);
     // True from a drawing until its side panel (profile, pages, figures)
-    // is filled.
-    bool sidePanelIsPending() const { return sidePanelPending; }
+    // is filled, the profile read in the background included.
+    bool sidePanelIsPending() const { return sidePanelPending || profileCall; }
 
     const QString conversationId;
     QPointer<QDockWidget> dock;
@@ -70,6 +71,9 @@ public:
     QList<QObject *> attachmentMenus;
     QWidget *mainWindow;
     QStringList replyAttachments;
+    // The other party's public profile, read in the background for the side
+    // panel (null when none is asked for).
+    QPointer<PeerCall> profileCall;
 
 signals:
     void sendNotification(QString what);

@@ -7,6 +7,7 @@
 
 #include "common/HttpHelpers.h"
 #include "common/MessageText.h"
+#include "common/PeerCall.h"
 #include "common/PlatformMatch.h"
 #include "common/PriceHelpers.h"
 #include "common/ProfileLinks.h"
@@ -229,6 +230,12 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
     const bool split = adId.contains(QLatin1Char('|')) && parts.size() > 1;
     const QString shownId = split ? parts.at(1) : adId;
 
+    // A newer fill of the window supersedes the other party's details
+    // still asked for.
+    if (w->profileCall)
+        w->profileCall->cancel();
+    w->profileCall = nullptr;
+
     // 1 Picture
     QString picture = col("adimage");
     resolveImagePath(picture, db, true, false);
@@ -299,70 +306,110 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
             // Without the account's row there are no credentials to ask
             // with: the defaults stay.
             const QString buyer = col("useridbuyer");
-            Figures f;
+            auto show = [ui, colour, buyer](const Figures &f) {
+                ui->ActiveSince->setText(f.activeSince.toHtmlEscaped());
+                ui->AdsOnline->setText(usersAdsLink(colour, buyer, f.ads.trimmed()));
+                ui->FeedBack->setText(f.rating.toHtmlEscaped());
+                ui->AnswerRate->setText(f.replySpeed.toHtmlEscaped());
+                ui->Follower->setText(f.followers.toHtmlEscaped());
+            };
             if (profileFigures().contains(buyer)) {
-                f = profileFigures().value(buyer);
+                show(profileFigures().value(buyer));
             } else {
+                show(Figures());
                 const QList<QVariantMap> accounts
                     = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM accounts WHERE id = ?"), { col("account").toLongLong() });
                 if (!accounts.isEmpty()) {
-                    std::unique_ptr<Api_Ebay_Kleinanzeigen> api
-                        = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(AccountDatabase::fromRow(accounts.first()), db);
-                    if (api) {
-                        const QString reply = api->getPublicProfile(buyer);
-                        f = fromProfile(reply);
-                        if (!reply.isEmpty())
-                            profileFigures().insert(buyer, f);
-                    }
+                    // The profile comes off the window's thread, with an
+                    // adapter of its own there; the figures fill in once it
+                    // is read.
+                    const AccountItem account = AccountDatabase::fromRow(accounts.first());
+                    w->profileCall = PeerCall::start<QString>(
+                        w,
+                        [account, buyer] {
+                            std::unique_ptr<Api_Ebay_Kleinanzeigen> api = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account);
+                            return api ? api->getPublicProfile(buyer) : QString();
+                        },
+                        [show, buyer](const QString &reply) {
+                            const Figures f = fromProfile(reply);
+                            if (!reply.isEmpty())
+                                profileFigures().insert(buyer, f);
+                            show(f);
+                        });
                 }
             }
-            ui->ActiveSince->setText(f.activeSince.toHtmlEscaped());
-            ui->AdsOnline->setText(usersAdsLink(colour, buyer, f.ads.trimmed()));
-            ui->FeedBack->setText(f.rating.toHtmlEscaped());
-            ui->AnswerRate->setText(f.replySpeed.toHtmlEscaped());
-            ui->Follower->setText(f.followers.toHtmlEscaped());
         }
     } else {
         // 5 The other party's ad
         const QString seller = col("useridseller");
         if (ebay || lower == QLatin1String("markt.de") || lower == QLatin1String("shpock"))
             lines << tr("Verkäufer: %1").arg(profileLink(p, colour, seller, col("sellername")));
+        const bool readAd = ebay && col("usersince").trimmed().isEmpty();
         if (ebay) {
             ui->InfoWid->show();
-            SellerFigures s;
-            if (sellerFigures().contains(seller)) {
-                s = sellerFigures().value(seller);
-            } else {
-                Api_Ebay_Kleinanzeigen::getSellerInfo(seller, s.activeSince, s.ads, s.type, s.rating, s.replyTime, s.followers);
-                // A page that could not be read is asked for again next time.
-                if (anyValue({ s.activeSince, s.ads, s.rating, s.replyTime, s.followers }))
-                    sellerFigures().insert(seller, s);
-            }
-            ui->ActiveSince->setText(s.activeSince.trimmed().toHtmlEscaped());
-            ui->AdsOnline->setText(usersAdsLink(colour, seller, s.ads.trimmed()));
-            ui->FeedBack->setText(s.rating.toHtmlEscaped());
-            ui->AnswerRate->setText(s.replyTime.toHtmlEscaped());
             QString who = sellerProfileLink(row);
             who.replace(QStringLiteral("TEXTCOLOR"), colour);
             ui->WhoWrite->setText(who);
-            ui->Follower->setText(s.followers.toHtmlEscaped());
+            auto show = [ui, colour, seller](const SellerFigures &s) {
+                ui->ActiveSince->setText(s.activeSince.trimmed().toHtmlEscaped());
+                ui->AdsOnline->setText(usersAdsLink(colour, seller, s.ads.trimmed()));
+                ui->FeedBack->setText(s.rating.toHtmlEscaped());
+                ui->AnswerRate->setText(s.replyTime.toHtmlEscaped());
+                ui->Follower->setText(s.followers.toHtmlEscaped());
+            };
+            const bool known = sellerFigures().contains(seller);
+            show(known ? sellerFigures().value(seller) : SellerFigures());
+            if (!known || readAd) {
+                // The seller's stock list and the ad page come off the
+                // window's thread; what they bring fills in when they are read.
+                struct Pages
+                {
+                    SellerFigures s;
+                    QString since, ads, type, description, rating, replyTime;
+                };
+                const QStringList shown = lines;
+                const qlonglong conversation = w->conversationId.toLongLong();
+                w->profileCall = PeerCall::start<Pages>(
+                    w,
+                    [seller, adId, known, readAd] {
+                        Pages pages;
+                        SellerFigures &s = pages.s;
+                        if (!known)
+                            Api_Ebay_Kleinanzeigen::getSellerInfo(seller, s.activeSince, s.ads, s.type, s.rating, s.replyTime, s.followers);
+                        if (readAd && !PeerCall::cancelledHere())
+                            Api_Ebay_Kleinanzeigen::getSellerInfoFromAd(adId, pages.since, pages.ads, pages.type, pages.description,
+                                                                        pages.rating, pages.replyTime);
+                        return pages;
+                    },
+                    [ui, db, show, shown, colour, seller, known, readAd, conversation](const Pages &pages) {
+                        if (!known) {
+                            const SellerFigures &s = pages.s;
+                            // A page that could not be read is asked for again next time.
+                            if (anyValue({ s.activeSince, s.ads, s.rating, s.replyTime, s.followers }))
+                                sellerFigures().insert(seller, s);
+                            show(s);
+                        }
+                        if (!readAd)
+                            return;
+                        QStringList lines = shown;
+                        lines << tr("Aktiv seit: %1").arg(pages.since.toHtmlEscaped());
+                        lines << pages.type.trimmed().toHtmlEscaped();
+                        if (!pages.ads.trimmed().isEmpty())
+                            lines << usersAdsLink(colour, seller, pages.ads.trimmed());
+                        // Stored as plain text, escaped only for showing.
+                        const QString plain = plainDescription(pages.description);
+                        if (!plain.isEmpty())
+                            lines << QString() << descriptionHtml(plain);
+                        ui->InfoText->setText(lines.join(QStringLiteral("<br><br>")));
+                        FolderSql::execCounted(db,
+                                               QStringLiteral("UPDATE conversationsx SET addescription = ?, usersince = ?, adstotal = ?, "
+                                                              "usertype = ? WHERE id = ?"),
+                                               { plain, pages.since, pages.ads, pages.type, conversation });
+                    });
+            }
         }
-        if (col("usersince").trimmed().isEmpty() && ebay) {
-            QString since, ads, type, description, rating, replyTime;
-            Api_Ebay_Kleinanzeigen::getSellerInfoFromAd(adId, since, ads, type, description, rating, replyTime);
-            lines << tr("Aktiv seit: %1").arg(since.toHtmlEscaped());
-            lines << type.trimmed().toHtmlEscaped();
-            if (!ads.trimmed().isEmpty())
-                lines << usersAdsLink(colour, seller, ads.trimmed());
-            // Stored as plain text, escaped only for showing.
-            const QString plain = plainDescription(description);
-            if (!plain.isEmpty())
-                lines << QString() << descriptionHtml(plain);
-            FolderSql::execCounted(db,
-                                   QStringLiteral("UPDATE conversationsx SET addescription = ?, usersince = ?, adstotal = ?, usertype = ? "
-                                                  "WHERE id = ?"),
-                                   { plain, since, ads, type, w->conversationId.toLongLong() });
-        } else {
+        // With readAd, the ad page's lines follow when it is read.
+        if (!readAd) {
             const QString since = col("usersince").trimmed();
             if (since != QLatin1String("-") && !since.isEmpty())
                 lines << tr("Aktiv seit: %1").arg(since.toHtmlEscaped());

@@ -25,8 +25,10 @@ public:
         QString rating = QStringLiteral("0");
     };
 
-    // Everything but the ad buttons; may wait for the network (with events
-    // served), so the window calls it after it is shown.
+    // Everything but the ad buttons; the window calls it after it is shown. The other party's
+    // public details (the buyer's profile; the seller's stock list and the
+    // ad page) are read in the background (the window's profileCall) and
+    // fill in when they come.
     static void fill(ConversationPopUp *window, const QVariantMap &row);
     // The own ad's buttons, from the database alone.
     static void fillAdButtons(ConversationPopUp *window, const QVariantMap &row);

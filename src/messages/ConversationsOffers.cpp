@@ -7,6 +7,7 @@
 #include "ConversationOffers.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 
 #include <QApplication>
 
@@ -22,17 +23,30 @@ void Conversations::runOffer(int step)
     QString comment;
     if (which == ConversationOffers::Step::CounterOffer && !ConversationOffers::askCounterOffer(this, lastOfferAmount, &amount, &comment))
         return;
-    const ConversationOffers::Outcome out = ConversationOffers::run(db, ids.first(), which, amount, comment);
-    if (out.result == ConversationOffers::Result::Refused) {
-        showMessage(this, out.error, 1);
+    const QString id = ids.first();
+    const ConversationOffers::Prepared prepared = ConversationOffers::prepare(db, id);
+    if (prepared.result != ConversationOffers::Result::Done)
         return;
-    }
-    if (out.result != ConversationOffers::Result::Done)
-        return;
-    // Looked up again: the call may have let the list change.
-    if (QListWidgetItem *item = rowById(ids.first()))
-        item->setData(Draft, QString());
-    on_messagelist_itemSelectionChanged();
+    // The request runs off the window's thread; the record is written here
+    // once Shpock took the step.
+    PeerWait::start<ConversationOffers::Outcome>(
+        this, tr("Warte auf Shpock..."),
+        [prepared, which, amount, comment] { return ConversationOffers::request(prepared, which, amount, comment); },
+        [this, id, which, amount, comment](const ConversationOffers::Outcome &out) {
+            if (out.result != ConversationOffers::Result::Done) {
+                showMessage(this, out.error, 1);
+                return;
+            }
+            ConversationOffers::record(db, id, which, amount, comment);
+            // Looked up again: the list may have changed meanwhile.
+            if (QListWidgetItem *item = rowById(id))
+                item->setData(Draft, QString());
+            on_messagelist_itemSelectionChanged();
+        },
+        [this] {
+            ConversationOffers::tellCancelled(this);
+            emit DoMessagesNow(true);
+        });
 }
 
 void Conversations::acceptDeal()

@@ -12,9 +12,11 @@
 #include "platforms/quoka/Api_Quoka.h"
 #include "platforms/willhaben/Api_Willhaben.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -244,74 +246,108 @@ void QuestionDialog::accept()
         : QList<QVariantMap>();
     expandEnquiryText(items.isEmpty() ? QVariantMap() : items.first(), message, m_db);
 
-    QString error;
-    bool known = true;
+    if (m_maybeSent.contains(message)) {
+        showMessage(this,
+                    tr("Diese Anfrage ist vielleicht schon beim Verkäufer angekommen (das Senden wurde abgebrochen). "
+                       "Sieh in Deinen Nachrichten nach; um noch einmal zu fragen, ändere den Text."),
+                    1);
+        return;
+    }
+
+    // Everything the send needs is read here; the request runs off the
+    // window's thread, with a connection of its own there.
+    Question question;
+    question.account = AccountDatabase::fromRow(DbRow(account));
+    question.platform = m_platform.toLower();
+    question.message = message;
+    question.name = ui->YourName->text();
+    question.phone = ui->YourPhone->text();
+    question.adId = m_adId;
+    question.adUrl = adUrl;
     m_sending = true;
     QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok);
     if (ok)
         ok->setEnabled(false);
-    const bool sent = send(account, message, error, known);
-    m_sending = false;
-    if (ok)
-        ok->setEnabled(true);
-    if (!sent) {
-        showMessage(this, error, known ? 0 : 2);
-        return;
-    }
-
-    const QString now = FolderSql::nowText();
-    AdWrites(m_db).setStates(AdSelection::one(rowId), { { QStringLiteral("questionsend"), 1 },
-                                                        { QStringLiteral("questionsenddate"), now },
-                                                        { QStringLiteral("questionsfromac"), senderName } });
-    m_db->setOption(QStringLiteral("lastmessageaccount_") + m_platform, account.value(QStringLiteral("id")).toString());
-    m_db->logWorkAction(account.value(QStringLiteral("id")).toString(), m_adId, QStringLiteral("question"), now);
-    emit neueanfrage(int(rowId), m_title, m_adId);
-    emit RemoveMeFromList(this);
-    done(QDialog::Accepted);
+    auto finish = [this, ok] {
+        m_sending = false;
+        if (ok)
+            ok->setEnabled(true);
+    };
+    PeerWait::start<Outcome>(
+        this, tr("Die Anfrage wird an den Verkäufer gesendet..."), [question] { return send(question); },
+        [this, finish, account, senderName, rowId](const Outcome &outcome) {
+            finish();
+            if (!outcome.sent) {
+                showMessage(this, outcome.error, outcome.known ? 0 : 2);
+                return;
+            }
+            const QString now = FolderSql::nowText();
+            AdWrites(m_db).setStates(AdSelection::one(rowId), { { QStringLiteral("questionsend"), 1 },
+                                                                { QStringLiteral("questionsenddate"), now },
+                                                                { QStringLiteral("questionsfromac"), senderName } });
+            m_db->setOption(QStringLiteral("lastmessageaccount_") + m_platform, account.value(QStringLiteral("id")).toString());
+            m_db->logWorkAction(account.value(QStringLiteral("id")).toString(), m_adId, QStringLiteral("question"), now);
+            emit neueanfrage(int(rowId), m_title, m_adId);
+            emit RemoveMeFromList(this);
+            done(QDialog::Accepted);
+        },
+        [this, finish, message] {
+            // The request may have gone out before the cancel: the same text
+            // is not sent again unchecked.
+            finish();
+            m_maybeSent.insert(message);
+            showMessage(this,
+                        tr("Das Senden wurde abgebrochen. Die Anfrage ist vielleicht trotzdem schon beim Verkäufer "
+                           "angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst."),
+                        1);
+        });
 }
 
-bool QuestionDialog::send(const QVariantMap &accountRow, const QString &message, QString &error, bool &known)
+QuestionDialog::Outcome QuestionDialog::send(const Question &q)
 {
-    const AccountItem account = AccountDatabase::fromRow(DbRow(accountRow));
-    const QString key = m_platform.toLower();
+    Outcome outcome;
     QString factoryError;
-    if (key == QLatin1String("ebay kleinanzeigen")) {
-        auto api = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account, nullptr, &factoryError);
+    std::unique_ptr<Dbfunc> db;
+    auto ownDb = [&db] {
+        db = std::make_unique<Dbfunc>(freeConnectionName(QStringLiteral("QuestionSend")));
+        return db.get();
+    };
+    if (q.platform == QLatin1String("ebay kleinanzeigen")) {
+        auto api = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(q.account, nullptr, &factoryError);
         if (!api) {
-            error = factoryError;
-            return false;
+            outcome.error = factoryError;
+            return outcome;
         }
-        if (api->sendQuestion(message, ui->YourName->text(), ui->YourPhone->text(), m_adId, account.postalcode,
-                              account.street))
-            return true;
-        error = tr("Nachricht konnte nicht gesendet werden") + QStringLiteral(": ") + api->lastError();
-        return false;
+        outcome.sent = api->sendQuestion(q.message, q.name, q.phone, q.adId, q.account.postalcode, q.account.street);
+        if (!outcome.sent)
+            outcome.error = tr("Nachricht konnte nicht gesendet werden") + QStringLiteral(": ") + api->lastError();
+        return outcome;
     }
-    if (key == QLatin1String("quoka")) {
-        auto api = ApiFactory::createAs<Api_Quoka>(account, m_db, &factoryError);
+    if (q.platform == QLatin1String("quoka")) {
+        auto api = ApiFactory::createAs<Api_Quoka>(q.account, ownDb(), &factoryError);
         if (!api) {
-            error = factoryError;
-            return false;
+            outcome.error = factoryError;
+            return outcome;
         }
-        if (api->sendMail(m_adId, ui->YourName->text(), message))
-            return true;
-        error = api->lastError().isEmpty() ? tr("Nachricht konnte nicht gesendet werden") : api->lastError();
-        return false;
+        outcome.sent = api->sendMail(q.adId, q.name, q.message);
+        if (!outcome.sent)
+            outcome.error = api->lastError().isEmpty() ? tr("Nachricht konnte nicht gesendet werden") : api->lastError();
+        return outcome;
     }
-    if (key == QLatin1String("willhaben.at")) {
-        auto api = ApiFactory::createAs<Api_Willhaben>(account, m_db, &factoryError);
+    if (q.platform == QLatin1String("willhaben.at")) {
+        auto api = ApiFactory::createAs<Api_Willhaben>(q.account, ownDb(), &factoryError);
         if (!api) {
-            error = factoryError;
-            return false;
+            outcome.error = factoryError;
+            return outcome;
         }
-        if (api->sendContactForm(message, adUrl))
-            return true;
-        error = api->lastError().isEmpty() ? tr("Nachricht konnte nicht gesendet werden") : api->lastError();
-        return false;
+        outcome.sent = api->sendContactForm(q.message, q.adUrl);
+        if (!outcome.sent)
+            outcome.error = api->lastError().isEmpty() ? tr("Nachricht konnte nicht gesendet werden") : api->lastError();
+        return outcome;
     }
-    known = false;
-    error = tr("Anfragen für diese Plattform werden derzeit noch nicht unterstüzt");
-    return false;
+    outcome.known = false;
+    outcome.error = tr("Anfragen für diese Plattform werden derzeit noch nicht unterstüzt");
+    return outcome;
 }
 
 void QuestionDialog::reject()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "common/AccountItem.h"
+
 #include <QDialog>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 class Dbfunc;
@@ -33,7 +36,9 @@ public:
 
     QString adId() const { return m_adId; }
     QString platform() const { return m_platform; }
-    // True while a send waits for the marketplace.
+    // True while a send waits for the marketplace (off the window's thread,
+    // in a busy dialog whose "Abbrechen" ends the wait; a cancelled text may
+    // have gone out and is not sent again as it is).
     bool isSending() const { return m_sending; }
 
 signals:
@@ -55,8 +60,21 @@ public slots:
 private:
     void loadAccounts();
     void loadShortcuts();
-    // Sends through the account's adapter; false with the text to show.
-    bool send(const QVariantMap &account, const QString &message, QString &error, bool &known);
+    // What a send takes, read on the window's thread.
+    struct Question
+    {
+        AccountItem account;
+        QString platform;   // lower-cased
+        QString message, name, phone, adId, adUrl;
+    };
+    struct Outcome
+    {
+        bool sent = false;
+        bool known = true;   // false: a platform without enquiries
+        QString error;       // the text to show when not sent
+    };
+    // Sends through the account's adapter, on the call's thread.
+    static Outcome send(const Question &question);
 
     Ui::QuestionDialog *ui;
     QShortcut *m_sendReturn = nullptr;
@@ -69,4 +87,6 @@ private:
     QMap<QString, QString> m_shortcuts;
     bool m_sending = false;
     bool m_loadingTemplates = false;
+    // Texts whose send was cancelled: they may have gone out.
+    QSet<QString> m_maybeSent;
 };

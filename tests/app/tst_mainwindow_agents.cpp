@@ -291,8 +291,8 @@ private slots:
         dialog->findChild<QPlainTextEdit *>(QStringLiteral("MessageField"))->setFocus();
         QTest::keyClick(dialog->findChild<QPlainTextEdit *>(QStringLiteral("MessageField")), Qt::Key_Return,
                         Qt::ControlModifier);
-        QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
         QTRY_VERIFY(!guard);
+        QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
         QCOMPARE(w->openWindows.size(), windowsBefore);
         QCOMPARE(wake.size(), 1);
         QTreeWidgetItem *row = list()->findRowById(QString::number(results.at(0)));

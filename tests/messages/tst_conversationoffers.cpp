@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "FakeShpock.h"
 #include "MessageBoxRecorder.h"
@@ -15,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QTcpServer>
 #include <QTimer>
 #include <QtTest>
 
@@ -127,6 +130,8 @@ private:
             c.makeAnOffer();
             break;
         }
+        // The step runs off the window's thread in the busy dialog.
+        QTRY_VERIFY(!BusyWait::dialogOver(&c));
     }
 
     static void addActionColumns()
@@ -231,6 +236,35 @@ private slots:
             QTest::addRow("%s, HTTP 502", a.name) << int(a.action) << a.operation << 502 << page << "Bad Gateway";
             QTest::addRow("%s, empty HTTP 500", a.name) << int(a.action) << a.operation << 500 << QByteArray() << "";
         }
+    }
+
+    // Shpock takes the step and never answers: the message centre answers
+    // meanwhile; Abbrechen says the step may have been taken, stores
+    // nothing and asks for the messages anew.
+    void silentShpockCancelledMayHaveHappened()
+    {
+        Env env;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        for (const char *endpoint : { "shpockapi", "shpockbizapi", "kvapiurl" })
+            ServiceEndpoints::instance().setUrl(QLatin1String(endpoint), QStringLiteral("http://127.0.0.1:%1/x").arg(silent.serverPort()));
+        MessageBoxRecorder boxes;
+        Conversations c;
+        c.show();
+        QVERIFY(select(c, env.id));
+        QSignalSpy refresh(&c, &Conversations::DoMessagesNow);
+        c.acceptOffer();
+        QProgressDialog *wait = BusyWait::dialogOver(&c);
+        QVERIFY(wait && wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Warte auf Shpock..."));
+        QTRY_VERIFY(silent.hasPendingConnections());
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(BusyWait::clickCancel(wait));
+        QTRY_COMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("vielleicht trotzdem angenommen")));
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(env.stored(), Env::record());
     }
 
     // A refusal or an HTTP error: one warning that starts with a German

@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
 #include "FakeShpock.h"
@@ -27,8 +28,11 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProgressDialog>
 #include <QScrollArea>
+#include <QScreen>
 #include <QSettings>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <cmath>
@@ -94,6 +98,26 @@ private:
         return db->insertRecord(values, QStringLiteral("conversationsx"));
     }
 
+    // A private Shpock account (no log-in) with a conversation whose one
+    // message is the buyer's open offer of 45.
+    static int addShpockOffer(Dbfunc *db)
+    {
+        const int account = db->insertRecord({ { QStringLiteral("username"), QStringLiteral("privat@example.com") },
+                                                   { QStringLiteral("platform"), QStringLiteral("shpock") },
+                                                   { QStringLiteral("iscompany"), 0 } },
+                                                 QStringLiteral("accounts"));
+        QJsonObject offer = message("INBOUND", QStringLiteral("Biete 45"));
+        offer.insert(QStringLiteral("type"), QStringLiteral("mo"));
+        offer.insert(QStringLiteral("offer"), 45);
+        offer.insert(QStringLiteral("cid"), QStringLiteral("act-2"));
+        return addConversation(db, account,
+                               { { QStringLiteral("platform"), QStringLiteral("shpock") },
+                                 { QStringLiteral("cid"), QStringLiteral("offer") },
+                                 { QStringLiteral("cidlong"), QStringLiteral("offer_777") },
+                                 { QStringLiteral("adid"), QStringLiteral("item-5") },
+                                 { QStringLiteral("jsontextdata"), record({ offer }) } });
+    }
+
     static ConversationPopUp *window(QWidget *main, int id)
     {
         for (ConversationPopUp *w : conversationPopUps(main))
@@ -110,6 +134,21 @@ private:
         while (w.sidePanelIsPending() && t.elapsed() < 30000)
             QTest::qWait(5);
         return !w.sidePanelIsPending();
+    }
+
+    // Shows the window until its side panel asked the silent peer: the
+    // request is out and the window is back at once, not inside it, and its
+    // thread keeps serving events while the panel waits.
+    static void showBeforeSilentPeer(ConversationPopUp &w, QTcpServer &silent)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        w.show();
+        QTRY_VERIFY(silent.hasPendingConnections());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(w.sidePanelIsPending());
     }
 
     template <class T> static T *child(QWidget *w, const char *name)
@@ -385,6 +424,63 @@ private slots:
         QVERIFY(settled(w));
         QCOMPARE(api.server().requests().size(), 0);
         QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("-"));
+    }
+
+    // A buyer's profile behind a silent peer: the window keeps answering
+    // with the defaults shown; a newer load of the window asks again and
+    // fills the figures when they come.
+    void silentProfileLeavesTheWindowAnswering()
+    {
+        Env env;
+        EbayKlFixture f;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        FakeMobileApi api;
+        api.install();
+        api.addAccount(f.account.username, QStringLiteral("Geheim+1 &x"));
+        api.addProfile(QStringLiteral("42"), "{\"userSince\":\"2015-06-12T10:00:00\",\"counters\":{\"onlineAds\":12}}");
+        ServiceEndpoints::instance().setUrl(QStringLiteral("ebayklapi"), QStringLiteral("http://127.0.0.1:%1/api/").arg(silent.serverPort()));
+        const int id = addConversation(env.db.get(), storeActiveAccount(f.account, QStringLiteral("Kl")));
+        ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        showBeforeSilentPeer(w, silent);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("-"));
+        QVERIFY(child<QLabel>(&w, "InfoText")->text().contains(QStringLiteral("Nummer: 1001")));
+
+        api.install();
+        w.loadConversation(w.conversationId);
+        QVERIFY(settled(w));
+        QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("12.06.2015"));
+        QVERIFY(child<QLabel>(&w, "AdsOnline")->text().contains(QStringLiteral(">12</a>")));
+    }
+
+    // Another user's ad behind silent public pages: the window keeps
+    // answering with the ad's lines shown; a newer load reads the pages
+    // and fills the seller's figures and the ad page's details.
+    void silentPagesLeaveTheWindowAnswering()
+    {
+        Env env;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        FakePublicPages pages;
+        pages.setSellerPage(QStringLiteral("7"), FakePublicPages::sampleSellerPage());
+        pages.setAdPage(QStringLiteral("1001"), FakePublicPages::sampleAdPage());
+        ServiceEndpoints::instance().setUrl(QStringLiteral("ebayklweb"), QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+        const int id = addConversation(env.db.get(), 0, { { QStringLiteral("role"), QStringLiteral("buyer") } });
+        ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        showBeforeSilentPeer(w, silent);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(child<QLabel>(&w, "InfoText")->text().contains(QStringLiteral("Verkäufer: ")));
+
+        pages.install();
+        w.loadConversation(w.conversationId);
+        QVERIFY(settled(w));
+        QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("01.03.2015"));
+        QVERIFY(child<QLabel>(&w, "InfoText")->text().contains(QStringLiteral("Aktiv seit: 12.05.2019")));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT usersince FROM conversationsx WHERE id = %1").arg(id)),
+                 QStringLiteral("12.05.2019"));
     }
 
     // Another user's ad: the seller's stock list and, while no details are
@@ -666,6 +762,48 @@ private slots:
         return texts;
     }
 
+    // Shpock takes the acceptance and never answers: the window answers
+    // meanwhile; Abbrechen says the step may have been taken, writes
+    // nothing to the record and asks for the messages anew.
+    void silentShpockCancelledMayHaveHappened()
+    {
+        Env env;
+        FakeShpock fake;
+        fake.install();
+        FakeShpock::publishDefinitions();
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        for (const char *endpoint : { "shpockapi", "shpockbizapi", "kvapiurl" })
+            ServiceEndpoints::instance().setUrl(QLatin1String(endpoint), QStringLiteral("http://127.0.0.1:%1/x").arg(silent.serverPort()));
+        const int id = addShpockOffer(env.db.get());
+        const QString before = env.db->selectValue(QStringLiteral("SELECT jsontextdata FROM conversationsx WHERE id = %1").arg(id));
+        ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        w.show();
+        QVERIFY(settled(w));
+        QSignalSpy refresh(&w, &ConversationPopUp::DoMessagesNow);
+        QElapsedTimer clock;
+        clock.start();
+        w.acceptOffer();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QProgressDialog *wait = BusyWait::dialogOver(&w);
+        QVERIFY(wait && wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Warte auf Shpock..."));
+        QTRY_VERIFY(silent.hasPendingConnections());
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        // KV_SCREENSHOT_DIR=<folder>: the screen as the seller sees the wait.
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath(QStringLiteral("conversation-shpock-wait.png"))));
+        QVERIFY(BusyWait::clickCancel(wait));
+        QTRY_COMPARE(env.boxes.count(), 1);
+        QVERIFY(env.boxes.last().text.contains(QStringLiteral("vielleicht trotzdem angenommen")));
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT jsontextdata FROM conversationsx WHERE id = %1").arg(id)), before);
+        QTRY_VERIFY(!BusyWait::dialogOver(&w));
+        FakeShpock::clearDefinitions();
+    }
+
     // Accepting an offer in the window reaches Shpock through the real
     // adapter and is recorded as "ao"; shown again, the window offers no
     // second acceptance, and the message centre's pane shows the same buttons.
@@ -675,26 +813,13 @@ private slots:
         FakeShpock fake;
         fake.install();
         FakeShpock::publishDefinitions();
-        const int account = env.db->insertRecord({ { QStringLiteral("username"), QStringLiteral("privat@example.com") },
-                                                   { QStringLiteral("platform"), QStringLiteral("shpock") },
-                                                   { QStringLiteral("iscompany"), 0 } },
-                                                 QStringLiteral("accounts"));
-        QJsonObject offer = message("INBOUND", QStringLiteral("Biete 45"));
-        offer.insert(QStringLiteral("type"), QStringLiteral("mo"));
-        offer.insert(QStringLiteral("offer"), 45);
-        offer.insert(QStringLiteral("cid"), QStringLiteral("act-2"));
-        const int id = addConversation(env.db.get(), account,
-                                       { { QStringLiteral("platform"), QStringLiteral("shpock") },
-                                         { QStringLiteral("cid"), QStringLiteral("offer") },
-                                         { QStringLiteral("cidlong"), QStringLiteral("offer_777") },
-                                         { QStringLiteral("adid"), QStringLiteral("item-5") },
-                                         { QStringLiteral("jsontextdata"), record({ offer }) } });
+        const int id = addShpockOffer(env.db.get());
         openConversationPopUp(env.db.get(), &env.main, QString::number(id));
         ConversationPopUp *w = window(&env.main, id);
         QVERIFY(w);
         w->acceptOffer();
+        QTRY_VERIFY(!w->dock->isVisible());
         QCOMPARE(fake.operations(QStringLiteral("ActAcceptOffer")).size(), 1);
-        QVERIFY(!w->dock->isVisible());
         const QString stored = env.db->selectValue(QStringLiteral("SELECT jsontextdata FROM conversationsx WHERE id = %1").arg(id));
         const QJsonArray messages = QJsonDocument::fromJson(stored.toUtf8()).object().value(QStringLiteral("messages")).toArray();
         QCOMPARE(messages.size(), 2);

@@ -1,3 +1,5 @@
+#include "BusyWait.h"
+#include "ClosedPort.h"
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
 #include "FakeQuoka.h"
@@ -5,6 +7,7 @@
 #include "StoredAccount.h"
 #include "WillhabenFixture.h"
 
+#include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "messages/EnquiryPlatform.h"
@@ -13,8 +16,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -115,7 +120,7 @@ private slots:
         QSignalSpy sent(&dialog, &QuestionDialog::neueanfrage);
         QSignalSpy gone(&dialog, &QuestionDialog::RemoveMeFromList);
         dialog.accept();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         const auto requests = relay->relay.requests(QStringLiteral("/sendquestion.php"));
         QCOMPARE(requests.size(), 1);
         const QUrlQuery body(QString::fromUtf8(requests.first().body));
@@ -135,7 +140,7 @@ private slots:
         // And the second one sends as well.
         message(second)->setPlainText(QStringLiteral("Noch eine Frage"));
         second.accept();
-        QCOMPARE(second.result(), int(QDialog::Accepted));
+        QTRY_COMPARE(second.result(), int(QDialog::Accepted));
         QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 2);
     }
 
@@ -149,8 +154,9 @@ private slots:
         message(dialog)->setPlainText(QStringLiteral("Noch da?"));
         QSignalSpy sent(&dialog, &QuestionDialog::neueanfrage);
         dialog.accept();
-        QCOMPARE(boxes.count(), 1);
+        QTRY_COMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("Nachricht konnte nicht gesendet werden: Gesperrt"));
+        QVERIFY(!dialog.isSending());
         QCOMPARE(sent.size(), 0);
         QCOMPARE(message(dialog)->toPlainText(), QStringLiteral("Noch da?"));
         QCOMPARE(column("questionsend"), QStringLiteral("0"));
@@ -171,9 +177,83 @@ private slots:
             dialog.accept();   // Ctrl+Return again while the relay answers
         };
         dialog.accept();
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(sawSending);
         QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
         QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM items_work WHERE theaction = 'question'")), 1);
+    }
+
+    // A relay that takes the request and never answers: the send waits in
+    // the busy dialog with the window answering; Abbrechen says the enquiry
+    // may have gone out, writes nothing, and the same text is not sent
+    // again as it is (a changed one is).
+    void silentRelayCancelledMayHaveSent()
+    {
+        storeEbayAccount(QStringLiteral("Haupt"), QStringLiteral("Erika"));
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), QStringLiteral("https://127.0.0.1:%1/v2/").arg(silent.serverPort()));
+        MessageBoxRecorder boxes;
+        QuestionDialog dialog(QStringLiteral("S_4711"), QStringLiteral("eBay Kleinanzeigen"), QString::number(item),
+                              QStringLiteral("Rotes Sofa"));
+        dialog.show();
+        message(dialog)->setPlainText(QStringLiteral("Noch da?"));
+        QSignalSpy sent(&dialog, &QuestionDialog::neueanfrage);
+        QElapsedTimer clock;
+        clock.start();
+        dialog.accept();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QProgressDialog *wait = BusyWait::dialogOver(&dialog);
+        QVERIFY(wait && wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Die Anfrage wird an den Verkäufer gesendet..."));
+        QTRY_VERIFY(silent.hasPendingConnections());
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        // KV_SCREENSHOT_DIR=<folder>: the screen as the seller sees the wait.
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath(QStringLiteral("questiondialog-wait.png"))));
+        QVERIFY(BusyWait::clickCancel(wait));
+        QTRY_COMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("vielleicht trotzdem schon beim Verkäufer")));
+        QTRY_VERIFY(!BusyWait::dialogOver(&dialog));
+        QVERIFY(!dialog.isSending());
+        QCOMPARE(sent.size(), 0);
+        QCOMPARE(column("questionsend"), QStringLiteral("0"));
+        QCOMPARE(message(dialog)->toPlainText(), QStringLiteral("Noch da?"));
+
+        relay->relay.install();
+        dialog.accept();
+        QCOMPARE(boxes.count(), 2);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("vielleicht schon beim Verkäufer angekommen")));
+        QVERIFY(!BusyWait::dialogOver(&dialog));
+        QVERIFY(relay->relay.requests(QStringLiteral("/sendquestion.php")).isEmpty());
+        message(dialog)->setPlainText(QStringLiteral("Noch da? Ich frage noch einmal."));
+        dialog.accept();
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
+    }
+
+    // A relay that refuses the connection: nothing left, so the same text
+    // can be sent again once the relay is there.
+    void refusedSendCanBeSentAgain()
+    {
+        storeEbayAccount(QStringLiteral("Haupt"), QStringLiteral("Erika"));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), QStringLiteral("https://127.0.0.1:%1/v2/").arg(closedPort()));
+        MessageBoxRecorder boxes;
+        QuestionDialog dialog(QStringLiteral("S_4711"), QStringLiteral("eBay Kleinanzeigen"), QString::number(item),
+                              QStringLiteral("Rotes Sofa"));
+        message(dialog)->setPlainText(QStringLiteral("Noch da?"));
+        dialog.accept();
+        QTRY_COMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("Nachricht konnte nicht gesendet werden")));
+        QCOMPARE(column("questionsend"), QStringLiteral("0"));
+        relay->relay.install();
+        dialog.accept();
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
+        QCOMPARE(column("questionsend"), QStringLiteral("1"));
     }
 
     void checks_data()
@@ -276,7 +356,7 @@ private slots:
                               QStringLiteral("Rotes Sofa"));
         message(dialog)->setPlainText(QStringLiteral("Preis + Versand?"));
         dialog.accept();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(quoka.mails.size(), 1);
         QCOMPARE(quoka.mails.first().queryItemValue(QStringLiteral("adnumber")), QStringLiteral("1234"));
         QCOMPARE(quoka.mails.first().queryItemValue(QStringLiteral("inquiryname"), QUrl::FullyDecoded),
@@ -304,8 +384,8 @@ private slots:
         message(dialog)->setPlainText(QStringLiteral("Ist das Sofa noch da?"));
         MessageBoxRecorder boxes;
         dialog.accept();
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(boxes.count(), 0);
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const auto sent = wh.fake.requests(QStringLiteral("/iad/contact/send"));
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().body.contains("adId=123"));
@@ -323,7 +403,7 @@ private slots:
                               QStringLiteral("Rotes Sofa"));
         message(dialog)->setPlainText(QStringLiteral("Hallo"));
         dialog.accept();
-        QCOMPARE(boxes.count(), 1);
+        QTRY_COMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("Anfragen für diese Plattform werden derzeit noch nicht unterstüzt"));
         QCOMPARE(column("questionsend"), QStringLiteral("0"));
     }

@@ -2879,7 +2879,7 @@ Grund: %2</source>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+191"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+192"/>
         <source>Konversation mit %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2965,7 +2965,7 @@ Grund: %2</source>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Die aktive Nachricht wurde gelöscht</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2976,6 +2976,11 @@ Grund: %2</source>
     </message>
     <message>
         <location line="+12"/>
+        <source>Warte auf Shpock...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Angebot gesendet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2985,7 +2990,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+164"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3062,7 +3067,7 @@ Grund: %2</source>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+425"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+440"/>
         <source>Pausieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3129,7 +3134,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-167"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-181"/>
         <source>Nummer: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3164,7 +3169,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Verkäufer: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3686,18 +3691,23 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationOffers.cpp" line="+18"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+20"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+89"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3760,6 +3770,11 @@ Grund: %2</source>
     <message>
         <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+33"/>
+        <source>Warte auf Shpock...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10283,7 +10298,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+44"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+46"/>
         <source>Anfrage zu %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10313,7 +10328,22 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+18"/>
+        <source>Diese Anfrage ist vielleicht schon beim Verkäufer angekommen (das Senden wurde abgebrochen). Sieh in Deinen Nachrichten nach; um noch einmal zu fragen, ändere den Text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Die Anfrage wird an den Verkäufer gesendet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Das Senden wurde abgebrochen. Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <location line="+11"/>
         <location line="+11"/>
         <source>Nachricht konnte nicht gesendet werden</source>

@@ -2886,7 +2886,7 @@ Reason: %2</translation>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+191"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+192"/>
         <source>Konversation mit %1</source>
         <translation>Conversation with %1</translation>
     </message>
@@ -2972,7 +2972,7 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Die aktive Nachricht wurde gelöscht</source>
         <translation>The active message was deleted</translation>
     </message>
@@ -2983,6 +2983,11 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+12"/>
+        <source>Warte auf Shpock...</source>
+        <translation>Waiting for Shpock...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Angebot gesendet</source>
         <translation>Offer sent</translation>
     </message>
@@ -2992,7 +2997,7 @@ Reason: %2</translation>
         <translation>Your offer was sent, please wait...</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+164"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation>The message window could not be opened because of an error</translation>
     </message>
@@ -3069,7 +3074,7 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+425"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+440"/>
         <source>Pausieren</source>
         <translation>Pause</translation>
     </message>
@@ -3136,7 +3141,7 @@ Reason: %2</translation>
         <translation>TOP</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-167"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-181"/>
         <source>Nummer: %1</source>
         <translation>Number: %1</translation>
     </message>
@@ -3171,7 +3176,7 @@ Reason: %2</translation>
         <translation>SKU: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Verkäufer: %1</source>
         <translation>Seller: %1</translation>
     </message>
@@ -3695,12 +3700,12 @@ Reason: %2</translation>
         <translation>Block message</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationOffers.cpp" line="+18"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+20"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation>Shpock did not accept the action</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+89"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation>Sold! You confirmed the deal</translation>
     </message>
@@ -3708,6 +3713,11 @@ Reason: %2</translation>
         <location line="+5"/>
         <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
         <translation>You accepted the offer of %1, your partner still has to confirm the deal</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
+        <translation>The wait was cancelled. Shpock may have taken the step anyway; the next message fetch will show it. Please do not send it again without checking.</translation>
     </message>
     <message>
         <location filename="../../messages/ConversationsSend.cpp" line="+18"/>
@@ -3772,6 +3782,11 @@ Reason: %2</translation>
         <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation>The message texts will be read again at the next sync</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+33"/>
+        <source>Warte auf Shpock...</source>
+        <translation>Waiting for Shpock...</translation>
     </message>
 </context>
 <context>
@@ -10346,7 +10361,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Your phone number</translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+44"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+46"/>
         <source>Anfrage zu %1</source>
         <translation>Enquiry about %1</translation>
     </message>
@@ -10376,7 +10391,22 @@ They may already be online on the platform named. Check there before you release
         <translation>The selected account no longer exists</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+18"/>
+        <source>Diese Anfrage ist vielleicht schon beim Verkäufer angekommen (das Senden wurde abgebrochen). Sieh in Deinen Nachrichten nach; um noch einmal zu fragen, ändere den Text.</source>
+        <translation>This enquiry may already have reached the seller (sending was cancelled). Check your messages; to ask again, change the text.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Die Anfrage wird an den Verkäufer gesendet...</source>
+        <translation>Sending the enquiry to the seller...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Das Senden wurde abgebrochen. Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
+        <translation>Sending was cancelled. The enquiry may have reached the seller anyway; check your messages before you ask again.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <location line="+11"/>
         <location line="+11"/>
         <source>Nachricht konnte nicht gesendet werden</source>

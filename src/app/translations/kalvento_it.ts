@@ -2886,7 +2886,7 @@ Motivo: %2</translation>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+191"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+192"/>
         <source>Konversation mit %1</source>
         <translation>Conversazione con %1</translation>
     </message>
@@ -2972,7 +2972,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Die aktive Nachricht wurde gelöscht</source>
         <translation>Il messaggio attivo è stato eliminato</translation>
     </message>
@@ -2983,6 +2983,11 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+12"/>
+        <source>Warte auf Shpock...</source>
+        <translation>In attesa di Shpock...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Angebot gesendet</source>
         <translation>Offerta inviata</translation>
     </message>
@@ -2992,7 +2997,7 @@ Motivo: %2</translation>
         <translation>La tua offerta è stata inviata, attendi...</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+164"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation>Non è stato possibile aprire la finestra del messaggio a causa di un errore</translation>
     </message>
@@ -3069,7 +3074,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+425"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+440"/>
         <source>Pausieren</source>
         <translation>Metti in pausa</translation>
     </message>
@@ -3136,7 +3141,7 @@ Motivo: %2</translation>
         <translation>TOP</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-167"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-181"/>
         <source>Nummer: %1</source>
         <translation>Numero: %1</translation>
     </message>
@@ -3171,7 +3176,7 @@ Motivo: %2</translation>
         <translation>SKU: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Verkäufer: %1</source>
         <translation>Venditore: %1</translation>
     </message>
@@ -3695,12 +3700,12 @@ Motivo: %2</translation>
         <translation>Blocca messaggio</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationOffers.cpp" line="+18"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+20"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation>Shpock non ha accettato l&apos;azione</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+89"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation>Venduto! Hai confermato l&apos;affare</translation>
     </message>
@@ -3708,6 +3713,11 @@ Motivo: %2</translation>
         <location line="+5"/>
         <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
         <translation>Hai accettato l&apos;offerta di %1, il tuo partner deve ancora confermare l&apos;affare</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Das Warten wurde abgebrochen. Shpock hat den Schritt vielleicht trotzdem angenommen; der nächste Abruf der Nachrichten zeigt es. Bitte sende ihn nicht ungeprüft noch einmal.</source>
+        <translation>L&apos;attesa è stata annullata. Shpock potrebbe aver accettato comunque il passaggio; il prossimo recupero dei messaggi lo mostrerà. Non inviarlo di nuovo senza controllare.</translation>
     </message>
     <message>
         <location filename="../../messages/ConversationsSend.cpp" line="+18"/>
@@ -3772,6 +3782,11 @@ Motivo: %2</translation>
         <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation>I testi dei messaggi verranno riletti alla prossima sincronizzazione</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+33"/>
+        <source>Warte auf Shpock...</source>
+        <translation>In attesa di Shpock...</translation>
     </message>
 </context>
 <context>
@@ -10346,7 +10361,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il tuo numero di telefono</translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+44"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+46"/>
         <source>Anfrage zu %1</source>
         <translation>Richiesta su %1</translation>
     </message>
@@ -10376,7 +10391,22 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;account selezionato non esiste più</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+18"/>
+        <source>Diese Anfrage ist vielleicht schon beim Verkäufer angekommen (das Senden wurde abgebrochen). Sieh in Deinen Nachrichten nach; um noch einmal zu fragen, ändere den Text.</source>
+        <translation>Questa richiesta potrebbe essere già arrivata al venditore (l&apos;invio è stato annullato). Controlla i tuoi messaggi; per chiedere di nuovo, modifica il testo.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Die Anfrage wird an den Verkäufer gesendet...</source>
+        <translation>Invio della richiesta al venditore...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Das Senden wurde abgebrochen. Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
+        <translation>L&apos;invio è stato annullato. La richiesta potrebbe essere arrivata comunque al venditore; controlla i tuoi messaggi prima di chiedere di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <location line="+11"/>
         <location line="+11"/>
         <source>Nachricht konnte nicht gesendet werden</source>
