@@ -147,19 +147,19 @@ private slots:
         picker.setTreesEnabled(true);
         QTreeWidget *tree = picker.categoryTree();
 
-        tree->setCurrentItem(find(tree, "31"));
+        QVERIFY(choose(picker, "31"));
         QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Vorgabe"));
         widget<QLineEdit>(picker, "marke")->setText("Handymarke");
-        tree->setCurrentItem(find(tree, "32"));   // never visited: the text as it stood
+        QVERIFY(choose(picker, "32"));   // never visited: the text as it stood
         QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Vorgabe"));
         widget<QLineEdit>(picker, "marke")->setText("Laptopmarke");
-        tree->setCurrentItem(find(tree, "31"));   // back: its own values
+        QVERIFY(choose(picker, "31"));   // back: its own values
         QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Handymarke"));
-        tree->setCurrentItem(find(tree, "2"));    // the text last restored
+        QVERIFY(choose(picker, "2"));    // the text last restored
         QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Handymarke"));
         QVERIFY(tree->isEnabled());
 
-        tree->setCurrentItem(find(tree, "3"));    // an entry with sub-categories
+        QVERIFY(choose(picker, "3"));    // an entry with sub-categories
         QCOMPARE(picker.categoryId(), QString());
         QCOMPARE(picker.categoryPath(), QStringLiteral("Haus"));
         QVERIFY(widget<QLineEdit>(picker, "marke"));
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(keep->text(0), QStringLiteral("-- Keine Änderung vornehmen --"));
         QVERIFY(keep->isSelected());
         QCOMPARE(picker.categoryId(), QStringLiteral("NONE"));
-        tree->setCurrentItem(find(tree, "2"));
+        QVERIFY(choose(picker, "2"));
         QCOMPARE(picker.categoryId(), QStringLiteral("2"));
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
         QVERIFY(sources.script.calls.isEmpty());
@@ -290,6 +290,7 @@ private slots:
         QVERIFY(find(editor.categoryTree(), "p"));
         chosen = company;
         editor.loadCats();
+        QTRY_VERIFY(!editor.isLoading());
         QVERIFY(find(editor.categoryTree(), "c")->isSelected());
         QCOMPARE(relay->requests().last().query.queryItemValue("cat"), QStringLiteral("c"));
         QCOMPARE(widget<QComboBox>(editor, "attr_state")->currentData().toString(), QStringLiteral("new"));
@@ -337,7 +338,7 @@ private slots:
         QVERIFY(picker.missingRequiredAttributes().startsWith("Du hast weder Abholung noch Versand"));
 
         const int before = boxes.count();
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "32"));
+        QVERIFY(choose(picker, "32"));
         QCOMPARE(boxes.count(), before + 1);
         QVERIFY2(boxes.last().text.contains(QStringLiteral("Die Attribute von willhaben konnten nicht geholt werden")),
                  qPrintable(boxes.last().text));
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
         QVERIFY(!captions(picker).join(' ').contains(QStringLiteral("Fehlerseite")));
         // The same source failing again is said in the form, not in another window.
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "111"));   // empty answer
+        QVERIFY(choose(picker, "111"));   // empty answer
         QCOMPARE(boxes.count(), before + 1);
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
         QVERIFY2(captions(picker).join(' ').contains(QStringLiteral("konnten nicht geholt werden")),
