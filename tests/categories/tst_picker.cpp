@@ -1,7 +1,9 @@
+#include "BusyWait.h"
 #include "PickerFixture.h"
 
 #include "categories/AttributeForm.h"
 #include "common/Clock.h"
+#include "common/PeerCall.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -351,6 +354,81 @@ private slots:
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
         QVERIFY2(captions(picker).join(' ').contains(QStringLiteral("konnten nicht geholt werden")),
                  qPrintable(captions(picker).join(' ')));
+    }
+
+    void silentPeerLeavesTheChoiceAsItWas_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("treeFile");
+        QTest::addColumn<QString>("dayOption");
+        QTest::newRow("eBay Kleinanzeigen") << "ebay kleinanzeigen" << "" << "attr_ref_32";
+        QTest::newRow("markt.de") << "markt.de" << "marktdecats.json" << "attr_ref_m_32";
+        QTest::newRow("shpock") << "shpock" << "shpock.json" << "";
+        QTest::newRow("willhaben") << "willhaben.at" << "willhaben.json" << "";
+    }
+    // A marketplace that takes the request for a category's attributes and
+    // never answers: the busy dialog names the wait, the window answers,
+    // and "Abbrechen" leaves the category chosen before with its attributes;
+    // nothing is cached.
+    void silentPeerLeavesTheChoiceAsItWas()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, treeFile);
+        QFETCH(QString, dayOption);
+        Setup setup;
+        addAccount("eBay Kleinanzeigen", "verkaeufer");
+        const QByteArray description = kMarktDescription;
+        setup.sources.script.tree = QString::fromUtf8(treeJson());
+        setup.sources.script.descriptions.insert("31", R"({"declaredType":"ad","ad":{"value":{"attributes":{"attribute":[
+            {"name":"marke","type":"STRING","localized-label":"Marke"}]}}}})");
+        if (platform == "markt.de")
+            setup.sources.script.descriptions.insert("31", QString::fromUtf8(description));
+        if (!treeFile.isEmpty())
+            serveFile(treeFile, treeJson());
+        relay->on("GET", "/v2/shpock_attr.php", 200, description, "application/json");
+        relay->on("GET", "/wh/ajax/categorytree/pathfromroot/69/31", 200,
+                  R"([{"treeId":31,"treeAttributes":[{"name":"Zustand","selectionType":"SINGLE_SELECT",
+                      "possibleValues":[{"treeId":12,"label":"Neu"}]}]}])", "application/json");
+        QWidget window;
+        window.show();
+        Categories picker(setup.db.get(), "31", "", platform, &window);
+        QVERIFY(waitLoaded(picker));
+        picker.setTreesEnabled(true);   // as the editor does for a chosen platform
+        const QStringList before = captions(picker);
+        QVERIFY(!before.isEmpty());
+        const QString attributes = picker.attributesText();
+
+        // From here on every request goes through the real adapters to a
+        // listener whose connections wait in the backlog, unanswered.
+        CategorySource::setOverride({});
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
+        for (const char *endpoint : { "kvapiurl", "willhabenweb", "marktdeapi" })
+            ServiceEndpoints::instance().setUrl(endpoint, address);
+
+        QElapsedTimer clock;
+        clock.start();
+        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "32"));
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QProgressDialog *wait = BusyWait::dialogOver(&picker);
+        QVERIFY(wait && wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Die Merkmale der Kategorie werden gelesen..."));
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(picker.isLoading());
+        QVERIFY(BusyWait::clickCancel(wait));
+        QCOMPARE(PeerCall::running(), 0);
+        QTRY_VERIFY(!BusyWait::dialogOver(&picker));
+        QVERIFY(!picker.isLoading());
+        QCOMPARE(picker.categoryId(), QStringLiteral("31"));
+        QVERIFY(find(picker.categoryTree(), "31")->isSelected());
+        QCOMPARE(captions(picker), before);
+        QCOMPARE(picker.attributesText(), attributes);
+        QVERIFY(picker.categoryTree()->isEnabled());
+        if (!dayOption.isEmpty())
+            QCOMPARE(setup.db->getOption(dayOption), QString());
+        ServiceEndpoints::instance().reload();
     }
 
     void escapeAndWheelChangeNothing()
