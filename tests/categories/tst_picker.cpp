@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QSpinBox>
+#include <QScreen>
 #include <QTcpServer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -414,6 +415,10 @@ private slots:
         QProgressDialog *wait = BusyWait::dialogOver(&picker);
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->labelText(), QStringLiteral("Die Merkmale der Kategorie werden gelesen..."));
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT") && QTest::currentDataTag() == QLatin1String("markt.de")) {
+            QTest::qWait(300);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("KV_SCREENSHOT"));
+        }
         const qint64 longest = BusyWait::longestGapWithin(500);
         QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
         QVERIFY(picker.isLoading());
