@@ -136,8 +136,8 @@ private:
 
     // Attribute loading
     QTreeWidgetItem *selectedLeafFor(QString *id);
-    // The description cached for the day under prefix + id, or a null
-    // text when the day's cache is missing; stored only with its marker.
+    // The description cached for the day under prefix + id (empty when
+    // the day has none); stored only with its marker.
     QString cachedDescription(const QString &prefix, const QString &id) const;
     void storeDescription(const QString &prefix, const QString &marker, const QString &id, const QString &text);
     // An answer about the attributes of a category, read off the window's

@@ -82,8 +82,7 @@ QString Categories::cachedDescription(const QString &prefix, const QString &id) 
                                            QStringLiteral("yyyy-MM-dd"));
     if (!stored.isValid() || Clock::now() >= QDateTime(stored.addDays(1), QTime(0, 0)))
         return QString();
-    const QString text = db->getOption(dayOption + QStringLiteral("_data"));
-    return text.isNull() ? QStringLiteral("") : text;
+    return db->getOption(dayOption + QStringLiteral("_data"));
 }
 
 // Only a description with its marker is one: an error reply is not cached.
