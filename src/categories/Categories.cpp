@@ -134,7 +134,7 @@ void Categories::on_treeWidget_itemSelectionChanged()
         m_categoryId.clear();
         return;
     }
-    const bool wasEnabled = ui->treeWidget->isEnabled();
+    m_before = Choice{ previousItem, m_categoryId, m_categoryPath, attributeText, ui->treeWidget->isEnabled() };
     setTreesEnabled(false);
     if (previousItem)
         previousItem->setData(0, AttributesRole, attributesText());
@@ -160,10 +160,15 @@ void Categories::on_treeWidget_itemSelectionChanged()
         loadAttributeWillhaben();
     else if (code == QLatin1String("quoka"))
         m_categoryId = item->data(0, IdRole).toString();
-    if (!alive)
-        return;
+    // A request to the marketplace ends the load when its answer is built.
+    if (alive && !m_attributeCall)
+        endAttributeLoad();
+}
+
+void Categories::endAttributeLoad()
+{
     attributesBusy = false;
-    if (wasEnabled)
+    if (m_before.treesEnabled)
         setTreesEnabled(true);
     if (reloadPending && !treeBusy) {
         reloadPending = false;

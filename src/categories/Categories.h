@@ -17,6 +17,7 @@ class AttributeForm;
 class CategoryMatchItem;
 class CategorySource;
 class Dbfunc;
+class PeerCall;
 class QJsonObject;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -135,12 +136,29 @@ private:
 
     // Attribute loading
     QTreeWidgetItem *selectedLeafFor(QString *id);
-    bool cachedDescription(const QString &prefix, const QString &marker, const QString &id,
-                           const std::function<QString()> &fetch, QString *text);
+    // The description cached for the day under prefix + id (empty when
+    // the day has none); stored only with its marker.
+    QString cachedDescription(const QString &prefix, const QString &id) const;
+    void storeDescription(const QString &prefix, const QString &marker, const QString &id, const QString &text);
+    // An answer about the attributes of a category, read off the window's
+    // thread.
+    struct AttributeAnswer
+    {
+        QString text;
+        QString error;
+        int status = 0;
+    };
+    // Runs work in the busy dialog; build follows with its answer. Abbrechen
+    // puts back the category chosen before, its attributes untouched.
+    void fetchAttributes(std::function<AttributeAnswer()> work, std::function<void(const AttributeAnswer &)> build);
+    // The end of an attribute load started by a click in the tree.
+    void endAttributeLoad();
+    void buildEbayForm(const QString &caption, QString text, const QString &failure);
     void buildEbayAttributes(const QJsonArray &attributes);
     void buildEbayDependents(const QJsonArray &dependents);
-    bool fetchUncached(const QString &platform, const std::function<QString(const QString &, int *)> &fetch,
-                       QString *text, QString *id);
+    void buildWillhabenForm(const QString &text, const QString &id);
+    void fetchUncached(const QString &platform, const std::function<AttributeAnswer(const QString &)> &fetch,
+                       const std::function<void(const QString &text, const QString &id)> &build);
     // The attributes of a platform could not be fetched: said in the form,
     // and in a window once per platform while this window is open.
     void reportAttributeFailure(const QString &platform, const QString &cause);
@@ -180,6 +198,17 @@ private:
 
     bool treeBusy = false;
     bool attributesBusy = false;
+    // The choice before the click whose attributes load, for Abbrechen.
+    struct Choice
+    {
+        QTreeWidgetItem *item = nullptr;
+        QString id;
+        QString path;
+        QString attributes;
+        bool treesEnabled = true;
+    };
+    Choice m_before;
+    QPointer<PeerCall> m_attributeCall;
     bool suggestionsBusy = false;
     bool reloadPending = false;
     bool suggestionPending = false;

@@ -10,9 +10,11 @@
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 #include "widgets/PlainText.h"
 
 #include <QCheckBox>
@@ -71,43 +73,52 @@ QTreeWidgetItem *Categories::selectedLeafFor(QString *id)
     return item;
 }
 
-// The description of a category, cached for the day in the options
-// prefix + id (the day) and prefix + id + "_data" (the text). A cached text
-// without marker is fetched again; a stale cache is stored only when the
-// fetched text carries the marker.
-bool Categories::cachedDescription(const QString &prefix, const QString &marker, const QString &id,
-                                   const std::function<QString()> &fetch, QString *text)
+// The description of a category is cached for the day in the options
+// prefix + id (the day) and prefix + id + "_data" (the text).
+QString Categories::cachedDescription(const QString &prefix, const QString &id) const
 {
-    QPointer<Categories> alive(this);
     const QString dayOption = prefix + id;
-    const QString dataOption = dayOption + QStringLiteral("_data");
-    const QDate today = Clock::today();
-    const QDate stored = QDate::fromString(db->getOption(dayOption, dayText(today.addDays(-10))),
+    const QDate stored = QDate::fromString(db->getOption(dayOption, dayText(Clock::today().addDays(-10))),
                                            QStringLiteral("yyyy-MM-dd"));
-    const bool fresh = stored.isValid() && Clock::now() < QDateTime(stored.addDays(1), QTime(0, 0));
-    if (fresh) {
-        *text = db->getOption(dataOption);
-        if (!text->contains(marker)) {
-            *text = fetch();
-            if (!alive)
-                return false;
-            db->setOption(dayOption, dayText(today));
-            db->setOption(dataOption, *text);
-        }
-        return true;
-    }
-    const bool wasEnabled = ui->treeWidget->isEnabled();
-    setTreesEnabled(false);
-    *text = fetch();
-    if (!alive)
-        return false;
-    if (text->contains(marker)) {
-        db->setOption(dayOption, dayText(today));
-        db->setOption(dataOption, *text);
-    }
-    if (wasEnabled)
-        setTreesEnabled(true);
-    return true;
+    if (!stored.isValid() || Clock::now() >= QDateTime(stored.addDays(1), QTime(0, 0)))
+        return QString();
+    return db->getOption(dayOption + QStringLiteral("_data"));
+}
+
+// Only a description with its marker is one: an error reply is not cached.
+void Categories::storeDescription(const QString &prefix, const QString &marker, const QString &id, const QString &text)
+{
+    if (!text.contains(marker))
+        return;
+    db->setOption(prefix + id, dayText(Clock::today()));
+    db->setOption(prefix + id + QStringLiteral("_data"), text);
+}
+
+void Categories::fetchAttributes(std::function<AttributeAnswer()> work,
+                                 std::function<void(const AttributeAnswer &)> build)
+{
+    m_attributeCall = PeerWait::start<AttributeAnswer>(
+        this, tr("Die Merkmale der Kategorie werden gelesen..."), std::move(work),
+        [this, build](const AttributeAnswer &answer) {
+            QPointer<Categories> alive(this);
+            m_attributeCall = nullptr;
+            build(answer);
+            if (alive)
+                endAttributeLoad();
+        },
+        [this] {
+            // The form still shows the attributes of the category before.
+            m_attributeCall = nullptr;
+            previousItem = m_before.item;
+            m_categoryId = m_before.id;
+            m_categoryPath = m_before.path;
+            attributeText = m_before.attributes;
+            if (m_before.item)
+                ui->treeWidget->setCurrentItem(m_before.item);
+            else
+                ui->treeWidget->clearSelection();
+            endAttributeLoad();
+        });
 }
 
 // --- eBay Kleinanzeigen ----------------------------------------------------
@@ -119,24 +130,40 @@ void Categories::loadAttributeEbay()
     if (!item)
         return;
     const QString caption = item->text(0);
+    const QString prefix = QStringLiteral("attr_ref_");
+    const QString marker = QStringLiteral("declaredType");
+    QString cached = cachedDescription(prefix, id);
+    cached.remove(kEbaySchemaNamespace);
+    if (cached.contains(marker) && QJsonDocument::fromJson(cached.toUtf8()).isObject()) {
+        buildEbayForm(caption, cached, QString());
+        return;
+    }
+    const AccountItem account = ebayAccount;
+    fetchAttributes(
+        [account, id]() {
+            std::unique_ptr<CategorySource> source
+                = CategorySource::create(QStringLiteral("ebay kleinanzeigen"), account, nullptr);
+            AttributeAnswer answer;
+            // An answer that does not parse is asked for once more.
+            for (int attempt = 0; attempt < 2 && !PeerCall::cancelledHere(); ++attempt) {
+                answer.text = source->attributeDescription(id);
+                answer.text.remove(kEbaySchemaNamespace);
+                answer.error = answer.text.isEmpty() ? source->lastError() : QString();
+                if (answer.text.isEmpty() || QJsonDocument::fromJson(answer.text.toUtf8()).isObject())
+                    break;
+            }
+            return answer;
+        },
+        [this, prefix, marker, id, caption](const AttributeAnswer &answer) {
+            storeDescription(prefix, marker, id, answer.text);
+            buildEbayForm(caption, answer.text, answer.error);
+        });
+}
+
+void Categories::buildEbayForm(const QString &caption, QString text, const QString &failure)
+{
     form->clear();
     form->setPreset(attributeText);
-
-    QPointer<Categories> alive(this);
-    const AccountItem account = ebayAccount;
-    QString failure;
-    auto fetch = [account, id, &failure]() {
-        std::unique_ptr<CategorySource> source
-            = CategorySource::create(QStringLiteral("ebay kleinanzeigen"), account, nullptr);
-        const QString reply = source->attributeDescription(id);
-        if (reply.isEmpty())
-            failure = source->lastError();
-        return reply;
-    };
-    QString text;
-    if (!cachedDescription(QStringLiteral("attr_ref_"), QStringLiteral("declaredType"), id, fetch, &text))
-        return;
-    text.remove(kEbaySchemaNamespace);
     if (text.isEmpty()) {
         reportAttributeFailure(QStringLiteral("eBay Kleinanzeigen"), failure);
         return;
@@ -145,16 +172,7 @@ void Categories::loadAttributeEbay()
                      + QStringLiteral("</u></b>"));
 
     QJsonParseError error;
-    QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        text = fetch();
-        if (!alive)
-            return;
-        text.remove(kEbaySchemaNamespace);
-        db->setOption(QStringLiteral("attr_ref_") + id, dayText(Clock::today()));
-        db->setOption(QStringLiteral("attr_ref_") + id + QStringLiteral("_data"), text);
-        doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    }
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (!doc.isObject()) {
         showMessage(this, error.errorString());
         return;
@@ -307,26 +325,38 @@ void Categories::loadAttributeMarktDe()
     QPointer<Categories> alive(this);
     AccountItem anonymous;
     anonymous.platform = QStringLiteral("markt.de");
-    std::unique_ptr<CategorySource> source = CategorySource::create(code, anonymous, db);
-    emit priceEnabled(source->categoryHasPrice(id));
+    emit priceEnabled(CategorySource::create(code, anonymous, db)->categoryHasPrice(id));
     if (!alive)
         return;
-    form->clear();
-    form->setPreset(attributeText);
-    CategorySource *s = source.get();
-    auto fetch = [s, id]() {
-        const QString reply = s->attributeDescription(id);
-        if (reply.isEmpty())
-            qWarning().noquote() << "markt.de attributes:" << s->lastError();
-        return reply;
+    const QString prefix = QStringLiteral("attr_ref_m_");
+    const QString marker = QStringLiteral("genericAttributes");
+    const QString cached = cachedDescription(prefix, id);
+    auto build = [this](const QString &text, const QString &failure) {
+        form->clear();
+        form->setPreset(attributeText);
+        if (text.isEmpty())
+            reportAttributeFailure(QStringLiteral("markt.de"), failure);
+        else if (text != QLatin1String("[]"))
+            loadAttributeMarktDeFromString(text);
     };
-    QString text;
-    if (!cachedDescription(QStringLiteral("attr_ref_m_"), QStringLiteral("genericAttributes"), id, fetch, &text))
+    if (cached.contains(marker)) {
+        build(cached, QString());
         return;
-    if (text.isEmpty())
-        reportAttributeFailure(QStringLiteral("markt.de"), s->lastError());
-    else if (text != QLatin1String("[]"))
-        loadAttributeMarktDeFromString(text);
+    }
+    const QString platformCode = code;
+    fetchAttributes(
+        [platformCode, anonymous, id]() {
+            std::unique_ptr<CategorySource> source = CategorySource::create(platformCode, anonymous, nullptr);
+            AttributeAnswer answer;
+            answer.text = source->attributeDescription(id);
+            if (answer.text.isEmpty())
+                answer.error = source->lastError();
+            return answer;
+        },
+        [this, prefix, marker, id, build](const AttributeAnswer &answer) {
+            storeDescription(prefix, marker, id, answer.text);
+            build(answer.text, answer.error);
+        });
 }
 
 void Categories::loadAttributeMarktDeFromString(const QString &re)
@@ -426,28 +456,30 @@ void Categories::loadAttributeMarktDeFromString(const QString &re)
 
 // --- Shpock and willhaben ------------------------------------------------------
 
-// The common start of the loaders without cache: the answer for the
-// selected leaf, or false when there is nothing to build.
-bool Categories::fetchUncached(const QString &platform, const std::function<QString(const QString &, int *)> &fetch,
-                               QString *text, QString *id)
+// The common start of the loaders without cache: build follows with the
+// answer for the selected leaf when there is something to build.
+void Categories::fetchUncached(const QString &platform, const std::function<AttributeAnswer(const QString &)> &fetch,
+                               const std::function<void(const QString &, const QString &)> &build)
 {
-    if (!selectedLeafFor(id))
-        return false;
-    form->clear();
-    form->setPreset(attributeText);
-    QPointer<Categories> alive(this);
-    int status = 0;
-    *text = fetch(QString::fromLatin1(QUrl::toPercentEncoding(*id)), &status);
-    if (!alive)
-        return false;
-    // An answer with an error status is no description.
-    if (text->isEmpty() || status < 200 || status > 299) {
-        text->clear();
-        reportAttributeFailure(platform, status > 0 ? tr("Der Server antwortete mit dem Status %1.").arg(status)
-                                                    : QString());
-        return false;
-    }
-    return *text != QLatin1String("[]");
+    QString id;
+    if (!selectedLeafFor(&id))
+        return;
+    const QString encodedId = QString::fromLatin1(QUrl::toPercentEncoding(id));
+    fetchAttributes([fetch, encodedId] { return fetch(encodedId); },
+                    [this, platform, build, id](const AttributeAnswer &answer) {
+                        form->clear();
+                        form->setPreset(attributeText);
+                        const int status = answer.status;
+                        // An answer with an error status is no description.
+                        if (answer.text.isEmpty() || status < 200 || status > 299) {
+                            reportAttributeFailure(platform, status > 0
+                                                                 ? tr("Der Server antwortete mit dem Status %1.").arg(status)
+                                                                 : QString());
+                            return;
+                        }
+                        if (answer.text != QLatin1String("[]"))
+                            build(answer.text, id);
+                    });
 }
 
 void Categories::reportAttributeFailure(const QString &platform, const QString &cause)
@@ -466,41 +498,38 @@ void Categories::reportAttributeFailure(const QString &platform, const QString &
 
 void Categories::loadAttributeShpock()
 {
-    QString id;
-    QString text;
-    const bool build = fetchUncached(
+    const QString url = FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")),
+                                           QStringLiteral("/shpock_attr.php?cat="));
+    fetchUncached(
         QStringLiteral("Shpock"),
-        [](const QString &encodedId, int *status) {
+        [url](const QString &encodedId) {
             // A GET gives no body on any failure, an error status included.
-            const QString reply =
-                httpRequest(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")),
-                                               QStringLiteral("/shpock_attr.php?cat="))
-                                + encodedId,
-                            30, false);
-            *status = reply.isEmpty() ? 0 : 200;
-            return reply;
+            AttributeAnswer answer;
+            answer.text = httpRequest(url + encodedId, 30, false);
+            answer.status = answer.text.isEmpty() ? 0 : 200;
+            return answer;
         },
-        &text, &id);
-    if (build)
-        loadAttributeMarktDeFromString(text);
+        [this](const QString &text, const QString &) { loadAttributeMarktDeFromString(text); });
 }
 
 void Categories::loadAttributeWillhaben()
 {
-    QString id;
-    QString text;
-    const bool build = fetchUncached(
+    const QString url = FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("willhabenweb")),
+                                           QStringLiteral("/ajax/categorytree/pathfromroot/69/"));
+    fetchUncached(
         QStringLiteral("willhaben"),
-        [](const QString &encodedId, int *status) {
-            return httpJsonRequest(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("willhabenweb")),
-                                                      QStringLiteral("/ajax/categorytree/pathfromroot/69/"))
-                                       + encodedId + QStringLiteral("?isAnimalPermitted=false"),
-                                   QString(), {{QStringLiteral("Accept"), QStringLiteral("application/json")}}, 30,
-                                   nullptr, status);
+        [url](const QString &encodedId) {
+            AttributeAnswer answer;
+            answer.text = httpJsonRequest(url + encodedId + QStringLiteral("?isAnimalPermitted=false"), QString(),
+                                          {{QStringLiteral("Accept"), QStringLiteral("application/json")}}, 30,
+                                          nullptr, &answer.status);
+            return answer;
         },
-        &text, &id);
-    if (!build)
-        return;
+        [this](const QString &text, const QString &id) { buildWillhabenForm(text, id); });
+}
+
+void Categories::buildWillhabenForm(const QString &text, const QString &id)
+{
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
     if (!doc.isArray())
         return;

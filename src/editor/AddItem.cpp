@@ -341,7 +341,9 @@ void AddItem::reject()
         m_lockWaitCancelled = true;
         m_lockWaitLoop->quit();
     }
-    // A lookup waiting for the network still uses the form: close after it.
+    // The places of a postal code are not needed any more; a picker
+    // waiting for the network still uses the form: close after it.
+    dropPlacesLookup();
     if (isBusy()) {
         m_rejectPending = true;
         return;

@@ -14,6 +14,8 @@
 #include "PlatformRowStore.h"
 #include "UnconfirmedBulkEdits.h"
 
+class PeerCall;
+
 class Categories;
 class DroppedPictures;
 class PictureStore;
@@ -279,6 +281,12 @@ private:
     // Postal code (AddItemPostalCode.cpp)
     void lookUpPlaces(const QString &text);
     void listLookedUpPlaces(const QString &reply);
+    // The place stored with the ad's postal code: selected once the places
+    // of the code are listed, and saved again while they are not known.
+    void keepStoredPlace(const QString &placeId);
+    void selectStoredPlace();
+    // Drops the running look-up of places; true when there was one.
+    bool dropPlacesLookup();
 
     // Fields (AddItemFields.cpp)
     void markChanged(QWidget *field);
@@ -296,6 +304,10 @@ private:
     bool m_loading = false;
     bool m_closing = false;
     int m_busy = 0;
+    // The look-up of the places of the postal code, one at a time.
+    QPointer<PeerCall> m_placesCall;
+    QString m_storedPlaceCode;
+    QString m_storedPlace;
     bool m_acceptPending = false;
     UnconfirmedSave m_unconfirmed;
     // A bulk edit whose COMMIT got no answer, until it is looked up: this

@@ -159,9 +159,7 @@ void AddItem::loadOneItem()
         ui->postalcode->setText(postal);
     } else {
         ui->postalcode->setText(postal.left(postal.indexOf(QLatin1Char('['))).trimmed());
-        const int place = ui->city->findData(textBetween(postal, QStringLiteral("["), QStringLiteral("]")).trimmed());
-        if (place >= 0)
-            ui->city->setCurrentIndex(place);
+        keepStoredPlace(textBetween(postal, QStringLiteral("["), QStringLiteral("]")).trimmed());
     }
     ui->street->setText(text(row, "street").trimmed());
     if (saleMode) {

@@ -358,14 +358,6 @@ bool AddItem::checkForm()
 // ---------------------------------------------------------------------------
 // Values of the form
 
-QString AddItem::postalCodeValue() const
-{
-    QString value = ui->postalcode->text().trimmed();
-    if (!saleMode && ui->city->isEnabled() && ui->city->currentIndex() >= 0)
-        value += QLatin1Char('[') + ui->city->currentData().toString() + QLatin1Char(']');
-    return value;
-}
-
 int AddItem::accountValue(const QComboBox *box)
 {
     return valueOrZero(box->currentData().toString()).toInt();

@@ -65,12 +65,24 @@ inline QString header(const Categories &picker)
     return picker.categoryTree()->headerItem()->text(0);
 }
 
-// Waits for the first tree load, which the picker starts itself.
+// Waits for the first tree load, which the picker starts itself, and the
+// attributes of the category it selects.
 inline bool waitLoaded(const Categories &picker)
 {
     return QTest::qWaitFor([&]() { return header(picker) != QLatin1String("Lade...")
-                                          && header(picker) != QLatin1String("Lade Kategorien..."); },
+                                          && header(picker) != QLatin1String("Lade Kategorien...")
+                                          && !picker.isLoading(); },
                            5000);
+}
+
+// Chooses the entry in the tree and waits for its attributes.
+inline bool choose(const Categories &picker, const QString &id)
+{
+    QTreeWidgetItem *entry = find(picker.categoryTree(), id);
+    if (!entry)
+        return false;
+    picker.categoryTree()->setCurrentItem(entry);
+    return QTest::qWaitFor([&]() { return !picker.isLoading(); }, 5000);
 }
 
 // The texts of the form's captions in layout order; check boxes placed

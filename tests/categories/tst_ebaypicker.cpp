@@ -170,17 +170,17 @@ private slots:
 
         // Cached for the day; a cached text that is no schema is fetched again.
         QCOMPARE(db->getOption("attr_ref_111"), today());
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "2"));
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "111"));
+        QVERIFY(choose(picker, "2"));
+        QVERIFY(choose(picker, "111"));
         QCOMPARE(sources.script.count("attributeDescription(111)"), 1);
         db->setOption("attr_ref_111_data", "kein Schema");
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "2"));
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "111"));
+        QVERIFY(choose(picker, "2"));
+        QVERIFY(choose(picker, "111"));
         QCOMPARE(sources.script.count("attributeDescription(111)"), 2);
 
         // An empty answer: the message and an empty form.
         db->setOption("attr_ref_2", "");
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "2"));
+        QVERIFY(choose(picker, "2"));
         // Category 2 has no description: its first click above showed the
         // window; every failure since is said in the form only.
         int failureWindows = 0;
@@ -253,6 +253,7 @@ private slots:
         QVERIFY(list->topLevelItem(0)->data(1, Qt::UserRole).value<CategoryMatchItem *>());
 
         picker.on_FavoriteTree_itemClicked(list->topLevelItem(0), 0);
+        QTRY_VERIFY(!picker.isLoading());
         QCOMPARE(picker.categoryId(), QStringLiteral("111"));
         QVERIFY(find(picker.categoryTree(), "111")->isSelected());
         QCOMPARE(widget<QLineEdit>(picker, "a1")->text(), QStringLiteral("Sommer"));

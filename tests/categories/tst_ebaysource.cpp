@@ -38,7 +38,8 @@ private slots:
 
         Categories picker(db.get(), "225", "zustand=gebraucht", "ebay kleinanzeigen", nullptr);
         QVERIFY(QTest::qWaitFor([&]() { return !f.relay.requests("/metadata.php").isEmpty()
-                                               && picker.categoryTree()->headerItem()->text(0).startsWith("Wähle"); },
+                                               && picker.categoryTree()->headerItem()->text(0).startsWith("Wähle")
+                                               && !picker.isLoading(); },
                                 10000));
         QCOMPARE(f.relay.requests("/categories.php").size(), 1);
         QCOMPARE(picker.categoryPath(), QStringLiteral("Elektronik > Handy & Telefon"));

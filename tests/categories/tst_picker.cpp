@@ -1,7 +1,9 @@
+#include "BusyWait.h"
 #include "PickerFixture.h"
 
 #include "categories/AttributeForm.h"
 #include "common/Clock.h"
+#include "common/PeerCall.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QSpinBox>
+#include <QScreen>
+#include <QTcpServer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -147,19 +151,19 @@ private slots:
         picker.setTreesEnabled(true);
         QTreeWidget *tree = picker.categoryTree();
 
-        tree->setCurrentItem(find(tree, "31"));
+        QVERIFY(choose(picker, "31"));
         QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Vorgabe"));
         widget<QLineEdit>(picker, "marke")->setText("Handymarke");
-        tree->setCurrentItem(find(tree, "32"));   // never visited: the text as it stood
+        QVERIFY(choose(picker, "32"));   // never visited: the text as it stood
         QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Vorgabe"));
         widget<QLineEdit>(picker, "marke")->setText("Laptopmarke");
-        tree->setCurrentItem(find(tree, "31"));   // back: its own values
+        QVERIFY(choose(picker, "31"));   // back: its own values
         QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Handymarke"));
-        tree->setCurrentItem(find(tree, "2"));    // the text last restored
+        QVERIFY(choose(picker, "2"));    // the text last restored
         QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Handymarke"));
         QVERIFY(tree->isEnabled());
 
-        tree->setCurrentItem(find(tree, "3"));    // an entry with sub-categories
+        QVERIFY(choose(picker, "3"));    // an entry with sub-categories
         QCOMPARE(picker.categoryId(), QString());
         QCOMPARE(picker.categoryPath(), QStringLiteral("Haus"));
         QVERIFY(widget<QLineEdit>(picker, "marke"));
@@ -182,7 +186,7 @@ private slots:
         QCOMPARE(keep->text(0), QStringLiteral("-- Keine Änderung vornehmen --"));
         QVERIFY(keep->isSelected());
         QCOMPARE(picker.categoryId(), QStringLiteral("NONE"));
-        tree->setCurrentItem(find(tree, "2"));
+        QVERIFY(choose(picker, "2"));
         QCOMPARE(picker.categoryId(), QStringLiteral("2"));
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
         QVERIFY(sources.script.calls.isEmpty());
@@ -290,6 +294,7 @@ private slots:
         QVERIFY(find(editor.categoryTree(), "p"));
         chosen = company;
         editor.loadCats();
+        QTRY_VERIFY(!editor.isLoading());
         QVERIFY(find(editor.categoryTree(), "c")->isSelected());
         QCOMPARE(relay->requests().last().query.queryItemValue("cat"), QStringLiteral("c"));
         QCOMPARE(widget<QComboBox>(editor, "attr_state")->currentData().toString(), QStringLiteral("new"));
@@ -337,7 +342,7 @@ private slots:
         QVERIFY(picker.missingRequiredAttributes().startsWith("Du hast weder Abholung noch Versand"));
 
         const int before = boxes.count();
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "32"));
+        QVERIFY(choose(picker, "32"));
         QCOMPARE(boxes.count(), before + 1);
         QVERIFY2(boxes.last().text.contains(QStringLiteral("Die Attribute von willhaben konnten nicht geholt werden")),
                  qPrintable(boxes.last().text));
@@ -345,11 +350,90 @@ private slots:
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
         QVERIFY(!captions(picker).join(' ').contains(QStringLiteral("Fehlerseite")));
         // The same source failing again is said in the form, not in another window.
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "111"));   // empty answer
+        QVERIFY(choose(picker, "111"));   // empty answer
         QCOMPARE(boxes.count(), before + 1);
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
         QVERIFY2(captions(picker).join(' ').contains(QStringLiteral("konnten nicht geholt werden")),
                  qPrintable(captions(picker).join(' ')));
+    }
+
+    void silentPeerLeavesTheChoiceAsItWas_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("treeFile");
+        QTest::addColumn<QString>("dayOption");
+        QTest::newRow("eBay Kleinanzeigen") << "ebay kleinanzeigen" << "" << "attr_ref_32";
+        QTest::newRow("markt.de") << "markt.de" << "marktdecats.json" << "attr_ref_m_32";
+        QTest::newRow("shpock") << "shpock" << "shpock.json" << "";
+        QTest::newRow("willhaben") << "willhaben.at" << "willhaben.json" << "";
+    }
+    // A marketplace that takes the request for a category's attributes and
+    // never answers: the busy dialog names the wait, the window answers,
+    // and "Abbrechen" leaves the category chosen before with its attributes;
+    // nothing is cached.
+    void silentPeerLeavesTheChoiceAsItWas()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, treeFile);
+        QFETCH(QString, dayOption);
+        Setup setup;
+        addAccount("eBay Kleinanzeigen", "verkaeufer");
+        const QByteArray description = kMarktDescription;
+        setup.sources.script.tree = QString::fromUtf8(treeJson());
+        setup.sources.script.descriptions.insert("31", R"({"declaredType":"ad","ad":{"value":{"attributes":{"attribute":[
+            {"name":"marke","type":"STRING","localized-label":"Marke"}]}}}})");
+        if (platform == "markt.de")
+            setup.sources.script.descriptions.insert("31", QString::fromUtf8(description));
+        if (!treeFile.isEmpty())
+            serveFile(treeFile, treeJson());
+        relay->on("GET", "/v2/shpock_attr.php", 200, description, "application/json");
+        relay->on("GET", "/wh/ajax/categorytree/pathfromroot/69/31", 200,
+                  R"([{"treeId":31,"treeAttributes":[{"name":"Zustand","selectionType":"SINGLE_SELECT",
+                      "possibleValues":[{"treeId":12,"label":"Neu"}]}]}])", "application/json");
+        QWidget window;
+        window.show();
+        Categories picker(setup.db.get(), "31", "", platform, &window);
+        QVERIFY(waitLoaded(picker));
+        picker.setTreesEnabled(true);   // as the editor does for a chosen platform
+        const QStringList before = captions(picker);
+        QVERIFY(!before.isEmpty());
+        const QString attributes = picker.attributesText();
+
+        // From here on every request goes through the real adapters to a
+        // listener whose connections wait in the backlog, unanswered.
+        CategorySource::setOverride({});
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
+        for (const char *endpoint : { "kvapiurl", "willhabenweb", "marktdeapi" })
+            ServiceEndpoints::instance().setUrl(endpoint, address);
+
+        QElapsedTimer clock;
+        clock.start();
+        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "32"));
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QProgressDialog *wait = BusyWait::dialogOver(&picker);
+        QVERIFY(wait && wait->isVisible());
+        QCOMPARE(wait->labelText(), QStringLiteral("Die Merkmale der Kategorie werden gelesen..."));
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT") && QTest::currentDataTag() == QLatin1String("markt.de")) {
+            QTest::qWait(300);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("KV_SCREENSHOT"));
+        }
+        const qint64 longest = BusyWait::longestGapWithin(500);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY(picker.isLoading());
+        QVERIFY(BusyWait::clickCancel(wait));
+        QCOMPARE(PeerCall::running(), 0);
+        QTRY_VERIFY(!BusyWait::dialogOver(&picker));
+        QVERIFY(!picker.isLoading());
+        QCOMPARE(picker.categoryId(), QStringLiteral("31"));
+        QVERIFY(find(picker.categoryTree(), "31")->isSelected());
+        QCOMPARE(captions(picker), before);
+        QCOMPARE(picker.attributesText(), attributes);
+        QVERIFY(picker.categoryTree()->isEnabled());
+        if (!dayOption.isEmpty())
+            QCOMPARE(setup.db->getOption(dayOption), QString());
+        ServiceEndpoints::instance().reload();
     }
 
     void escapeAndWheelChangeNothing()

@@ -6,45 +6,64 @@
 #include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
 #include "db/Dbfunc.h"
+#include "common/PeerCall.h"
 #include "editor/PostalCodeLookup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
+#include <QMutex>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
 // The places of postal codes as the relay service would answer, counted;
-// an optional wait (in a local event loop, as the real request does) and a
-// hook that runs while it waits.
+// an optional wait (ended by a cancel, as the real request is) and a hook
+// that runs while it waits.
 class FakePostalCodeLookup : public PostalCodeLookup
 {
 public:
     FakePostalCodeLookup() { previous = PostalCodeLookup::install(this); }
-    ~FakePostalCodeLookup() override { PostalCodeLookup::install(previous); }
+    ~FakePostalCodeLookup() override
+    {
+        PostalCodeLookup::install(previous);
+        // A cancelled look-up notices it within a few milliseconds.
+        while (inFlight > 0)
+            QThread::msleep(1);
+    }
 
+    // Runs off the window's thread; whileWaiting runs on the window's.
     QString lookup(const QString &postalCode) override
     {
-        asked << postalCode;
-        if (waitMs > 0) {
-            QEventLoop loop;
-            QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
-            if (whileWaiting)
-                QTimer::singleShot(0, whileWaiting);
-            loop.exec();
+        ++inFlight;
+        {
+            QMutexLocker lock(&mutex);
+            asked << postalCode;
         }
-        return replies.value(postalCode);
+        if (waitMs > 0) {
+            if (whileWaiting)
+                QMetaObject::invokeMethod(qApp, whileWaiting, Qt::QueuedConnection);
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < waitMs && !PeerCall::cancelledHere())
+                QThread::msleep(1);
+        }
+        QMutexLocker lock(&mutex);
+        const QString reply = replies.value(postalCode);
+        --inFlight;
+        return reply;
     }
 
     QMap<QString, QString> replies;
     QStringList asked;
-    int waitMs = 0;
+    std::atomic_int waitMs{ 0 };
     std::function<void()> whileWaiting;
 
 private:
     PostalCodeLookup *previous = nullptr;
+    std::atomic_int inFlight{ 0 };
+    QMutex mutex;
 };
 
 // No test reaches the relay service: unless a test installs its own

@@ -760,15 +760,18 @@ void TestAddItem::closingWhileLookupWaitsIsSafe()
     lookup.whileWaiting = [&] {
         QVERIFY(editor.isBusy());
         editor.accept(); // OK waits for the lookup
-        editor.close();  // and so does closing
         QCOMPARE(removed.count(), 0);
         QVERIFY(editor.isVisible());
+        editor.close();  // closing ends it
     };
     editor.ui->postalcode->setText(QStringLiteral("33333"));
-    QTRY_VERIFY(!editor.isBusy());
-    QCOMPARE(removed.count(), 1);
+    QTRY_COMPARE(removed.count(), 1);
+    QVERIFY(!editor.isBusy());
     QVERIFY(!editor.isVisible());
     QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QTest::qWait(200);
+    QCOMPARE(editor.ui->city->count(), 0);
+    QCOMPARE(f->db->countRows(QStringLiteral("SELECT zipid FROM ziplist")), 0);
 }
 
 void TestAddItem::deletingWhileLookupWaitsIsSafe()

@@ -1,8 +1,11 @@
 #include "AnswerDropRelay.h"
+#include "BusyWait.h"
 #include "EditorFixture.h"
 #include "SaveHelpers.h"
 
 #include "common/Clock.h"
+#include "common/PeerCall.h"
+#include "common/ServiceEndpoints.h"
 #include "db/AdHold.h"
 #include "db/MySqlSettings.h"
 #include "editor/AddItem.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <atomic>
@@ -69,6 +73,7 @@ private slots:
     void lostCommitAnswerIsLookedUp_data();
     void lostCommitAnswerIsLookedUp();
     void rowLockedElsewhereIsTold();
+    void placesOfASilentRelay();
     void rowLockedElsewhereWaitCanBeCancelled_data();
     void rowLockedElsewhereWaitCanBeCancelled();
 
@@ -410,6 +415,7 @@ void TestItemSave::oneAdIsUpdatedWithHistoryAndMarks()
                                { "myname", "Max" }, { "postalcode", "12345" } });
     f.addPlatformRow(id, QStringLiteral("shpock"), { { "ip_active", 0 }, { "ip_catid", "S1" } });
     AddItem editor(db, -10, nullptr, { QString::number(id) }, false);
+    QTRY_VERIFY(!editor.isBusy()); // the place lookup (none found)
     editor.ui->title->setText(QStringLiteral("Neu"));
     editor.ui->price->setText(QStringLiteral("+10"));
     editor.ui->desc->setPlainText(QStringLiteral("Text ohne Kennzeichen"));
@@ -883,6 +889,62 @@ void TestItemSave::rowLockedElsewhereWaitCanBeCancelled()
     QCOMPARE(stored.value("title").toString(), QStringLiteral("Fahrrad"));
     QCOMPARE(stored.value("price").toInt(), 100);
     QCOMPARE(stored.value("desc").toString(), QStringLiteral("Alt"));
+}
+
+// The places of a postal code from a relay that takes the request and never
+// answers: the window answers while the editor waits, a newer code
+// supersedes the look-up, OK waits for it and then saves the stored place
+// unchanged, Abbrechen ends it at once.
+void TestItemSave::placesOfASilentRelay()
+{
+    EditorFixture f;
+    Dbfunc *db = f.db.get();
+    f.addAllAccounts();
+    PostalCodeLookup *scripted = PostalCodeLookup::install(nullptr);
+    QTcpServer silent;   // connections wait in the backlog, unanswered
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"),
+                                        QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+    ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("ebaykl.zip"), 3000);
+    const int id = f.addItem({ { "title", "Roller" }, { "desc", "Text" }, { "price", 10 }, { "ebay_active", 1 },
+                               { "categoryid", "161" }, { "myname", "Max" }, { "postalcode", "01067 [3331]" } });
+    {
+        QElapsedTimer clock;
+        clock.start();
+        AddItem editor(db, -10, nullptr, { QString::number(id) }, false);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        editor.show();
+        QVERIFY(editor.isBusy());
+        qint64 longest = BusyWait::longestGapWithin(300);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        editor.ui->postalcode->setText(QStringLiteral("01069"));
+        editor.ui->postalcode->setText(QStringLiteral("01067"));
+        QCOMPARE(PeerCall::running(), 1);   // the older look-ups were dropped
+        editor.ui->title->setText(QStringLiteral("Roller neu"));
+        QSignalSpy removed(&editor, &AddItem::RemoveMeFromList);
+        editor.accept();
+        QCOMPARE(removed.count(), 0);   // OK waits for the places
+        longest = BusyWait::longestGapWithin(300);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 8000);   // the look-up gave up
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(item(db, id).value("title").toString(), QStringLiteral("Roller neu"));
+    QCOMPARE(item(db, id).value("postalcode").toString(), QStringLiteral("01067[3331]"));
+    {
+        AddItem editor(db, -10, nullptr, { QString::number(id) }, false);
+        editor.show();
+        QVERIFY(editor.isBusy());
+        QSignalSpy removed(&editor, &AddItem::RemoveMeFromList);
+        QElapsedTimer clock;
+        clock.start();
+        editor.reject();
+        QCOMPARE(removed.count(), 1);
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(PeerCall::running(), 0);
+    }
+    PostalCodeLookup::install(scripted);
+    ServiceEndpoints::instance().reload();
 }
 
 QTEST_MAIN(TestItemSave)

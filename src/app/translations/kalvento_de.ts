@@ -531,7 +531,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+734"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+726"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -542,7 +542,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+273"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -848,8 +848,8 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-227"/>
-        <location line="+462"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-219"/>
+        <location line="+454"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -866,7 +866,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-483"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-475"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -953,7 +953,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+28"/>
         <source>Das Bild %1 existiert nicht, bitte entfernen oder tauschen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2431,25 +2431,30 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+144"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+102"/>
+        <source>Die Merkmale der Kategorie werden gelesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Attribute für die Kategorie %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+62"/>
         <source>Datumsformat nicht erkannt: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+59"/>
-        <location line="+110"/>
-        <location line="+129"/>
+        <location line="+122"/>
+        <location line="+128"/>
         <source>Bitte wählen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-188"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2519,7 +2524,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Der Server hat nicht oder nicht lesbar geantwortet.</source>
         <translation type="unfinished"></translation>
     </message>

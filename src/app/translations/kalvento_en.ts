@@ -531,7 +531,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+734"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+726"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
@@ -542,7 +542,7 @@
         <translation>The ad could not be read from the database. It is stored unchanged; open it again later.</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+273"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation>You can change prices with e.g. +1 or -1, also by percent with -10%</translation>
     </message>
@@ -852,8 +852,8 @@ Continue?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-227"/>
-        <location line="+462"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-219"/>
+        <location line="+454"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -870,7 +870,7 @@ Continue?</translation>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-483"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-475"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -957,7 +957,7 @@ Continue?</translation>
         <translation>Please fill in the details for at least one platform</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+28"/>
         <source>Das Bild %1 existiert nicht, bitte entfernen oder tauschen</source>
         <translation>The picture %1 does not exist, please remove or replace it</translation>
     </message>
@@ -2436,25 +2436,30 @@ Continue?</translation>
         <translation>Suggested categories</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+144"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+102"/>
+        <source>Die Merkmale der Kategorie werden gelesen...</source>
+        <translation>Reading the attributes of the category...</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Attribute für die Kategorie %1</source>
         <translation>Attributes for the category %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+62"/>
         <source>Datumsformat nicht erkannt: </source>
         <translation>Date format not recognised: </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+59"/>
-        <location line="+110"/>
-        <location line="+129"/>
+        <location line="+122"/>
+        <location line="+128"/>
         <source>Bitte wählen</source>
         <translation>Please choose</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-188"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation>&lt;b&gt;Contact name (not visible) *&lt;/b&gt;</translation>
     </message>
@@ -2524,7 +2529,7 @@ Continue?</translation>
         <translation>The server answered with status %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Der Server hat nicht oder nicht lesbar geantwortet.</source>
         <translation>The server did not answer, or its answer could not be read.</translation>
     </message>

@@ -531,7 +531,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+734"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+726"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
@@ -542,7 +542,7 @@
         <translation>Non è stato possibile leggere l&apos;annuncio dal database. È salvato senza modifiche; riaprilo più tardi.</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+273"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation>Puoi modificare i prezzi con ad es. +1 o -1, anche in percentuale con -10%</translation>
     </message>
@@ -852,8 +852,8 @@ Continuare?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-227"/>
-        <location line="+462"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-219"/>
+        <location line="+454"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -870,7 +870,7 @@ Continuare?</translation>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-483"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-475"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -957,7 +957,7 @@ Continuare?</translation>
         <translation>Compila i dati per almeno una piattaforma</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+28"/>
         <source>Das Bild %1 existiert nicht, bitte entfernen oder tauschen</source>
         <translation>L&apos;immagine %1 non esiste, rimuovila o sostituiscila</translation>
     </message>
@@ -2436,25 +2436,30 @@ Continuare?</translation>
         <translation>Categorie suggerite</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+144"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+102"/>
+        <source>Die Merkmale der Kategorie werden gelesen...</source>
+        <translation>Lettura delle caratteristiche della categoria...</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Attribute für die Kategorie %1</source>
         <translation>Attributi per la categoria %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+62"/>
         <source>Datumsformat nicht erkannt: </source>
         <translation>Formato data non riconosciuto: </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+59"/>
-        <location line="+110"/>
-        <location line="+129"/>
+        <location line="+122"/>
+        <location line="+128"/>
         <source>Bitte wählen</source>
         <translation>Scegli</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-188"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation>&lt;b&gt;Nome di contatto (non visibile) *&lt;/b&gt;</translation>
     </message>
@@ -2524,7 +2529,7 @@ Continuare?</translation>
         <translation>Il server ha risposto con lo stato %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Der Server hat nicht oder nicht lesbar geantwortet.</source>
         <translation>Il server non ha risposto o la sua risposta non era leggibile.</translation>
     </message>
