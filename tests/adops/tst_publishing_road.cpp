@@ -372,8 +372,12 @@ private slots:
                               { "price", 25 }, { "desc", "Messing, 40 cm" }, { "account_marktde", marktDe },
                               { "marktde_active", 1 }, { "marktdecatid", "1101030000" } });
         std::unique_ptr<AddItem> editor;
-        if (action == QLatin1String("editor"))
+        if (action == QLatin1String("editor")) {
             editor = std::make_unique<AddItem>(f.db.get(), -2, nullptr, QStringList{ QString::number(ad) }, false);
+            // The editor's look-ups (the postal code's places) run off the
+            // window's thread; the seller edits once they are in.
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->isBusy(), 15000);
+        }
         int acted = 0;
         relay.relay.onRequest = [&](const QString &script) {
             if (script != QLatin1String("/listad.php") || acted++)

@@ -69,7 +69,10 @@ private slots:
             boxes.answerNext(m_agree);
             SetupAccount editor(QStringLiteral("eBay Kleinanzeigen"), QString::number(m_account), parent);
             editor.findChild<QPlainTextEdit *>(QStringLiteral("_footer"))->insertPlainText(QStringLiteral("Neu: "));
+            // The log-in check runs off the window's thread: OK, then the
+            // wait for what it started.
             editor.accept();
+            QTest::qWaitFor([&editor] { return !editor.isWaiting(); }, 20000);
             if (editor.result() != QDialog::Accepted)
                 qWarning() << "account editor refused:" << (boxes.shown.isEmpty() ? QString() : boxes.last().text);
             return SettingsOutcome();
