@@ -2596,17 +2596,27 @@ Grund: %2</source>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+106"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+80"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+29"/>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5416,7 +5426,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+245"/>
+        <location filename="../../db/DbSchema.cpp" line="+257"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5564,7 +5574,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+112"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2603,17 +2603,27 @@ Reason: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+106"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>was duplicated from record ID %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+80"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Pasting records from the clipboard...</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+29"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
+        <translation>Cancelled: %1 of %2 ads were pasted, the others are unchanged.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation>An ad you cut is no longer in the folder it was cut from, or has gone online in the meantime. It was therefore only copied, and the original is kept.</translation>
     </message>
@@ -5427,7 +5437,7 @@ Reason: %2</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+245"/>
+        <location filename="../../db/DbSchema.cpp" line="+257"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -5584,7 +5594,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+112"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>The ad could not be released: %1</translation>
     </message>

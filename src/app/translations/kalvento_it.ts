@@ -2603,17 +2603,27 @@ Motivo: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+106"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>è stato duplicato dal record ID %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+80"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+29"/>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
+        <translation>Annullato: %1 di %2 annunci sono stati incollati, gli altri sono invariati.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation>Un annuncio tagliato non si trova più nella cartella da cui è stato tagliato, oppure nel frattempo è online. Per questo è stato solo copiato e l&apos;originale viene conservato.</translation>
     </message>
@@ -5427,7 +5437,7 @@ Motivo: %2</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+245"/>
+        <location filename="../../db/DbSchema.cpp" line="+257"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -5584,7 +5594,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+112"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
     </message>
