@@ -1,4 +1,5 @@
 #include "AdOpsFixture.h"
+#include "MariaDbFixture.h"
 #include "MessageBoxRecorder.h"
 
 #include "adops/ClipboardAction.h"
@@ -154,17 +155,24 @@ private slots:
     // alone and named. A cut ended ad becomes a new offline copy instead.
     void pasteOfCutAdsMovesTemplates_data()
     {
+        QTest::addColumn<QString>("engine");
         QTest::addColumn<int>("from");   // 0: a user folder of its own
         QTest::addColumn<bool>("moved");
-        QTest::newRow("from a user folder") << 0 << true;
-        QTest::newRow("from the templates") << -10 << true;
-        QTest::newRow("from the ended ads") << -8 << false;
+        for (const char *engine : { "sqlite", "mysql" }) {
+            QTest::addRow("from a user folder, %s", engine) << engine << 0 << true;
+            QTest::addRow("from the templates, %s", engine) << engine << -10 << true;
+            QTest::addRow("from the ended ads, %s", engine) << engine << -8 << false;
+        }
     }
     void pasteOfCutAdsMovesTemplates()
     {
+        QFETCH(QString, engine);
         QFETCH(int, from);
         QFETCH(bool, moved);
-        AdOpsFixture f;
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        AdOpsFixture f(engine);
+        QVERIFY(f.isValid());
         MessageBoxRecorder boxes;
         prepare(f);
         const int source = from == 0 ? folder(f) : from;
