@@ -5,6 +5,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "adops/AdActionHost.h"
+#include "adops/ClipboardAction.h"
 #include "adops/DeleteAction.h"
 #include "adops/SearchAndReplace.h"
 #include "db/AccountRemoval.h"
@@ -153,6 +154,26 @@ QString history(const QString &text, int folder)
         .arg(folder);
 }
 
+// The ad list of a folder and what an ad action takes of the window.
+struct ListWindow
+{
+    ListWindow(Dbfunc *db, int folder, int kind)
+    {
+        state.currentFolder = folder;
+        state.currentFolderKind = kind;
+        list.setDatabase(db);
+        list.setState(&state);
+        host.db = db;
+        host.list = &list;
+        host.state = &state;
+        host.running = &running;
+    }
+    AdListState state;
+    ItemListWidget list;
+    bool running = false;
+    AdActionHost host;
+};
+
 void sellerBulk(const QString &engine)
 {
     const bool mysql = engine == QLatin1String("mysql");
@@ -231,31 +252,37 @@ void sellerBulk(const QString &engine)
             BenchRegistry::report(QStringLiteral("seller move UNEXPECTED moved ads"), result.changed.size(), "ads");
     }
 
+    // Cut in the other folder and pasted back into the first.
+    {
+        const double rawMs = raw(*db, { QStringLiteral("UPDATE items SET folder = %1 WHERE folder = %2").arg(kUserFolder).arg(kOtherFolder) });
+        ListWindow window(db.get(), kUserFolder, -10);
+        QStringList copied, cut;
+        for (qlonglong id : ids)
+            cut << QString::number(id);
+        int cutFolder = kOtherFolder;
+        window.host.copiedItems = &copied;
+        window.host.cutItems = &cut;
+        window.host.cutSourceFolder = &cutFolder;
+        const double ms = timed([&] { ClipboardAction(window.host).paste(); });
+        reportBounded(QStringLiteral("seller cut and paste into another folder on %1").arg(shape), ms, rawMs, factor, slack);
+        if (db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(kUserFolder)) != masters)
+            BenchRegistry::report(QStringLiteral("seller cut and paste UNEXPECTED ads not moved"), 1, "");
+    }
+
     // Deleting them from the list.
     {
-        const double rawMs = raw(*db, { QStringLiteral("DELETE FROM items WHERE folder = %1").arg(kOtherFolder) });
-        AdListState state;
-        state.currentFolder = kOtherFolder;
-        state.currentFolderKind = -100;
-        ItemListWidget list;
-        list.setDatabase(db.get());
-        list.setState(&state);
+        const double rawMs = raw(*db, { QStringLiteral("DELETE FROM items WHERE folder = %1").arg(kUserFolder) });
+        ListWindow window(db.get(), kUserFolder, -100);
         for (qlonglong id : ids) {
             auto *row = new QTreeWidgetItem(QStringList{ QString::number(id) });
             row->setData(0, IdRole, QString::number(id));
-            row->setData(0, FolderRole, QString::number(kOtherFolder));
-            list.addTopLevelItem(row);
+            row->setData(0, FolderRole, QString::number(kUserFolder));
+            window.list.addTopLevelItem(row);
         }
-        list.selectAll();
-        bool running = false;
-        AdActionHost host;
-        host.db = db.get();
-        host.list = &list;
-        host.state = &state;
-        host.running = &running;
-        const double ms = timed([&] { DeleteAction(host).run(); });
+        window.list.selectAll();
+        const double ms = timed([&] { DeleteAction(window.host).run(); });
         reportBounded(QStringLiteral("seller delete on %1").arg(shape), ms, rawMs, factor, slack);
-        if (db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(kOtherFolder)) != 0)
+        if (db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(kUserFolder)) != 0)
             BenchRegistry::report(QStringLiteral("seller delete UNEXPECTED ads left"), 1, "");
     }
 }

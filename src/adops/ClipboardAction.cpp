@@ -3,9 +3,13 @@
 #include "AdActionFrame.h"
 #include "AdSql.h"
 #include "BrowserAction.h"
+#include "ChunkedTransaction.h"
 
 #include "adlist/ItemListRole.h"
+#include "adlist/ItemListQueryBuilder.h"
+#include "adlist/ItemListReader.h"
 #include "adlist/ItemListWidget.h"
+#include "adlist/ItemRowFiller.h"
 #include "db/AdCopy.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
@@ -17,6 +21,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QItemSelectionModel>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <memory>
 
 QStringList ClipboardAction::selectedIds() const
 {
@@ -96,6 +107,72 @@ qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folde
     return copy;
 }
 
+namespace {
+
+// The folder's category presets (a special folder has none).
+AdValues folderPresets(Dbfunc *db, int folder)
+{
+    AdValues presets;
+    const DbRows folderRows = db->selectRows(QStringLiteral("SELECT cat_ebay, cat_markt, cat_quoka FROM folders WHERE id = ")
+                                             + QString::number(folder));
+    if (folderRows.isEmpty())
+        return presets;
+    const struct { const char *preset; const char *column; } map[] = {
+        { "cat_ebay", "categoryid" }, { "cat_markt", "marktdecatid" }, { "cat_quoka", "quokacatid" } };
+    for (const auto &m : map) {
+        const QString value = folderRows.first().value(QLatin1String(m.preset)).toString();
+        if (!value.isEmpty())
+            presets << qMakePair(QString::fromLatin1(m.column), QVariant(value));
+    }
+    return presets;
+}
+
+bool isTemplatesFolder(int folder)
+{
+    return folder == -10 || folder > 0;
+}
+
+} // namespace
+
+QList<QTreeWidgetItem *> ClipboardAction::newRows(const QList<qlonglong> &ids) const
+{
+    // Read a few hundred at a time and filled as a reload fills its rows,
+    // each ad with all its platform rows.
+    ItemRowFiller &filler = h.list->rowFiller();
+    const bool bulk = !h.list->isFilling();
+    if (bulk)
+        filler.beginBulk();
+    // The columns a reload of the list reads.
+    const QString columns = ItemListQueryBuilder::itemListColumns(h.db->isMySql, h.state->viewStyle == QLatin1String("1"));
+    QHash<qlonglong, QTreeWidgetItem *> byId;
+    for (int begin = 0; begin < ids.size(); begin += AdWrites::kBatch) {
+        const ItemListQuery query{ QStringLiteral("SELECT %1, ip_items_platforms.* FROM items LEFT JOIN ip_items_platforms "
+                                                  "ON items.id = ip_items_platforms.ip_parentid WHERE items.id IN (%2)")
+                                       .arg(columns, AdSql::idList(ids.mid(begin, AdWrites::kBatch))),
+                                   {} };
+        std::unique_ptr<ItemRowFiller::Columns> header;
+        ItemListReader::run(
+            *h.db, query, [&](const QSqlRecord &record) { header.reset(new ItemRowFiller::Columns(record)); },
+            [&](const QSqlQuery &q) {
+                const ItemRowFiller::Record record = ItemRowFiller::readRecord(q, *header);
+                QTreeWidgetItem *&row = byId[record.text(0).toLongLong()];
+                if (!row) {
+                    row = new QTreeWidgetItem;
+                    filler.fill(row, record);
+                }
+                filler.fillPlatform(row, record);
+            });
+    }
+    if (bulk)
+        filler.endBulk();
+    QList<QTreeWidgetItem *> rows;
+    for (qlonglong id : ids) {
+        if (QTreeWidgetItem *row = byId.value(id))
+            rows << row;
+    }
+    return rows;
+}
+
 void ClipboardAction::paste()
 {
     if (!h.db || !h.list || !h.state || !h.copiedItems || !h.cutItems)
@@ -110,98 +187,184 @@ void ClipboardAction::paste()
     const int n = sources.size();
     if (h.updateStatusBar)
         h.updateStatusBar(status, n, 0);
-
-    // The folder's category presets (a special folder has none).
-    AdValues presets;
-    const DbRows folderRows = db->selectRows(QStringLiteral("SELECT cat_ebay, cat_markt, cat_quoka FROM folders WHERE id = ")
-                                             + QString::number(folder));
-    if (!folderRows.isEmpty()) {
-        const struct { const char *preset; const char *column; } map[] = {
-            { "cat_ebay", "categoryid" }, { "cat_markt", "marktdecatid" }, { "cat_quoka", "quokacatid" } };
-        for (const auto &m : map) {
-            const QString value = folderRows.first().value(QLatin1String(m.preset)).toString();
-            if (!value.isEmpty())
-                presets << qMakePair(QString::fromLatin1(m.column), QVariant(value));
-        }
-    }
-
-    QList<qlonglong> made;
-    QMap<int, int> sourceCounts;
-    QStringList kept;
-    AdWriteResult heldSources;
+    const AdValues presets = folderPresets(db, folder);
     const int cutFolder = h.cutSourceFolder ? *h.cutSourceFolder : 0;
-    bool committed = false;
-    QString failure;
-    {
-        FolderTransaction transaction(db);
-        AdWrites writes(db);
-        for (int i = 0; transaction.isOpen() && i < n; ++i) {
-            const QString source = sources.at(i);
-            const QString sourceFolder = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ")
-                                                         + QString::number(source.toLongLong()));
-            const qlonglong copy = sourceFolder.isNull() ? 0 : copyAd(db, source, folder);
-            if (copy >= 1 && !presets.isEmpty())
-                writes.writeTexts(AdSelection::one(copy), presets);
-            if (copy >= 1) {
-                made << copy;
-                // A cut source goes only while it still lies where it was cut
-                // and is not online or in the outbox meanwhile.
-                if (move) {
-                    const AdWriteResult removed = writes.remove(
-                        AdSelection::seenIn({ source.toLongLong() }, cutFolder).where(QStringLiteral("folder NOT IN (-9, -7, -2)")));
-                    if (!removed.changed.isEmpty())
-                        sourceCounts[sourceFolder.toInt()] -= 1;
-                    else if (!removed.held.isEmpty())
-                        heldSources.held << removed.held;
-                    else
-                        kept << source;
-                }
-            }
-            if (h.updateStatusBar)
-                h.updateStatusBar(status, n, i);
+
+    // Cut templates still lying in the templates folder they were cut from
+    // move, a few hundred in one statement: they keep their id, history and
+    // pictures, and their copies online keep their template. Everything
+    // else is copied one by one (an ended ad becomes a new offline ad) and
+    // a cut source deleted after its copy.
+    QList<qlonglong> movable;
+    QStringList copied;
+    if (move && isTemplatesFolder(cutFolder) && isTemplatesFolder(folder)) {
+        const QList<qlonglong> ids = AdSql::numericIds(sources);
+        const QHash<qlonglong, QVariantMap> read = AdSql::itemRows(db, ids, { QStringLiteral("id"), QStringLiteral("folder") });
+        for (const QString &source : sources) {
+            const QList<qlonglong> id = AdSql::numericIds({ source });
+            if (!id.isEmpty() && read.contains(id.first())
+                && read.value(id.first()).value(QStringLiteral("folder")).toInt() == cutFolder)
+                movable << id.first();
+            else
+                copied << source;
         }
-        committed = transaction.commit();
-        failure = transaction.error();
+    } else {
+        copied = sources;
     }
+
+    QProgressDialog progress(status, tr("Abbrechen"), 0, n, h.window);
+    // Application-modal: nothing else may write on the connection while
+    // the events run between the chunks.
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(1000);
+    progress.setValue(0);
+
+    // What the current chunk did; it counts once the chunk is committed.
+    struct Work
+    {
+        QList<qlonglong> shown;   // moved or made here, in their order
+        QMap<int, int> counts;
+        QStringList handled;      // sources done with
+        QStringList kept;
+        AdWriteResult leftAlone;
+    };
+    Work pending, done;
+    ChunkedTransaction chunks(db, [&pending, &done, &progress] {
+        done.shown << pending.shown;
+        for (auto it = pending.counts.cbegin(); it != pending.counts.cend(); ++it)
+            done.counts[it.key()] += it.value();
+        done.handled << pending.handled;
+        done.kept << pending.kept;
+        done.leftAlone.held << pending.leftAlone.held;
+        done.leftAlone.moved << pending.leftAlone.moved;
+        done.leftAlone.gone << pending.leftAlone.gone;
+        pending = Work();
+        progress.setValue(int(done.handled.size()));
+    });
+    AdWrites writes(db);
+    bool complete = chunks.begin();
+    QString failure = chunks.error();
+    bool cancelled = false;
+    const auto fail = [&](const QString &error) {
+        complete = false;
+        failure = error;
+    };
+    const auto advance = [&](int count) {
+        for (int i = 0; complete && i < count; ++i) {
+            if (!chunks.next())
+                fail(chunks.error());
+        }
+        if (h.updateStatusBar)
+            h.updateStatusBar(status, n, int(done.handled.size() + pending.handled.size()));
+    };
+    for (int begin = 0, end = 0; complete && begin < movable.size(); begin = end) {
+        if (progress.wasCanceled()) {
+            cancelled = true;
+            break;
+        }
+        end = qMin(begin + chunks.slice(), int(movable.size()));
+        const QList<qlonglong> slice = movable.mid(begin, end - begin);
+        const AdWriteResult into = writes.moveToFolder(AdSelection::seenIn(slice, cutFolder), folder);
+        if (!into.ok()) {
+            fail(into.error);
+            break;
+        }
+        if (!into.changed.isEmpty() && !presets.isEmpty()) {
+            const AdWriteResult preset = writes.writeTexts(AdSelection::of(into.changed), presets);
+            if (!preset.ok()) {
+                fail(preset.error);
+                break;
+            }
+        }
+        pending.shown << into.changed;
+        pending.counts[cutFolder] -= int(into.changed.size());
+        pending.counts[folder] += int(into.changed.size());
+        pending.leftAlone.held << into.held;
+        pending.leftAlone.moved << into.moved;
+        pending.leftAlone.gone << into.gone;
+        for (qlonglong id : slice)
+            pending.handled << QString::number(id);
+        advance(int(slice.size()));
+    }
+    for (int i = 0; complete && !cancelled && i < copied.size(); ++i) {
+        if (progress.wasCanceled()) {
+            cancelled = true;
+            break;
+        }
+        const QString source = copied.at(i);
+        const QString sourceFolder = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ")
+                                                     + QString::number(source.toLongLong()));
+        const qlonglong copy = sourceFolder.isNull() ? 0 : copyAd(db, source, folder);
+        if (copy >= 1 && !presets.isEmpty())
+            writes.writeTexts(AdSelection::one(copy), presets);
+        if (copy >= 1) {
+            pending.shown << copy;
+            pending.counts[folder] += 1;
+            // A cut source goes only while it still lies where it was cut
+            // and is not online or in the outbox meanwhile.
+            if (move) {
+                const AdWriteResult removed = writes.remove(
+                    AdSelection::seenIn({ source.toLongLong() }, cutFolder).where(QStringLiteral("folder NOT IN (-9, -7, -2)")));
+                if (!removed.changed.isEmpty())
+                    pending.counts[sourceFolder.toInt()] -= 1;
+                else if (!removed.held.isEmpty())
+                    pending.leftAlone.held << removed.held;
+                else
+                    pending.kept << source;
+            }
+        }
+        pending.handled << source;
+        advance(1);
+    }
+    if (complete && !chunks.finish())
+        fail(chunks.error());
+    progress.reset();
     if (h.updateStatusBar)
         h.updateStatusBar(status, n, n);
-    if (!committed) {
-        made.clear();
-        kept.clear();
-    }
 
     h.list->clearSelection();
     h.list->setUpdatesEnabled(false);
     const bool blocked = h.list->blockSignals(true);
     AdActionFrame frame(h);
-    QList<QTreeWidgetItem *> rows;
-    for (qlonglong id : qAsConst(made)) {
-        const DbRows after = frame.joinedRows(QString::number(id), true);
-        if (after.isEmpty())
-            continue;
-        auto *row = new QTreeWidgetItem;
-        h.list->fillItemRow(row, after.first());
-        h.list->fillItemRowPlatforms(row, after, 0);
-        h.list->addTopLevelItem(row);
-        rows << row;
-    }
-    if (committed) {
-        for (auto it = sourceCounts.cbegin(); it != sourceCounts.cend(); ++it)
+    const QList<QTreeWidgetItem *> rows = newRows(done.shown);
+    const int firstNew = h.list->topLevelItemCount();
+    h.list->addTopLevelItems(rows);
+    for (auto it = done.counts.cbegin(); it != done.counts.cend(); ++it) {
+        if (it.value() != 0)
             frame.folderCount(it.key(), it.value());
-        frame.folderCount(folder, made.size());
-        if (move)
-            h.cutItems->clear();
     }
-    for (QTreeWidgetItem *row : qAsConst(rows))
-        row->setSelected(true);
+    // The cut sources not yet pasted stay for the next paste.
+    if (move) {
+        QStringList left;
+        const QSet<QString> handled(done.handled.cbegin(), done.handled.cend());
+        for (const QString &source : sources) {
+            if (!handled.contains(source))
+                left << source;
+        }
+        *h.cutItems = left;
+    }
+    // The new rows stand together at the end: selected in one step.
+    if (!rows.isEmpty()) {
+        QAbstractItemModel *model = h.list->model();
+        h.list->selectionModel()->select(
+            QItemSelection(model->index(firstNew, 0), model->index(firstNew + rows.size() - 1, 0)),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     h.list->setUpdatesEnabled(true);
     h.list->blockSignals(blocked);
     if (!rows.isEmpty())
         h.list->scrollToItem(rows.last(), QAbstractItemView::PositionAtCenter);
     if (h.updateButtons)
         h.updateButtons();
-    if (!committed)
+    if (!complete)
         showMessage(h.window, failure, 1);
+    else if (cancelled)
+        showMessage(h.window,
+                    tr("Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.")
+                        .arg(done.handled.size())
+                        .arg(n),
+                    1);
+    const QStringList &kept = done.kept;
     if (kept.size() == 1)
         showMessage(h.window,
                     tr("Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten "
@@ -213,6 +376,5 @@ void ClipboardAction::paste()
                        "wurden, oder sind inzwischen online. Sie wurden deshalb nur kopiert und bleiben erhalten.")
                         .arg(kept.size()),
                     1);
-    if (committed)
-        AdActionFrame::tellLeftAlone(h.window, heldSources);
+    AdActionFrame::tellLeftAlone(h.window, done.leftAlone);
 }

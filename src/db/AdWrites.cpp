@@ -446,6 +446,29 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
     return writeEach(gate, ids, columns, values, QString(), {});
 }
 
+namespace {
+
+// A whole number goes into the statement as its digits, anything else is
+// bound: Qt names every bound value of a SQLite statement and SQLite finds
+// each name by walking the names before it, so a statement of many bound
+// values costs more to read than to run.
+QString valueMark(const QVariant &value, QVariantList *bound)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(value.toULongLong());
+    default:
+        *bound << AdWrites::boundValue(value);
+        return QStringLiteral("?");
+    }
+}
+
+} // namespace
+
 AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
                                   const QList<QVariantList> &values, const QString &guardColumn,
                                   const QVariantList &guardValues)
@@ -485,10 +508,8 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
         for (int c = 0; c < columns.size(); ++c) {
             // Quoted: a column may be a word of SQL ("desc").
             QString cases = QLatin1Char('`') + columns.at(c) + QStringLiteral("` = CASE id");
-            for (qlonglong id : candidates) {
-                cases += QStringLiteral(" WHEN %1 THEN ?").arg(id);
-                *bound << boundValue(values.at(rowOf.value(id)).at(c));
-            }
+            for (qlonglong id : candidates)
+                cases += QStringLiteral(" WHEN %1 THEN %2").arg(id).arg(valueMark(values.at(rowOf.value(id)).at(c), bound));
             sets << cases + QStringLiteral(" END");
         }
         return QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "));
@@ -510,10 +531,8 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
         const QList<qlonglong> batch = ids.mid(start, perStatement);
         QString cases = QStringLiteral("COALESCE(`%1`, 0) = CASE id").arg(guardColumn);
         QVariantList bound;
-        for (qlonglong id : batch) {
-            cases += QStringLiteral(" WHEN %1 THEN ?").arg(id);
-            bound << boundValue(guardValues.at(rowOf.value(id)));
-        }
+        for (qlonglong id : batch)
+            cases += QStringLiteral(" WHEN %1 THEN %2").arg(id).arg(valueMark(guardValues.at(rowOf.value(id)), &bound));
         AdSelection selection = AdSelection::of(batch);
         selection.where(cases + QStringLiteral(" END"), bound);
         result.add(runBatches(m_db, gate, selection, batch, perStatement, items, {}, false));

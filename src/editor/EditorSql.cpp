@@ -64,11 +64,15 @@ QString placeholders(int n)
 namespace {
 
 // Calls run with each statement's text and bound values.
-bool forEachChunk(const QString &statement, const QVariantList &values, const QString &rowMarks,
+bool forEachChunk(const Dbfunc *db, const QString &statement, const QVariantList &values, const QString &rowMarks,
                   const QVariantList &rowValues, const std::function<bool(const QString &, const QVariantList &)> &run)
 {
     const int perRow = qMax(1, int(rowMarks.count(QLatin1Char('?'))));
-    const int rowsPerStatement = qMax(1, (kMaxBoundIds - int(values.size())) / perRow);
+    // Qt gives every value of a SQLite statement a name, and SQLite finds
+    // each name by walking the names before it: the work of one statement
+    // grows with the square of its values, so SQLite's carry a hundred.
+    const int bound = db->isMySql ? kMaxBoundIds : 100;
+    const int rowsPerStatement = qMax(1, (bound - int(values.size())) / perRow);
     const int rows = int(rowValues.size()) / perRow;
     for (int first = 0; first < rows; first += rowsPerStatement) {
         const int n = qMin(rowsPerStatement, rows - first);
@@ -87,7 +91,7 @@ bool forEachChunk(const QString &statement, const QVariantList &values, const QS
 bool execRows(Dbfunc *db, const QString &statement, const QVariantList &values, const QString &rowMarks,
               const QVariantList &rowValues)
 {
-    return forEachChunk(statement, values, rowMarks, rowValues,
+    return forEachChunk(db, statement, values, rowMarks, rowValues,
                         [db](const QString &text, const QVariantList &bound) { return exec(db, text, bound); });
 }
 
@@ -95,7 +99,7 @@ QList<QVariantMap> selectRows(Dbfunc *db, const QString &statement, const QVaria
                               const QString &rowMarks, const QVariantList &rowValues, bool *ok)
 {
     QList<QVariantMap> rows;
-    *ok = forEachChunk(statement, values, rowMarks, rowValues,
+    *ok = forEachChunk(db, statement, values, rowMarks, rowValues,
                        [db, &rows](const QString &text, const QVariantList &bound) {
                            bool done = false;
                            rows << select(db, text, bound, &done);

@@ -1,7 +1,9 @@
 #include "AdOpsFixture.h"
+#include "MariaDbFixture.h"
 #include "MessageBoxRecorder.h"
 
 #include "adops/ClipboardAction.h"
+#include "db/AdHold.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -94,20 +96,20 @@ private slots:
         f.show(b, {}, -10);
         ClipboardAction(f.host).paste();
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(b)), 1);
-        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(first)), 0);
+        QCOMPARE(f.value(first, "folder"), QString::number(b));
         QCOMPARE(f.counts.value(b), 1);
         QCOMPARE(f.counts.value(a), -1);
         QVERIFY(cut.isEmpty());
         QCOMPARE(f.list->topLevelItemCount(), 1);
     }
 
-    // A cut source is deleted only while it lies where it was cut; one that
-    // went elsewhere meanwhile (online, the outbox, another folder) is kept
-    // and the paste says so.
+    // A cut source is taken only while it lies where it was cut; one that
+    // went elsewhere meanwhile (online, the outbox, another folder) is kept,
+    // a copy of it pasted, and the paste says so.
     void pasteAfterCutKeepsMovedSources_data()
     {
         QTest::addColumn<int>("movedTo");   // 0: stays in the cut folder
-        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("taken");
         QTest::newRow("still there") << 0 << true;
         QTest::newRow("now active") << -9 << false;
         QTest::newRow("now paused") << -7 << false;
@@ -117,7 +119,7 @@ private slots:
     void pasteAfterCutKeepsMovedSources()
     {
         QFETCH(int, movedTo);
-        QFETCH(bool, deleted);
+        QFETCH(bool, taken);
         AdOpsFixture f;
         MessageBoxRecorder boxes;
         prepare(f);
@@ -132,19 +134,86 @@ private slots:
         f.show(b, {}, -10);
         ClipboardAction(f.host).paste();
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(b)), 2);
-        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(stays)), 0);
-        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(source)), deleted ? 0 : 1);
-        if (!deleted)
+        QCOMPARE(f.value(stays, "folder"), QString::number(b));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items")), taken ? 2 : 3);
+        QCOMPARE(f.value(source, "folder"), QString::number(taken ? b : movedTo));
+        if (!taken)
             QCOMPARE(f.value(source, "itemid"), QStringLiteral("S_9"));
-        QCOMPARE(f.counts.value(a), deleted ? -2 : -1);
+        QCOMPARE(f.counts.value(a), taken ? -2 : -1);
         QCOMPARE(f.counts.value(b), 2);
-        QCOMPARE(boxes.count(), deleted ? 0 : 1);
-        if (!deleted)
+        QCOMPARE(boxes.count(), taken ? 0 : 1);
+        if (!taken)
             QCOMPARE(boxes.last().text,
                      QStringLiteral("Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie "
                                     "ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert "
                                     "und bleibt erhalten."));
         QVERIFY(cut.isEmpty());
+    }
+
+    // Cut templates move on a paste: ids, history and the link of their
+    // copies online stay, the target's presets apply, a held one is left
+    // alone and named. A cut ended ad becomes a new offline copy instead.
+    void pasteOfCutAdsMovesTemplates_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("from");   // 0: a user folder of its own
+        QTest::addColumn<bool>("moved");
+        for (const char *engine : { "sqlite", "mysql" }) {
+            QTest::addRow("from a user folder, %s", engine) << engine << 0 << true;
+            QTest::addRow("from the templates, %s", engine) << engine << -10 << true;
+            QTest::addRow("from the ended ads, %s", engine) << engine << -8 << false;
+        }
+    }
+    void pasteOfCutAdsMovesTemplates()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, from);
+        QFETCH(bool, moved);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        AdOpsFixture f(engine);
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        prepare(f);
+        const int source = from == 0 ? folder(f) : from;
+        const int target = folder(f, { { "cat_markt", "m55" } });
+        QList<int> ads;
+        for (int i = 0; i < 30; ++i)
+            ads << f.ad({ { "folder", source }, { "title", QStringLiteral("Lampe %1").arg(i) }, { "externalid", "A7" } });
+        const int master = ads.first();
+        const int online = f.ad({ { "folder", -9 }, { "parentad", master }, { "itemid", "S_1" } });
+        f.db->execSql(QStringLiteral("INSERT INTO whatwedo (dbid, infotext) VALUES ('%1', 'angelegt')").arg(master));
+        const int held = ads.last();
+        f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1 WHERE id = %2").arg(AdHold::kPublishing).arg(held));
+        f.show(source, ads, from == 0 ? -10 : from);
+        ClipboardAction(f.host).cut();
+        f.show(target, {}, -10);
+        const int before = f.rows(QStringLiteral("SELECT id FROM items"));
+        ClipboardAction(f.host).paste();
+
+        QCOMPARE(f.value(held, "folder"), QString::number(source));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(source)), 1);
+        // A copy is made of a held ended ad as well; it alone stays.
+        const int pasted = moved ? 29 : 30;
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = %1 AND marktdecatid = 'm55'").arg(target)), pasted);
+        QCOMPARE(f.counts.value(source), -29);
+        QCOMPARE(f.counts.value(target), pasted);
+        QCOMPARE(f.list->topLevelItemCount(), pasted);
+        QVERIFY(cut.isEmpty());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, AdHold::leftAloneMessage(1));
+        if (moved) {
+            QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items")), before);
+            for (int id : ads.mid(0, 29))
+                QCOMPARE(f.value(id, "folder"), QString::number(target));
+            QCOMPARE(f.value(master, "externalid"), QStringLiteral("A7"));
+            QCOMPARE(f.rows(QStringLiteral("SELECT * FROM whatwedo WHERE dbid = '%1'").arg(master)), 1);
+            QCOMPARE(f.value(online, "parentad"), QString::number(master));
+        } else {
+            QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items")), before + 1);
+            QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(master)), 0);
+            QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = %1 AND externalid = ''").arg(target)), 30);
+        }
     }
 
     // A sold ad carries the buyer's address: a sale elsewhere names no
