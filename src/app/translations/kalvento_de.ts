@@ -82,15 +82,15 @@
     <name>AdWrites</name>
     <message>
         <location filename="../../db/AdWrites.cpp" line="+437"/>
-        <location line="+37"/>
-        <location line="+77"/>
+        <location line="+60"/>
+        <location line="+73"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-190"/>
         <location line="+28"/>
-        <location line="+98"/>
+        <location line="+119"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
@@ -1180,7 +1180,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+138"/>
+        <location filename="../../editor/EditorSql.cpp" line="+142"/>
         <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation type="unfinished"></translation>
@@ -2431,7 +2431,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+102"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+101"/>
         <source>Die Merkmale der Kategorie werden gelesen...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2630,17 +2630,27 @@ Grund: %2</source>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+106"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+80"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+29"/>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3072,7 +3082,7 @@ Grund: %2</source>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+440"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+472"/>
         <source>Pausieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3139,7 +3149,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-181"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-207"/>
         <source>Nummer: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3174,13 +3184,13 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+46"/>
         <source>Verkäufer: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+15"/>
+        <location line="+49"/>
+        <location line="+20"/>
         <source>Aktiv seit: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -82,15 +82,15 @@
     <name>AdWrites</name>
     <message>
         <location filename="../../db/AdWrites.cpp" line="+437"/>
-        <location line="+37"/>
-        <location line="+77"/>
+        <location line="+60"/>
+        <location line="+73"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-190"/>
         <location line="+28"/>
-        <location line="+98"/>
+        <location line="+119"/>
         <location filename="../../db/FolderSql.cpp" line="+124"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+91"/>
@@ -1184,7 +1184,7 @@ Continuare?</translation>
         <translation>Titolo separato per %1 modificato</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+138"/>
+        <location filename="../../editor/EditorSql.cpp" line="+142"/>
         <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>Il nuovo prezzo è troppo alto</translation>
@@ -2436,7 +2436,7 @@ Continuare?</translation>
         <translation>Categorie suggerite</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+102"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+101"/>
         <source>Die Merkmale der Kategorie werden gelesen...</source>
         <translation>Lettura delle caratteristiche della categoria...</translation>
     </message>
@@ -2637,17 +2637,27 @@ Motivo: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+95"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+106"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>è stato duplicato dal record ID %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+80"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+29"/>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
+        <translation>Annullato: %1 di %2 annunci sono stati incollati, gli altri sono invariati.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
         <translation>Un annuncio tagliato non si trova più nella cartella da cui è stato tagliato, oppure nel frattempo è online. Per questo è stato solo copiato e l&apos;originale viene conservato.</translation>
     </message>
@@ -3079,7 +3089,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+440"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+472"/>
         <source>Pausieren</source>
         <translation>Metti in pausa</translation>
     </message>
@@ -3146,7 +3156,7 @@ Motivo: %2</translation>
         <translation>TOP</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-181"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-207"/>
         <source>Nummer: %1</source>
         <translation>Numero: %1</translation>
     </message>
@@ -3181,13 +3191,13 @@ Motivo: %2</translation>
         <translation>SKU: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+46"/>
         <source>Verkäufer: %1</source>
         <translation>Venditore: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+15"/>
+        <location line="+49"/>
+        <location line="+20"/>
         <source>Aktiv seit: %1</source>
         <translation>Attivo dal: %1</translation>
     </message>
