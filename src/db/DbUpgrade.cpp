@@ -2,6 +2,7 @@
 
 #include "AccountDatabase.h"
 #include "AdHold.h"
+#include "AdWriteScope.h"
 #include "DbMigrations.h"
 #include "DbSchema.h"
 #include "Dbfunc.h"
@@ -314,7 +315,13 @@ bool runStep(Dbfunc &db, const Step &step)
     // step fails the step (and is not reopened for the rest of it).
     const bool transaction = db.beginTransaction();
     db.lastError.clear();
-    bool ok = step.run(db);
+    // A step rewrites whole tables at start-up, before any worker or window
+    // runs: its writes of the ads count as the door's own.
+    bool ok = false;
+    {
+        const AdWriteScope upgrade;
+        ok = step.run(db);
+    }
     if (ok) {
         db.setOption(QStringLiteral("DatabaseVersion"), QString::number(step.number));
         ok = db.getOption(QStringLiteral("DatabaseVersion")) == QString::number(step.number);

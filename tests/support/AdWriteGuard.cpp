@@ -44,6 +44,18 @@ struct Function
     QString file;   // the source file of a local symbol ("" for a global one)
 };
 
+// A demangled function template carries its return type in front
+// ("bool std::__invoke_impl<…>(…)"): the name without it.
+QString withoutReturnType(const QString &name)
+{
+    const int space = name.indexOf(QLatin1Char(' '));
+    const int bracket = name.indexOf(QLatin1Char('<'));
+    const int paren = name.indexOf(QLatin1Char('('));
+    if (space > 0 && (bracket < 0 || space < bracket) && (paren < 0 || space < paren))
+        return name.mid(space + 1);
+    return name;
+}
+
 std::vector<Function> readSymbols()
 {
     std::vector<Function> functions;
@@ -80,7 +92,9 @@ std::vector<Function> readSymbols()
             int status = 0;
             char *demangled = abi::__cxa_demangle(names + symbol.st_name, nullptr, nullptr, &status);
             functions.push_back({ base + symbol.st_value, symbol.st_size,
-                                  QString::fromLatin1(status == 0 && demangled ? demangled : names + symbol.st_name),
+                                  withoutReturnType(QString::fromLatin1(status == 0 && demangled
+                                                                            ? demangled
+                                                                            : names + symbol.st_name)),
                                   ELF64_ST_BIND(symbol.st_info) == STB_LOCAL ? file : QString() });
             std::free(demangled);
         }
@@ -113,13 +127,15 @@ bool startsWithAny(const QString &name, std::initializer_list<const char *> pref
     return false;
 }
 
-// The query helpers every writer goes through, and what the guard and the
-// libraries' templates add to the stack.
+// The query helpers every writer goes through, and what the guard, the
+// libraries' templates and a sanitizer's runtime (linked into the test
+// program, its interceptors named "__interceptor_…") add to the stack.
 bool isHelper(const Function &f)
 {
     return startsWithAny(f.name, { "Dbfunc::", "FolderSql::", "ListerSql::", "EditorSql::", "BatchInsert", "std::",
                                    "QtPrivate::", "QFunctorSlotObject", "QMetaObject", "QObject::", "QSql", "QVariant",
-                                   "QList", "QVector", "QHash", "QMap", "sqlite3", "AdWriteGuard" })
+                                   "QList", "QVector", "QHash", "QMap", "sqlite3", "AdWriteGuard", "__interceptor_",
+                                   "__asan", "__sanitizer", "__ubsan", "__lsan", "__interception", "backtrace" })
         || f.file == QLatin1String("AdWriteGuard.cpp");
 }
 
