@@ -197,47 +197,61 @@ bool BulkItemEdit::savepoint(const char *statement)
     return false;
 }
 
-// The columns the history of the edit compares, and the title.
-bool BulkItemEdit::readItems(const QList<qint64> &ids, QHash<qint64, QVariantMap> *rows)
+// The columns the history of the edit compares, and the title; with
+// withHold also whether the ad is held for the publishing worker
+// ("kv_held").
+bool BulkItemEdit::readItems(const QList<qint64> &ids, QHash<qint64, QVariantMap> *rows, bool withHold)
 {
     QStringList columns = { QStringLiteral("id"), QStringLiteral("title") };
     columns << ItemChangeLog::itemUpdateColumns(m_pictures);
     if (!m_priceColumn.isEmpty())
         columns << m_priceColumn;   // a change of the price counts from it
     columns.removeDuplicates();
+    const QString hold = withHold ? QStringLiteral(", CASE WHEN %1 THEN 0 ELSE 1 END AS kv_held")
+                                        .arg(AdHold::freeCondition(QString(), AdHold::Change::Texts))
+                                  : QString();
     QVariantList bound;
     for (qint64 id : ids)
         bound << id;
     bool ok = false;
     const QList<QVariantMap> found = EditorSql::selectRows(
         m_db,
-        QStringLiteral("SELECT `%1` FROM items WHERE id IN (%2)")
-            .arg(columns.join(QStringLiteral("`, `")), QStringLiteral("%1")),
+        QStringLiteral("SELECT `%1`%2 FROM items WHERE id IN (%3)")
+            .arg(columns.join(QStringLiteral("`, `")), hold, QStringLiteral("%1")),
         {}, QStringLiteral("?"), bound, &ok);
     for (const QVariantMap &row : found)
         rows->insert(row.value(QStringLiteral("id")).toLongLong(), row);
     return ok;
 }
 
+// Whether the rows after the write are the rows read before with the
+// written values in them: true when every value the history compares is a
+// whole number (stored as it is given on both engines) and the price is
+// worked out here; text is read again as the engine stored it.
+bool BulkItemEdit::knowsWrittenValues() const
+{
+    const QStringList compared = ItemChangeLog::itemUpdateColumns(m_pictures);
+    for (const Assignment &assignment : m_assignments) {
+        const int type = assignment.second.userType();
+        const bool whole = type == QMetaType::Int || type == QMetaType::LongLong;
+        if (!whole && compared.contains(assignment.first, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
 bool BulkItemEdit::editBatch(Batch &batch)
 {
     QHash<qint64, QVariantMap> before, after;
-    if (!readItems(batch.ids, &before))
-        return false;
     // Ads held for the publishing worker are left as they are; the gate
     // stands in the update too.
-    const QString free = AdHold::freeCondition(QString(), AdHold::Change::Texts);
-    QVariantList readIds;
-    for (qint64 id : qAsConst(batch.ids))
-        readIds << id;
-    bool ok = false;
-    QSet<qint64> held;
-    for (const QVariantMap &row :
-         EditorSql::selectRows(m_db, QStringLiteral("SELECT id FROM items WHERE id IN (%1) AND NOT ") + free, {},
-                               QStringLiteral("?"), readIds, &ok))
-        held << row.value(QStringLiteral("id")).toLongLong();
-    if (!ok)
+    if (!readItems(batch.ids, &before, true))
         return false;
+    QSet<qint64> held;
+    for (auto row = before.cbegin(); row != before.cend(); ++row) {
+        if (row.value().value(QStringLiteral("kv_held")).toInt() != 0)
+            held << row.key();
+    }
     QList<qint64> present;
     for (qint64 id : qAsConst(batch.ids)) {
         if (held.contains(id)) {
@@ -250,62 +264,99 @@ bool BulkItemEdit::editBatch(Batch &batch)
     }
     if (present.isEmpty())
         return true;
-    if (!m_assignments.isEmpty() || !m_priceColumn.isEmpty()) {
+    const bool wrote = !m_assignments.isEmpty() || !m_priceColumn.isEmpty();
+    // When the rows after the write are known ahead (the rows read with the
+    // written values in them), so are each ad's history and update marks:
+    // the marks go into the statement of the values. Otherwise the rows are
+    // read again after the write and the marks written then.
+    const bool ahead = wrote && knowsWrittenValues();
+    QHash<qint64, ItemChangeLog::ItemUpdate> updates;
+    // The ads that take the same update marks, written together.
+    QMap<QStringList, QList<qlonglong>> marks;
+    const auto describe = [&](qint64 id) {
+        const ItemChangeLog::ItemUpdate update =
+            ItemChangeLog::describeItemUpdate(before.value(id), after.value(id), true, m_pictures, true);
+        QStringList set = update.marks;
+        set.sort();
+        set.removeDuplicates();
+        marks[set] << id;
+        updates.insert(id, update);
+    };
+    if (ahead) {
+        for (qint64 id : qAsConst(present)) {
+            QVariantMap row = before.value(id);
+            for (const Assignment &assignment : qAsConst(m_assignments))
+                row.insert(assignment.first, assignment.second);
+            if (!m_priceColumn.isEmpty()) {
+                qint64 price = 0;
+                m_price.applyTo(m_price.isRelative() ? row.value(m_priceColumn).toLongLong() : 0, &price);
+                row.insert(m_priceColumn, price);
+            }
+            after.insert(id, row);
+            describe(id);
+        }
+    } else {
+        marks.insert(QStringList(), QList<qlonglong>(present.cbegin(), present.cend()));
+    }
+    if (wrote) {
         // A change of the price counts from each ad's price as read.
         QHash<qlonglong, qint64> prices;
         for (qint64 id : qAsConst(present))
             prices.insert(id, before.value(id).value(m_priceColumn).toLongLong());
-        const AdWriteResult written = EditorSql::writeTexts(
-            m_db, QList<qlonglong>(present.cbegin(), present.cend()), m_assignments, m_priceColumn,
-            m_priceColumn.isEmpty() ? nullptr : &m_price, prices);
-        if (!written.ok()) {
-            if (m_db->lastError.isEmpty())
-                m_db->lastError = written.error;
-            return false;
+        QSet<qlonglong> leftAlone;
+        for (auto m = marks.cbegin(); m != marks.cend(); ++m) {
+            AdValues values = m_assignments;
+            for (const QString &mark : m.key())
+                values << qMakePair(mark, QVariant(1));
+            const AdWriteResult written = EditorSql::writeTexts(m_db, m.value(), values, m_priceColumn,
+                                                                m_priceColumn.isEmpty() ? nullptr : &m_price, prices);
+            if (!written.ok()) {
+                if (m_db->lastError.isEmpty())
+                    m_db->lastError = written.error;
+                return false;
+            }
+            if (!written.unmatched.isEmpty()) {
+                m_db->lastError = QCoreApplication::translate("AddItem", "Der Preis der Anzeige wurde eben an anderer "
+                                                                         "Stelle geändert");
+                return false;
+            }
+            // Held or removed since they were read: left as they are.
+            batch.held << written.held;
+            batch.vanished << written.gone;
+            leftAlone.unite(QSet<qlonglong>(written.held.cbegin(), written.held.cend()));
+            leftAlone.unite(QSet<qlonglong>(written.gone.cbegin(), written.gone.cend()));
         }
-        if (!written.unmatched.isEmpty()) {
-            m_db->lastError = QCoreApplication::translate("AddItem", "Der Preis der Anzeige wurde eben an anderer "
-                                                                     "Stelle geändert");
-            return false;
-        }
-        // Held or removed since they were read: left as they are.
-        for (qlonglong id : written.held)
-            batch.held << id;
-        for (qlonglong id : written.gone)
-            batch.vanished << id;
-        present.erase(std::remove_if(present.begin(), present.end(),
-                                     [&](qint64 id) { return written.held.contains(id) || written.gone.contains(id); }),
+        present.erase(std::remove_if(present.begin(), present.end(), [&](qint64 id) { return leftAlone.contains(id); }),
                       present.end());
     }
-    if (!readItems(present, &after))
-        return false;
+    if (!ahead) {
+        marks.clear();
+        if (!readItems(present, &after))
+            return false;
+    }
 
     // Every ad's history in order: the changes of its items row, the note
     // of the edit, then its further platforms.
     QList<qint64> edited;
     QHash<qint64, QStringList> history;
     QSet<qint64> contentChanged;
-    // The ads that take the same update marks, written together.
-    QMap<QStringList, QList<qlonglong>> marks;
     for (qint64 id : qAsConst(present)) {
         if (!after.contains(id)) { // removed meanwhile
             batch.vanished << id;
             continue;
         }
         edited << id;
-        const ItemChangeLog::ItemUpdate update =
-            ItemChangeLog::describeItemUpdate(before.value(id), after.value(id), true, m_pictures, true);
+        if (!ahead)
+            describe(id);
+        const ItemChangeLog::ItemUpdate &update = updates[id];
         history[id] = update.texts;
         history[id] << editNote();
         if (update.generalChanged)
             contentChanged << id;
-        QStringList set = update.marks;
-        set.sort();
-        set.removeDuplicates();
-        if (!set.isEmpty())
-            marks[set] << id;
     }
-    for (auto m = marks.cbegin(); m != marks.cend(); ++m) {
+    for (auto m = marks.cbegin(); m != marks.cend() && !ahead; ++m) {
+        if (m.key().isEmpty())
+            continue;
         AdValues values;
         for (const QString &mark : m.key())
             values << qMakePair(mark, QVariant(1));

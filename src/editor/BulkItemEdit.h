@@ -89,7 +89,8 @@ public:
 private:
     struct Batch;
     bool editBatch(Batch &batch);
-    bool readItems(const QList<qint64> &ids, QHash<qint64, QVariantMap> *rows);
+    bool readItems(const QList<qint64> &ids, QHash<qint64, QVariantMap> *rows, bool withHold = false);
+    bool knowsWrittenValues() const;
     bool savepoint(const char *statement);
 
     Dbfunc *m_db;

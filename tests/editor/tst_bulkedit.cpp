@@ -36,6 +36,8 @@ private slots:
 
     void changesEveryAdOnce_data();
     void changesEveryAdOnce();
+    void updateMarksFollowEachAdsChange_data();
+    void updateMarksFollowEachAdsChange();
     void unusablePriceStopsBeforeAnyAd_data();
     void unusablePriceStopsBeforeAnyAd();
     void failureRollsBackAndNamesTheAd_data();
@@ -61,6 +63,7 @@ private slots:
 
 private:
     static void type(QWidget *field, const QString &text);
+    static QStringList selection(const QList<int> &ids);
     // Five ads with the prices 10, 20 ... 50 (titles "Anzeige 1" ...), one
     // with an active shpock row.
     static QList<qint64> addFive(EditorFixture &f);
@@ -81,6 +84,14 @@ void TestBulkEdit::cleanup()
 }
 
 // As the user types: the field takes the changed mark.
+QStringList TestBulkEdit::selection(const QList<int> &ids)
+{
+    QStringList selected;
+    for (int id : ids)
+        selected << QString::number(id);
+    return selected;
+}
+
 void TestBulkEdit::type(QWidget *field, const QString &text)
 {
     if (auto *line = qobject_cast<QLineEdit *>(field)) {
@@ -105,10 +116,7 @@ void TestBulkEdit::changesEveryAdOnce()
                              f.addItem({ { "price", 20 }, { "ebay_active", 0 } }),
                              f.addItem({ { "price", 25 }, { "ebay_active", 1 }, { "marker", 3 } }) };
     f.addPlatformRow(ids[0], QStringLiteral("shpock"), { { "ip_active", 1 }, { "ip_account", 4 } });
-    QStringList selected;
-    for (int id : ids)
-        selected << QString::number(id);
-    AddItem editor(db, 4, nullptr, selected, false);
+    AddItem editor(db, 4, nullptr, selection(ids), false);
     editor.ui->Marker->setCurrentIndex(editor.ui->Marker->findData(1));
     type(editor.ui->price, QStringLiteral("+10%"));
     const QString picture = writePicture(f.env.dataDir() + QStringLiteral("camera/Neu Bild.jpg"));
@@ -145,6 +153,43 @@ void TestBulkEdit::changesEveryAdOnce()
     // The active shpock row was marked because the ad's content changed.
     QCOMPARE(platformRow(db, ids[0], QStringLiteral("shpock")).value("ip_do_update").toInt(), 1);
     QCOMPARE(files(db->adImagesPath()), QStringList({ "20240307140509_NeuBild.jpg" }));
+}
+
+void TestBulkEdit::updateMarksFollowEachAdsChange_data()
+{
+    DbTestEngine::addRows();
+}
+
+// Whole-number changes only: each ad's marks are those of its own
+// platforms, and an ad the change leaves as it was gets none.
+void TestBulkEdit::updateMarksFollowEachAdsChange()
+{
+    KV_EDITOR_FIXTURE(f);
+    Dbfunc *db = f.db.get();
+    f.addAllAccounts();
+    const QList<int> ids = { f.addItem({ { "price", 10 }, { "ebay_active", 1 }, { "marktde_active", 0 } }),
+                             f.addItem({ { "price", 20 }, { "ebay_active", 0 }, { "marktde_active", 1 } }),
+                             f.addItem({ { "price", 0 }, { "ebay_active", 1 }, { "marktde_active", 1 } }),
+                             f.addItem({ { "price", 30 }, { "ebay_active", 1 }, { "marktde_active", 1 } }) };
+    AddItem editor(db, 4, nullptr, selection(ids), false);
+    editor.ui->Marker->setCurrentIndex(editor.ui->Marker->findData(1));
+    type(editor.ui->price, QStringLiteral("+10%"));
+    f.messages.answerNext(true);
+    editor.accept();
+
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    const int prices[] = { 11, 22, 0, 33 };
+    const int ebay[] = { 1, 0, 0, 1 };
+    const int marktde[] = { 0, 1, 0, 1 };
+    for (int i = 0; i < ids.size(); ++i) {
+        const QVariantMap row = item(db, ids[i]);
+        QCOMPARE(row.value("price").toInt(), prices[i]);
+        QCOMPARE(row.value("marker").toInt(), 1);
+        QCOMPARE(row.value("do_update_ebay").toInt(), ebay[i]);
+        QCOMPARE(row.value("do_update_marktde").toInt(), marktde[i]);
+        QCOMPARE(history(db, ids[i]), i == 2 ? QStringList({ "wurde gebündelt geändert" })
+                                             : QStringList({ "Preis wurde geändert", "wurde gebündelt geändert" }));
+    }
 }
 
 void TestBulkEdit::unusablePriceStopsBeforeAnyAd_data()
