@@ -1030,12 +1030,12 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+257"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-276"/>
         <source>wurde gebündelt geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5538,12 +5538,12 @@ Grund: %2</source>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+40"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+41"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+322"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>

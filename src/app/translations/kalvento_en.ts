@@ -1034,12 +1034,12 @@ Continue?</translation>
         <translation>The price is not a whole amount</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+257"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation>The ad&apos;s price was just changed elsewhere</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-276"/>
         <source>wurde gebündelt geändert</source>
         <translation>was changed in a bulk edit</translation>
     </message>
@@ -5549,12 +5549,12 @@ Reason: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+40"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+41"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+322"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>

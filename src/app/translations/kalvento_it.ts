@@ -1034,12 +1034,12 @@ Continuare?</translation>
         <translation>Il prezzo non è un importo intero</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+257"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation>Il prezzo dell&apos;annuncio è appena stato modificato altrove</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-276"/>
         <source>wurde gebündelt geändert</source>
         <translation>è stato modificato in blocco</translation>
     </message>
@@ -5549,12 +5549,12 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+40"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+41"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+322"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
