@@ -128,6 +128,13 @@ function(kv_add_test name)
   set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(_env "${KV_TEST_ENDPOINTS};${KV_TEST_SOURCE_DIR};XDG_CONFIG_HOME=${_home}/config;XDG_DATA_HOME=${_home}/data;XDG_CACHE_HOME=${_home}/cache")
   list(APPEND _env ${KV_SANITIZER_ENV})
+  # A test on a display loads the log-in browser's module, whose threads are
+  # still running at exit, where LeakSanitizer's tracer cannot stop them (it
+  # crashes, "Tracer caught signal 11"): such a test runs with every other
+  # check of the sanitizers, but without the leak check at exit.
+  if(KV_SANITIZE AND ARG_XVFB)
+    list(TRANSFORM _env REPLACE "detect_leaks=1" "detect_leaks=0")
+  endif()
 
   file(STRINGS ${ARG_SOURCES} _qtest_main REGEX "^QTEST_(GUILESS_|APPLESS_)?MAIN")
   if(_qtest_main)

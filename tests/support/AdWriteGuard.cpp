@@ -147,6 +147,19 @@ bool isTestCode(const Function &f)
     static const QStringList support = QString::fromLatin1(KV_SUPPORT_SOURCES).split(QLatin1Char(','));
     if (!f.file.isEmpty() && (f.file.startsWith(QLatin1String("tst_")) || support.contains(f.file)))
         return true;
+    // A class of the support folder, named as its file (its inline functions
+    // carry no source file when the compiler keeps them out of line).
+    static const QStringList supportClasses = [] {
+        QStringList classes;
+        for (const QString &name : support)
+            classes << name.section(QLatin1Char('.'), 0, 0) + QStringLiteral("::");
+        classes.removeDuplicates();
+        return classes;
+    }();
+    for (const QString &prefix : supportClasses) {
+        if (f.name.startsWith(prefix))
+            return true;
+    }
     return startsWithAny(f.name, { "Test", "Tst", "tst_", "kvtest::", "DbTestEngine", "Fake", "ScriptedApi", "QueryPlan::",
                                    "_start" })
         || f.name.contains(QLatin1String("Fixture")) || f.name == QLatin1String("main");
