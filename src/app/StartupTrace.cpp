@@ -2,6 +2,7 @@
 
 #include "StartupPhases.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
@@ -16,9 +17,11 @@ const char *const kTraceEnv = "KALVENTO_STARTUP_TRACE";
 
 void append(const QByteArray &line)
 {
+    // A line a full drive cut short is said in the log, not left unnoticed.
     QFile file(qEnvironmentVariable(kTraceEnv));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write(line + '\n');
+    const QByteArray whole = line + '\n';
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(whole) != whole.size() || !file.flush())
+        qWarning() << "Start-up trace line not written:" << file.errorString();
 }
 
 QByteArray momentLine(const char *moment)
