@@ -2,19 +2,20 @@
 
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "db/SqliteWaiters.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 namespace {
 
-// A writer waiting for the SQLite file polls it about every 100 ms at last:
-// a break a little longer than that reaches it. A chunk ends after its ads
-// or after kChunkMs, and at most kHoldMs pass between two breaks, so a
-// waiting writer is let in well within its second.
+// A chunk ends after its ads or after kChunkMs. Between two chunks a
+// writer of the program that waits for the SQLite file (a worker) is let
+// in: it polls every few milliseconds, and the next chunk waits for it up
+// to kBreakMs.
 constexpr int kChunkMs = 150;
-constexpr int kHoldMs = 300;
 constexpr int kBreakMs = 120;
 
 } // namespace
@@ -37,8 +38,6 @@ bool ChunkedTransaction::begin()
     m_transaction = new FolderTransaction(m_db, FolderTransaction::Lock::Immediate);
     m_inChunk = 0;
     m_chunkTime.start();
-    if (!m_sinceBreak.isValid())
-        m_sinceBreak.start();
     if (m_transaction->isOpen())
         return true;
     m_error = m_transaction->error();
@@ -91,12 +90,14 @@ bool ChunkedTransaction::commitChunk()
 
 void ChunkedTransaction::letOthersIn()
 {
-    if (m_db->isMySql || m_sinceBreak.elapsed() < kHoldMs) {
-        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (m_db->isMySql)
         return;
+    QElapsedTimer waited;
+    waited.start();
+    while (SqliteWaiters::waiting() > 0 && waited.elapsed() < kBreakMs) {
+        QEventLoop wait;
+        QTimer::singleShot(2, &wait, &QEventLoop::quit);
+        wait.exec();
     }
-    QEventLoop wait;
-    QTimer::singleShot(kBreakMs, &wait, &QEventLoop::quit);
-    wait.exec();
-    m_sinceBreak.restart();
 }

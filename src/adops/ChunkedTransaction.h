@@ -8,17 +8,17 @@
 class Dbfunc;
 class FolderTransaction;
 
-// A long run of writes over many ads split into transactions of a few
-// hundred ads (or a fraction of a second), so that the workers' connections, which wait about a second
-// for the SQLite file, are never locked out for long. Each chunk is whole:
-// committed or rolled back together. Events are served only between chunks,
-// never inside a write transaction; on SQLite the file is also left free
-// for a moment at least twice a second, so that a waiting writer gets its
-// turn.
+// A long run of writes over many ads split into transactions of a fraction
+// of a second (and at most kChunkSize ads), so that the workers'
+// connections, which wait about a second for the SQLite file, are never
+// locked out for long. Each chunk is whole: committed or rolled back
+// together. Events are served only between chunks, never inside a write
+// transaction; on SQLite a writer of the program that waits for the file
+// (SqliteWaiters) gets its turn before the next chunk.
 class ChunkedTransaction
 {
 public:
-    static constexpr int kChunkSize = 250;
+    static constexpr int kChunkSize = 1000;
     // Ads a run writes together at first, before the time of its writes
     // is known.
     static constexpr int kSliceSize = 25;
@@ -34,8 +34,8 @@ public:
     // caller writes nothing (error() says why).
     bool begin();
     // One ad of the current chunk is written; a full chunk (by ads or by
-    // time) is committed and the next one opened. False when that failed: the run stops, the
-    // chunks committed before stay.
+    // time) is committed and the next one opened. False when that failed:
+    // the run stops, the chunks committed before stay.
     bool next();
     // Commits the last chunk.
     bool finish();
@@ -55,7 +55,6 @@ private:
     int m_size;
     int m_inChunk = 0;
     FolderTransaction *m_transaction = nullptr;
-    QElapsedTimer m_sinceBreak;
     QElapsedTimer m_chunkTime;
     QString m_error;
     // The ads written and the time their chunks took, for slice().

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <QVector>
 
 #include <functional>
 
@@ -193,8 +194,11 @@ class AdWriteBatch
 {
 public:
     // Writes the items rows of the ads given (those the gate let through),
-    // with the condition appended; "" for a write of platform rows only.
-    using ItemsStatement = std::function<QString(const QList<qlonglong> &, QVariantList *)>;
+    // with the condition appended; "" for a write of platform rows only. A
+    // statement that checks the caller's condition itself (a join on the
+    // ads' own values) gives that check in *callerCheck, which then stands
+    // in the write for the caller's condition.
+    using ItemsStatement = std::function<QString(const QList<qlonglong> &, QVariantList *, QString *callerCheck)>;
 
     AdWriteBatch(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads) : m_db(db), m_gate(gate), m_ads(ads) {}
 
@@ -214,7 +218,7 @@ public:
         if (candidates.isEmpty())
             return true;
         QVariantList whereBound;
-        const QString cond = condition(&whereBound);
+        const QString cond = condition(&whereBound, true);
         const QString where = QStringLiteral(" WHERE id IN (%1)").arg(idList(candidates))
             + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
         if (!platform.head.isEmpty()) {
@@ -234,12 +238,21 @@ public:
                 return false;
         }
         QVariantList bound;
-        const QString head = items(candidates, &bound);
+        QString callerCheck;
+        const QString head = items(candidates, &bound, &callerCheck);
         if (head.isEmpty()) {
             part->changed += candidates;
             return true;
         }
-        const int affected = FolderSql::execCounted(m_db, head + where, bound + whereBound);
+        QString writeWhere = where;
+        if (!callerCheck.isEmpty()) {
+            // The statement's own check stands for the caller's condition.
+            whereBound.clear();
+            const QString gate = condition(&whereBound, false);
+            writeWhere = QStringLiteral(" WHERE id IN (%1)").arg(idList(candidates))
+                + (gate.isEmpty() ? QString() : QStringLiteral(" AND ") + gate) + QStringLiteral(" AND ") + callerCheck;
+        }
+        const int affected = FolderSql::execCounted(m_db, head + writeWhere, bound + whereBound);
         if (affected < 0)
             return false;
         if (affected >= candidates.size()) {
@@ -252,8 +265,9 @@ public:
 private:
     enum class Look { Before, After };
 
-    // The condition a row must meet, with its bound values appended.
-    QString condition(QVariantList *bound) const
+    // The condition a row must meet, with its bound values appended; the
+    // caller's own part only withCaller.
+    QString condition(QVariantList *bound, bool withCaller) const
     {
         QStringList parts;
         switch (m_gate) {
@@ -276,7 +290,7 @@ private:
                 folders << QString::number(folder);
             parts << QStringLiteral("folder IN (%1)").arg(folders.join(QLatin1Char(',')));
         }
-        if (!m_ads.condition.isEmpty()) {
+        if (withCaller && !m_ads.condition.isEmpty()) {
             parts << QLatin1Char('(') + m_ads.condition + QLatin1Char(')');
             *bound += m_ads.conditionValues;
         }
@@ -503,21 +517,96 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
     QHash<qlonglong, int> rowOf;
     for (int i = 0; i < ids.size(); ++i)
         rowOf.insert(ids.at(i), i);
-    const auto items = [&](const QList<qlonglong> &candidates, QVariantList *bound) {
+    const bool mySql = m_db->isMySql;
+    const auto items = [&](const QList<qlonglong> &candidates, QVariantList *bound, QString *callerCheck) {
+        // A column with one value for all the batch's ads is set to it; the
+        // others, and the guard, come from a table of the ads' own values
+        // joined by id (a CASE over the ids would be read through for every
+        // row).
         QStringList sets;
+        QVector<bool> own(columns.size(), false);
+        bool anyOwn = false;
+        QVariantList setBound;
         for (int c = 0; c < columns.size(); ++c) {
+            const QVariant &first = values.at(rowOf.value(candidates.first())).at(c);
+            bool shared = true;
+            for (qlonglong id : candidates) {
+                const QVariant &value = values.at(rowOf.value(id)).at(c);
+                if (value.userType() != first.userType() || value != first) {
+                    shared = false;
+                    break;
+                }
+            }
             // Quoted: a column may be a word of SQL ("desc").
-            QString cases = QLatin1Char('`') + columns.at(c) + QStringLiteral("` = CASE id");
-            for (qlonglong id : candidates)
-                cases += QStringLiteral(" WHEN %1 THEN %2").arg(id).arg(valueMark(values.at(rowOf.value(id)).at(c), bound));
-            sets << cases + QStringLiteral(" END");
+            if (shared)
+                sets << QLatin1Char('`') + columns.at(c) + QStringLiteral("` = ") + valueMark(first, &setBound);
+            own[c] = !shared;
+            anyOwn = anyOwn || !shared;
         }
-        return QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "));
+        if (!anyOwn && !guarded) {
+            *bound = setBound;
+            return QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "));
+        }
+        // The table's columns: the id, the values, the guard.
+        const auto name = [mySql](int k) {
+            return mySql ? QStringLiteral("kv_rows.kv_%1").arg(k) : QStringLiteral("kv_rows.column%1").arg(k + 1);
+        };
+        QStringList tableRows;
+        QVariantList tableBound;
+        for (qlonglong id : candidates) {
+            const QVariantList &row = values.at(rowOf.value(id));
+            QStringList cells{ QString::number(id) };
+            for (int c = 0; c < columns.size(); ++c) {
+                if (own.at(c))
+                    cells << valueMark(row.at(c), &tableBound);
+            }
+            if (guarded)
+                cells << valueMark(guardValues.at(rowOf.value(id)), &tableBound);
+            if (mySql && tableRows.isEmpty()) {
+                for (int k = 0; k < cells.size(); ++k)
+                    cells[k] += QStringLiteral(" AS kv_%1").arg(k);
+            }
+            tableRows << cells.join(QStringLiteral(", "));
+        }
+        int k = 1;
+        for (int c = 0; c < columns.size(); ++c) {
+            if (own.at(c))
+                sets << QLatin1Char('`') + columns.at(c) + QStringLiteral("` = ") + name(k++);
+        }
+        const QString guard = guarded ? QStringLiteral("COALESCE(items.`%1`, 0) = %2").arg(guardColumn, name(k)) : QString();
+        if (mySql) {
+            *callerCheck = guard;
+            *bound = tableBound + setBound;
+            return QStringLiteral("UPDATE items JOIN (SELECT %1) AS kv_rows ON kv_rows.kv_0 = items.id SET ")
+                       .arg(tableRows.join(QStringLiteral(" UNION ALL SELECT ")))
+                + sets.join(QStringLiteral(", "));
+        }
+        *callerCheck = name(0) + QStringLiteral(" = items.id") + (guard.isEmpty() ? QString() : QStringLiteral(" AND ") + guard);
+        *bound = setBound + tableBound;
+        return QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM (VALUES (")
+            + tableRows.join(QStringLiteral("), (")) + QStringLiteral(")) AS kv_rows");
     };
-    // Ads per statement: a bound value per column (a guard: one in the
-    // look and one in the write).
+    // Ads per statement: as many as the bound values allow (a value that is
+    // no whole number is bound; a guard's twice, in the look and in the
+    // write). SQLite's statements carry at most 500: the cost of reading
+    // one grows with the square of its bound values.
+    int boundPerAd = 0;
+    for (int i = 0; i < ids.size(); ++i) {
+        int n = 0;
+        for (const QVariant &value : values.at(i)) {
+            QVariantList counted;
+            valueMark(value, &counted);
+            n += int(counted.size());
+        }
+        if (guarded) {
+            QVariantList counted;
+            valueMark(guardValues.at(i), &counted);
+            n += 2 * int(counted.size());
+        }
+        boundPerAd = qMax(boundPerAd, n);
+    }
     const int perStatement =
-        qBound(1, boundPerStatement(m_db->isMySql) / (int(columns.size()) + (guarded ? 2 : 0)), kBatch);
+        boundPerAd == 0 ? kBatch : qBound(1, (m_db->isMySql ? boundPerStatement(true) : 500) / boundPerAd, kBatch);
     if (!guarded)
         return runBatches(m_db, gate, AdSelection::of(ids), ids, perStatement, items, {}, false);
     // The guard names each batch's own values: one selection per batch, all
@@ -587,7 +676,7 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
         platform.head = QStringLiteral("DELETE FROM ip_items_platforms");
     else if (!platformRows.isEmpty())
         platform.head = QStringLiteral("UPDATE ip_items_platforms SET ") + platform.head;
-    const auto itemsStatement = [&](const QList<qlonglong> &, QVariantList *bound) {
+    const auto itemsStatement = [&](const QList<qlonglong> &, QVariantList *bound, QString *) {
         if (removing)
             return QStringLiteral("DELETE FROM items");
         if (items.isEmpty())

@@ -7,8 +7,11 @@
 #include "common/Clock.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,20 +119,38 @@ bool logItemActions(Dbfunc *db, const QList<QPair<qlonglong, QString>> &entries)
     if (!db)
         return false;
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    constexpr int kRows = 300;   // three bound values each, below SQLite's 999
-    for (int start = 0; start < entries.size(); start += kRows) {
-        const int end = qMin(start + kRows, int(entries.size()));
-        QStringList rows;
-        QVariantList bound;
-        for (int i = start; i < end; ++i) {
-            rows << QStringLiteral("(?, ?, ?)");
-            bound << QString::number(entries.at(i).first) << entries.at(i).second << now;
+    // The n-th entries of the ads that share a text go in together: few
+    // texts, many ads, each ad's entries still in their order, and only the
+    // text and the time bound.
+    QHash<qlonglong, int> rank;
+    QList<QPair<int, QString>> order;
+    QHash<QPair<int, QString>, QList<qlonglong>> ads;
+    for (const auto &entry : entries) {
+        const QPair<int, QString> key(rank[entry.first]++, entry.second.left(255));
+        auto found = ads.find(key);
+        if (found == ads.end()) {
+            order << key;
+            found = ads.insert(key, {});
         }
-        if (FolderSql::execCounted(db, QStringLiteral("INSERT INTO whatwedo (dbid, infotext, indate) VALUES ")
-                                           + rows.join(QLatin1Char(',')),
-                                   bound)
-            < 0)
-            return false;
+        *found << entry.first;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const QPair<int, QString> &a, const QPair<int, QString> &b) { return a.first < b.first; });
+    constexpr int kAds = 500;
+    for (const auto &key : qAsConst(order)) {
+        const QList<qlonglong> &ids = ads[key];
+        for (int start = 0; start < ids.size(); start += kAds) {
+            QStringList digits;
+            for (qlonglong id : ids.mid(start, kAds))
+                digits << QString::number(id);
+            if (FolderSql::execCounted(db,
+                                       QStringLiteral("INSERT INTO whatwedo (dbid, infotext, indate) SELECT id, ?, ? "
+                                                      "FROM items WHERE id IN (%1) ORDER BY id")
+                                           .arg(digits.join(QLatin1Char(','))),
+                                       { key.second, now })
+                < 0)
+                return false;
+        }
     }
     return true;
 }

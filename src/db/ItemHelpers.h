@@ -28,8 +28,10 @@ AdWriteResult setPlatformRowColumn(Dbfunc *db, const QString &column, const QStr
 
 // Adds an entry to the per-ad action history (table "whatwedo").
 void logItemAction(Dbfunc *db, const QString &adId, const QString &action);
-// Many entries (ad id, text) at once, a few hundred rows per statement;
-// false when a statement failed.
+// Many entries (ad id, text) of ads that exist at once: a statement per
+// text and rank among the ad's entries (at most 500 ads each), each ad's
+// entries in their order, texts cut to 255 characters; false when a
+// statement failed.
 bool logItemActions(Dbfunc *db, const QList<QPair<qlonglong, QString>> &entries);
 
 // Turns a stored picture name (a bare file name or an old path) into the path

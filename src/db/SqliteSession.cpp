@@ -1,5 +1,7 @@
 #include "SqliteSession.h"
 
+#include "SqliteWaiters.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QSqlError>
@@ -64,6 +66,12 @@ bool prepare(QSqlDatabase &connection)
             qWarning() << "SQLite session setting refused:" << statement << query.lastError().text();
             ok = false;
         }
+    }
+    // A connection of the Qt driver waits for the file's locks in short,
+    // counted steps (a connection through ODBC keeps its driver's own).
+    if (connection.driverName() == QLatin1String("QSQLITE") && !SqliteWaiters::install(connection)) {
+        qWarning() << "SQLite busy handler not installed on" << connection.connectionName();
+        ok = false;
     }
     qDebug() << "SQLite page cache of" << connection.connectionName() << cacheKib(size) << "KiB for"
              << size << "bytes";

@@ -19,7 +19,8 @@ qint64 mapBytes(qint64 fileBytes);
 qint64 databaseBytes(QSqlDatabase &connection);
 
 // Sets both on the open connection (PRAGMA cache_size, mmap_size), QSQLITE
-// or ODBC on a SQLite file; false when the engine refused.
+// or ODBC on a SQLite file, and on a QSQLITE connection the program's busy
+// handler (SqliteWaiters); false when the engine refused.
 bool prepare(QSqlDatabase &connection);
 
 } // namespace SqliteSession

@@ -197,13 +197,21 @@ bool BulkItemEdit::savepoint(const char *statement)
     return false;
 }
 
-// The columns the history of the edit compares, and the title; with
-// withHold also whether the ad is held for the publishing worker
-// ("kv_held").
+// The columns of the history of the edit: those it writes that the history
+// compares (the others are the same before and after), those that decide
+// the update marks, and the title; with withHold also whether the ad is
+// held for the publishing worker ("kv_held").
 bool BulkItemEdit::readItems(const QList<qint64> &ids, QHash<qint64, QVariantMap> *rows, bool withHold)
 {
     QStringList columns = { QStringLiteral("id"), QStringLiteral("title") };
-    columns << ItemChangeLog::itemUpdateColumns(m_pictures);
+    columns << ItemChangeLog::markColumns();
+    const QStringList compared = ItemChangeLog::itemUpdateColumns(m_pictures);
+    for (const QString &column : compared) {
+        for (const Assignment &assignment : qAsConst(m_assignments)) {
+            if (assignment.first.compare(column, Qt::CaseInsensitive) == 0)
+                columns << column;
+        }
+    }
     if (!m_priceColumn.isEmpty())
         columns << m_priceColumn;   // a change of the price counts from it
     columns.removeDuplicates();

@@ -63,6 +63,32 @@ QString placeholders(int n)
 
 namespace {
 
+// The text of one row's marks: a whole number goes in as its digits (an
+// id, a flag: the program's own integers), anything else is bound.
+QString rowText(const QString &rowMarks, const QVariantList &rowValues, int first, int perRow, QVariantList *bound)
+{
+    QString text;
+    text.reserve(rowMarks.size() + perRow * 8);
+    int k = first;
+    for (const QChar c : rowMarks) {
+        if (c != QLatin1Char('?')) {
+            text += c;
+            continue;
+        }
+        const QVariant &value = rowValues.at(k++);
+        switch (value.userType()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            text += QString::number(value.toLongLong());
+            break;
+        default:
+            text += QLatin1Char('?');
+            *bound << value;
+        }
+    }
+    return text;
+}
+
 // Calls run with each statement's text and bound values.
 bool forEachChunk(const Dbfunc *db, const QString &statement, const QVariantList &values, const QString &rowMarks,
                   const QVariantList &rowValues, const std::function<bool(const QString &, const QVariantList &)> &run)
@@ -71,16 +97,23 @@ bool forEachChunk(const Dbfunc *db, const QString &statement, const QVariantList
     // Qt gives every value of a SQLite statement a name, and SQLite finds
     // each name by walking the names before it: the work of one statement
     // grows with the square of its values, so SQLite's carry a hundred.
-    const int bound = db->isMySql ? kMaxBoundIds : 100;
-    const int rowsPerStatement = qMax(1, (bound - int(values.size())) / perRow);
+    const int limit = db->isMySql ? kMaxBoundIds : 100;
+    constexpr int kRowsPerStatement = 500;
     const int rows = int(rowValues.size()) / perRow;
-    for (int first = 0; first < rows; first += rowsPerStatement) {
-        const int n = qMin(rowsPerStatement, rows - first);
+    int row = 0;
+    while (row < rows) {
         QStringList marks;
-        marks.reserve(n);
-        for (int i = 0; i < n; ++i)
-            marks << rowMarks;
-        if (!run(statement.arg(marks.join(QStringLiteral(", "))), values + rowValues.mid(first * perRow, n * perRow)))
+        QVariantList bound = values;
+        while (row < rows && marks.size() < kRowsPerStatement) {
+            QVariantList mine;
+            const QString text = rowText(rowMarks, rowValues, row * perRow, perRow, &mine);
+            if (!marks.isEmpty() && bound.size() + mine.size() > limit)
+                break;
+            marks << text;
+            bound += mine;
+            ++row;
+        }
+        if (!run(statement.arg(marks.join(QStringLiteral(", "))), bound))
             return false;
     }
     return true;

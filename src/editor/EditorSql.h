@@ -44,8 +44,9 @@ QString placeholders(int n);
 // A statement over many rows: "%1" in statement stands for the rows, each
 // rowMarks ("?" for an id list, "(?, ?)" for the rows of an INSERT) joined
 // by ", ", with its share of rowValues; values are bound before the rows.
-// Runs as many statements as the limit of bound values asks, rows in
-// order; none without rows. False on the first failure (logged, text in
+// A whole number among the rows' values goes in as its digits, any other
+// value is bound. Runs as many statements as the limit of bound values
+// asks (and at most 500 rows each), rows in order; none without rows. False on the first failure (logged, text in
 // db->lastError).
 bool execRows(Dbfunc *db, const QString &statement, const QVariantList &values, const QString &rowMarks,
               const QVariantList &rowValues);

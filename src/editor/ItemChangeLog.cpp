@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -48,13 +49,11 @@ bool ItemChangeLog::addAll(const QList<QPair<qint64, QString>> &entries)
 {
     if (!m_db)
         return false;
-    const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    QVariantList values;
-    values.reserve(entries.size() * 3);
+    QList<QPair<qlonglong, QString>> all;
+    all.reserve(entries.size());
     for (const auto &e : entries)
-        values << e.first << e.second.left(255) << now;
-    return EditorSql::execRows(m_db, QStringLiteral("INSERT INTO whatwedo (dbid, infotext, indate) VALUES %1"), {},
-                               QStringLiteral("(?, ?, ?)"), values);
+        all << qMakePair(qlonglong(e.first), e.second);
+    return logItemActions(m_db, all);
 }
 
 namespace {
@@ -176,6 +175,14 @@ QStringList ItemChangeLog::itemUpdateColumns(int pictures)
     for (int n = 1; n <= pictures; ++n)
         names << pictureColumn(n);
     names.removeDuplicates();
+    return names;
+}
+
+QStringList ItemChangeLog::markColumns()
+{
+    QStringList names;
+    for (const Block &b : blocks(true))
+        names << QLatin1String(b.active);
     return names;
 }
 

@@ -34,8 +34,8 @@ public:
     // One history row for the ad; false when it could not be written.
     bool add(qint64 itemId, const QString &text);
 
-    // The history rows, in order, with as few statements as the limit of
-    // bound values allows; false when one could not be written.
+    // The history rows of ads that exist, each ad's in their order
+    // (logItemActions); false when one could not be written.
     bool addAll(const QList<QPair<qint64, QString>> &entries);
 
     // What an update of an ad's items row brings: the history texts in
@@ -56,6 +56,8 @@ public:
                                          int pictures, bool descriptionEdited);
     // Every column of items that describeItemUpdate reads.
     static QStringList itemUpdateColumns(int pictures);
+    // The columns that decide which update marks a change sets.
+    static QStringList markColumns();
 
     // Writes what describeItemUpdate finds for one ad. False when a write
     // failed; generalChanged tells whether a general column changed.

@@ -215,18 +215,17 @@ bool PlatformRowStore::saveBulk(const QString &platform, const QList<qint64> &it
     QHash<qint64, QVariantMap> before;
     if (!readBulkRows(platform, ids, &before))
         return false;
-    QVariantList missing, inserts;
+    QVariantList missing;
     for (qint64 id : itemIds) {
-        if (!before.contains(id)) {
+        if (!before.contains(id))
             missing << id;
-            inserts << platform << id;
-        }
     }
     if (!missing.isEmpty()
         && (!EditorSql::execRows(m_db,
                                  QStringLiteral("INSERT INTO ip_items_platforms (ip_do_update, ip_active, "
-                                                "ip_platformtype, ip_parentid) VALUES %1"),
-                                 {}, QStringLiteral("(1, 0, ?, ?)"), inserts)
+                                                "ip_platformtype, ip_parentid) SELECT 1, 0, ?, id FROM items "
+                                                "WHERE id IN (%1) ORDER BY id"),
+                                 { platform }, QStringLiteral("?"), missing)
             || !readBulkRows(platform, missing, &before)))
         return false;
 
@@ -284,15 +283,21 @@ bool PlatformRowStore::saveBulk(const QString &platform, const QList<qint64> &it
 bool PlatformRowStore::writeRows(const QList<qlonglong> &ads, const QVariantList &rows, AdWrites::Gate gate,
                                  const AdValues &values, bool leftAloneFails)
 {
-    // Row i belongs to ad i; a few hundred a statement keep the bound
-    // values within SQLite's limit.
-    constexpr int kPerStatement = 200;
-    for (int start = 0; start < ads.size(); start += kPerStatement) {
-        const QVariantList part = rows.mid(start, kPerStatement);
-        const AdSelection selection =
-            AdSelection::of(ads.mid(start, kPerStatement))
-                .wherePlatformRows(QStringLiteral("ip_id IN (") + FolderSql::bindMarks(int(part.size())) + QLatin1Char(')'),
-                                   part);
+    // Row i belongs to ad i; the rows' ids are the database's own
+    // integers and go into the condition as digits.
+    for (int start = 0; start < ads.size(); start += AdWrites::kBatch) {
+        QStringList part;
+        for (const QVariant &row : rows.mid(start, AdWrites::kBatch)) {
+            bool number = false;
+            const qlonglong id = row.toLongLong(&number);
+            if (!number)
+                return false;
+            part << QString::number(id);
+        }
+        const AdSelection selection = AdSelection::of(ads.mid(start, AdWrites::kBatch))
+                                          .wherePlatformRows(QStringLiteral("ip_id IN (") + part.join(QLatin1Char(','))
+                                                                 + QLatin1Char(')'),
+                                                             {});
         if (!stored(AdWrites(m_db).write(gate, selection, {}, values), leftAloneFails))
             return false;
     }

@@ -189,7 +189,7 @@ private slots:
         AdOpsFixture f;
         MessageBoxRecorder boxes;
         boxes.defaultAnswer = true;
-        const QList<int> ads = f.manyAds(600, -8);
+        const QList<int> ads = f.manyAds(2500, -8);
         const int other = f.ad({ { "folder", -10 } });
         int writes = 0;
         QStringList refusals;
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(refusals, QStringList());
         QVERIFY(writes >= 2);
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8")), 0);
-        QCOMPARE(f.counts.value(-8), -600);
+        QCOMPARE(f.counts.value(-8), -2500);
         QCOMPARE(f.list->topLevelItemCount(), 0);
         QCOMPARE(boxes.count(), 1);
     }
@@ -229,25 +229,25 @@ private slots:
         AdOpsFixture f;
         MessageBoxRecorder boxes;
         boxes.defaultAnswer = true;
-        const QList<int> ads = f.manyAds(600, -8);
+        const QList<int> ads = f.manyAds(2500, -8);
         // The commit of the chunk that deletes the kept ad fails.
         QVERIFY(f.db->execSql(QStringLiteral("PRAGMA foreign_keys = ON")));
         QVERIFY(f.db->execSql(QStringLiteral("CREATE TABLE keeper (item INTEGER REFERENCES items(id) DEFERRABLE "
                                              "INITIALLY DEFERRED)")));
-        QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO keeper (item) VALUES (%1)").arg(ads.at(300))));
+        QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO keeper (item) VALUES (%1)").arg(ads.at(1200))));
         f.pick(-8, -100, ads);
         DeleteAction(f.host).run();
-        // A chunk ends after 250 ads (or sooner on a slow machine).
-        const int done = 600 - f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8"));
-        QVERIFY2(done > 0 && done <= 300, qPrintable(QString::number(done)));
-        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(ads.at(300))), 1);
-        for (int i = done; i < 600; ++i)
+        // A chunk ends after 1000 ads (or sooner on a slow machine).
+        const int done = 2500 - f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8"));
+        QVERIFY2(done > 0 && done <= 1200, qPrintable(QString::number(done)));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(ads.at(1200))), 1);
+        for (int i = done; i < 2500; ++i)
             QVERIFY(f.list->findRowById(QString::number(ads.at(i))));
         QCOMPARE(f.counts.value(-8), -done);
-        QCOMPARE(f.list->topLevelItemCount(), 600 - done);
+        QCOMPARE(f.list->topLevelItemCount(), 2500 - done);
         QCOMPARE(boxes.count(), 2);
         QCOMPARE(boxes.last().kind, 1);
-        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es wurden nur %1 von 600 Anzeigen bearbeitet, die "
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es wurden nur %1 von 2500 Anzeigen bearbeitet, die "
                                                              "übrigen sind unverändert. Datensatz konnte nicht "
                                                              "gespeichert werden: ")
                                                   .arg(done)),

@@ -183,23 +183,23 @@ private slots:
         QVERIFY(told);
     }
 
-    // Written in chunks of a few hundred ads: a chunk that fails is undone
+    // Written in chunks of a fraction of a second: a chunk that fails is undone
     // whole, the ones before it stay, and the seller is told how many ads
     // changed; the dialog closes so the changed ads are taken further.
     void failedChunkKeepsTheChunksBefore()
     {
         AdOpsFixture f;
         MessageBoxRecorder boxes;
-        const QStringList ids = redSofas(f, 600);
+        const QStringList ids = redSofas(f, 2500);
         QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF title ON items WHEN NEW.title = "
-                                             "'Blaues Sofa 300' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+                                             "'Blaues Sofa 1200' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
         SearchAndReplace dialog(ids, f.db.get());
         fill(dialog, { QStringLiteral("Titel") }, QStringLiteral("Rot"), QStringLiteral("Blau"));
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        // A chunk ends after 250 ads (or sooner on a slow machine).
+        // A chunk ends after 1000 ads (or sooner on a slow machine).
         const int done = dialog.changedIds().size();
-        QVERIFY2(done > 0 && done <= 300, qPrintable(QString::number(done)));
+        QVERIFY2(done > 0 && done <= 1200, qPrintable(QString::number(done)));
         QCOMPARE(dialog.changedIds(), ids.mid(0, done));
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE title LIKE 'Blaues%'")), done);
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM whatwedo")), done);
@@ -219,7 +219,7 @@ private slots:
     {
         AdOpsFixture f;
         MessageBoxRecorder boxes;
-        const QStringList ids = redSofas(f, 600);
+        const QStringList ids = redSofas(f, 2500);
         SearchAndReplace dialog(ids, f.db.get());
         fill(dialog, { QStringLiteral("Titel") }, QStringLiteral("Rot"), QStringLiteral("Blau"));
         // Pressed as soon as the run serves events, between two chunks.
@@ -229,7 +229,7 @@ private slots:
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const int done = dialog.changedIds().size();
-        QVERIFY2(done > 0 && done < 600, qPrintable(QString::number(done)));
+        QVERIFY2(done > 0 && done < 2500, qPrintable(QString::number(done)));
         QCOMPARE(dialog.changedIds(), ids.mid(0, done));
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE title LIKE 'Blaues%'")), done);
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM whatwedo")), done);
