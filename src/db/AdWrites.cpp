@@ -519,38 +519,43 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
         rowOf.insert(ids.at(i), i);
     const bool mySql = m_db->isMySql;
     const auto items = [&](const QList<qlonglong> &candidates, QVariantList *bound, QString *callerCheck) {
-        // A column with one value for all the batch's ads is set to it; the
-        // others, and the guard, come from a table of the ads' own values
-        // joined by id (a CASE over the ids would be read through for every
-        // row).
-        QStringList sets;
+        // A column with one value for all the batch's ads is set to it. On
+        // SQLite the others, and the guard, come from a table of the ads'
+        // own values joined by id (a CASE over the ids would be read through
+        // for every row); MariaDB plans a join on such a table slower than
+        // it reads the CASE, and the guard stays in the condition there.
         QVector<bool> own(columns.size(), false);
         bool anyOwn = false;
-        QVariantList setBound;
         for (int c = 0; c < columns.size(); ++c) {
             const QVariant &first = values.at(rowOf.value(candidates.first())).at(c);
-            bool shared = true;
             for (qlonglong id : candidates) {
                 const QVariant &value = values.at(rowOf.value(id)).at(c);
                 if (value.userType() != first.userType() || value != first) {
-                    shared = false;
+                    own[c] = anyOwn = true;
                     break;
                 }
             }
-            // Quoted: a column may be a word of SQL ("desc").
-            if (shared)
-                sets << QLatin1Char('`') + columns.at(c) + QStringLiteral("` = ") + valueMark(first, &setBound);
-            own[c] = !shared;
-            anyOwn = anyOwn || !shared;
         }
-        if (!anyOwn && !guarded) {
+        QStringList sets;
+        QVariantList setBound;
+        for (int c = 0; c < columns.size(); ++c) {
+            // Quoted: a column may be a word of SQL ("desc").
+            const QString column = QLatin1Char('`') + columns.at(c) + QStringLiteral("` = ");
+            if (!own.at(c)) {
+                sets << column + valueMark(values.at(rowOf.value(candidates.first())).at(c), &setBound);
+            } else if (mySql) {
+                QString cases = column + QStringLiteral("CASE id");
+                for (qlonglong id : candidates)
+                    cases += QStringLiteral(" WHEN %1 THEN %2").arg(id).arg(valueMark(values.at(rowOf.value(id)).at(c), &setBound));
+                sets << cases + QStringLiteral(" END");
+            }
+        }
+        if (mySql || (!anyOwn && !guarded)) {
             *bound = setBound;
             return QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "));
         }
         // The table's columns: the id, the values, the guard.
-        const auto name = [mySql](int k) {
-            return mySql ? QStringLiteral("kv_rows.kv_%1").arg(k) : QStringLiteral("kv_rows.column%1").arg(k + 1);
-        };
+        const auto name = [](int k) { return QStringLiteral("kv_rows.column%1").arg(k + 1); };
         QStringList tableRows;
         QVariantList tableBound;
         for (qlonglong id : candidates) {
@@ -562,10 +567,6 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
             }
             if (guarded)
                 cells << valueMark(guardValues.at(rowOf.value(id)), &tableBound);
-            if (mySql && tableRows.isEmpty()) {
-                for (int k = 0; k < cells.size(); ++k)
-                    cells[k] += QStringLiteral(" AS kv_%1").arg(k);
-            }
             tableRows << cells.join(QStringLiteral(", "));
         }
         int k = 1;
@@ -573,15 +574,9 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
             if (own.at(c))
                 sets << QLatin1Char('`') + columns.at(c) + QStringLiteral("` = ") + name(k++);
         }
-        const QString guard = guarded ? QStringLiteral("COALESCE(items.`%1`, 0) = %2").arg(guardColumn, name(k)) : QString();
-        if (mySql) {
-            *callerCheck = guard;
-            *bound = tableBound + setBound;
-            return QStringLiteral("UPDATE items JOIN (SELECT %1) AS kv_rows ON kv_rows.kv_0 = items.id SET ")
-                       .arg(tableRows.join(QStringLiteral(" UNION ALL SELECT ")))
-                + sets.join(QStringLiteral(", "));
-        }
-        *callerCheck = name(0) + QStringLiteral(" = items.id") + (guard.isEmpty() ? QString() : QStringLiteral(" AND ") + guard);
+        *callerCheck = name(0) + QStringLiteral(" = items.id");
+        if (guarded)
+            *callerCheck += QStringLiteral(" AND COALESCE(items.`%1`, 0) = %2").arg(guardColumn, name(k));
         *bound = setBound + tableBound;
         return QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM (VALUES (")
             + tableRows.join(QStringLiteral("), (")) + QStringLiteral(")) AS kv_rows");
