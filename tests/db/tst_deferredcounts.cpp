@@ -26,6 +26,7 @@ struct Shop
     QList<qlonglong> withRows;   // ads with platform rows
     qlonglong queued = 0;        // in the outbox (-2)
     QList<qlonglong> all;
+    QList<int> prices;           // of all, in order
 };
 
 qlonglong addAd(Dbfunc &db, Shop &shop, int folder, qlonglong parent, const QVariant &start, int counts)
@@ -36,13 +37,15 @@ qlonglong addAd(Dbfunc &db, Shop &shop, int folder, qlonglong parent, const QVar
                                            { "quokawatchcount", 1 }, { "marktdeviewcount", 3 } },
                                          QStringLiteral("items"));
     shop.all << id;
+    shop.prices << 100 + counts;
     return id;
 }
 
 // A master's copies have start times of every kind the servers meet: a
 // date, none, an empty text, a text that is no date. The stored counts are
-// what the inserts left (0), not what the trigger would give.
-Shop fill(Dbfunc &db)
+// what the inserts left (0), not what the trigger would give. More
+// masters, with a copy each, make a write of several batches.
+Shop fill(Dbfunc &db, int moreMasters)
 {
     Shop shop;
     const QVariantList starts = { QStringLiteral("2024-03-05 10:00:00"), QVariant(QVariant::String), QString(""),
@@ -59,6 +62,11 @@ Shop fill(Dbfunc &db)
             if (folder == -8)
                 shop.ended << copy;
         }
+    }
+    for (int m = 0; m < moreMasters; ++m) {
+        const qlonglong master = addAd(db, shop, kUserFolder, 0, QVariant(), m % 50);
+        shop.masters << master;
+        shop.copies << addAd(db, shop, -9, master, QStringLiteral("2024-%1-11 09:00:00").arg(m % 12 + 1, 2, 10, QLatin1Char('0')), 1);
     }
     shop.queued = addAd(db, shop, -2, 0, QVariant(), 4);
     for (int i = 0; i < shop.copies.size(); i += 3)
@@ -123,17 +131,19 @@ class TestDeferredCounts : public QObject
 private slots:
     void bulkWritesCountAsTheTrigger_data()
     {
+        QTest::addColumn<int>("moreMasters");
         QTest::addColumn<DoorWrite>("door");
         QTest::addColumn<PlainWrite>("plain");
         // "+20 %" as the bulk editor writes it: each ad its own price,
         // guarded by the price it had.
-        QTest::newRow("relative price, guarded")
+        QTest::newRow("relative price, guarded, three batches")
+            << 1100
             << DoorWrite([](AdWrites &writes, const Shop &shop) {
                    QList<QVariantList> prices;
                    QVariantList before;
-                   for (int i = 0; i < shop.all.size(); ++i) {
-                       prices << QVariantList{ (100 + i) * 12 / 10 };
-                       before << 100 + i;
+                   for (int price : shop.prices) {
+                       prices << QVariantList{ price * 12 / 10 };
+                       before << price;
                    }
                    return writes.writeEach(AdWrites::Gate::Queue, shop.all, { QStringLiteral("price") }, prices,
                                            QStringLiteral("price"), before);
@@ -142,12 +152,13 @@ private slots:
                    QStringList statements;
                    for (int i = 0; i < shop.all.size(); ++i)
                        statements << QStringLiteral("UPDATE items SET price = %1 WHERE id = %2 AND COALESCE(price, 0) = %3")
-                                         .arg((100 + i) * 12 / 10)
+                                         .arg(shop.prices.at(i) * 12 / 10)
                                          .arg(shop.all.at(i))
-                                         .arg(100 + i);
+                                         .arg(shop.prices.at(i));
                    return statements;
                });
         QTest::newRow("constant marks")
+            << 0
             << DoorWrite([](AdWrites &writes, const Shop &shop) {
                    return writes.setStates(AdSelection::of(shop.all), { { QStringLiteral("do_update_ebay"), 1 } });
                })
@@ -157,6 +168,7 @@ private slots:
         // The ended copies, the template and the queued ad into a user
         // folder: they are counted there now.
         QTest::newRow("move into a user folder")
+            << 0
             << DoorWrite([](AdWrites &writes, const Shop &shop) {
                    return writes.moveToFolder(AdSelection::of(shop.ended + QList<qlonglong>{ shop.templ, shop.queued }),
                                               kUserFolder + 1);
@@ -168,6 +180,7 @@ private slots:
                });
         // Masters into "Aktiv": their copies' count stays as it was.
         QTest::newRow("move into -9")
+            << 0
             << DoorWrite([](AdWrites &writes, const Shop &shop) {
                    return writes.moveToFolder(AdSelection::of(shop.masters), -9);
                })
@@ -177,6 +190,7 @@ private slots:
         // The platform rows' trigger marks their ads for an update, a
         // write of items inside the platform rows' statement.
         QTest::newRow("platform rows marking do_update")
+            << 0
             << DoorWrite([](AdWrites &writes, const Shop &shop) {
                    return writes.setStates(AdSelection::of(shop.withRows), {}, { { QStringLiteral("ip_catid"), QStringLiteral("neu") } });
                })
@@ -185,6 +199,7 @@ private slots:
                                            .arg(listOf(shop.withRows)) };
                });
         QTest::newRow("ad rows and platform rows")
+            << 0
             << DoorWrite([](AdWrites &writes, const Shop &shop) {
                    return writes.setStates(AdSelection::of(shop.withRows), { { QStringLiteral("do_update_ebay"), 1 } },
                                            { { QStringLiteral("ip_catid"), QStringLiteral("neu") },
@@ -199,6 +214,7 @@ private slots:
     }
     void bulkWritesCountAsTheTrigger()
     {
+        QFETCH(int, moreMasters);
         QFETCH(DoorWrite, door);
         QFETCH(PlainWrite, plain);
         KV_REQUIRE_MARIADB();
@@ -206,7 +222,7 @@ private slots:
         QVERIFY(env.isValid());
         auto db = env.openMain();
         QVERIFY2(db->lastError.isEmpty(), qPrintable(db->lastError));
-        const Shop shop = fill(*db);
+        const Shop shop = fill(*db, moreMasters);
         const QStringList before = snapshot(*db);
 
         QVERIFY(db->beginTransaction());
@@ -244,7 +260,7 @@ private slots:
         DbTestEngine env(QStringLiteral("mysql"));
         QVERIFY(env.isValid());
         auto db = env.openMain();
-        const Shop shop = fill(*db);
+        const Shop shop = fill(*db, 0);
         const qlonglong master = shop.masters.first();
         const auto value = [&](const char *column, qlonglong id) {
             return db->selectValue(QStringLiteral("SELECT %1 FROM items WHERE id = %2").arg(QLatin1String(column)).arg(id));
