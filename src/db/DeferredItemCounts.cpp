@@ -10,8 +10,10 @@
 
 namespace {
 
-// Ads per recount statement: the ids stand in it three times as digits.
-constexpr int kPerStatement = 1000;
+// Ads per recount statement (a batch of the door's): the ids stand in it
+// three times as digits, and MariaDB turns an IN list of more than 1 000
+// values into a join of its own.
+constexpr int kPerStatement = 500;
 
 } // namespace
 
