@@ -3,6 +3,7 @@
 #include "AdWriteScope.h"
 #include "AdHold.h"
 #include "DbErrorText.h"
+#include "DeferredItemCounts.h"
 #include "Dbfunc.h"
 #include "FolderSql.h"
 
@@ -13,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 // A value that is not bound but taken from the row itself.
 struct AdColumnValue
@@ -426,7 +428,14 @@ AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads
     const AdWriteBatch batch(db, gate, ads);
     for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
         AdWriteResult part;
-        if (!batch.run(ids.mid(start, perStatement), items, platform, removing, &part)) {
+        // MySQL's update trigger recounts each row written; the batch's
+        // rows are recounted together after its statements (a removal
+        // fires no update trigger).
+        std::optional<DeferredItemCounts> counts;
+        if (!removing)
+            counts.emplace(db);
+        if (!batch.run(ids.mid(start, perStatement), items, platform, removing, &part)
+            || (counts && !counts->recount())) {
             noteFailure(db, &result);
             break;
         }

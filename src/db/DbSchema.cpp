@@ -121,10 +121,15 @@ const char kSqliteAfUpdate2[] =
     "totalviewcount = IFNULL((SELECT SUM(ip_viewcount) FROM ip_items_platforms WHERE ip_parentid = new.id), 0) "
     "+ viewcount + marktdeviewcount + quokaviewcount + kalaydoviewcount "
     "WHERE id = new.id; END";
+// A bulk write of the door sets the recount aside for its statements: the
+// trigger notes the row's id in the session's @kv_counts_later, and the
+// door recounts the noted rows in one statement before it returns
+// (DeferredItemCounts, which computes the same values).
 const char kMySqlBfUpdate3[] =
     "CREATE TRIGGER items_bf_update_3 BEFORE UPDATE ON items FOR EACH ROW BEGIN "
     "DECLARE copies INT DEFAULT 0; DECLARE since DATE DEFAULT NULL; "
     "DECLARE watchsum INT DEFAULT 0; DECLARE viewsum INT DEFAULT 0; "
+    "IF @kv_counts_later IS NOT NULL THEN SET @kv_counts_later = CONCAT(@kv_counts_later, new.id, ','); ELSE "
     "IF new.folder > 0 OR new.folder = -10 THEN "
     "SELECT COUNT(*), MIN(STR_TO_DATE(LEFT(starttime, 10), '%Y-%m-%d')) INTO copies, since FROM items "
     "WHERE parentad = new.id AND (folder = -9 OR folder = -7); "
@@ -133,7 +138,7 @@ const char kMySqlBfUpdate3[] =
     "FROM ip_items_platforms WHERE ip_parentid = new.id; "
     "SET new.totalwatchcount = watchsum + new.watchcount + new.quokawatchcount; "
     "SET new.totalviewcount = viewsum + new.viewcount + new.marktdeviewcount + new.quokaviewcount "
-    "+ new.kalaydoviewcount; END";
+    "+ new.kalaydoviewcount; END IF; END";
 
 const char kSqliteAfix[] =
     "CREATE TRIGGER ip_items_platforms_afix AFTER INSERT ON ip_items_platforms FOR EACH ROW "
@@ -177,6 +182,13 @@ private:
                 m_db.existingIndexes << row.value(QStringLiteral("INDEX_NAME")).toString();
             for (const DbRow &row : m_db.selectRows(QStringLiteral("SHOW TRIGGERS")))
                 m_db.existingTriggers << row.value(QStringLiteral("Trigger")).toString();
+            // The bodies as stored (a trigger the user may not read has
+            // none here and is kept as it is).
+            for (const DbRow &row : m_db.selectRows(QStringLiteral(
+                     "SELECT TRIGGER_NAME, ACTION_STATEMENT FROM INFORMATION_SCHEMA.TRIGGERS "
+                     "WHERE TRIGGER_SCHEMA = DATABASE()")))
+                m_storedTriggers.insert(row.value(QStringLiteral("TRIGGER_NAME")).toString(),
+                                        row.value(QStringLiteral("ACTION_STATEMENT")).toString());
         } else {
             for (const DbRow &row : m_db.selectRows(QStringLiteral(
                      "select name AS Trigger, sql from sqlite_master where type = 'trigger'"))) {
@@ -249,6 +261,11 @@ private:
             replaceSqliteTrigger(name, statement);
             return;
         }
+        if (m_mysql && hasTrigger(name) && m_storedTriggers.contains(name)
+            && !sameBody(m_storedTriggers.value(name), statement)) {
+            replaceMySqlTrigger(name, statement);
+            return;
+        }
         if (hasTrigger(name))
             return;
         QString code;
@@ -278,6 +295,50 @@ private:
         return stored.simplified() == QString::fromLatin1(wanted).simplified();
     }
 
+    // MySQL keeps a trigger's body (what follows FOR EACH ROW) as it was
+    // written.
+    static QString bodyOf(const QString &statement)
+    {
+        const QString mark = QStringLiteral("FOR EACH ROW ");
+        const int at = statement.indexOf(mark);
+        return at < 0 ? QString() : statement.mid(at + mark.size());
+    }
+    static QString headOf(const QString &statement)
+    {
+        return statement.left(statement.size() - bodyOf(statement).size());
+    }
+    static bool sameBody(const QString &stored, const char *wanted)
+    {
+        return stored.simplified() == bodyOf(QString::fromLatin1(wanted)).simplified();
+    }
+
+    // A stored MySQL trigger of an older version (another body) is made
+    // again in its current form: MariaDB replaces it in one statement;
+    // MySQL, which cannot, drops it and makes the old one again when the
+    // new one is refused. A user without the TRIGGER right keeps the old.
+    void replaceMySqlTrigger(const QString &name, const char *statement)
+    {
+        const QString wanted = QString::fromLatin1(statement);
+        const QString stored = m_storedTriggers.value(name);
+        const bool mariaDb = m_db.selectValue(QStringLiteral("SELECT VERSION()")).contains(QLatin1String("MariaDB"));
+        bool made = false;
+        if (mariaDb) {
+            QString replacing = wanted;
+            replacing.replace(0, int(qstrlen("CREATE TRIGGER")), QStringLiteral("CREATE OR REPLACE TRIGGER"));
+            made = exec(replacing);
+        } else if (exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + name)) {
+            made = exec(wanted);
+            if (!made && !exec(headOf(wanted) + stored)) {
+                m_db.existingTriggers.removeAll(name);
+                qWarning() << "Trigger" << name << "could not be made again";
+            }
+        }
+        if (made)
+            m_storedTriggers.insert(name, bodyOf(wanted));
+        else
+            qWarning() << "Trigger" << name << "of an older version kept";
+    }
+
     // SQLite keeps a trigger's statement as it was made: one of an older
     // version (another body, another plan) is made again in its current
     // form. Both steps or neither: a refused CREATE keeps the old trigger.
@@ -294,26 +355,9 @@ private:
         exec(QStringLiteral("RELEASE kv_trigger"));
     }
 
-    // A MySQL trigger made by an older version that compared with <> missed
-    // changes from or to NULL; it is replaced by the current form (SQLite's
-    // are compared whole in createTrigger).
-    void replaceOutdatedChangeTrigger()
-    {
-        const QString name = QStringLiteral("ip_items_platforms_afu");
-        if (!hasTrigger(name))
-            return;
-        const QString body = m_db.selectValue(QStringLiteral("SELECT ACTION_STATEMENT FROM INFORMATION_SCHEMA.TRIGGERS "
-                                                             "WHERE TRIGGER_SCHEMA = DATABASE() AND TRIGGER_NAME = '%1'")
-                                                  .arg(name));
-        if (!body.isNull() && !body.contains(QLatin1String("<=>")))
-            dropTrigger(name);
-    }
-
     void createTriggers()
     {
         createTrigger(QStringLiteral("items_remove"), m_mysql ? kMySqlItemsRemove : kSqliteItemsRemove);
-        if (m_mysql)
-            replaceOutdatedChangeTrigger();
         createTrigger(QStringLiteral("ip_items_platforms_afu"), m_mysql ? kMySqlAfu : kSqliteAfu);
         if (m_mysql) {
             dropTrigger(QStringLiteral("items_bf_update"));
@@ -332,7 +376,7 @@ private:
     Dbfunc &m_db;
     const bool m_mysql;
     bool m_reportedMissingRight = false;
-    QHash<QString, QString> m_storedTriggers; // SQLite: name -> statement as stored
+    QHash<QString, QString> m_storedTriggers; // name -> as stored: SQLite's statement, MySQL's body
 };
 
 } // namespace

@@ -105,7 +105,16 @@ void AdDataJobs::linkSkus()
                                     row.value(QStringLiteral("quantity")).toLongLong() });
     }
     const DbRows ads = db.selectRows(QStringLiteral(
-        "SELECT id, sku FROM items WHERE folder IN (-9, -7, -8) AND sku IS NOT NULL AND sku <> '' ORDER BY id"));
+        "SELECT id, sku, externalid, parentad, quantity FROM items WHERE folder IN (-9, -7, -8) AND sku IS NOT NULL "
+        "AND sku <> '' ORDER BY id"));
+    // An ad that carries its shop item's values already (an earlier run's
+    // link) needs no write.
+    const auto linkedTo = [](const DbRow &ad, const ShopItem &shop) {
+        const QVariant quantity = ad.value(QStringLiteral("quantity"));
+        return ad.value(QStringLiteral("externalid")).toString() == shop.externalId
+            && idOf(ad, QStringLiteral("parentad")) == shop.id && !quantity.isNull()
+            && quantity.toLongLong() == shop.quantity;
+    };
     // The ads of each shop item, written together: they take the same values.
     QHash<qlonglong, QList<qlonglong>> adsOfShopItem;
     QList<ShopItem> shopItems;
@@ -119,7 +128,9 @@ void AdDataJobs::linkSkus()
         ++count;
         if (!adsOfShopItem.contains(it->id))
             shopItems << *it;
-        adsOfShopItem[it->id] << idOf(ads.at(j), QStringLiteral("id"));
+        QList<qlonglong> &linking = adsOfShopItem[it->id];
+        if (!linkedTo(ads.at(j), *it))
+            linking << idOf(ads.at(j), QStringLiteral("id"));
     }
     // Written in one transaction: each ad its shop item's values, a few
     // statements for many ads, then the shop items' online marks. The

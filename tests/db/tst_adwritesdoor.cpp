@@ -805,6 +805,10 @@ class TestAdWritesDoor : public QObject
               QStringLiteral("( Gate gate , const AdSelection & ads , const AdValues & items , const AdValues & "
                              "platformRows , Removal removal )"),
               door },
+            { QStringLiteral("src/db/DeferredItemCounts.cpp"), QStringLiteral("DeferredItemCounts::recountStatement"),
+              QStringLiteral("( const QList < qlonglong > & ids )"),
+              QStringLiteral("the door's own recount, used only by AdWrites inside a batch: the values MySQL's update "
+                             "trigger gives the ads that batch wrote, which it set aside for the batch's statements") },
             { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::releaseBySeller"),
               QStringLiteral("( Dbfunc * db , qlonglong id , int seenFolder , const QList < int > & from , const "
                              "QString & workstation , const QStringList & columns , const QVariantList & values )"),

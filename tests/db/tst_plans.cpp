@@ -3,7 +3,9 @@
 #include "SellerShape.h"
 
 #include "adlist/ItemListQueryBuilder.h"
+#include "db/AdWrites.h"
 #include "db/DbSchema.h"
+#include "db/DeferredItemCounts.h"
 #include "db/SqliteSession.h"
 #include "folders/AdListState.h"
 #include "folders/FolderTreeBuilder.h"
@@ -230,6 +232,15 @@ QList<Probe> triggerProbes(Dbfunc &db)
         for (const QString &read : mySqlTriggerReads(trigger, id))
             probes << Probe{ read, {}, kByParent, kFew };
     }
+    // The bulk writes' recount of what the update trigger set aside: of one
+    // master and a copy, and of a batch of masters (as many rows as their
+    // copies, through the same indexes).
+    probes << Probe{ DeferredItemCounts::recountStatement({ kMaster, copy }), {}, kByParent, kFew };
+    QList<qlonglong> masters;
+    for (const DbRow &row : db.selectRows(QStringLiteral("SELECT id FROM items WHERE folder > 0 ORDER BY id LIMIT %1")
+                                              .arg(AdWrites::kBatch)))
+        masters << row.value(QStringLiteral("id")).toLongLong();
+    probes << Probe{ DeferredItemCounts::recountStatement(masters), {}, kByParent, 0 };
     return probes;
 }
 

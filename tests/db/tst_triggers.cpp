@@ -224,6 +224,61 @@ private slots:
         QCOMPARE(value(*db, QStringLiteral("hasonlinesince"), parent), QStringLiteral("2024-03-01 10:00:00"));
     }
 
+    // A MySQL database keeps the update trigger it was made with: one of
+    // another body (an older version's, which recounted every row of a
+    // bulk write itself) is made again in its current form at the next
+    // start, and a start that finds the current one leaves it be.
+    void storedMySqlUpdateTriggerIsMadeAgain()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        const QString name = QStringLiteral("items_bf_update_3");
+        const auto stored = [&](Dbfunc &db, const char *column) {
+            return db.selectValue(QStringLiteral("SELECT %1 FROM INFORMATION_SCHEMA.TRIGGERS WHERE TRIGGER_SCHEMA = "
+                                                 "DATABASE() AND TRIGGER_NAME = '%2'")
+                                      .arg(QLatin1String(column), name));
+        };
+        {
+            auto db = env.openMain();
+            QVERIFY(db->execSql(QStringLiteral("DROP TRIGGER ") + name));
+            // The body before the bulk writes' note: the recount of every row.
+            QString old = DbSchema::triggerStatement(name, true);
+            QVERIFY(old.endsWith(QLatin1String("; END IF; END")));
+            old.chop(int(qstrlen("END IF; END")));
+            old += QLatin1String("END");
+            old.remove(QStringLiteral("IF @kv_counts_later IS NOT NULL THEN SET @kv_counts_later = "
+                                      "CONCAT(@kv_counts_later, new.id, ','); ELSE "));
+            QVERIFY(!old.contains(QLatin1String("kv_counts_later")));
+            QVERIFY2(db->execSql(old), qPrintable(db->lastError));
+        }
+        Dbfunc::removeAllConnections();
+        auto db = env.openMain();
+        const QString wanted = DbSchema::triggerStatement(name, true);
+        QCOMPARE(stored(*db, "ACTION_STATEMENT").simplified(),
+                 wanted.mid(wanted.indexOf(QLatin1String("FOR EACH ROW ")) + 13).simplified());
+        // The new body counts a template's copies, and a bulk write's note
+        // sets that aside.
+        const int parent = addItem(*db, { { QStringLiteral("folder"), 5 } });
+        addItem(*db, { { QStringLiteral("folder"), -9 }, { QStringLiteral("parentad"), parent },
+                       { QStringLiteral("starttime"), QStringLiteral("2024-02-01 10:00:00") } });
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET title = 'Vorlage' WHERE id = %1").arg(parent)));
+        QCOMPARE(value(*db, QStringLiteral("hasonline"), parent), QStringLiteral("1"));
+        QCOMPARE(value(*db, QStringLiteral("hasonlinesince"), parent), QStringLiteral("2024-02-01"));
+        QVERIFY(db->execSql(QStringLiteral("SET @kv_counts_later = ''")));
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET hasonline = 0 WHERE id = %1").arg(parent)));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT @kv_counts_later")), QString::number(parent) + QLatin1Char(','));
+        QVERIFY(db->execSql(QStringLiteral("SET @kv_counts_later = NULL")));
+        QCOMPARE(value(*db, QStringLiteral("hasonline"), parent), QStringLiteral("0"));
+
+        const QString created = stored(*db, "CREATED");
+        QVERIFY(!created.isEmpty());
+        db.reset();
+        Dbfunc::removeAllConnections();
+        db = env.openMain();
+        QCOMPARE(stored(*db, "CREATED"), created);
+    }
+
     // Triggers of older versions: the change trigger that missed NULL
     // changes is replaced, the retired update trigger removed.
     void outdatedTriggersAreReplaced_data() { DbTestEngine::addRows(); }

@@ -312,6 +312,32 @@ private slots:
         QCOMPARE(column(*db, shopEmpty, QStringLiteral("hasonline")).toInt(), 0);
     }
 
+    // A second run finds the links made: the same count, only an ad whose
+    // values changed since written again.
+    void linkSkusAgain()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        addItem(*db, { { QStringLiteral("folder"), 3 }, { QStringLiteral("sku"), QStringLiteral("A") },
+                       { QStringLiteral("externalid"), QStringLiteral("2_1") }, { QStringLiteral("quantity"), 3 } });
+        for (int i = 0; i < 2; ++i)
+            addItem(*db, { { QStringLiteral("folder"), -9 }, { QStringLiteral("sku"), QStringLiteral("A") } });
+        const int changed = addItem(*db, { { QStringLiteral("folder"), -9 }, { QStringLiteral("sku"), QStringLiteral("A") } });
+        const QStringList told{ QStringLiteral("Zuordnung beendet§§§3 Anzeige(n) wurden erfolgreich zugeordnet") };
+        {
+            ImageCleaner job(ImageCleaner::LinkSkus, QString());
+            QCOMPARE(notifications(job), told);
+        }
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET quantity = 5 WHERE id = %1").arg(changed)));
+        QVERIFY(db->execSql(QStringLiteral("CREATE TRIGGER seen_link AFTER UPDATE OF externalid, parentad, quantity ON items "
+                                           "BEGIN INSERT INTO options (optionname, optionvalue) VALUES ('linked', new.id); END")));
+        ImageCleaner job(ImageCleaner::LinkSkus, QString());
+        QCOMPARE(notifications(job), told);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT group_concat(optionvalue) FROM options WHERE optionname = 'linked'")),
+                 QString::number(changed));
+        QCOMPARE(column(*db, changed, QStringLiteral("quantity")), QStringLiteral("3"));
+    }
+
     // The links are one change: a write the database refuses leaves every
     // ad as it was and the notification names the refusal; the progress
     // goes on through the writing.
