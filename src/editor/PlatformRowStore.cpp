@@ -220,6 +220,9 @@ bool PlatformRowStore::saveBulk(const QString &platform, const QList<qint64> &it
         if (!before.contains(id))
             missing << id;
     }
+    // Made inactive and without an account, the new rows meet no insert
+    // trigger's condition: MySQL refuses a trigger that writes items in a
+    // statement that reads items (error 1442).
     if (!missing.isEmpty()
         && (!EditorSql::execRows(m_db,
                                  QStringLiteral("INSERT INTO ip_items_platforms (ip_do_update, ip_active, "
