@@ -4,8 +4,11 @@
 #include "Dbfunc.h"
 #include "FolderSql.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace AccountRemoval {
 
@@ -100,8 +103,9 @@ bool detachAds(Dbfunc &db, const QString &platform, const QString &n, AdWriteRes
             idsWhere(db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND ") + ending, &ok);
         QList<qlonglong> live = idsWhere(
             db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND folder IN (-9,-7,-8)"), &ok);
-        for (qlonglong id : ended)
-            live.removeAll(id);
+        const QSet<qlonglong> endedSet(ended.cbegin(), ended.cend());
+        live.erase(std::remove_if(live.begin(), live.end(), [&](qlonglong id) { return endedSet.contains(id); }),
+                   live.end());
         const QList<qlonglong> others = idsWhere(
             db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND folder NOT IN (-9,-7,-8)"),
             &ok);
@@ -187,9 +191,12 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
         // An ad left alone by two of the writes is named once.
         for (QList<qlonglong> *ids : { &detached.held, &detached.moved, &detached.gone }) {
             QList<qlonglong> once;
+            QSet<qlonglong> seen;
             for (qlonglong id : qAsConst(*ids)) {
-                if (!once.contains(id))
+                if (!seen.contains(id)) {
+                    seen.insert(id);
                     once << id;
+                }
             }
             *ids = once;
         }
