@@ -271,7 +271,21 @@ void sellerBulk(const QString &engine)
 
     // Deleting them from the list.
     {
-        const double rawMs = raw(*db, { QStringLiteral("DELETE FROM items WHERE folder = %1").arg(kUserFolder) });
+        // The same work: the ads' picture rows, on MySQL the note for the
+        // other workstations of each removed ad, the ads.
+        QStringList statements{ QStringLiteral("DELETE FROM items_images WHERE itemid IN (SELECT id FROM items WHERE folder = %1)")
+                                    .arg(kUserFolder) };
+        if (mysql)
+            statements << QStringLiteral("INSERT INTO itemshistory (price, pricetype, indate, textinfo, title, platform, "
+                                         "infotype, itemid) SELECT 0, 0, '2026-12-01 10:00:00', CONCAT('Anzeige wurde zur "
+                                         "Neueinlesung gelöscht (%1,', id, ')'), 'Gelöscht', '', 'removeitem', '0' FROM items "
+                                         "WHERE folder = %1")
+                              .arg(kUserFolder)
+                       << QStringLiteral("INSERT INTO clienttoserver (newsid) SELECT id FROM itemshistory WHERE infotype = "
+                                         "'removeitem' AND textinfo LIKE 'Anzeige wurde zur Neueinlesung gelöscht (%1,%'")
+                              .arg(kUserFolder);
+        statements << QStringLiteral("DELETE FROM items WHERE folder = %1").arg(kUserFolder);
+        const double rawMs = raw(*db, statements);
         ListWindow window(db.get(), kUserFolder, -100);
         for (qlonglong id : ids) {
             auto *row = new QTreeWidgetItem(QStringList{ QString::number(id) });
