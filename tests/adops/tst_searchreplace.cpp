@@ -292,23 +292,23 @@ private slots:
         MessageBoxRecorder boxes;
         QList<int> ids;
         QVERIFY(f.db->database.transaction());
-        for (int i = 0; i < 600; ++i)
+        for (int i = 0; i < 2500; ++i)
             ids << f.ad({ { "folder", -9 }, { "title", QStringLiteral("Rotes Sofa %1").arg(i) } });
         QVERIFY(f.db->database.commit());
         QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF folder ON items WHEN NEW.folder = -2 "
-                                             "AND NEW.title = 'Blaues Sofa 300' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+                                             "AND NEW.title = 'Blaues Sofa 1200' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
         f.show(-9, ids);
         f.host.runDialog = redToBlueInTitles;
         AdOperations(f.host).searchAndReplace();
         const int changed = f.rows(QStringLiteral("SELECT id FROM items WHERE title LIKE 'Blaues%'"));
-        QVERIFY2(changed > 0 && changed <= 300, qPrintable(QString::number(changed)));
+        QVERIFY2(changed > 0 && changed <= 1200, qPrintable(QString::number(changed)));
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE title LIKE 'Blaues%' AND folder = -2 AND "
                                        "folderold = -9 AND do_update_ebay = 1")),
                  changed);
-        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -9")), 600 - changed);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -9")), 2500 - changed);
         QCOMPARE(f.counts.value(-2), changed);
         QCOMPARE(f.counts.value(-9), -changed);
-        QCOMPARE(f.list->topLevelItemCount(), 600 - changed);
+        QCOMPARE(f.list->topLevelItemCount(), 2500 - changed);
         QVERIFY(boxes.count() >= 1);
         QVERIFY(boxes.last().text.contains(QStringLiteral("gesperrt")));
     }
