@@ -20,11 +20,7 @@ QList<qlonglong> numericIds(const QStringList &ids)
 
 QString idList(const QList<qlonglong> &ids)
 {
-    QStringList parts;
-    parts.reserve(ids.size());
-    for (qlonglong id : ids)
-        parts << QString::number(id);
-    return parts.join(QStringLiteral(", "));
+    return FolderSql::idList(ids);
 }
 
 QVariantMap itemRow(Dbfunc *db, qlonglong id)

@@ -33,18 +33,6 @@ bool isPlainColumn(const QString &name)
     return plain.match(name).hasMatch();
 }
 
-// The IN list of the ids, written as numbers: they are the program's own
-// integers, and SQLite names every bound value of a statement, at a cost
-// that grows with their square.
-QString idList(const QList<qlonglong> &ids)
-{
-    QStringList parts;
-    parts.reserve(ids.size());
-    for (qlonglong id : ids)
-        parts << QString::number(id);
-    return parts.join(QLatin1Char(','));
-}
-
 // "other = other + 2, col = ?" with the bound values in order; false on a
 // column that is no plain name. The values read from the row come first:
 // MySQL reads a column assigned earlier in the same statement with its new
@@ -221,14 +209,14 @@ public:
             return true;
         QVariantList whereBound;
         const QString cond = condition(&whereBound, true);
-        const QString where = QStringLiteral(" WHERE id IN (%1)").arg(idList(candidates))
+        const QString where = QStringLiteral(" WHERE id IN (%1)").arg(FolderSql::idList(candidates))
             + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
         if (!platform.head.isEmpty()) {
             // On MySQL the look's lock keeps the rows until the transaction
             // ends (a statement on ip_items_platforms must not read items
             // there: its triggers write items, error 1442).
             QString statement = platform.head
-                + (m_db->isMySql ? QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idList(candidates))
+                + (m_db->isMySql ? QStringLiteral(" WHERE ip_parentid IN (%1)").arg(FolderSql::idList(candidates))
                                  : QStringLiteral(" WHERE ip_parentid IN (SELECT id FROM items") + where
                              + QLatin1Char(')'));
             QVariantList bound = platform.bound + (m_db->isMySql ? QVariantList() : whereBound);
@@ -251,7 +239,7 @@ public:
             // The statement's own check stands for the caller's condition.
             whereBound.clear();
             const QString gate = condition(&whereBound, false);
-            writeWhere = QStringLiteral(" WHERE id IN (%1)").arg(idList(candidates))
+            writeWhere = QStringLiteral(" WHERE id IN (%1)").arg(FolderSql::idList(candidates))
                 + (gate.isEmpty() ? QString() : QStringLiteral(" AND ") + gate) + QStringLiteral(" AND ") + callerCheck;
         }
         const int affected = FolderSql::execCounted(m_db, head + writeWhere, bound + whereBound);
@@ -330,7 +318,7 @@ private:
             m_db,
             QStringLiteral("SELECT id, folder, is_edit, pcname, CASE WHEN (%1) THEN 1 ELSE 0 END AS kv_match "
                            "FROM items WHERE id IN (%2)")
-                    .arg(callerCond, idList(ids))
+                    .arg(callerCond, FolderSql::idList(ids))
                 + (m_db->isMySql && look == Look::Before ? QStringLiteral(" FOR UPDATE") : QString()),
             callerBound, &ok);
         if (!ok)
@@ -472,22 +460,10 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
 namespace {
 
 // A whole number goes into the statement as its digits, anything else is
-// bound: Qt names every bound value of a SQLite statement and SQLite finds
-// each name by walking the names before it, so a statement of many bound
-// values costs more to read than to run.
+// bound as write() binds it.
 QString valueMark(const QVariant &value, QVariantList *bound)
 {
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return QString::number(value.toLongLong());
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return QString::number(value.toULongLong());
-    default:
-        *bound << AdWrites::boundValue(value);
-        return QStringLiteral("?");
-    }
+    return FolderSql::valueMark(AdWrites::boundValue(value), bound);
 }
 
 } // namespace

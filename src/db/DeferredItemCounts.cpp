@@ -1,6 +1,7 @@
 #include "DeferredItemCounts.h"
 
 #include "Dbfunc.h"
+#include "FolderSql.h"
 
 #include <QDebug>
 #include <QSet>
@@ -36,11 +37,7 @@ DeferredItemCounts::~DeferredItemCounts()
 
 QString DeferredItemCounts::recountStatement(const QList<qlonglong> &ids)
 {
-    QStringList digits;
-    digits.reserve(ids.size());
-    for (qlonglong id : ids)
-        digits << QString::number(id);
-    const QString list = digits.join(QLatin1Char(','));
+    const QString list = FolderSql::idList(ids);
     // The same values as the trigger: the copies in "Aktiv" and "Pausiert"
     // for an ad in a user folder or the templates (the others keep theirs),
     // the platform rows' sums for every ad. IGNORE: MySQL's strict mode

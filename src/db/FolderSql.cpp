@@ -102,6 +102,30 @@ QString bindMarks(int n)
     return marks.join(QLatin1Char(','));
 }
 
+QString idList(const QList<qlonglong> &ids)
+{
+    QStringList parts;
+    parts.reserve(ids.size());
+    for (qlonglong id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+
+QString valueMark(const QVariant &value, QVariantList *bound)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(value.toULongLong());
+    default:
+        *bound << value;
+        return QStringLiteral("?");
+    }
+}
+
 QString nowText()
 {
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

@@ -44,6 +44,14 @@ QString nowText();
 // "?,?,?": n marks for an IN list whose values are bound after it.
 QString bindMarks(int n);
 
+// "1,2,3": the program's own ids written as digits (SQLite names every
+// bound value of a statement, at a cost that grows with their square).
+QString idList(const QList<qlonglong> &ids);
+
+// A whole number as its digits, anything else "?" with the value appended
+// to bound.
+QString valueMark(const QVariant &value, QVariantList *bound);
+
 // Gives an ad's platform row (ip_items_platforms) of one platform the
 // category and attribute text (and, when catText is given, the path text):
 // inserts the row only where the ad has none yet, in one statement, so that

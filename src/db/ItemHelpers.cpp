@@ -140,13 +140,10 @@ bool logItemActions(Dbfunc *db, const QList<QPair<qlonglong, QString>> &entries)
     for (const auto &key : qAsConst(order)) {
         const QList<qlonglong> &ids = ads[key];
         for (int start = 0; start < ids.size(); start += kAds) {
-            QStringList digits;
-            for (qlonglong id : ids.mid(start, kAds))
-                digits << QString::number(id);
             if (FolderSql::execCounted(db,
                                        QStringLiteral("INSERT INTO whatwedo (dbid, infotext, indate) SELECT id, ?, ? "
                                                       "FROM items WHERE id IN (%1) ORDER BY id")
-                                           .arg(digits.join(QLatin1Char(','))),
+                                           .arg(FolderSql::idList(ids.mid(start, kAds))),
                                        { key.second, now })
                 < 0)
                 return false;

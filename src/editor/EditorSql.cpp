@@ -75,16 +75,7 @@ QString rowText(const QString &rowMarks, const QVariantList &rowValues, int firs
             text += c;
             continue;
         }
-        const QVariant &value = rowValues.at(k++);
-        switch (value.userType()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            text += QString::number(value.toLongLong());
-            break;
-        default:
-            text += QLatin1Char('?');
-            *bound << value;
-        }
+        text += FolderSql::valueMark(rowValues.at(k++), bound);
     }
     return text;
 }

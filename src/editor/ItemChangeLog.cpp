@@ -49,11 +49,7 @@ bool ItemChangeLog::addAll(const QList<QPair<qint64, QString>> &entries)
 {
     if (!m_db)
         return false;
-    QList<QPair<qlonglong, QString>> all;
-    all.reserve(entries.size());
-    for (const auto &e : entries)
-        all << qMakePair(qlonglong(e.first), e.second);
-    return logItemActions(m_db, all);
+    return logItemActions(m_db, entries);
 }
 
 namespace {

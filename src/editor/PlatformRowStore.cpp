@@ -289,18 +289,16 @@ bool PlatformRowStore::writeRows(const QList<qlonglong> &ads, const QVariantList
     // Row i belongs to ad i; the rows' ids are the database's own
     // integers and go into the condition as digits.
     for (int start = 0; start < ads.size(); start += AdWrites::kBatch) {
-        QStringList part;
+        QList<qlonglong> part;
         for (const QVariant &row : rows.mid(start, AdWrites::kBatch)) {
             bool number = false;
-            const qlonglong id = row.toLongLong(&number);
+            part << row.toLongLong(&number);
             if (!number)
                 return false;
-            part << QString::number(id);
         }
-        const AdSelection selection = AdSelection::of(ads.mid(start, AdWrites::kBatch))
-                                          .wherePlatformRows(QStringLiteral("ip_id IN (") + part.join(QLatin1Char(','))
-                                                                 + QLatin1Char(')'),
-                                                             {});
+        const AdSelection selection =
+            AdSelection::of(ads.mid(start, AdWrites::kBatch))
+                .wherePlatformRows(QStringLiteral("ip_id IN (") + FolderSql::idList(part) + QLatin1Char(')'));
         if (!stored(AdWrites(m_db).write(gate, selection, {}, values), leftAloneFails))
             return false;
     }

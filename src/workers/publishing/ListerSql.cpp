@@ -49,10 +49,7 @@ int freeAd(Dbfunc *db, qint64 id, const AdValues &items, const AdValues &platfor
 
 QString idList(const QList<qint64> &ids)
 {
-    QStringList numbers;
-    for (qint64 id : ids)
-        numbers << QString::number(id);
-    return numbers.join(QLatin1Char(','));
+    return FolderSql::idList(ids);
 }
 
 QString nowText()
