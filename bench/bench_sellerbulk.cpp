@@ -225,7 +225,15 @@ void sellerBulk(const QString &engine)
 
     // Search and replace over the masters' titles.
     {
-        const double rawMs = raw(*db, { QStringLiteral("UPDATE items SET title = REPLACE(title, 'Rotes', 'Blaues') WHERE folder = %1")
+        // The same work: the titles, the update marks of the ads and of
+        // their platform rows (a title goes to every marketplace), the
+        // history.
+        const double rawMs = raw(*db, { QStringLiteral("UPDATE items SET title = REPLACE(title, 'Rotes', 'Blaues'), "
+                                                       "do_update_ebay = 1, do_update_marktde = 1, do_update_quoka = 1, "
+                                                       "do_update_kalaydo = 1 WHERE folder = %1")
+                                            .arg(kUserFolder),
+                                        QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 WHERE ip_parentid IN "
+                                                       "(SELECT id FROM items WHERE folder = %1)")
                                             .arg(kUserFolder),
                                         history(QStringLiteral("wurde per Suchen und Ersetzen geändert, Feld title"), kUserFolder) });
         QStringList texts;

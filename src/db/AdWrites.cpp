@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QVector>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -466,6 +468,33 @@ QString valueMark(const QVariant &value, QVariantList *bound)
     return FolderSql::valueMark(AdWrites::boundValue(value), bound);
 }
 
+// "CASE id WHEN 3 THEN … END" over the ids, each arm's value from then()
+// (which binds what it marks, in the order of the arms). Both engines try a
+// CASE's arms one after the other for every row: a batch of 500 ads would
+// cost some 250 tries a row. The arms go in order of the id, in ranges of
+// about the square root of their number, a range picked by its last id
+// first, so a row costs some 2 * sqrt(n) tries. An id that is no arm's
+// gets NULL, as from a single CASE.
+QString caseOnId(QList<qlonglong> ids, const std::function<QString(qlonglong)> &then)
+{
+    std::sort(ids.begin(), ids.end());
+    const int perRange = ids.size() < 32 ? int(ids.size()) : int(std::ceil(std::sqrt(double(ids.size()))));
+    const auto arms = [&](int from, int to) {
+        QString sql = QStringLiteral("CASE id");
+        for (int i = from; i < to; ++i)
+            sql += QStringLiteral(" WHEN ") + QString::number(ids.at(i)) + QStringLiteral(" THEN ") + then(ids.at(i));
+        return sql + QStringLiteral(" END");
+    };
+    if (perRange >= ids.size())
+        return arms(0, int(ids.size()));
+    QString sql = QStringLiteral("CASE");
+    for (int from = 0; from < ids.size(); from += perRange) {
+        const int to = qMin(int(ids.size()), from + perRange);
+        sql += QStringLiteral(" WHEN id <= ") + QString::number(ids.at(to - 1)) + QStringLiteral(" THEN ") + arms(from, to);
+    }
+    return sql + QStringLiteral(" END");
+}
+
 } // namespace
 
 AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
@@ -529,10 +558,8 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
             if (!own.at(c)) {
                 sets << column + valueMark(values.at(rowOf.value(candidates.first())).at(c), &setBound);
             } else if (mySql) {
-                QString cases = column + QStringLiteral("CASE id");
-                for (qlonglong id : candidates)
-                    cases += QStringLiteral(" WHEN %1 THEN %2").arg(id).arg(valueMark(values.at(rowOf.value(id)).at(c), &setBound));
-                sets << cases + QStringLiteral(" END");
+                sets << column
+                        + caseOnId(candidates, [&](qlonglong id) { return valueMark(values.at(rowOf.value(id)).at(c), &setBound); });
             }
         }
         if (mySql || (!anyOwn && !guarded)) {
@@ -598,12 +625,11 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
     }
     for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
         const QList<qlonglong> batch = ids.mid(start, perStatement);
-        QString cases = QStringLiteral("COALESCE(`%1`, 0) = CASE id").arg(guardColumn);
         QVariantList bound;
-        for (qlonglong id : batch)
-            cases += QStringLiteral(" WHEN %1 THEN %2").arg(id).arg(valueMark(guardValues.at(rowOf.value(id)), &bound));
+        const QString cases = QStringLiteral("COALESCE(`%1`, 0) = ").arg(guardColumn)
+            + caseOnId(batch, [&](qlonglong id) { return valueMark(guardValues.at(rowOf.value(id)), &bound); });
         AdSelection selection = AdSelection::of(batch);
-        selection.where(cases + QStringLiteral(" END"), bound);
+        selection.where(cases, bound);
         result.add(runBatches(m_db, gate, selection, batch, perStatement, items, {}, false));
     }
     if (ownTransaction)
@@ -652,7 +678,9 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
             }
         }
     }
-    if (removal != Removal::None)
+    // The platform rows of a removed ad go with it (the trigger items_remove),
+    // those of an ad left alone stay.
+    if (removal == Removal::PlatformRows)
         platform.head = QStringLiteral("DELETE FROM ip_items_platforms");
     else if (!platformRows.isEmpty())
         platform.head = QStringLiteral("UPDATE ip_items_platforms SET ") + platform.head;

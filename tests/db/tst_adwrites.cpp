@@ -23,6 +23,23 @@ class TestAdWrites : public QObject
     {
         return db->selectValue(QStringLiteral("SELECT %1 FROM items WHERE id = %2").arg(QLatin1String(name)).arg(id));
     }
+    // The lists in one fixed order that is not the ids' (backwards, from a
+    // third of the way).
+    template <typename... Rows>
+    static void shuffleTogether(QList<qlonglong> *ids, Rows *...rows)
+    {
+        const int n = ids->size();
+        QList<int> order;
+        for (int i = 0; i < n; ++i)
+            order << (2 * n - 1 - i + n / 3) % n;
+        const auto apply = [&](auto *list) {
+            auto was = *list;
+            for (int i = 0; i < n; ++i)
+                (*list)[i] = was.at(order.at(i));
+        };
+        apply(ids);
+        (apply(rows), ...);
+    }
 
 private slots:
     // A move of ads as a list showed them: free ones move; held, moved and
@@ -193,6 +210,8 @@ private slots:
         const qlonglong held = ad(db.get(), 7, AdHold::kPublishing, db->workstationName());
         ids.insert(100, held);
         values.insert(100, QVariantList{ QStringLiteral("nicht"), QStringLiteral("nicht") });
+        // Not in the order of the ids: each ad gets its own values all the same.
+        shuffleTogether(&ids, &values);
         AdWrites writes(db.get());
         const QStringList columns{ QStringLiteral("title"), QStringLiteral("desc") };
         QVERIFY(db->beginTransaction());
@@ -201,7 +220,9 @@ private slots:
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(result.changed.size(), 250);
         QCOMPARE(result.held, QList<qlonglong>{ held });
-        for (int i : { 0, 99, 101, 250 }) {
+        for (int i = 0; i < ids.size(); ++i) {
+            if (ids.at(i) == held)
+                continue;
             QCOMPARE(column(db.get(), ids.at(i), "title"), values.at(i).at(0).toString());
             QCOMPARE(column(db.get(), ids.at(i), "`desc`"), values.at(i).at(1).toString());
         }
@@ -212,7 +233,7 @@ private slots:
         QVERIFY(!writes.writeEach(AdWrites::Gate::Queue, { one }, { "is_edit" }, { { AdHold::kBeingChecked } }).ok());
         QVERIFY(!writes.writeEach(AdWrites::Gate::Queue, { one }, { "title", "price" }, { { "a" } }).ok());
         QVERIFY(!writes.writeEach(AdWrites::Gate::Counters, { one }, { "folder" }, { { 5 } }).ok());
-        QCOMPARE(column(db.get(), one, "title"), QStringLiteral("Titel 0"));
+        QCOMPARE(column(db.get(), one, "title"), values.first().at(0).toString());
     }
 
     // Each ad its own new price, written only while its price is still
@@ -234,17 +255,29 @@ private slots:
             read << i;
         }
         QVERIFY(db->execSql(QStringLiteral("UPDATE items SET price = 999 WHERE id = %1").arg(ids.at(200))));
+        const qlonglong changedMeanwhile = ids.at(200);
+        QList<QVariantList> readRows;
+        for (const QVariant &price : read)
+            readRows << QVariantList{ price };
+        shuffleTogether(&ids, &values, &readRows);
+        read.clear();
+        for (const QVariantList &row : readRows)
+            read << row.first();
         const AdWriteResult result = AdWrites(db.get()).writeEach(
             AdWrites::Gate::Texts, ids, { QStringLiteral("title"), QStringLiteral("price") }, values,
             QStringLiteral("price"), read);
         QVERIFY2(result.ok(), qPrintable(result.error));
         QVERIFY(!db->inTransaction());
-        QCOMPARE(result.unmatched, QList<qlonglong>{ ids.at(200) });
+        QCOMPARE(result.unmatched, QList<qlonglong>{ changedMeanwhile });
         QCOMPARE(result.changed.size(), 299);
-        for (int i : { 0, 1, 150, 299 })
-            QCOMPARE(column(db.get(), ids.at(i), "price").toInt(), 2 * i);
-        QCOMPARE(column(db.get(), ids.at(200), "price").toInt(), 999);
-        QCOMPARE(column(db.get(), ids.at(200), "title"), QStringLiteral("Sofa"));
+        for (int i = 0; i < ids.size(); ++i) {
+            if (ids.at(i) == changedMeanwhile)
+                continue;
+            QCOMPARE(column(db.get(), ids.at(i), "price").toInt(), values.at(i).at(1).toInt());
+            QCOMPARE(column(db.get(), ids.at(i), "title"), values.at(i).at(0).toString());
+        }
+        QCOMPARE(column(db.get(), changedMeanwhile, "price").toInt(), 999);
+        QCOMPARE(column(db.get(), changedMeanwhile, "title"), QStringLiteral("Sofa"));
         QVERIFY(!AdWrites(db.get())
                      .writeEach(AdWrites::Gate::Texts, { ids.at(1) }, { QStringLiteral("price") }, { { 5 } },
                                 QStringLiteral("price"), {})
