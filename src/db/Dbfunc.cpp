@@ -251,6 +251,11 @@ void Dbfunc::prepareMySqlSession(QSqlDatabase &connection)
     // time-out (MySqlSettings::timeoutOptions) would drop the connection.
     q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 20"));
     q.exec(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'NO_BACKSLASH_ESCAPES')"));
+    // A batch's statements name up to a thousand ids. Past 200 the server
+    // guesses their rows from the index statistics, and for the ids of
+    // ip_items_platforms it then reads, and in a write locks, the whole
+    // table. 0: the rows of each id are counted in the index itself.
+    q.exec(QStringLiteral("SET SESSION eq_range_index_dive_limit = 0"));
     // Triggers a lost restore or transfer could not make again come back on
     // the first connection that works.
     PendingTriggers::rebuildOn(connection);

@@ -6,6 +6,7 @@
 #include "db/AdWrites.h"
 #include "db/DbSchema.h"
 #include "db/DeferredItemCounts.h"
+#include "db/FolderSql.h"
 #include "db/SqliteSession.h"
 #include "folders/AdListState.h"
 #include "folders/FolderTreeBuilder.h"
@@ -356,6 +357,25 @@ private slots:
                       probe.wholeTables = QStringList{ QStringLiteral("searchquery") };
                       probes << probe;
                   }
+                  return probes;
+              } },
+            // A batch of the door's, as many ads as one statement takes:
+            // their platform rows written and removed, their recount after
+            // a bulk write, each through the index by the ad.
+            { "door batches", [](Dbfunc &db) {
+                  QList<qlonglong> copies;
+                  for (const DbRow &row : db.selectRows(QStringLiteral("SELECT id FROM items WHERE folder = -9 ORDER BY id LIMIT %1")
+                                                            .arg(AdWrites::kBatch)))
+                      copies << row.value(QStringLiteral("id")).toLongLong();
+                  const QString ids = FolderSql::idList(copies);
+                  const int rows = 4 * AdWrites::kBatch; // an ad's rows of a few marketplaces
+                  QList<Probe> probes{
+                      { QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 WHERE ip_parentid IN (%1)").arg(ids), {},
+                        kByParent, rows },
+                      { QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_parentid IN (%1)").arg(ids), {}, kByParent, rows },
+                  };
+                  if (db.isMySql)
+                      probes << Probe{ DeferredItemCounts::recountStatement(copies), {}, kByParent, rows };
                   return probes;
               } },
             // The same once the engine has statistics of the tables (the
