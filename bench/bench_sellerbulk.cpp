@@ -2,6 +2,7 @@
 #include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
 
+#include "adlist/ItemListQueryBuilder.h"
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "adops/AdActionHost.h"
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <functional>
 
@@ -51,8 +53,15 @@ bool exec(Dbfunc &db, const QString &sql, const QVariantList &bound = {})
     query.prepare(sql);
     for (const QVariant &value : bound)
         query.addBindValue(value);
-    if (query.exec())
+    if (query.exec()) {
+        // A read takes its rows, every value of them.
+        const int columns = query.isSelect() ? query.record().count() : 0;
+        while (columns > 0 && query.next()) {
+            for (int c = 0; c < columns; ++c)
+                query.value(c);
+        }
         return true;
+    }
     BenchRegistry::report(QStringLiteral("seller bulk: statement failed (error: %1)").arg(query.lastError().text()), 1, "");
     return false;
 }
@@ -262,7 +271,14 @@ void sellerBulk(const QString &engine)
 
     // Cut in the other folder and pasted back into the first.
     {
-        const double rawMs = raw(*db, { QStringLiteral("UPDATE items SET folder = %1 WHERE folder = %2").arg(kUserFolder).arg(kOtherFolder) });
+        // The same work: the move, and the pasted ads read as the list
+        // reads its rows, each with its platform rows.
+        const double rawMs =
+            raw(*db, { QStringLiteral("UPDATE items SET folder = %1 WHERE folder = %2").arg(kUserFolder).arg(kOtherFolder),
+                       QStringLiteral("SELECT %1, ip_items_platforms.* FROM items LEFT JOIN ip_items_platforms ON items.id = "
+                                      "ip_items_platforms.ip_parentid WHERE items.folder = %2")
+                           .arg(ItemListQueryBuilder::itemListColumns(mysql, false))
+                           .arg(kUserFolder) });
         ListWindow window(db.get(), kUserFolder, -10);
         QStringList copied, cut;
         for (qlonglong id : ids)
