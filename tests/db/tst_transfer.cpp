@@ -369,7 +369,9 @@ private slots:
         QVERIFY(mysql->insertRecord({ { QStringLiteral("id"), 1 }, { QStringLiteral("foldername"), QStringLiteral("alt") } },
                                     QStringLiteral("folders")));
 
-        constexpr int kHeldMs = 700;
+        // Long enough that a caller held for the whole wait stands out from
+        // a slow tick of a loaded machine (gaps of 400 ms were seen).
+        constexpr int kHeldMs = 1400;
         QSemaphore locked;
         const QString server = mysql->database.connectionName();
         std::unique_ptr<QThread> holder(QThread::create([&] {
