@@ -6,8 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
+#include <QThread>
 
 namespace {
 
@@ -95,9 +94,10 @@ void ChunkedTransaction::letOthersIn()
         return;
     QElapsedTimer waited;
     waited.start();
+    // No transaction is open here: the waiting writer takes the file within
+    // its next step, and the window is served meanwhile.
     while (SqliteWaiters::waiting() > 0 && waited.elapsed() < kBreakMs) {
-        QEventLoop wait;
-        QTimer::singleShot(2, &wait, &QEventLoop::quit);
-        wait.exec();
+        QThread::msleep(2);
+        QCoreApplication::processEvents();
     }
 }

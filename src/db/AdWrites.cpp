@@ -209,16 +209,20 @@ public:
             return false;
         if (candidates.isEmpty())
             return true;
+        // The ids are the door's own integers, written as digits.
+        const QString ids = FolderSql::idList(candidates);
+        const auto whereWith = [&ids](const QString &condition) {
+            return QStringLiteral(" WHERE id IN (") + ids + QLatin1Char(')')
+                + (condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
+        };
         QVariantList whereBound;
-        const QString cond = condition(&whereBound, true);
-        const QString where = QStringLiteral(" WHERE id IN (%1)").arg(FolderSql::idList(candidates))
-            + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
+        const QString where = whereWith(condition(&whereBound, true));
         if (!platform.head.isEmpty()) {
             // On MySQL the look's lock keeps the rows until the transaction
             // ends (a statement on ip_items_platforms must not read items
             // there: its triggers write items, error 1442).
             QString statement = platform.head
-                + (m_db->isMySql ? QStringLiteral(" WHERE ip_parentid IN (%1)").arg(FolderSql::idList(candidates))
+                + (m_db->isMySql ? QStringLiteral(" WHERE ip_parentid IN (") + ids + QLatin1Char(')')
                                  : QStringLiteral(" WHERE ip_parentid IN (SELECT id FROM items") + where
                              + QLatin1Char(')'));
             QVariantList bound = platform.bound + (m_db->isMySql ? QVariantList() : whereBound);
@@ -241,8 +245,7 @@ public:
             // The statement's own check stands for the caller's condition.
             whereBound.clear();
             const QString gate = condition(&whereBound, false);
-            writeWhere = QStringLiteral(" WHERE id IN (%1)").arg(FolderSql::idList(candidates))
-                + (gate.isEmpty() ? QString() : QStringLiteral(" AND ") + gate) + QStringLiteral(" AND ") + callerCheck;
+            writeWhere = whereWith(gate.isEmpty() ? callerCheck : gate + QStringLiteral(" AND ") + callerCheck);
         }
         const int affected = FolderSql::execCounted(m_db, head + writeWhere, bound + whereBound);
         if (affected < 0)
@@ -597,19 +600,12 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
     // no whole number is bound; a guard's twice, in the look and in the
     // write). SQLite's statements carry at most 500: the cost of reading
     // one grows with the square of its bound values.
+    const auto binds = [](const QVariant &value) { return FolderSql::isWholeNumber(value) ? 0 : 1; };
     int boundPerAd = 0;
     for (int i = 0; i < ids.size(); ++i) {
-        int n = 0;
-        for (const QVariant &value : values.at(i)) {
-            QVariantList counted;
-            valueMark(value, &counted);
-            n += int(counted.size());
-        }
-        if (guarded) {
-            QVariantList counted;
-            valueMark(guardValues.at(i), &counted);
-            n += 2 * int(counted.size());
-        }
+        int n = guarded ? 2 * binds(guardValues.at(i)) : 0;
+        for (const QVariant &value : values.at(i))
+            n += binds(value);
         boundPerAd = qMax(boundPerAd, n);
     }
     const int perStatement =

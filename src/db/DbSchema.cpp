@@ -322,10 +322,9 @@ private:
         const QString stored = m_storedTriggers.value(name);
         const bool mariaDb = m_db.selectValue(QStringLiteral("SELECT VERSION()")).contains(QLatin1String("MariaDB"));
         bool made = false;
-        if (mariaDb) {
-            QString replacing = wanted;
-            replacing.replace(0, int(qstrlen("CREATE TRIGGER")), QStringLiteral("CREATE OR REPLACE TRIGGER"));
-            made = exec(replacing);
+        const QString create = QStringLiteral("CREATE TRIGGER ");
+        if (mariaDb && wanted.startsWith(create)) {
+            made = exec(QStringLiteral("CREATE OR REPLACE TRIGGER ") + wanted.mid(create.size()));
         } else if (exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + name)) {
             made = exec(wanted);
             if (!made && !exec(headOf(wanted) + stored)) {

@@ -111,19 +111,27 @@ QString idList(const QList<qlonglong> &ids)
     return parts.join(QLatin1Char(','));
 }
 
-QString valueMark(const QVariant &value, QVariantList *bound)
+bool isWholeNumber(const QVariant &value)
 {
     switch (value.userType()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
-        return QString::number(value.toLongLong());
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-        return QString::number(value.toULongLong());
+        return true;
     default:
+        return false;
+    }
+}
+
+QString valueMark(const QVariant &value, QVariantList *bound)
+{
+    if (!isWholeNumber(value)) {
         *bound << value;
         return QStringLiteral("?");
     }
+    const bool unsignedType = value.userType() == QMetaType::UInt || value.userType() == QMetaType::ULongLong;
+    return unsignedType ? QString::number(value.toULongLong()) : QString::number(value.toLongLong());
 }
 
 QString nowText()
