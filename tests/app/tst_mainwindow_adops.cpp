@@ -65,11 +65,15 @@ private slots:
             const int account = db.insertRecord({ { "platform", "markt.de" }, { "username", "laden" },
                                                   { "accountname", "Laden" }, { "active", 1 } },
                                                 QStringLiteral("accounts"));
-            // Two ended ads without platform ids, deleted in the last test.
-            for (const auto &ended : { qMakePair(QStringLiteral("Lampe"), 45), qMakePair(QStringLiteral("Regal"), 149) })
+            // Two ended ads without platform ids, each with an ended platform
+            // row; the first is deleted in the last test.
+            for (const auto &ended : { qMakePair(QStringLiteral("Lampe"), 45), qMakePair(QStringLiteral("Regal"), 149) }) {
                 endedAds << db.insertRecord({ { "title", ended.first }, { "folder", -8 }, { "price", ended.second },
                                               { "ebay_active", 0 } },
                                             QStringLiteral("items"));
+                db.insertRecord({ { "ip_parentid", endedAds.last() }, { "ip_platformtype", "shpock" }, { "ip_active", 0 } },
+                                QStringLiteral("ip_items_platforms"));
+            }
             for (int i = 0; i < 3; ++i)
                 ads << db.insertRecord({ { "title", QStringLiteral("Fahrrad %1").arg(i) }, { "folder", -9 },
                                          { "folderactive", 0 }, { "price", 90 + i }, { "ebay_active", 0 },
@@ -174,6 +178,11 @@ private slots:
         w->findChild<QAction *>(QStringLiteral("actionL_schen"), Qt::FindDirectChildrenOnly)->trigger();
         QTRY_VERIFY(!list()->findRowById(QString::number(endedAds.at(0))));
         QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(endedAds.at(0))), 0);
+        // Its platform row went with it; the other ad keeps its own.
+        for (int k : { 0, 1 })
+            QCOMPARE(w->db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = %1")
+                                          .arg(endedAds.at(k))),
+                     k);
         const QList<QTreeWidgetItem *> selected = list()->selectedItems();
         QCOMPARE(selected.size(), 1);
         const int price = selected.first()->data(0, PriceRole).toString().toInt();
