@@ -106,9 +106,9 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             QTest::keyClicks(zip, key);
-            QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
             const qint64 longest = BusyWait::longestGapWithin(150);
-            QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+            QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         }
         QTRY_COMPARE(peer.taken(), 4);
         QTRY_COMPARE(peer.dropped(), 3);
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->labelText(), QStringLiteral("Die Orte zur Postleitzahl werden gesucht..."));
         const qint64 longest = BusyWait::longestGapWithin(300);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QVERIFY(BusyWait::clickCancel(wait));
         QTRY_VERIFY(!BusyWait::dialogOver(&d));
         QTRY_COMPARE(peer.dropped(), 4);
@@ -178,13 +178,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         d.accept();
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
         QProgressDialog *wait = BusyWait::dialogOver(&d);
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->labelText(), QStringLiteral("Die Zugangsdaten werden beim Marktplatz geprüft..."));
         QTRY_COMPARE(peer.taken(), 1);
         const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         // The wait as the seller sees it (under a display).
         const QString shot = qEnvironmentVariable("KV_SCREENSHOT");
         if (!shot.isEmpty())

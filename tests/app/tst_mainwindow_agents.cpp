@@ -387,12 +387,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         act("actionDiesen_Anbieter_berwachen")->trigger();
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
         QProgressDialog *wait = BusyWait::dialogOver(w);
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->labelText(), QStringLiteral("Die Anzeigen der Anbieter werden abgefragt..."));
         const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QVERIFY(silent.hasPendingConnections());
         QVERIFY(BusyWait::clickCancel(wait));
         QTRY_VERIFY(!BusyWait::dialogOver(w));

@@ -131,12 +131,12 @@ private slots:
                                                             { "shpock", &Categories::loadCatsShpock },
                                                             { "Quoka", &Categories::loadCatsQuoka } };
         (picker.*crawls.value(platform))();
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
         QProgressDialog *wait = BusyWait::dialogOver(&picker);
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->labelText(), waitText);
         const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QVERIFY(BusyWait::clickCancel(wait));
         QCOMPARE(PeerCall::running(), 0);
         QTRY_VERIFY(!BusyWait::dialogOver(&picker));

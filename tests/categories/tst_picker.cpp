@@ -411,7 +411,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "32"));
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
         QProgressDialog *wait = BusyWait::dialogOver(&picker);
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->labelText(), QStringLiteral("Die Merkmale der Kategorie werden gelesen..."));
@@ -420,7 +420,7 @@ private slots:
             QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("KV_SCREENSHOT"));
         }
         const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QVERIFY(picker.isLoading());
         QVERIFY(BusyWait::clickCancel(wait));
         QCOMPARE(PeerCall::running(), 0);

@@ -1,4 +1,5 @@
 #include "AccountCheckWait.h"
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "FakeChatServer.h"
 #include "FakeCommunityRelay.h"
@@ -433,8 +434,8 @@ private slots:
             last = clock.elapsed();
         }
         ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), 30000);
-        QVERIFY2(returned < 100, qPrintable(QString::number(returned)));
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(returned < BusyWait::kAnswersWithinMs, qPrintable(QString::number(returned)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(0).toBool(), false);
         QVERIFY(view.reloadFailed());
@@ -472,7 +473,7 @@ private slots:
         QVERIFY(ended.wait(10000));
         ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), 30000);
         qApp->setProperty("kvapiurl", relay);
-        QVERIFY2(returned < 100, qPrintable(QString::number(returned)));
+        QVERIFY2(returned < BusyWait::kAnswersWithinMs, qPrintable(QString::number(returned)));
         QCOMPARE(ended.first().at(0).toBool(), false);
         QCOMPARE(input(view)->toPlainText(), QStringLiteral("Hallo"));
         QCOMPARE(boxes.count(), 1);
@@ -481,3 +482,4 @@ private slots:
 
 QTEST_MAIN(TestCommunityWidget)
 #include "tst_communitywidget.moc"
+#include "BusyWait.h"

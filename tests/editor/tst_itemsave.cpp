@@ -824,7 +824,7 @@ void TestItemSave::rowLockedElsewhereIsTold()
     holder.join();
 
     QVERIFY2(waited >= 6000, qPrintable(QString::number(waited)));
-    QVERIFY2(longestGap < 100, qPrintable(QString::number(longestGap)));
+    QVERIFY2(longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longestGap)));
     QVERIFY2(!painted.lines.isEmpty(), "nothing told while the save waited");
     QVERIFY2(painted.lines.first().startsWith(QStringLiteral("Warte auf die Datenbank: ein anderer Arbeitsplatz hält "
                                                              "diese Anzeige gesperrt (seit ")),
@@ -877,8 +877,8 @@ void TestItemSave::rowLockedElsewhereWaitCanBeCancelled()
     const qint64 ended = clock.elapsed();
     const qint64 longestGap = gaps.longestUntilNow();
     QVERIFY(pressed > 0);
-    QVERIFY2(ended - pressed < 100, qPrintable(QString::number(ended - pressed)));
-    QVERIFY2(longestGap < 100, qPrintable(QString::number(longestGap)));
+    QVERIFY2(ended - pressed < BusyWait::kAnswersWithinMs, qPrintable(QString::number(ended - pressed)));
+    QVERIFY2(longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longestGap)));
     QCOMPARE(editor.result(), int(QDialog::Rejected));
     QVERIFY(editor.isHidden());
     QVERIFY(!QApplication::overrideCursor());
@@ -916,7 +916,7 @@ void TestItemSave::placesOfASilentRelay()
         editor.show();
         QVERIFY(editor.isBusy());
         qint64 longest = BusyWait::longestGapWithin(300);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         editor.ui->postalcode->setText(QStringLiteral("01069"));
         editor.ui->postalcode->setText(QStringLiteral("01067"));
         QCOMPARE(PeerCall::running(), 1);   // the older look-ups were dropped
@@ -925,7 +925,7 @@ void TestItemSave::placesOfASilentRelay()
         editor.accept();
         QCOMPARE(removed.count(), 0);   // OK waits for the places
         longest = BusyWait::longestGapWithin(300);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 8000);   // the look-up gave up
         QCOMPARE(editor.result(), int(QDialog::Accepted));
     }
@@ -940,7 +940,7 @@ void TestItemSave::placesOfASilentRelay()
         clock.start();
         editor.reject();
         QCOMPARE(removed.count(), 1);
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(PeerCall::running(), 0);
     }
     PostalCodeLookup::install(scripted);

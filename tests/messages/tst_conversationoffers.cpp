@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(wait->labelText(), QStringLiteral("Warte auf Shpock..."));
         QTRY_VERIFY(silent.hasPendingConnections());
         const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QVERIFY(BusyWait::clickCancel(wait));
         QTRY_COMPARE(boxes.count(), 1);
         QVERIFY(boxes.last().text.contains(QStringLiteral("vielleicht trotzdem angenommen")));

@@ -147,7 +147,7 @@ private:
         QTRY_VERIFY(silent.hasPendingConnections());
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QVERIFY(w.sidePanelIsPending());
     }
 
@@ -784,13 +784,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         w.acceptOffer();
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
         QProgressDialog *wait = BusyWait::dialogOver(&w);
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->labelText(), QStringLiteral("Warte auf Shpock..."));
         QTRY_VERIFY(silent.hasPendingConnections());
         const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         // KV_SCREENSHOT_DIR=<folder>: the screen as the seller sees the wait.
         if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
             QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(

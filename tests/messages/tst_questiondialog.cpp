@@ -202,13 +202,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         dialog.accept();
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
         QProgressDialog *wait = BusyWait::dialogOver(&dialog);
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->labelText(), QStringLiteral("Die Anfrage wird an den Verkäufer gesendet..."));
         QTRY_VERIFY(silent.hasPendingConnections());
         const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         // KV_SCREENSHOT_DIR=<folder>: the screen as the seller sees the wait.
         if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
             QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(

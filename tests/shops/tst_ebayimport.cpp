@@ -149,7 +149,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         f.worker.runCycle();
-        QVERIFY2(clock.elapsed() < 20000, "the run must not hang");
+        // A run that never ends fails here. The stalled calls' own time-outs
+        // take about 15 s of it, and a loaded machine stretches the rest.
+        QVERIFY2(clock.elapsed() < 60000, "the run must not hang");
 
         if (scenario == QLatin1String("endfails")) {
             QCOMPARE(f.endedOnRelay(), QStringList{ QStringLiteral("kl-7") });

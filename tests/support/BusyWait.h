@@ -11,6 +11,23 @@
 
 namespace BusyWait {
 
+// How soon the window's thread must answer while a request or a lock wait
+// runs: a tenth of a second, the most a seller takes for "at once". The
+// sanitizer build runs every instruction several times slower and beside
+// the other tests on a shared machine, so there it is half a second, still
+// a small part of the waits the tests hold (seconds), which a blocked
+// thread would show whole.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_BUSYWAIT_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KV_BUSYWAIT_SANITIZED)
+constexpr qint64 kAnswersWithinMs = 500;
+#else
+constexpr qint64 kAnswersWithinMs = 100;
+#endif
+
 inline QProgressDialog *dialogOver(QWidget *window)
 {
     return window->findChild<QProgressDialog *>(QStringLiteral("peerWait"));

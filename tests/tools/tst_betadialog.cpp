@@ -278,12 +278,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         dialog.accept();
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
         QProgressDialog *wait = BusyWait::dialogOver(&dialog);
         QVERIFY(wait && wait->isVisible());
         QCOMPARE(wait->labelText(), QStringLiteral("Die Größe der Beta wird abgefragt..."));
         const qint64 longest = BusyWait::longestGapWithin(500);
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QVERIFY(BusyWait::clickCancel(wait));
         QTRY_VERIFY(!BusyWait::dialogOver(&dialog));
         QVERIFY(dialog.isEnabled());
@@ -312,7 +312,7 @@ private slots:
         QSignalSpy shown(&dialog, &BetaDialog::updatesShown);
         dialog.show();
         const qint64 longest = BusyWait::longestGapWithin(1200);   // the read starts after 500 ms
-        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
         QVERIFY(silent.hasPendingConnections());
         QCOMPARE(label(dialog), QStringLiteral("Suche nach Informationen zur Beta..."));
         QVERIFY(!boxButton(dialog, QDialogButtonBox::Ok)->isEnabled());
@@ -323,7 +323,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(boxButton(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
-        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(dialog.isHidden());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QTRY_COMPARE_WITH_TIMEOUT(PeerCall::running(), 0, 1000);
