@@ -12,6 +12,7 @@
 #include "db/AccountRemoval.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/SqliteSession.h"
 #include "editor/BulkItemEdit.h"
 #include "editor/PriceFormula.h"
 #include "folders/AdListState.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSqlError>
@@ -31,7 +33,7 @@
 // user folder and 45 000 published copies in "Aktiv", each copy's parentad
 // a master and its start time its own. Each operation on the masters runs
 // as the program does it, and the raw statements of the same work run
-// beside it in the same run (rolled back). A figure past its bound prints
+// beside it in the same run (see raw()). A figure past its bound prints
 // "BOUND EXCEEDED", which fails the CTest entry of this benchmark (a tenth
 // of the size there; KV_BENCH_SELLER_MASTERS sets the masters).
 namespace {
@@ -47,9 +49,9 @@ int masterCount()
     return qEnvironmentVariable("CI") == QLatin1String("true") ? 500 : 5000;
 }
 
-bool exec(Dbfunc &db, const QString &sql, const QVariantList &bound = {})
+bool exec(QSqlDatabase &connection, const QString &sql, const QVariantList &bound = {})
 {
-    QSqlQuery query(db.database);
+    QSqlQuery query(connection);
     query.prepare(sql);
     for (const QVariant &value : bound)
         query.addBindValue(value);
@@ -64,6 +66,11 @@ bool exec(Dbfunc &db, const QString &sql, const QVariantList &bound = {})
     }
     BenchRegistry::report(QStringLiteral("seller bulk: statement failed (error: %1)").arg(query.lastError().text()), 1, "");
     return false;
+}
+
+bool exec(Dbfunc &db, const QString &sql, const QVariantList &bound = {})
+{
+    return exec(db.database, sql, bound);
 }
 
 // Rows inserted many per statement, in one transaction.
@@ -130,15 +137,50 @@ double timed(const std::function<void()> &work)
     return t.nsecsElapsed() / 1e6;
 }
 
-// The raw statements of the same work, rolled back afterwards.
+// The raw statements of the same work, done as the program must do it:
+// committed. On SQLite the commit is most of a bulk write's cost beside the
+// statements (the journal and the file written and synced), so they run on
+// a copy of the data file, in a connection prepared as the program's, its
+// cache filled by a first pass that is rolled back; the copy goes
+// afterwards. On MySQL they run in the program's database and are rolled
+// back: InnoDB's commit only writes its log.
 double raw(Dbfunc &db, const QStringList &statements)
 {
-    db.database.transaction();
-    const double ms = timed([&] {
-        for (const QString &sql : statements)
-            exec(db, sql);
-    });
-    db.database.rollback();
+    const auto run = [&statements](QSqlDatabase &connection, bool commit) {
+        connection.transaction();
+        const double ms = timed([&] {
+            for (const QString &sql : statements)
+                exec(connection, sql);
+            if (commit)
+                connection.commit();
+        });
+        if (!commit)
+            connection.rollback();
+        return ms;
+    };
+    if (db.isMySql)
+        return run(db.database, false);
+    const QString copy = db.database.databaseName() + QStringLiteral(".raw");
+    QFile::remove(copy);
+    if (!QFile::copy(db.database.databaseName(), copy)) {
+        BenchRegistry::report(QStringLiteral("seller bulk: could not copy the data file (error)"), 1, "");
+        return 0;
+    }
+    double ms = 0;
+    const QString name = QStringLiteral("kv_bench_raw");
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        connection.setDatabaseName(copy);
+        if (connection.open() && SqliteSession::prepare(connection)) {
+            run(connection, false);
+            ms = run(connection, true);
+        } else {
+            BenchRegistry::report(QStringLiteral("seller bulk: could not open the copy (error)"), 1, "");
+        }
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QFile::remove(copy);
     return ms;
 }
 

@@ -241,19 +241,44 @@ void DeleteAction::run()
     bool complete = chunks.begin();
     for (int begin = 0, end = 0; complete && begin < n; begin = end) {
         end = qMin(begin + chunks.slice(), n);
-        // The slice's rows, read before anything of it is written.
+        // The columns the delete and its cancels read, not the whole row.
+        static const QStringList columns{
+            QStringLiteral("id"),          QStringLiteral("folder"),     QStringLiteral("folderold"),
+            QStringLiteral("folderactive"), QStringLiteral("externalid"), QStringLiteral("itemid"),
+            QStringLiteral("image"),       QStringLiteral("image_thumb"), QStringLiteral("messageunread"),
+            QStringLiteral("marktdeid"),   QStringLiteral("quokaid"),    QStringLiteral("kalaydoid")
+        };
         QList<QVariantMap> rows;
-        {
+        QSet<qlonglong> deleted;
+        if (mode == Mode::Delete) {
+            // Deleted together, one statement per folder the list showed
+            // them in, and only while no publishing run holds them; the door
+            // gives back the rows of the ads it deleted as it took them.
+            QMap<QList<int>, QList<qlonglong>> byFolder;
+            for (int i = begin; i < end; ++i) {
+                const AdSelection seen = AdActionFrame::seen(selected.at(i));
+                if (!seen.ids.isEmpty())
+                    byFolder[seen.seenFolders] << seen.ids.first();
+            }
+            QHash<qlonglong, QVariantMap> taken;
+            for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+                const AdWriteResult result = writes.remove(AdSelection::seenIn(it.value(), it.key()), columns, &taken);
+                deleted.unite(QSet<qlonglong>(result.changed.cbegin(), result.changed.cend()));
+                leftAlone.add(result);
+            }
+            for (int i = begin; i < end; ++i) {
+                const QList<qlonglong> ids = AdSql::numericIds({ selected.at(i).id });
+                rows << (ids.isEmpty() ? QVariantMap() : taken.value(ids.first()));
+            }
+            if (!deleted.isEmpty())
+                FolderSql::execCounted(db,
+                                       QStringLiteral("DELETE FROM items_images WHERE itemid IN (%1)")
+                                           .arg(AdSql::idList(QList<qlonglong>(deleted.cbegin(), deleted.cend()))));
+        } else {
+            // The slice's rows, read before anything of it is written.
             QList<qlonglong> sliceIds;
             for (int i = begin; i < end; ++i)
                 sliceIds << AdSql::numericIds({ selected.at(i).id });
-            // The columns the delete and its cancels read, not the whole row.
-            static const QStringList columns{
-                QStringLiteral("id"),          QStringLiteral("folder"),     QStringLiteral("folderold"),
-                QStringLiteral("folderactive"), QStringLiteral("externalid"), QStringLiteral("itemid"),
-                QStringLiteral("image"),       QStringLiteral("image_thumb"), QStringLiteral("messageunread"),
-                QStringLiteral("marktdeid"),   QStringLiteral("quokaid"),    QStringLiteral("kalaydoid")
-            };
             const QHash<qlonglong, QVariantMap> read = AdSql::itemRows(db, sliceIds, columns);
             for (int i = begin; i < end; ++i) {
                 const QList<qlonglong> ids = AdSql::numericIds({ selected.at(i).id });
@@ -261,26 +286,6 @@ void DeleteAction::run()
                 if (rows.last().isEmpty() && !ids.isEmpty())
                     leftAlone.gone << ids.first();
             }
-        }
-        // Deleted together, one statement per folder the list showed them in,
-        // and only while no publishing run holds them.
-        QSet<qlonglong> deleted;
-        if (mode == Mode::Delete) {
-            QMap<QList<int>, QList<qlonglong>> byFolder;
-            for (int i = begin; i < end; ++i) {
-                const AdSelection seen = AdActionFrame::seen(selected.at(i));
-                if (!rows.at(i - begin).isEmpty() && !seen.ids.isEmpty())
-                    byFolder[seen.seenFolders] << seen.ids.first();
-            }
-            for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
-                const AdWriteResult result = writes.remove(AdSelection::seenIn(it.value(), it.key()));
-                deleted.unite(QSet<qlonglong>(result.changed.cbegin(), result.changed.cend()));
-                leftAlone.add(result);
-            }
-            if (!deleted.isEmpty())
-                FolderSql::execCounted(db,
-                                       QStringLiteral("DELETE FROM items_images WHERE itemid IN (%1)")
-                                           .arg(AdSql::idList(QList<qlonglong>(deleted.cbegin(), deleted.cend()))));
         }
         for (int i = begin; i < end; ++i) {
             const AdActionFrame::SelectedAd &row = selected.at(i);

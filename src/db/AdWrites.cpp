@@ -180,6 +180,14 @@ struct PlatformStatement
     QVariantList bound;
 };
 
+// Columns of the ads a removal deleted, as the look read them, for the
+// caller that needs them afterwards (pictures, counts).
+struct KeptRows
+{
+    QStringList columns;
+    QHash<qlonglong, QVariantMap> *rows = nullptr;
+};
+
 // One batch of a write: which of its ids the gate, the seen folders and the
 // caller's condition let through, and the statements that write them.
 class AdWriteBatch
@@ -192,7 +200,13 @@ public:
     // in the write for the caller's condition.
     using ItemsStatement = std::function<QString(const QList<qlonglong> &, QVariantList *, QString *callerCheck)>;
 
-    AdWriteBatch(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads) : m_db(db), m_gate(gate), m_ads(ads) {}
+    AdWriteBatch(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads, const KeptRows &kept = {})
+        : m_db(db)
+        , m_gate(gate)
+        , m_ads(ads)
+        , m_kept(kept)
+    {
+    }
 
     // Looks at the rows, writes the platform rows and then the items rows of
     // those the gate lets through, and sorts the ids into part. The look
@@ -205,10 +219,29 @@ public:
              bool removing, AdWriteResult *part) const
     {
         QList<qlonglong> candidates;
-        if (!classify(chunk, &candidates, part, Look::Before))
+        QHash<qlonglong, QVariantMap> looked;
+        if (!classify(chunk, &candidates, part, Look::Before, m_kept.rows ? &looked : nullptr))
             return false;
         if (candidates.isEmpty())
             return true;
+        const bool written = write(candidates, items, platform, removing, part);
+        if (written && m_kept.rows) {
+            for (qlonglong id : qAsConst(part->changed)) {
+                const auto row = looked.constFind(id);
+                if (row != looked.constEnd())
+                    m_kept.rows->insert(id, row.value());
+            }
+        }
+        return written;
+    }
+
+private:
+    enum class Look { Before, After };
+
+    // The statements of run() for the candidates the look let through.
+    bool write(const QList<qlonglong> &candidates, const ItemsStatement &items, const PlatformStatement &platform,
+               bool removing, AdWriteResult *part) const
+    {
         // The ids are the door's own integers, written as digits.
         const QString ids = FolderSql::idList(candidates);
         const auto whereWith = [&ids](const QString &condition) {
@@ -256,9 +289,6 @@ public:
         }
         return lookAgain(candidates, removing, part);
     }
-
-private:
-    enum class Look { Before, After };
 
     // The condition a row must meet, with its bound values appended; the
     // caller's own part only withCaller.
@@ -314,36 +344,60 @@ private:
     // Sorts ids into those the write may take and those left alone; false
     // when the rows could not be read. The look before the write locks the
     // rows on MySQL.
-    bool classify(const QList<qlonglong> &ids, QList<qlonglong> *candidates, AdWriteResult *result, Look look) const
+    bool classify(const QList<qlonglong> &ids, QList<qlonglong> *candidates, AdWriteResult *result, Look look,
+                  QHash<qlonglong, QVariantMap> *looked = nullptr) const
     {
-        QVariantList callerBound = m_ads.conditionValues;
         const QString callerCond = m_ads.condition.isEmpty() ? QStringLiteral("1 = 1") : m_ads.condition;
-        bool ok = false;
-        const QList<QVariantMap> rows = FolderSql::selectBound(
-            m_db,
-            QStringLiteral("SELECT id, folder, is_edit, pcname, CASE WHEN (%1) THEN 1 ELSE 0 END AS kv_match "
-                           "FROM items WHERE id IN (%2)")
-                    .arg(callerCond, FolderSql::idList(ids))
-                + (m_db->isMySql && look == Look::Before ? QStringLiteral(" FOR UPDATE") : QString()),
-            callerBound, &ok);
-        if (!ok)
+        constexpr int kOwnColumns = 5;
+        QString kept;
+        if (looked) {
+            for (const QString &column : m_kept.columns)
+                kept += QStringLiteral(", `") + column + QLatin1Char('`');
+        }
+        QSqlQuery query(m_db->database);
+        query.setForwardOnly(true);
+        if (!FolderSql::execBound(
+                m_db, query,
+                QStringLiteral("SELECT id, folder, is_edit, pcname, CASE WHEN (%1) THEN 1 ELSE 0 END AS kv_match%2 "
+                               "FROM items WHERE id IN (%3)")
+                        .arg(callerCond, kept, FolderSql::idList(ids))
+                    + (m_db->isMySql && look == Look::Before ? QStringLiteral(" FOR UPDATE") : QString()),
+                m_ads.conditionValues))
             return false;
-        QHash<qlonglong, QVariantMap> byId;
-        for (const QVariantMap &row : rows)
-            byId.insert(row.value(QStringLiteral("id")).toLongLong(), row);
+        // Read by position: a batch is up to 500 rows, and the look runs
+        // for every batch of every write.
+        struct Looked
+        {
+            int folder = 0;
+            int isEdit = 0;
+            QString pcname;
+            bool match = false;
+        };
+        QHash<qlonglong, Looked> byId;
+        byId.reserve(ids.size());
+        while (query.next()) {
+            const qlonglong id = query.value(0).toLongLong();
+            byId.insert(id, { query.value(1).toInt(), query.value(2).toInt(), query.value(3).toString(),
+                              query.value(4).toInt() == 1 });
+            if (looked) {
+                QVariantMap &row = (*looked)[id];
+                for (int c = 0; c < m_kept.columns.size(); ++c)
+                    row.insert(m_kept.columns.at(c), query.value(kOwnColumns + c));
+            }
+        }
+        query.finish();
         for (qlonglong id : ids) {
             const auto found = byId.constFind(id);
             if (found == byId.constEnd()) {
                 result->gone << id;
                 continue;
             }
-            const QVariantMap &row = found.value();
-            if (held(row.value(QStringLiteral("is_edit")).toInt(), row.value(QStringLiteral("pcname")).toString(), look))
+            const Looked &row = found.value();
+            if (held(row.isEdit, row.pcname, look))
                 result->held << id;
-            else if (!m_ads.seenFolders.isEmpty()
-                     && !m_ads.seenFolders.contains(row.value(QStringLiteral("folder")).toInt()))
+            else if (!m_ads.seenFolders.isEmpty() && !m_ads.seenFolders.contains(row.folder))
                 result->moved << id;
-            else if (row.value(QStringLiteral("kv_match")).toInt() != 1)
+            else if (!row.match)
                 result->unmatched << id;
             else
                 *candidates << id;
@@ -377,6 +431,7 @@ private:
     Dbfunc *m_db;
     AdWrites::Gate m_gate;
     const AdSelection &m_ads;
+    KeptRows m_kept;
 };
 
 // The failed statement's text in the result (or that its answer was lost).
@@ -409,7 +464,7 @@ void endOwnTransaction(Dbfunc *db, AdWriteResult *result)
 // of its own taking the write lock at once).
 AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads, const QList<qlonglong> &ids,
                          int perStatement, const AdWriteBatch::ItemsStatement &items,
-                         const PlatformStatement &platform, bool removing)
+                         const PlatformStatement &platform, bool removing, const KeptRows &kept = {})
 {
     AdWriteResult result;
     const bool ownTransaction = !db->inTransaction();
@@ -418,7 +473,7 @@ AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads
                                                    db->lastError);
         return result;
     }
-    const AdWriteBatch batch(db, gate, ads);
+    const AdWriteBatch batch(db, gate, ads, kept);
     for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
         AdWriteResult part;
         // MySQL's update trigger recounts each row written; the batch's
@@ -638,13 +693,26 @@ AdWriteResult AdWrites::remove(const AdSelection &ads)
     return apply(Gate::Queue, ads, {}, {}, Removal::Ads);
 }
 
+AdWriteResult AdWrites::remove(const AdSelection &ads, const QStringList &columns, QHash<qlonglong, QVariantMap> *rows)
+{
+    for (const QString &column : columns) {
+        if (!isPlainColumn(column)) {
+            qWarning() << "AdWrites: refused to read the column" << column;
+            AdWriteResult result;
+            result.error = tr("Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.");
+            return result;
+        }
+    }
+    return apply(Gate::Queue, ads, {}, {}, Removal::Ads, columns, rows);
+}
+
 AdWriteResult AdWrites::removePlatformRows(const AdSelection &ads)
 {
     return apply(Gate::Queue, ads, {}, {}, Removal::PlatformRows);
 }
 
 AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows,
-                              Removal removal)
+                              Removal removal, const QStringList &keptColumns, QHash<qlonglong, QVariantMap> *keptRows)
 {
     const AdWriteScope door;
     const bool removing = removal == Removal::Ads;
@@ -688,5 +756,6 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
         *bound = itemBound;
         return QStringLiteral("UPDATE items SET ") + itemSql;
     };
-    return runBatches(m_db, gate, ads, ids, kBatch, itemsStatement, platform, removing);
+    return runBatches(m_db, gate, ads, ids, kBatch, itemsStatement, platform, removing,
+                      KeptRows{ keptColumns, removing ? keptRows : nullptr });
 }

@@ -4,6 +4,7 @@
 #include "AdWriteResult.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -78,6 +79,9 @@ public:
     AdWriteResult writeOwnRun(const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
     // Deletes free ads and their platform rows.
     AdWriteResult remove(const AdSelection &ads);
+    // The same, and *rows gets the columns asked for of each ad deleted, as
+    // its row held them when the write took it (by id).
+    AdWriteResult remove(const AdSelection &ads, const QStringList &columns, QHash<qlonglong, QVariantMap> *rows);
     // Deletes platform rows of free ads (those meeting the selection's
     // platform condition), the ads themselves stay.
     AdWriteResult removePlatformRows(const AdSelection &ads);
@@ -121,7 +125,8 @@ public:
 private:
     enum class Removal { None, Ads, PlatformRows };
     AdWriteResult apply(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows,
-                        Removal removal);
+                        Removal removal, const QStringList &keptColumns = {},
+                        QHash<qlonglong, QVariantMap> *keptRows = nullptr);
 
     Dbfunc *m_db;
 };

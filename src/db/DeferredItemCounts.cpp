@@ -38,11 +38,6 @@ DeferredItemCounts::~DeferredItemCounts()
 QString DeferredItemCounts::recountStatement(const QList<qlonglong> &ids)
 {
     const QString list = FolderSql::idList(ids);
-    // The same values as the trigger: the copies in "Aktiv" and "Pausiert"
-    // for an ad in a user folder or the templates (the others keep theirs),
-    // the platform rows' sums for every ad. IGNORE: MySQL's strict mode
-    // would refuse a start time that is no date inside a write, where the
-    // trigger's SELECT reads it as the server reads it anywhere else.
     const QString userFolder = QStringLiteral("i.folder > 0 OR i.folder = -10");
     const QString hasOnline = QStringLiteral("CASE WHEN %1 THEN IFNULL(c.copies, 0) ELSE i.hasonline END").arg(userFolder);
     const QString since = QStringLiteral("CAST(CASE WHEN %1 THEN c.since ELSE i.hasonlinesince END AS CHAR)").arg(userFolder);

@@ -191,6 +191,29 @@ private slots:
         const AdWriteResult unmatched = writes.remove(AdSelection::of({ ids.last() }).where("title = ?", { "Tisch" }));
         QCOMPARE(unmatched.unmatched, QList<qlonglong>{ ids.last() });
         QVERIFY(unmatched.leftAloneText().isEmpty());
+
+        // What the deleted ads held, as the removal took them, over more
+        // than one batch; the held ad stays and gives nothing. A column that
+        // is no plain name deletes nothing.
+        const QList<qlonglong> rest = ids.mid(1);
+        QHash<qlonglong, QVariantMap> taken;
+        const AdWriteResult refused =
+            writes.remove(AdSelection::of(rest), { QStringLiteral("title FROM items; --") }, &taken);
+        QVERIFY(!refused.ok());
+        QVERIFY(taken.isEmpty());
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -3")), rest.size() + 1);
+        const AdWriteResult deleted = writes.remove(AdSelection::of(rest + QList<qlonglong>{ held }),
+                                                    { QStringLiteral("title"), QStringLiteral("desc") }, &taken);
+        QVERIFY2(deleted.ok(), qPrintable(deleted.error));
+        QCOMPARE(deleted.changed.size(), rest.size());
+        QCOMPARE(deleted.held, QList<qlonglong>{ held });
+        QCOMPARE(taken.size(), rest.size());
+        QVERIFY(!taken.contains(held));
+        for (qlonglong id : rest) {
+            QCOMPARE(taken.value(id).value(QStringLiteral("title")).toString(), QStringLiteral("Sofa"));
+            QVERIFY(taken.value(id).contains(QStringLiteral("desc")));
+        }
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -3")), 1);
     }
 
     // Values of their own for each ad in few statements (more ads than one

@@ -803,7 +803,8 @@ class TestAdWritesDoor : public QObject
               door },
             { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::apply"),
               QStringLiteral("( Gate gate , const AdSelection & ads , const AdValues & items , const AdValues & "
-                             "platformRows , Removal removal )"),
+                             "platformRows , Removal removal , const QStringList & keptColumns , QHash < qlonglong , "
+                             "QVariantMap > * keptRows )"),
               door },
             { QStringLiteral("src/db/DeferredItemCounts.cpp"), QStringLiteral("DeferredItemCounts::recountStatement"),
               QStringLiteral("( const QList < qlonglong > & ids )"),
@@ -1090,9 +1091,10 @@ private slots:
             QStringLiteral("src/db/AdWrites.cpp"));
         row("the door's function name in another class",
             "AdWriteResult AdWriter::apply(Gate gate, const AdSelection &ads, const AdValues &items,\n"
-            "                              const AdValues &platformRows, Removal removal)\n{\n"
+            "                              const AdValues &platformRows, Removal removal,\n"
+            "                              const QStringList &keptColumns, QHash<qlonglong, QVariantMap> *keptRows)\n{\n"
             "  q.exec(\"UPDATE items SET folder = ?\");\n}",
-            4, QStringLiteral("src/db/AdWrites.cpp"));
+            5, QStringLiteral("src/db/AdWrites.cpp"));
         // No writes of ads.
         row("other table", "void f() {\n  q.exec(\"UPDATE items_history SET a = 1\");\n}", 0);
         row("subquery on items", "void f() {\n  q.exec(\"UPDATE other SET a = (SELECT MAX(id) FROM items)\");\n}", 0);
@@ -1110,7 +1112,8 @@ private slots:
         row("drop of another table", "void f() {\n  q.exec(\"DROP TABLE IF EXISTS items_work\");\n}", 0);
         row("the door's own function",
             "AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues &items,\n"
-            "                              const AdValues &platformRows, Removal removal)\n{\n"
+            "                              const AdValues &platformRows, Removal removal,\n"
+            "                              const QStringList &keptColumns, QHash<qlonglong, QVariantMap> *keptRows)\n{\n"
             "  q.exec(\"UPDATE items SET folder = ?\");\n}",
             0, QStringLiteral("src/db/AdWrites.cpp"));
     }
