@@ -275,8 +275,20 @@ void QuestionDialog::accept()
     };
     PeerWait::start<Outcome>(
         this, tr("Die Anfrage wird an den Verkäufer gesendet..."), [question] { return send(question); },
-        [this, finish, account, senderName, rowId](const Outcome &outcome) {
+        [this, finish, account, senderName, rowId, message](const Outcome &outcome) {
             finish();
+            if (outcome.maybeSent) {
+                // The request went out and its answer was lost: it may have
+                // arrived, so the same text is not sent again unchecked.
+                m_maybeSent.insert(message);
+                showMessage(this,
+                            tr("Die Antwort auf die Anfrage ist ausgeblieben (%1). Die Anfrage ist vielleicht trotzdem "
+                               "schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal "
+                               "fragst.")
+                                .arg(outcome.error),
+                            1);
+                return;
+            }
             if (!outcome.sent) {
                 showMessage(this, outcome.error, outcome.known ? 0 : 2);
                 return;
@@ -319,6 +331,7 @@ QuestionDialog::Outcome QuestionDialog::send(const Question &q)
             return outcome;
         }
         outcome.sent = api->sendQuestion(q.message, q.name, q.phone, q.adId, q.account.postalcode, q.account.street);
+        outcome.maybeSent = !outcome.sent && api->answerLost;
         if (!outcome.sent)
             outcome.error = tr("Nachricht konnte nicht gesendet werden") + QStringLiteral(": ") + api->lastError();
         return outcome;
@@ -330,6 +343,7 @@ QuestionDialog::Outcome QuestionDialog::send(const Question &q)
             return outcome;
         }
         outcome.sent = api->sendMail(q.adId, q.name, q.message);
+        outcome.maybeSent = !outcome.sent && api->answerLost;
         if (!outcome.sent)
             outcome.error = api->lastError().isEmpty() ? tr("Nachricht konnte nicht gesendet werden") : api->lastError();
         return outcome;
@@ -341,6 +355,7 @@ QuestionDialog::Outcome QuestionDialog::send(const Question &q)
             return outcome;
         }
         outcome.sent = api->sendContactForm(q.message, q.adUrl);
+        outcome.maybeSent = !outcome.sent && api->answerLost;
         if (!outcome.sent)
             outcome.error = api->lastError().isEmpty() ? tr("Nachricht konnte nicht gesendet werden") : api->lastError();
         return outcome;

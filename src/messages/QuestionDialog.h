@@ -72,6 +72,7 @@ private:
         bool sent = false;
         bool known = true;   // false: a platform without enquiries
         QString error;       // the text to show when not sent
+        bool maybeSent = false;   // not sent as far as known, but its answer was lost
     };
     // Sends through the account's adapter, on the call's thread.
     static Outcome send(const Question &question);

@@ -80,6 +80,10 @@ bool ApiRequest::outcomeUnknown(const ApiReply &reply)
         return false;
     if (reply.timedOut || reply.tooLarge || reply.httpStatus >= 500)
         return true;
+    // A success whose answer broke off: the peer carried the request out,
+    // or began to.
+    if (reply.httpStatus >= 200 && reply.httpStatus < 300)
+        return true;
     if (reply.httpStatus > 0)
         return false;
     switch (reply.error) {

@@ -71,8 +71,9 @@ public:
     // errorText when the reply failed or is no JSON object.
     static QJsonObject jsonObject(const ApiReply &reply, QString *errorText = nullptr);
     // True when a failed reply leaves open whether the peer carried the
-    // request out: it timed out, the connection broke once it stood, the
-    // peer failed on its own side (5xx), or its answer was too large to read. False for a success, a request that
+    // request out: it timed out, the connection broke once it stood (also in
+    // the middle of a 2xx answer), the peer failed on its own side (5xx), or
+    // its answer was too large to read. False for a success, a request that
     // never left (refused address, no connection, failed handshake) and the
     // peer's own answer (4xx, redirect).
     static bool outcomeUnknown(const ApiReply &reply);

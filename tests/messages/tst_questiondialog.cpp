@@ -37,6 +37,20 @@ class TestQuestionDialog : public QObject
     std::unique_ptr<EbayKlFixture> relay;
     int item = 0;
 
+    // A Quoka account "Quoka-Konto" of the fake, which it points the
+    // adapter at.
+    static void storeQuokaAccount(FakeQuoka &quoka)
+    {
+        quoka.install();
+        quoka.addAccount(QStringLiteral("q@example.org"), QStringLiteral("Pass 1"));
+        AccountItem account;
+        account.platform = QStringLiteral("Quoka");
+        account.username = QStringLiteral("q@example.org");
+        account.password = EbayKlFixture::encipher(QStringLiteral("Pass 1"));
+        account.token = quoka.tokenOf(account.username);
+        account.myname = QStringLiteral("Quentin");
+        storeActiveAccount(account, QStringLiteral("Quoka-Konto"));
+    }
     int storeEbayAccount(const QString &name, const QString &myName)
     {
         AccountItem account = relay->account;
@@ -234,6 +248,53 @@ private slots:
         QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
     }
 
+    // The relay took the enquiry and its answer was lost (it timed out, the
+    // connection broke in the middle of it, the relay failed on its side):
+    // the seller is told it may have arrived, nothing is marked as asked,
+    // and OK with the same text sends nothing again.
+    void lostAnswerIsNotSentAgain_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("stall");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("no answer in time") << 200 << true << false;
+        QTest::newRow("connection broken in the answer") << 200 << false << true;
+        QTest::newRow("relay failed on its side") << 503 << false << false;
+    }
+    void lostAnswerIsNotSentAgain()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, stall);
+        QFETCH(bool, cut);
+        storeEbayAccount(QStringLiteral("Haupt"), QStringLiteral("Erika"));
+        FakeHttpServer::Reply reply{ status, {}, "{\"ok\":true,\"state\":\"sent\"}" };
+        reply.neverFinish = stall;
+        reply.truncate = cut;
+        relay->relay.overrideScript(QStringLiteral("/sendquestion.php"), reply);
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("ebaykl.relay"), 500);
+        MessageBoxRecorder boxes;
+        QuestionDialog dialog(QStringLiteral("S_4711"), QStringLiteral("eBay Kleinanzeigen"), QString::number(item),
+                              QStringLiteral("Rotes Sofa"));
+        QSignalSpy sent(&dialog, &QuestionDialog::neueanfrage);
+        message(dialog)->setPlainText(QStringLiteral("Noch da?"));
+        dialog.accept();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.count(), 1, 10000);
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("ebaykl.relay"), 30000);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Antwort auf die Anfrage ist ausgeblieben")),
+                 qPrintable(boxes.last().text));
+        QVERIFY(!dialog.isSending());
+        QCOMPARE(sent.size(), 0);
+        QCOMPARE(column("questionsend"), QStringLiteral("0"));
+        QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
+
+        dialog.accept();
+        QCOMPARE(boxes.count(), 2);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("vielleicht schon beim Verkäufer angekommen")));
+        QTest::qWait(200);
+        QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
     // A relay that refuses the connection: nothing left, so the same text
     // can be sent again once the relay is there.
     void refusedSendCanBeSentAgain()
@@ -343,15 +404,7 @@ private slots:
     void sendsToQuoka()
     {
         FakeQuoka quoka;
-        quoka.install();
-        quoka.addAccount(QStringLiteral("q@example.org"), QStringLiteral("Pass 1"));
-        AccountItem account;
-        account.platform = QStringLiteral("Quoka");
-        account.username = QStringLiteral("q@example.org");
-        account.password = EbayKlFixture::encipher(QStringLiteral("Pass 1"));
-        account.token = quoka.tokenOf(account.username);
-        account.myname = QStringLiteral("Quentin");
-        storeActiveAccount(account, QStringLiteral("Quoka-Konto"));
+        storeQuokaAccount(quoka);
         QuestionDialog dialog(QStringLiteral("S_1234"), QStringLiteral("Quoka"), QString::number(item),
                               QStringLiteral("Rotes Sofa"));
         message(dialog)->setPlainText(QStringLiteral("Preis + Versand?"));
@@ -362,6 +415,30 @@ private slots:
         QCOMPARE(quoka.mails.first().queryItemValue(QStringLiteral("inquiryname"), QUrl::FullyDecoded),
                  QStringLiteral("Quentin"));
         QCOMPARE(column("questionsfromac"), QStringLiteral("Quoka-Konto"));
+    }
+
+    // Quoka failed on its side after taking the enquiry: it may have gone
+    // out, and the same text is not sent again.
+    void quokaLostAnswerIsNotSentAgain()
+    {
+        FakeQuoka quoka;
+        storeQuokaAccount(quoka);
+        quoka.overrideNext(QStringLiteral("SendMail"), FakeQuoka::json("{}", 502), 2);
+        MessageBoxRecorder boxes;
+        QuestionDialog dialog(QStringLiteral("S_1234"), QStringLiteral("Quoka"), QString::number(item),
+                              QStringLiteral("Rotes Sofa"));
+        message(dialog)->setPlainText(QStringLiteral("Preis + Versand?"));
+        dialog.accept();
+        QTRY_COMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Antwort auf die Anfrage ist ausgeblieben")),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(quoka.count(QStringLiteral("SendMail")), 1);
+        dialog.accept();
+        QCOMPARE(boxes.count(), 2);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("vielleicht schon beim Verkäufer angekommen")));
+        QTest::qWait(200);
+        QCOMPARE(quoka.count(QStringLiteral("SendMail")), 1);
+        QCOMPARE(column("questionsend"), QStringLiteral("0"));
     }
 
     // willhaben's form takes no name: the fields are off, and an account

@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "FakeHttpServer.h"
 
 #include "common/ReplyBody.h"
@@ -166,6 +167,39 @@ private slots:
             QVERIFY(reply.body.isEmpty());
             QVERIFY(ApiRequest::outcomeUnknown(reply));
         }
+    }
+
+    // Whether a failed request may have been carried out, for the replies a
+    // peer gives: only a refusal before it was sent or the peer's own
+    // refusal is known not to have happened.
+    void outcomeOfFailedReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("unknown");
+        QTest::newRow("success") << 200 << false << false << false;
+        QTest::newRow("success cut off in its body") << 200 << true << false << true;
+        QTest::newRow("not found") << 404 << false << false << false;
+        QTest::newRow("peer failed on its side") << 503 << false << false << true;
+        QTest::newRow("connection refused") << 0 << false << true << false;
+    }
+    void outcomeOfFailedReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, cut);
+        QFETCH(bool, refused);
+        QFETCH(bool, unknown);
+        FakeHttpServer server;
+        FakeHttpServer::Reply answer{ status, {}, QByteArray(4096, 'x') };
+        answer.truncate = cut;
+        server.on("POST", QStringLiteral("/send"), answer);
+        QNetworkAccessManager manager;
+        const QString address = refused ? QStringLiteral("http://127.0.0.1:%1/send").arg(closedPort())
+                                        : server.url(QStringLiteral("/send"));
+        const ApiReply reply = ApiRequest::post(manager, QNetworkRequest(QUrl(address)), "x", 5000);
+        QCOMPARE(reply.ok, status == 200 && !cut);
+        QCOMPARE(ApiRequest::outcomeUnknown(reply), unknown);
     }
 
     void jsonBodies()

@@ -81,19 +81,20 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+437"/>
-        <location line="+60"/>
-        <location line="+73"/>
+        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location line="+75"/>
+        <location line="+119"/>
+        <location line="+27"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-285"/>
         <location line="+28"/>
-        <location line="+119"/>
-        <location filename="../../db/FolderSql.cpp" line="+124"/>
+        <location line="+202"/>
+        <location filename="../../db/FolderSql.cpp" line="+156"/>
         <location line="+14"/>
-        <location filename="../../db/ItemHelpers.cpp" line="+91"/>
+        <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1030,17 +1031,17 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+265"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-284"/>
         <source>wurde gebündelt geändert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/ItemChangeLog.cpp" line="+81"/>
+        <location filename="../../editor/ItemChangeLog.cpp" line="+76"/>
         <source>Titel wurde geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1180,7 +1181,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+142"/>
+        <location filename="../../editor/EditorSql.cpp" line="+166"/>
         <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation type="unfinished"></translation>
@@ -1202,7 +1203,7 @@ Weitermachen?</source>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+114"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+118"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1698,7 +1699,7 @@ Weitermachen?</source>
     <message>
         <location line="+0"/>
         <location line="+56"/>
-        <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="+53"/>
+        <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="+54"/>
         <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-5"/>
         <source>keine JSON-Antwort</source>
         <translation type="unfinished"></translation>
@@ -1989,9 +1990,9 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+64"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+65"/>
         <location line="+11"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Nachricht konnte nicht gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5490,7 +5491,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+264"/>
+        <location filename="../../db/DbSchema.cpp" line="+281"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5569,7 +5570,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+477"/>
+        <location filename="../../db/Dbfunc.cpp" line="+482"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5638,7 +5639,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+117"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6064,7 +6065,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7234,25 +7235,25 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+200"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+211"/>
         <source>Plattformkategorien</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-174"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+129"/>
+        <location line="+140"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-138"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7270,8 +7271,8 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+6"/>
-        <location line="+24"/>
-        <location line="+32"/>
+        <location line="+33"/>
+        <location line="+34"/>
         <source>Stelle Verbindungen her...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10353,14 +10354,19 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+8"/>
+        <source>Die Antwort auf die Anfrage ist ausgeblieben (%1). Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Das Senden wurde abgebrochen. Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+11"/>
-        <location line="+11"/>
+        <location line="+24"/>
+        <location line="+12"/>
+        <location line="+12"/>
         <source>Nachricht konnte nicht gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>

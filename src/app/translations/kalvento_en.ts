@@ -81,19 +81,20 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+437"/>
-        <location line="+60"/>
-        <location line="+73"/>
+        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location line="+75"/>
+        <location line="+119"/>
+        <location line="+27"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-285"/>
         <location line="+28"/>
-        <location line="+119"/>
-        <location filename="../../db/FolderSql.cpp" line="+124"/>
+        <location line="+202"/>
+        <location filename="../../db/FolderSql.cpp" line="+156"/>
         <location line="+14"/>
-        <location filename="../../db/ItemHelpers.cpp" line="+91"/>
+        <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>The ads could not be saved.</translation>
     </message>
@@ -1034,17 +1035,17 @@ Continue?</translation>
         <translation>The price is not a whole amount</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+265"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation>The ad&apos;s price was just changed elsewhere</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-284"/>
         <source>wurde gebündelt geändert</source>
         <translation>was changed in a bulk edit</translation>
     </message>
     <message>
-        <location filename="../../editor/ItemChangeLog.cpp" line="+81"/>
+        <location filename="../../editor/ItemChangeLog.cpp" line="+76"/>
         <source>Titel wurde geändert</source>
         <translation>Title was changed</translation>
     </message>
@@ -1184,7 +1185,7 @@ Continue?</translation>
         <translation>Separate title for %1 was changed</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+142"/>
+        <location filename="../../editor/EditorSql.cpp" line="+166"/>
         <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>The new price is too large</translation>
@@ -1206,7 +1207,7 @@ Continue?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+114"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+118"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>The reply from %1 is not valid</translation>
     </message>
@@ -1702,7 +1703,7 @@ Continue?</translation>
     <message>
         <location line="+0"/>
         <location line="+56"/>
-        <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="+53"/>
+        <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="+54"/>
         <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-5"/>
         <source>keine JSON-Antwort</source>
         <translation>no JSON reply</translation>
@@ -1993,9 +1994,9 @@ Continue?</translation>
         <translation>HTTP %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+64"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+65"/>
         <location line="+11"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Nachricht konnte nicht gesendet werden</source>
         <translation>Message could not be sent</translation>
     </message>
@@ -5501,7 +5502,7 @@ Reason: %2</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+264"/>
+        <location filename="../../db/DbSchema.cpp" line="+281"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -5581,7 +5582,7 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+477"/>
+        <location filename="../../db/Dbfunc.cpp" line="+482"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
@@ -5658,7 +5659,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+117"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>The ad could not be released: %1</translation>
     </message>
@@ -6084,7 +6085,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
@@ -7262,25 +7263,25 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+200"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+211"/>
         <source>Plattformkategorien</source>
         <translation>Platform categories</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-174"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Looking for duplicates...</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+129"/>
+        <location line="+140"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-138"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7298,8 +7299,8 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+6"/>
-        <location line="+24"/>
-        <location line="+32"/>
+        <location line="+33"/>
+        <location line="+34"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creating links...</translation>
     </message>
@@ -10416,14 +10417,19 @@ They may already be online on the platform named. Check there before you release
         <translation>Sending the enquiry to the seller...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+8"/>
+        <source>Die Antwort auf die Anfrage ist ausgeblieben (%1). Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
+        <translation>The answer to the enquiry did not arrive (%1). The enquiry may still have reached the seller; check your messages before you ask again.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Das Senden wurde abgebrochen. Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
         <translation>Sending was cancelled. The enquiry may have reached the seller anyway; check your messages before you ask again.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+11"/>
-        <location line="+11"/>
+        <location line="+24"/>
+        <location line="+12"/>
+        <location line="+12"/>
         <source>Nachricht konnte nicht gesendet werden</source>
         <translation>Message could not be sent</translation>
     </message>

@@ -81,19 +81,20 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+437"/>
-        <location line="+60"/>
-        <location line="+73"/>
+        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location line="+75"/>
+        <location line="+119"/>
+        <location line="+27"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-285"/>
         <location line="+28"/>
-        <location line="+119"/>
-        <location filename="../../db/FolderSql.cpp" line="+124"/>
+        <location line="+202"/>
+        <location filename="../../db/FolderSql.cpp" line="+156"/>
         <location line="+14"/>
-        <location filename="../../db/ItemHelpers.cpp" line="+91"/>
+        <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare gli annunci.</translation>
     </message>
@@ -1034,17 +1035,17 @@ Continuare?</translation>
         <translation>Il prezzo non è un importo intero</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+265"/>
         <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
         <translation>Il prezzo dell&apos;annuncio è appena stato modificato altrove</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-284"/>
         <source>wurde gebündelt geändert</source>
         <translation>è stato modificato in blocco</translation>
     </message>
     <message>
-        <location filename="../../editor/ItemChangeLog.cpp" line="+81"/>
+        <location filename="../../editor/ItemChangeLog.cpp" line="+76"/>
         <source>Titel wurde geändert</source>
         <translation>Titolo modificato</translation>
     </message>
@@ -1184,7 +1185,7 @@ Continuare?</translation>
         <translation>Titolo separato per %1 modificato</translation>
     </message>
     <message>
-        <location filename="../../editor/EditorSql.cpp" line="+142"/>
+        <location filename="../../editor/EditorSql.cpp" line="+166"/>
         <location line="+14"/>
         <source>Der neue Preis ist zu groß</source>
         <translation>Il nuovo prezzo è troppo alto</translation>
@@ -1206,7 +1207,7 @@ Continuare?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+114"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+118"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>La risposta di %1 non è valida</translation>
     </message>
@@ -1702,7 +1703,7 @@ Continuare?</translation>
     <message>
         <location line="+0"/>
         <location line="+56"/>
-        <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="+53"/>
+        <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="+54"/>
         <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-5"/>
         <source>keine JSON-Antwort</source>
         <translation>nessuna risposta JSON</translation>
@@ -1993,9 +1994,9 @@ Continuare?</translation>
         <translation>HTTP %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+64"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+65"/>
         <location line="+11"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Nachricht konnte nicht gesendet werden</source>
         <translation>Impossibile inviare il messaggio</translation>
     </message>
@@ -5501,7 +5502,7 @@ Motivo: %2</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+264"/>
+        <location filename="../../db/DbSchema.cpp" line="+281"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -5581,7 +5582,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+477"/>
+        <location filename="../../db/Dbfunc.cpp" line="+482"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
@@ -5658,7 +5659,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+117"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
     </message>
@@ -6084,7 +6085,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
@@ -7262,25 +7263,25 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+200"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+211"/>
         <source>Plattformkategorien</source>
         <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-174"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Ricerca dei duplicati...</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+129"/>
+        <location line="+140"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Ricerca terminata</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-138"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7298,8 +7299,8 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+6"/>
-        <location line="+24"/>
-        <location line="+32"/>
+        <location line="+33"/>
+        <location line="+34"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creazione dei collegamenti...</translation>
     </message>
@@ -10416,14 +10417,19 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Invio della richiesta al venditore...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+8"/>
+        <source>Die Antwort auf die Anfrage ist ausgeblieben (%1). Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
+        <translation>La risposta alla richiesta non è arrivata (%1). La richiesta potrebbe essere arrivata comunque al venditore; controlla i tuoi messaggi prima di chiedere di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Das Senden wurde abgebrochen. Die Anfrage ist vielleicht trotzdem schon beim Verkäufer angekommen; sieh in Deinen Nachrichten nach, bevor Du noch einmal fragst.</source>
         <translation>L&apos;invio è stato annullato. La richiesta potrebbe essere arrivata comunque al venditore; controlla i tuoi messaggi prima di chiedere di nuovo.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+11"/>
-        <location line="+11"/>
+        <location line="+24"/>
+        <location line="+12"/>
+        <location line="+12"/>
         <source>Nachricht konnte nicht gesendet werden</source>
         <translation>Impossibile inviare il messaggio</translation>
     </message>

@@ -97,6 +97,10 @@ public:
     // An enquiry about another seller's ad.
     bool sendQuestion(const QString &message, const QString &contactName, const QString &contactPhone,
                       const QString &adId, const QString &postalCode, const QString &street);
+    // Whether the last enquiry may have reached the seller although its
+    // answer failed (ApiRequest::outcomeUnknown): not to be sent again
+    // unchecked.
+    bool answerLost = false;
 
     // --- Own ads and statistics ------------------------------------------------
     // One page (from 0) of the account's ads: the relay's JSON; empty when

@@ -166,5 +166,7 @@ bool Api_Ebay_Kleinanzeigen::sendQuestion(const QString &message, const QString 
                                        { QStringLiteral("contactphone"), contactPhone },
                                        { QStringLiteral("postalcode"), postalCode },
                                        { QStringLiteral("street"), street } });
-    return judgeOk(relayCall(QStringLiteral("/sendquestion.php"), &body));
+    const ApiReply reply = relayCall(QStringLiteral("/sendquestion.php"), &body);
+    answerLost = ApiRequest::outcomeUnknown(reply);
+    return judgeOk(reply);
 }

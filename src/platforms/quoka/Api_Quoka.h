@@ -96,6 +96,10 @@ public:
     // --- Enquiry and categories ------------------------------------------------
     // An enquiry about another user's ad to its seller.
     bool sendMail(const QString &adNumber, const QString &inquiryName, const QString &message);
+    // Whether the last enquiry may have reached the seller although its
+    // answer failed (ApiRequest::outcomeUnknown): not to be sent again
+    // unchecked.
+    bool answerLost = false;
     // The "validate" value of an enquiry about the ad (number as sent).
     static QString enquiryDigest(const QString &adNumber);
     // Category suggestions for a search text; the caller owns the items.

@@ -32,6 +32,7 @@ bool Api_Quoka::sendMail(const QString &adNumber, const QString &inquiryName, co
                << pair(QStringLiteral("inquiryname"), inquiryName) << pair(QStringLiteral("message"), message)
                << pair(QStringLiteral("validate"), enquiryDigest(number));
     const ApiReply reply = send(call);
+    answerLost = ApiRequest::outcomeUnknown(reply);
     return judgeResultState(reply, tr("Die Nachricht konnte nicht gesendet werden: %1"));
 }
 

@@ -135,6 +135,10 @@ public:
     QString getProfilePage();
     // An enquiry through the contact form of another user's ad page.
     bool sendContactForm(const QString &message, const QString &adPageUrl);
+    // Whether the last enquiry may have reached the seller although its
+    // answer failed (ApiRequest::outcomeUnknown): not to be sent again
+    // unchecked.
+    bool answerLost = false;
 
     // --- Pure helpers (public for their tests) -------------------------------------------
     // "treeAttributeIds" of an attribute text ("name=value|...").

@@ -60,6 +60,7 @@ QString Api_Willhaben::getProfilePage()
 bool Api_Willhaben::sendContactForm(const QString &message, const QString &adPageUrl)
 {
     m_error.clear();
+    answerLost = false;
     if (!isWebUrl(QUrl(adPageUrl))) {
         m_error = tr("Nachricht konnte nicht gesendet werden");
         return false;
@@ -101,6 +102,7 @@ bool Api_Willhaben::sendContactForm(const QString &message, const QString &adPag
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
     const ApiReply reply = ApiRequest::post(*m_manager, request, form.body(),
                                             ServiceEndpoints::instance().timeoutMs(QStringLiteral("api"), 30000));
+    answerLost = ApiRequest::outcomeUnknown(reply);
     const QString answer = QString::fromLatin1(reply.rawBody);
     if (answer.contains(QLatin1String("wurde erfolgreich versendet")))
         return true;
