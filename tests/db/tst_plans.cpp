@@ -72,6 +72,55 @@ std::unique_ptr<Fixture> &current()
     return fixture;
 }
 
+// A trigger's statement as the database keeps it (on MySQL its body, what
+// follows FOR EACH ROW).
+QString storedTrigger(Dbfunc &db, const QString &name)
+{
+    return db.selectValue(db.isMySql ? QStringLiteral("SELECT ACTION_STATEMENT FROM INFORMATION_SCHEMA.TRIGGERS WHERE "
+                                                      "TRIGGER_SCHEMA = DATABASE() AND TRIGGER_NAME = '%1'")
+                                           .arg(name)
+                                     : QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = '%1'")
+                                           .arg(name));
+}
+
+QString bodyOf(const QString &statement)
+{
+    return statement.mid(statement.indexOf(QLatin1String("FOR EACH ROW ")) + 13);
+}
+
+// Every trigger as an older version of the program left it (another body;
+// on SQLite the copies read through the folder index as they once were),
+// then the start's schema pass on a new connection: the plans read below
+// are those of the triggers it made again in a stored database.
+QString makeTriggersAgain(Fixture &f)
+{
+    const bool mysql = f.db->isMySql;
+    for (const QString &name : DbSchema::triggerNames(mysql)) {
+        const QString wanted = DbSchema::triggerStatement(name, mysql);
+        QString older = wanted.left(wanted.size() - bodyOf(wanted).size());
+        QString body = bodyOf(wanted);
+        if (mysql) {
+            older += body.startsWith(QLatin1String("BEGIN "))
+                ? QStringLiteral("BEGIN DECLARE kv_older INT DEFAULT 0; ") + body.mid(6)
+                : QStringLiteral("BEGIN ") + body + QStringLiteral("; END");
+        } else {
+            body.replace(QStringLiteral("+c.folder"), QStringLiteral("c.folder"));
+            older += body.replace(QStringLiteral(" BEGIN "), QStringLiteral(" BEGIN SELECT 1; "));
+        }
+        if (!f.db->execSql(QStringLiteral("DROP TRIGGER ") + name) || !f.db->execSql(older))
+            return name + QStringLiteral(": ") + f.db->lastError;
+    }
+    f.db.reset();
+    Dbfunc::removeAllConnections();
+    f.db = f.env->openMain();
+    for (const QString &name : DbSchema::triggerNames(mysql)) {
+        const QString wanted = DbSchema::triggerStatement(name, mysql);
+        if (storedTrigger(*f.db, name).simplified() != (mysql ? bodyOf(wanted) : wanted).simplified())
+            return name + QStringLiteral(" was not made again");
+    }
+    return QString();
+}
+
 // The filled database of the engine, kept for the rows that follow; the
 // start's connection has one name on both engines, so one at a time.
 Fixture &fixture(const QString &engine)
@@ -91,8 +140,8 @@ Fixture &fixture(const QString &engine)
     f->db = f->env->openMain();
     if (!f->db->lastError.isEmpty())
         f->error = f->db->lastError;
-    else
-        SellerShape::fill(*f->db, f->counts, &f->error);
+    else if (SellerShape::fill(*f->db, f->counts, &f->error))
+        f->error = makeTriggersAgain(*f);
     return *f;
 }
 
@@ -114,13 +163,12 @@ ItemListQuery adList(Dbfunc &db, int folder, int kind, const QString &search = Q
     return ItemListQueryBuilder::build(state, filter, db, FolderIdLookup());
 }
 
-// The SELECT, UPDATE and DELETE statements of a MySQL trigger's body, the
-// row's values (new.x, old.x) replaced by id and a SELECT … INTO by the
-// SELECT alone.
-QStringList mySqlTriggerReads(const QString &trigger, int id)
+// The SELECT, UPDATE and DELETE statements of a MySQL trigger's body as
+// the server keeps it, the row's values (new.x, old.x) replaced by id and a
+// SELECT … INTO by the SELECT alone.
+QStringList mySqlTriggerReads(Dbfunc &db, const QString &trigger, int id)
 {
-    QString body = DbSchema::triggerStatement(trigger, true);
-    body = body.mid(body.indexOf(QLatin1String("FOR EACH ROW")) + 12);
+    QString body = storedTrigger(db, trigger);
     body.replace(QRegularExpression(QStringLiteral("\\b(new|old)\\.\\w+")), QString::number(id));
     QStringList reads;
     const QRegularExpression statement(QStringLiteral("(SELECT .+? FROM .+?|UPDATE \\w+ SET .+? WHERE .+?|DELETE FROM .+?)"
@@ -230,7 +278,7 @@ QList<Probe> triggerProbes(Dbfunc &db)
     }
     for (const QString &trigger : DbSchema::triggerNames(true)) {
         const int id = trigger == QLatin1String("items_bf_update_3") ? kMaster : copy;
-        for (const QString &read : mySqlTriggerReads(trigger, id))
+        for (const QString &read : mySqlTriggerReads(db, trigger, id))
             probes << Probe{ read, {}, kByParent, kFew };
     }
     // The bulk writes' recount of what the update trigger set aside: of one
