@@ -18,11 +18,6 @@ QList<qlonglong> numericIds(const QStringList &ids)
     return numbers;
 }
 
-QString idList(const QList<qlonglong> &ids)
-{
-    return FolderSql::idList(ids);
-}
-
 QVariantMap itemRow(Dbfunc *db, qlonglong id)
 {
     const DbRows rows = db->selectRows(QStringLiteral("SELECT *, ") + itemStatColumns()
@@ -35,7 +30,7 @@ QHash<qlonglong, QVariantMap> itemRows(Dbfunc *db, const QList<qlonglong> &ids, 
     QHash<qlonglong, QVariantMap> rows;
     for (int start = 0; start < ids.size(); start += 500) {
         for (const DbRow &row : db->selectRows(QStringLiteral("SELECT `%1` FROM items WHERE items.id IN (%2)")
-                                                   .arg(columns.join(QStringLiteral("`, `")), idList(ids.mid(start, 500)))))
+                                                   .arg(columns.join(QStringLiteral("`, `")), FolderSql::idList(ids.mid(start, 500)))))
             rows.insert(row.value(QStringLiteral("id")).toLongLong(), row.toMap());
     }
     return rows;

@@ -13,8 +13,6 @@ namespace AdSql {
 
 // The ids that are numbers, as numbers (others are dropped).
 QList<qlonglong> numericIds(const QStringList &ids);
-// "1, 2, 3" of numbers only: safe to put into an IN (...) list.
-QString idList(const QList<qlonglong> &ids);
 
 // The items row of the id, all columns (with the list's total columns);
 // empty when it is gone.

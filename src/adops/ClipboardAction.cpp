@@ -148,7 +148,7 @@ QList<QTreeWidgetItem *> ClipboardAction::newRows(const QList<qlonglong> &ids) c
     for (int begin = 0; begin < ids.size(); begin += AdWrites::kBatch) {
         const ItemListQuery query{ QStringLiteral("SELECT %1, ip_items_platforms.* FROM items LEFT JOIN ip_items_platforms "
                                                   "ON items.id = ip_items_platforms.ip_parentid WHERE items.id IN (%2)")
-                                       .arg(columns, AdSql::idList(ids.mid(begin, AdWrites::kBatch))),
+                                       .arg(columns, FolderSql::idList(ids.mid(begin, AdWrites::kBatch))),
                                    {} };
         std::unique_ptr<ItemRowFiller::Columns> header;
         ItemListReader::run(

@@ -72,7 +72,7 @@ QList<qlonglong> heldAmong(Dbfunc *db, const QList<qlonglong> &ids, const QStrin
     for (int start = 0; start < ids.size(); start += 500) {
         if (!FolderSql::execBound(db, query,
                                   QStringLiteral("SELECT id FROM items WHERE folder = -2 AND id IN (")
-                                      + AdSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ") + condition
+                                      + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ") + condition
                                       + (ownOnly ? QStringLiteral(" AND pcname = ?") : QString())
                                       + QStringLiteral(" ORDER BY id"),
                                   ownOnly ? QVariantList{ db->workstationName() } : QVariantList()))
@@ -94,7 +94,7 @@ QMap<QString, QList<qlonglong>> claimedElsewhere(Dbfunc *db, const QList<qlonglo
     for (int start = 0; start < ids.size(); start += 500) {
         if (!FolderSql::execBound(db, query,
                                   QStringLiteral("SELECT id, pcname FROM items WHERE folder = -2 AND id IN (")
-                                      + AdSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND (")
+                                      + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND (")
                                       + Outbox::heldCondition() + QStringLiteral(" OR ") + Outbox::checkingCondition()
                                       + QStringLiteral(" OR ") + Outbox::refusedCondition()
                                       + QStringLiteral(") AND pcname IS NOT NULL AND pcname <> '' AND pcname <> ? "
@@ -273,7 +273,7 @@ void DeleteAction::run()
             if (!deleted.isEmpty())
                 FolderSql::execCounted(db,
                                        QStringLiteral("DELETE FROM items_images WHERE itemid IN (%1)")
-                                           .arg(AdSql::idList(QList<qlonglong>(deleted.cbegin(), deleted.cend()))));
+                                           .arg(FolderSql::idList(QList<qlonglong>(deleted.cbegin(), deleted.cend()))));
         } else {
             // The slice's rows, read before anything of it is written.
             QList<qlonglong> sliceIds;

@@ -202,7 +202,7 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
         const DbRows rows = m_db->selectRows(QStringLiteral("SELECT id, folder AS kv_folder, folderactive AS kv_active, ")
                                              + quoted.join(QStringLiteral(", "))
                                              + QStringLiteral(" FROM items WHERE id IN (")
-                                             + AdSql::idList(ids.mid(start, kChunk)) + QStringLiteral(") ORDER BY id"));
+                                             + FolderSql::idList(ids.mid(start, kChunk)) + QStringLiteral(") ORDER BY id"));
         if (!m_db->lastError.isEmpty()) {
             showMessage(this, tr("Die Anzeigen konnten nicht gelesen werden: %1").arg(m_db->lastError), 1);
             return false;

@@ -756,6 +756,5 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
         *bound = itemBound;
         return QStringLiteral("UPDATE items SET ") + itemSql;
     };
-    return runBatches(m_db, gate, ads, ids, kBatch, itemsStatement, platform, removing,
-                      KeptRows{ keptColumns, removing ? keptRows : nullptr });
+    return runBatches(m_db, gate, ads, ids, kBatch, itemsStatement, platform, removing, KeptRows{ keptColumns, keptRows });
 }

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The enquiry to a seller, sent through the real adapters against the fake
@@ -248,33 +249,45 @@ private slots:
         QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
     }
 
-    // The relay took the enquiry and its answer was lost (it timed out, the
-    // connection broke in the middle of it, the relay failed on its side):
+    // The peer took the enquiry and its answer was lost (it timed out, the
+    // connection broke in the middle of it, the peer failed on its side):
     // the seller is told it may have arrived, nothing is marked as asked,
     // and OK with the same text sends nothing again.
     void lostAnswerIsNotSentAgain_data()
     {
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("stall");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("no answer in time") << 200 << true << false;
-        QTest::newRow("connection broken in the answer") << 200 << false << true;
-        QTest::newRow("relay failed on its side") << 503 << false << false;
+        const QString ebay = QStringLiteral("eBay Kleinanzeigen");
+        QTest::newRow("no answer in time") << ebay << 200 << true << false;
+        QTest::newRow("connection broken in the answer") << ebay << 200 << false << true;
+        QTest::newRow("relay failed on its side") << ebay << 503 << false << false;
+        QTest::newRow("Quoka failed on its side") << QStringLiteral("Quoka") << 502 << false << false;
     }
     void lostAnswerIsNotSentAgain()
     {
+        QFETCH(QString, platform);
         QFETCH(int, status);
         QFETCH(bool, stall);
         QFETCH(bool, cut);
-        storeEbayAccount(QStringLiteral("Haupt"), QStringLiteral("Erika"));
         FakeHttpServer::Reply reply{ status, {}, "{\"ok\":true,\"state\":\"sent\"}" };
         reply.neverFinish = stall;
         reply.truncate = cut;
-        relay->relay.overrideScript(QStringLiteral("/sendquestion.php"), reply);
+        FakeQuoka quoka;
+        std::function<int()> requests;
+        if (platform == QLatin1String("Quoka")) {
+            storeQuokaAccount(quoka);
+            quoka.overrideNext(QStringLiteral("SendMail"), reply, 2);
+            requests = [&quoka] { return quoka.count(QStringLiteral("SendMail")); };
+        } else {
+            storeEbayAccount(QStringLiteral("Haupt"), QStringLiteral("Erika"));
+            relay->relay.overrideScript(QStringLiteral("/sendquestion.php"), reply);
+            requests = [this] { return int(relay->relay.requests(QStringLiteral("/sendquestion.php")).size()); };
+        }
         ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("ebaykl.relay"), 500);
         MessageBoxRecorder boxes;
-        QuestionDialog dialog(QStringLiteral("S_4711"), QStringLiteral("eBay Kleinanzeigen"), QString::number(item),
-                              QStringLiteral("Rotes Sofa"));
+        QuestionDialog dialog(QStringLiteral("S_4711"), platform, QString::number(item), QStringLiteral("Rotes Sofa"));
         QSignalSpy sent(&dialog, &QuestionDialog::neueanfrage);
         message(dialog)->setPlainText(QStringLiteral("Noch da?"));
         dialog.accept();
@@ -285,13 +298,13 @@ private slots:
         QVERIFY(!dialog.isSending());
         QCOMPARE(sent.size(), 0);
         QCOMPARE(column("questionsend"), QStringLiteral("0"));
-        QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
+        QCOMPARE(requests(), 1);
 
         dialog.accept();
         QCOMPARE(boxes.count(), 2);
         QVERIFY(boxes.last().text.contains(QStringLiteral("vielleicht schon beim Verkäufer angekommen")));
         QTest::qWait(200);
-        QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 1);
+        QCOMPARE(requests(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
@@ -415,30 +428,6 @@ private slots:
         QCOMPARE(quoka.mails.first().queryItemValue(QStringLiteral("inquiryname"), QUrl::FullyDecoded),
                  QStringLiteral("Quentin"));
         QCOMPARE(column("questionsfromac"), QStringLiteral("Quoka-Konto"));
-    }
-
-    // Quoka failed on its side after taking the enquiry: it may have gone
-    // out, and the same text is not sent again.
-    void quokaLostAnswerIsNotSentAgain()
-    {
-        FakeQuoka quoka;
-        storeQuokaAccount(quoka);
-        quoka.overrideNext(QStringLiteral("SendMail"), FakeQuoka::json("{}", 502), 2);
-        MessageBoxRecorder boxes;
-        QuestionDialog dialog(QStringLiteral("S_1234"), QStringLiteral("Quoka"), QString::number(item),
-                              QStringLiteral("Rotes Sofa"));
-        message(dialog)->setPlainText(QStringLiteral("Preis + Versand?"));
-        dialog.accept();
-        QTRY_COMPARE(boxes.count(), 1);
-        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Antwort auf die Anfrage ist ausgeblieben")),
-                 qPrintable(boxes.last().text));
-        QCOMPARE(quoka.count(QStringLiteral("SendMail")), 1);
-        dialog.accept();
-        QCOMPARE(boxes.count(), 2);
-        QVERIFY(boxes.last().text.contains(QStringLiteral("vielleicht schon beim Verkäufer angekommen")));
-        QTest::qWait(200);
-        QCOMPARE(quoka.count(QStringLiteral("SendMail")), 1);
-        QCOMPARE(column("questionsend"), QStringLiteral("0"));
     }
 
     // willhaben's form takes no name: the fields are off, and an account

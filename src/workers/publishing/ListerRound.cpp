@@ -6,6 +6,7 @@
 #include "common/AppFlags.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -66,7 +67,7 @@ DbRows ListerRound::pickOutbox()
     QString statement = QStringLiteral("SELECT * FROM items WHERE folder = -2 AND is_edit = 0 AND pcname = '")
         + Dbfunc::escapeSql(db->workstationName()) + QLatin1Char('\'');
     if (!excluded.isEmpty())
-        statement += QStringLiteral(" AND id NOT IN (") + ListerSql::idList(excluded) + QLatin1Char(')');
+        statement += QStringLiteral(" AND id NOT IN (") + FolderSql::idList(excluded) + QLatin1Char(')');
     statement += QStringLiteral(" ORDER BY marker ASC, account DESC, itemid DESC LIMIT 2");
     return db->selectRows(statement);
 }

@@ -47,11 +47,6 @@ int freeAd(Dbfunc *db, qint64 id, const AdValues &items, const AdValues &platfor
     return counted(AdWrites(db).setStates(AdSelection::one(id), items, platformRows));
 }
 
-QString idList(const QList<qint64> &ids)
-{
-    return FolderSql::idList(ids);
-}
-
 QString nowText()
 {
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

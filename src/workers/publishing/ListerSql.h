@@ -25,8 +25,6 @@ int count(Dbfunc *db, const QString &statement, const QVariantList &values = {})
 int ownRun(Dbfunc *db, qint64 id, const AdValues &items, const AdValues &platformRows = {});
 int freeAd(Dbfunc *db, qint64 id, const AdValues &items, const AdValues &platformRows = {});
 
-// Numeric ids joined by commas, for an "id IN (...)" list.
-QString idList(const QList<qint64> &ids);
 
 // Local time as the database stores it: now, and now plus days.
 QString nowText();
