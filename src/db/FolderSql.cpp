@@ -113,6 +113,9 @@ QString idList(const QList<qlonglong> &ids)
 
 bool isWholeNumber(const QVariant &value)
 {
+    // A NULL of a number type is no number: it is bound, as NULL.
+    if (value.isNull())
+        return false;
     switch (value.userType()) {
     case QMetaType::Int:
     case QMetaType::LongLong:

@@ -48,8 +48,8 @@ QString bindMarks(int n);
 // bound value of a statement, at a cost that grows with their square).
 QString idList(const QList<qlonglong> &ids);
 
-// Whether the value is of a whole-number type (int, qlonglong and their
-// unsigned kinds): its digits cannot carry anything but the number.
+// Whether the value is a whole number (int, qlonglong and their unsigned
+// kinds, not NULL): its digits cannot carry anything but the number.
 bool isWholeNumber(const QVariant &value);
 
 // A whole number as its digits, anything else "?" with the value appended

@@ -2,6 +2,7 @@
 
 #include "db/AdHold.h"
 #include "db/AdWrites.h"
+#include "db/FolderSql.h"
 #include "db/Dbfunc.h"
 
 #include <QRegularExpression>
@@ -214,6 +215,29 @@ private slots:
             QVERIFY(taken.value(id).contains(QStringLiteral("desc")));
         }
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -3")), 1);
+    }
+
+    // A number that could not be read (NULL of a number type) is no 0: it
+    // goes in as NULL, which a price refuses, and no ad of the write gets a
+    // price of 0.
+    void nullNumberIsNoZero_data() { DbTestEngine::addRows(); }
+    void nullNumberIsNoZero()
+    {
+        QVariantList bound;
+        QCOMPARE(FolderSql::valueMark(QVariant(QVariant::Int), &bound), QStringLiteral("?"));
+        QCOMPARE(bound.size(), 1);
+        QCOMPARE(FolderSql::valueMark(QVariant(150), &bound), QStringLiteral("150"));
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const QList<qlonglong> ids{ ad(db.get(), 7), ad(db.get(), 7) };
+        for (qlonglong id : ids)
+            QVERIFY(db->execSql(QStringLiteral("UPDATE items SET price = 100 WHERE id = %1").arg(id)));
+        AdWrites writes(db.get());
+        const AdWriteResult result = writes.writeEach(AdWrites::Gate::Queue, ids, { QStringLiteral("price") },
+                                                      { { QVariant(QVariant::Int) }, { QVariant(150) } });
+        QVERIFY(!result.ok());
+        for (qlonglong id : ids)
+            QCOMPARE(column(db.get(), id, "price"), QStringLiteral("100"));
     }
 
     // Values of their own for each ad in few statements (more ads than one
