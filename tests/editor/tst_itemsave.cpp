@@ -748,25 +748,30 @@ private:
     std::thread m_thread;
 };
 
-// The longest gap between the ticks of a timer on the window's thread.
+// The longest gap between the ticks of a timer on the window's thread, of
+// the first untilMs (all of them when negative): a wait, not the work that
+// follows it.
 struct TickGaps : QObject
 {
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
-    TickGaps()
+    qint64 until = -1;
+    explicit TickGaps(qint64 untilMs = -1)
+        : until(untilMs)
     {
         clock.start();
         startTimer(10);
     }
+    qint64 upTo(qint64 now) const { return until < 0 ? now : qMin(now, until); }
     void timerEvent(QTimerEvent *) override
     {
         const qint64 now = clock.elapsed();
-        longest = qMax(longest, now - last);
+        longest = qMax(longest, upTo(now) - upTo(last));
         last = now;
     }
     // Up to now: a thread that never came back to its events counts too.
-    qint64 longestUntilNow() const { return qMax(longest, clock.elapsed() - last); }
+    qint64 longestUntilNow() const { return qMax(longest, upTo(clock.elapsed()) - upTo(last)); }
 };
 
 } // namespace
@@ -814,7 +819,9 @@ void TestItemSave::rowLockedElsewhereIsTold()
         QTimer::singleShot(3000, &editor, [&editor] {
             editor.grab().save(QDir(qEnvironmentVariable("KV_SCREENSHOT_DIR")).filePath(QStringLiteral("lockwait.png")));
         });
-    TickGaps gaps;
+    // The wait for the lock, not the save's own statements once it is let
+    // go (the lock is held 7 s from before the save).
+    TickGaps gaps(6000);
     QElapsedTimer clock;
     clock.start();
     editor.accept();
