@@ -178,7 +178,13 @@ struct PlatformStatement
 {
     QString head;
     QVariantList bound;
+    // It changes a column whose change makes the platform rows' trigger
+    // (ip_items_platforms_afu) mark the row's ad for an update.
+    bool marksAds = false;
 };
+
+// The platform rows' columns that trigger watches.
+const char *const kMarkingColumns[] = { "ip_active", "ip_catid", "ip_catattr" };
 
 // Columns of the ads a removal deleted, as the look read them, for the
 // caller that needs them afterwards (pictures, counts).
@@ -214,9 +220,12 @@ public:
     // the write's transaction), and each statement on items carries the
     // gate itself, on SQLite the platform rows' too (a condition on their
     // ad's row): a claim between the look and the write waits for it, or
-    // the write leaves the ad alone. False when a statement failed.
+    // the write leaves the ad alone. False when a statement failed. The ads
+    // whose items rows the statements may have written go to *touched: those
+    // the items statement took, and every ad let through when the platform
+    // rows' trigger may mark them.
     bool run(const QList<qlonglong> &chunk, const ItemsStatement &items, const PlatformStatement &platform,
-             bool removing, AdWriteResult *part) const
+             bool removing, AdWriteResult *part, QList<qlonglong> *touched = nullptr) const
     {
         QList<qlonglong> candidates;
         QHash<qlonglong, QVariantMap> looked;
@@ -224,7 +233,7 @@ public:
             return false;
         if (candidates.isEmpty())
             return true;
-        const bool written = write(candidates, items, platform, removing, part);
+        const bool written = write(candidates, items, platform, removing, part, touched);
         if (written && m_kept.rows) {
             for (qlonglong id : qAsConst(part->changed)) {
                 const auto row = looked.constFind(id);
@@ -240,8 +249,13 @@ private:
 
     // The statements of run() for the candidates the look let through.
     bool write(const QList<qlonglong> &candidates, const ItemsStatement &items, const PlatformStatement &platform,
-               bool removing, AdWriteResult *part) const
+               bool removing, AdWriteResult *part, QList<qlonglong> *touched) const
     {
+        const bool marked = !platform.head.isEmpty() && platform.marksAds;
+        const auto noteTouched = [&] {
+            if (touched)
+                *touched = marked ? candidates : part->changed;
+        };
         // The ids are the door's own integers, written as digits.
         const QString ids = FolderSql::idList(candidates);
         const auto whereWith = [&ids](const QString &condition) {
@@ -265,6 +279,8 @@ private:
             }
             if (FolderSql::execCounted(m_db, statement, bound) < 0)
                 return false;
+            if (touched && marked)
+                *touched = candidates;
         }
         QVariantList bound;
         QString callerCheck;
@@ -273,6 +289,12 @@ private:
             part->changed += candidates;
             return true;
         }
+        // From here the items statement runs: it takes the rows it changes.
+        const auto done = [&](bool ok) {
+            if (ok)
+                noteTouched();
+            return ok;
+        };
         QString writeWhere = where;
         if (!callerCheck.isEmpty()) {
             // The statement's own check stands for the caller's condition.
@@ -285,9 +307,9 @@ private:
             return false;
         if (affected >= candidates.size()) {
             part->changed += candidates;
-            return true;
+            return done(true);
         }
-        return lookAgain(candidates, removing, part);
+        return done(lookAgain(candidates, removing, part));
     }
 
     // The condition a row must meet, with its bound values appended; the
@@ -482,8 +504,9 @@ AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads
         std::optional<DeferredItemCounts> counts;
         if (!removing)
             counts.emplace(db);
-        if (!batch.run(ids.mid(start, perStatement), items, platform, removing, &part)
-            || (counts && !counts->recount())) {
+        QList<qlonglong> touched;
+        if (!batch.run(ids.mid(start, perStatement), items, platform, removing, &part, &touched)
+            || (counts && !counts->recount(touched))) {
             noteFailure(db, &result);
             break;
         }
@@ -748,6 +771,10 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
         platform.head = QStringLiteral("DELETE FROM ip_items_platforms");
     else if (!platformRows.isEmpty())
         platform.head = QStringLiteral("UPDATE ip_items_platforms SET ") + platform.head;
+    for (const auto &value : platformRows) {
+        for (const char *column : kMarkingColumns)
+            platform.marksAds = platform.marksAds || value.first == QLatin1String(column);
+    }
     const auto itemsStatement = [&](const QList<qlonglong> &, QVariantList *bound, QString *) {
         if (removing)
             return QStringLiteral("DELETE FROM items");

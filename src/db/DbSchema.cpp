@@ -121,15 +121,16 @@ const char kSqliteAfUpdate2[] =
     "totalviewcount = IFNULL((SELECT SUM(ip_viewcount) FROM ip_items_platforms WHERE ip_parentid = new.id), 0) "
     "+ viewcount + marktdeviewcount + quokaviewcount + kalaydoviewcount "
     "WHERE id = new.id; END";
-// A bulk write of the door sets the recount aside for its statements: the
-// trigger notes the row's id in the session's @kv_counts_later, and the
-// door recounts the noted rows in one statement before it returns
-// (DeferredItemCounts, which computes the same values).
+// A bulk write of the door sets the recount aside for its statements: while
+// the session's @kv_counts_later is set the trigger leaves the row's counts
+// alone, and the door recounts the rows its statements may have written in
+// one statement before it returns (DeferredItemCounts, which computes the
+// same values).
 const char kMySqlBfUpdate3[] =
     "CREATE TRIGGER items_bf_update_3 BEFORE UPDATE ON items FOR EACH ROW BEGIN "
     "DECLARE copies INT DEFAULT 0; DECLARE since DATE DEFAULT NULL; "
     "DECLARE watchsum INT DEFAULT 0; DECLARE viewsum INT DEFAULT 0; "
-    "IF @kv_counts_later IS NOT NULL THEN SET @kv_counts_later = CONCAT(@kv_counts_later, new.id, ','); ELSE "
+    "IF @kv_counts_later IS NULL THEN "
     "IF new.folder > 0 OR new.folder = -10 THEN "
     "SELECT COUNT(*), MIN(STR_TO_DATE(LEFT(starttime, 10), '%Y-%m-%d')) INTO copies, since FROM items "
     "WHERE parentad = new.id AND (folder = -9 OR folder = -7); "

@@ -4,7 +4,6 @@
 #include "FolderSql.h"
 
 #include <QDebug>
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -65,24 +64,13 @@ QString DeferredItemCounts::recountStatement(const QList<qlonglong> &ids)
         + QLatin1Char(')');
 }
 
-bool DeferredItemCounts::recount()
+bool DeferredItemCounts::recount(const QList<qlonglong> &given)
 {
     if (!m_set)
         return true;
-    const DbRows noted = m_db->selectRows(QStringLiteral("SELECT ") + variable() + QStringLiteral(" AS noted"));
-    if (noted.isEmpty())
-        return false;
-    QSet<qlonglong> seen;
-    QList<qlonglong> ids;
-    for (const QString &part : noted.first().value(QStringLiteral("noted")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong id = part.toLongLong(&ok);
-        if (ok && !seen.contains(id)) {
-            seen.insert(id);
-            ids << id;
-        }
-    }
+    QList<qlonglong> ids = given;
     std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     for (int start = 0; start < ids.size(); start += kPerStatement) {
         if (!m_db->execSql(recountStatement(ids.mid(start, kPerStatement))))
             return false;

@@ -1,5 +1,6 @@
 #include "DbTestEngine.h"
 
+#include "db/AdHold.h"
 #include "db/AdWrites.h"
 #include "db/DeferredItemCounts.h"
 #include "db/Dbfunc.h"
@@ -242,6 +243,65 @@ private slots:
             QCOMPARE(byDoor.at(i), byTrigger.at(i));
         QCOMPARE(byDoor.size(), byTrigger.size());
         QVERIFY(db->selectValue(QStringLiteral("SELECT ") + DeferredItemCounts::variable()).isNull());
+    }
+
+    // The recount takes only the rows the write's statements reached: a
+    // master being published keeps its row as it was (its stale count
+    // too), with platform rows written for the others or without.
+    void heldAdsAreNotRecounted_data()
+    {
+        QTest::addColumn<bool>("platformRows");
+        QTest::newRow("ad rows") << false;
+        QTest::newRow("ad rows and platform rows") << true;
+    }
+    void heldAdsAreNotRecounted()
+    {
+        QFETCH(bool, platformRows);
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto db = env.openMain();
+        const Shop shop = fill(*db, 0);
+        const qlonglong held = shop.masters.at(1);
+        const qlonglong free = shop.masters.at(2);
+        QVERIFY(db->execSql(QStringLiteral("SET @kv_counts_later = ''")));
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, pcname = 'anderer' WHERE id = %2")
+                                .arg(AdHold::kPublishing)
+                                .arg(held)));
+        QVERIFY(db->execSql(QStringLiteral("SET @kv_counts_later = NULL")));
+        const auto row = [&](qlonglong id) {
+            return db->selectRows(QStringLiteral("SELECT do_update_ebay, hasonline, totalwatchcount FROM items WHERE id = %1").arg(id));
+        };
+        const DbRows heldBefore = row(held);
+        QCOMPARE(heldBefore.first().value(QStringLiteral("hasonline")).toString(), QStringLiteral("0"));
+
+        AdWrites writes(db.get());
+        const AdValues platform = platformRows ? AdValues{ { QStringLiteral("ip_catid"), QStringLiteral("neu") } } : AdValues{};
+        const AdWriteResult result = writes.setStates(AdSelection::of(shop.masters), { { QStringLiteral("do_update_ebay"), 1 } }, platform);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.held, QList<qlonglong>{ held });
+        QCOMPARE(row(held), heldBefore);
+        QCOMPARE(row(free).first().value(QStringLiteral("hasonline")).toString(), QStringLiteral("4"));
+    }
+
+    // Platform rows' columns that the rows' trigger does not watch reach no
+    // ad's row, as in a plain statement: the ads keep their rows, their
+    // stale counts included.
+    void unwatchedPlatformColumnsLeaveTheAdsAlone()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto db = env.openMain();
+        const Shop shop = fill(*db, 0);
+        const QStringList before = snapshot(*db);
+        AdWrites writes(db.get());
+        const AdWriteResult result =
+            writes.setStates(AdSelection::of(shop.withRows), {}, { { QStringLiteral("ip_watchcount"), 40 } });
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT COUNT(*) FROM ip_items_platforms WHERE ip_watchcount = 40")).toInt(),
+                 2 * shop.withRows.size());
+        QCOMPARE(snapshot(*db), before);
     }
 
     // After a bulk write, and after one whose batch failed part-way (the

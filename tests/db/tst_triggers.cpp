@@ -242,13 +242,14 @@ private slots:
         {
             auto db = env.openMain();
             QVERIFY(db->execSql(QStringLiteral("DROP TRIGGER ") + name));
-            // The body before the bulk writes' note: the recount of every row.
+            // The body before bulk writes set the recount aside: the recount
+            // of every row.
             QString old = DbSchema::triggerStatement(name, true);
             QVERIFY(old.endsWith(QLatin1String("; END IF; END")));
             old.chop(int(qstrlen("END IF; END")));
             old += QLatin1String("END");
-            old.remove(QStringLiteral("IF @kv_counts_later IS NOT NULL THEN SET @kv_counts_later = "
-                                      "CONCAT(@kv_counts_later, new.id, ','); ELSE "));
+            QVERIFY(old.contains(QLatin1String("IF @kv_counts_later IS NULL THEN ")));
+            old.remove(QStringLiteral("IF @kv_counts_later IS NULL THEN "));
             QVERIFY(!old.contains(QLatin1String("kv_counts_later")));
             QVERIFY2(db->execSql(old), qPrintable(db->lastError));
         }
@@ -257,8 +258,8 @@ private slots:
         const QString wanted = DbSchema::triggerStatement(name, true);
         QCOMPARE(stored(*db, "ACTION_STATEMENT").simplified(),
                  wanted.mid(wanted.indexOf(QLatin1String("FOR EACH ROW ")) + 13).simplified());
-        // The new body counts a template's copies, and a bulk write's note
-        // sets that aside.
+        // The new body counts a template's copies, and a bulk write sets
+        // that aside without keeping a list of its rows.
         const int parent = addItem(*db, { { QStringLiteral("folder"), 5 } });
         addItem(*db, { { QStringLiteral("folder"), -9 }, { QStringLiteral("parentad"), parent },
                        { QStringLiteral("starttime"), QStringLiteral("2024-02-01 10:00:00") } });
@@ -267,7 +268,7 @@ private slots:
         QCOMPARE(value(*db, QStringLiteral("hasonlinesince"), parent), QStringLiteral("2024-02-01"));
         QVERIFY(db->execSql(QStringLiteral("SET @kv_counts_later = ''")));
         QVERIFY(db->execSql(QStringLiteral("UPDATE items SET hasonline = 0 WHERE id = %1").arg(parent)));
-        QCOMPARE(db->selectValue(QStringLiteral("SELECT @kv_counts_later")), QString::number(parent) + QLatin1Char(','));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT @kv_counts_later")), QString());
         QVERIFY(db->execSql(QStringLiteral("SET @kv_counts_later = NULL")));
         QCOMPARE(value(*db, QStringLiteral("hasonline"), parent), QStringLiteral("0"));
 
