@@ -3,6 +3,7 @@
 #include "AdWriteScope.h"
 #include "AdHold.h"
 #include "DbErrorText.h"
+#include "DbSchema.h"
 #include "DeferredItemCounts.h"
 #include "Dbfunc.h"
 #include "FolderSql.h"
@@ -179,12 +180,9 @@ struct PlatformStatement
     QString head;
     QVariantList bound;
     // It changes a column whose change makes the platform rows' trigger
-    // (ip_items_platforms_afu) mark the row's ad for an update.
+    // mark the row's ad for an update (DbSchema::platformColumnsMarkingTheAd).
     bool marksAds = false;
 };
-
-// The platform rows' columns that trigger watches.
-const char *const kMarkingColumns[] = { "ip_active", "ip_catid", "ip_catattr" };
 
 // Columns of the ads a removal deleted, as the look read them, for the
 // caller that needs them afterwards (pictures, counts).
@@ -251,11 +249,10 @@ private:
     bool write(const QList<qlonglong> &candidates, const ItemsStatement &items, const PlatformStatement &platform,
                bool removing, AdWriteResult *part, QList<qlonglong> *touched) const
     {
+        // Set before the statements: a failed one ends the write unrecounted.
         const bool marked = !platform.head.isEmpty() && platform.marksAds;
-        const auto noteTouched = [&] {
-            if (touched)
-                *touched = marked ? candidates : part->changed;
-        };
+        if (touched && marked)
+            *touched = candidates;
         // The ids are the door's own integers, written as digits.
         const QString ids = FolderSql::idList(candidates);
         const auto whereWith = [&ids](const QString &condition) {
@@ -279,8 +276,6 @@ private:
             }
             if (FolderSql::execCounted(m_db, statement, bound) < 0)
                 return false;
-            if (touched && marked)
-                *touched = candidates;
         }
         QVariantList bound;
         QString callerCheck;
@@ -289,12 +284,6 @@ private:
             part->changed += candidates;
             return true;
         }
-        // From here the items statement runs: it takes the rows it changes.
-        const auto done = [&](bool ok) {
-            if (ok)
-                noteTouched();
-            return ok;
-        };
         QString writeWhere = where;
         if (!callerCheck.isEmpty()) {
             // The statement's own check stands for the caller's condition.
@@ -305,11 +294,15 @@ private:
         const int affected = FolderSql::execCounted(m_db, head + writeWhere, bound + whereBound);
         if (affected < 0)
             return false;
-        if (affected >= candidates.size()) {
+        bool ok = true;
+        if (affected >= candidates.size())
             part->changed += candidates;
-            return done(true);
-        }
-        return done(lookAgain(candidates, removing, part));
+        else
+            ok = lookAgain(candidates, removing, part);
+        // The items statement took the rows it changed.
+        if (ok && touched && !marked)
+            *touched = part->changed;
+        return ok;
     }
 
     // The condition a row must meet, with its bound values appended; the
@@ -771,10 +764,9 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
         platform.head = QStringLiteral("DELETE FROM ip_items_platforms");
     else if (!platformRows.isEmpty())
         platform.head = QStringLiteral("UPDATE ip_items_platforms SET ") + platform.head;
-    for (const auto &value : platformRows) {
-        for (const char *column : kMarkingColumns)
-            platform.marksAds = platform.marksAds || value.first == QLatin1String(column);
-    }
+    const QStringList marking = DbSchema::platformColumnsMarkingTheAd();
+    for (const auto &value : platformRows)
+        platform.marksAds = platform.marksAds || marking.contains(value.first);
     const auto itemsStatement = [&](const QList<qlonglong> &, QVariantList *bound, QString *) {
         if (removing)
             return QStringLiteral("DELETE FROM items");

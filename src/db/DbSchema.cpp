@@ -82,7 +82,7 @@ const char *const kTableOrder[] = {
 };
 
 // Copies that ip_items_platforms marks for an update when one of its
-// category columns changes, NULL included.
+// category columns changes, NULL included (platformColumnsMarkingTheAd()).
 const char kSqliteAfu[] =
     "CREATE TRIGGER ip_items_platforms_afu AFTER UPDATE ON ip_items_platforms FOR EACH ROW "
     "WHEN old.ip_active IS NOT new.ip_active OR old.ip_catid IS NOT new.ip_catid "
@@ -462,6 +462,11 @@ QStringList DbSchema::triggerNames(bool mysql)
             names << QLatin1String(trigger.name);
     }
     return names;
+}
+
+QStringList DbSchema::platformColumnsMarkingTheAd()
+{
+    return { QStringLiteral("ip_active"), QStringLiteral("ip_catid"), QStringLiteral("ip_catattr") };
 }
 
 QString DbSchema::triggerStatement(const QString &name, bool mysql)

@@ -31,4 +31,7 @@ public:
     static QStringList triggerNames(bool mysql);
     // The CREATE TRIGGER statement of one of them; empty for another name.
     static QString triggerStatement(const QString &name, bool mysql);
+    // The platform rows' columns whose change makes ip_items_platforms_afu
+    // mark the row's ad for an update (a write of the ad's items row).
+    static QStringList platformColumnsMarkingTheAd();
 };

@@ -79,6 +79,10 @@ private slots:
         QVERIFY(db->execSql(QStringLiteral("UPDATE items SET do_update = 0 WHERE id = %1").arg(item)));
         QVERIFY(db->execSql(QStringLiteral("UPDATE ip_items_platforms SET %1 WHERE ip_id = %2").arg(change).arg(row)));
         QCOMPARE(value(*db, QStringLiteral("do_update"), item).toInt(), doUpdate);
+        // The bulk writes recount the ads of a platform write by the same
+        // columns.
+        if (doUpdate == 1)
+            QVERIFY(DbSchema::platformColumnsMarkingTheAd().contains(change.section(QLatin1Char(' '), 0, 0)));
     }
 
     void insertedPlatformRowMarksItem_data()
