@@ -38,10 +38,9 @@ set(CPACK_PACKAGE_VENDOR Kalvento)
 set(CPACK_PACKAGE_CONTACT "Kalvento <support@kalvento.de>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.kalvento.de)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Classified ads on several marketplaces, kept in one place")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Classified ads on several marketplaces, kept in one place\n\
- A desktop program for private and commercial sellers on classified-ad\n\
- marketplaces: ads in a folder tree, published on several marketplaces,\n\
- kept in step, with one message centre for all buyer conversations.")
+set(CPACK_PACKAGE_DESCRIPTION "A desktop program for private and commercial sellers on classified-ad
+marketplaces: ads in a folder tree, published on several marketplaces,
+kept in step, with one message centre for all buyer conversations.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

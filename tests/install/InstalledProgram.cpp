@@ -17,15 +17,22 @@ bool InstalledProgram::install(QString *error)
         *error = QStringLiteral("KV_CMAKE and KV_BUILD_DIR name CMake and the build");
         return false;
     }
-    QProcess install;
-    install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(cmake, { QStringLiteral("--install"), build, QStringLiteral("--prefix"),
-                           m_dir.filePath(QStringLiteral("prefix")) });
-    const bool ok = install.waitForFinished(180000) && install.exitStatus() == QProcess::NormalExit
-        && install.exitCode() == 0;
-    if (!ok)
-        *error = QString::fromLocal8Bit(install.readAll());
+    bool ok = false;
+    *error = runTool(cmake, { QStringLiteral("--install"), build, QStringLiteral("--prefix"),
+                              m_dir.filePath(QStringLiteral("prefix")) },
+                     &ok);
     return ok;
+}
+
+QString InstalledProgram::runTool(const QString &program, const QStringList &args, bool *ok)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    const bool finished = p.waitForFinished(300000);
+    if (ok)
+        *ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return QString::fromUtf8(p.readAll());
 }
 
 QString InstalledProgram::file(const QString &path) const

@@ -24,6 +24,9 @@ public:
     bool runUntilMapped(const QString &platform, const std::function<void()> &whileShown, QString *error);
     // The lines of the program's log files.
     QStringList logLines() const;
+    // Runs a tool to its end (at most five minutes): its output and errors;
+    // ok when it exited with 0.
+    static QString runTool(const QString &program, const QStringList &args, bool *ok = nullptr);
 
 private:
     QString home() const;

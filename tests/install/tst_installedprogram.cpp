@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QLibrary>
-#include <QProcess>
 #include <QSettings>
 #include <QtTest>
 
@@ -28,13 +27,9 @@ private:
     // Runs a validator; empty when it accepted the file, else what it said.
     static QString validate(const QString &program, const QStringList &args)
     {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, args);
-        if (!p.waitForFinished(60000))
-            return program + QStringLiteral(" did not finish");
-        const QString said = QString::fromUtf8(p.readAll());
-        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : program + QLatin1Char(' ') + said;
+        bool ok = false;
+        const QString said = InstalledProgram::runTool(program, args, &ok);
+        return ok ? QString() : program + QLatin1Char(' ') + said;
     }
 
 private slots:

@@ -1,6 +1,5 @@
 #include "InstalledProgram.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
@@ -14,23 +13,15 @@ class TestInstalledWindow : public QObject
     Q_OBJECT
 
 private:
-    static QString run(const QString &program, const QStringList &args)
-    {
-        QProcess p;
-        p.start(program, args);
-        p.waitForFinished(10000);
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
-    }
-
     // The WM_CLASS values ("instance", "class") of the display's windows.
     static QSet<QString> windowClasses()
     {
         QSet<QString> classes;
-        const QString tree = run(QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-tree") });
+        const QString tree = InstalledProgram::runTool(QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-tree") });
         QRegularExpression id(QStringLiteral("^\\s*(0x[0-9a-f]+)\\s"), QRegularExpression::MultilineOption);
         for (auto match = id.globalMatch(tree); match.hasNext();) {
-            const QString said = run(QStringLiteral("xprop"),
-                                     { QStringLiteral("-id"), match.next().captured(1), QStringLiteral("WM_CLASS") });
+            const QString said = InstalledProgram::runTool(QStringLiteral("xprop"),
+                                                          { QStringLiteral("-id"), match.next().captured(1), QStringLiteral("WM_CLASS") });
             const QRegularExpressionMatch value =
                 QRegularExpression(QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\"")).match(said);
             if (value.hasMatch())
