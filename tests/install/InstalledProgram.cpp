@@ -18,9 +18,9 @@ bool InstalledProgram::install(QString *error)
         return false;
     }
     bool ok = false;
-    *error = runTool(cmake, { QStringLiteral("--install"), build, QStringLiteral("--prefix"),
-                              m_dir.filePath(QStringLiteral("prefix")) },
-                     &ok);
+    *error = runTool(cmake,
+        { QStringLiteral("--install"), build, QStringLiteral("--prefix"), m_dir.filePath(QStringLiteral("prefix")) },
+        &ok);
     return ok;
 }
 
@@ -61,8 +61,7 @@ bool InstalledProgram::prepareHome()
     return ok;
 }
 
-bool InstalledProgram::runUntilMapped(const QString &platform, const std::function<void()> &whileShown,
-                                      QString *error)
+bool InstalledProgram::runUntilMapped(const QString &platform, const std::function<void()> &whileShown, QString *error)
 {
     if (!prepareHome()) {
         *error = QStringLiteral("the home could not be prepared");
@@ -72,11 +71,8 @@ bool InstalledProgram::runUntilMapped(const QString &platform, const std::functi
     QFile::remove(trace);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QPair<const char *, const char *> folders[] = { { "HOME", "" },
-                                                         { "XDG_DATA_HOME", "/share" },
-                                                         { "XDG_CONFIG_HOME", "/config" },
-                                                         { "XDG_CACHE_HOME", "/cache" },
-                                                         { "TMPDIR", "/tmp" } };
+    const QPair<const char *, const char *> folders[] = { { "HOME", "" }, { "XDG_DATA_HOME", "/share" },
+        { "XDG_CONFIG_HOME", "/config" }, { "XDG_CACHE_HOME", "/cache" }, { "TMPDIR", "/tmp" } };
     for (const auto &folder : folders)
         env.insert(QLatin1String(folder.first), home() + QLatin1String(folder.second));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);

@@ -20,7 +20,8 @@ private:
     QStringList depends() const
     {
         QStringList names;
-        const QString field = InstalledProgram::runTool(QStringLiteral("dpkg-deb"), { QStringLiteral("-f"), m_package, QStringLiteral("Depends") });
+        const QString field = InstalledProgram::runTool(
+            QStringLiteral("dpkg-deb"), { QStringLiteral("-f"), m_package, QStringLiteral("Depends") });
         for (const QString &entry : field.split(QLatin1Char(','), Qt::SkipEmptyParts))
             names << entry.section(QLatin1Char('|'), 0, 0).section(QLatin1Char('('), 0, 0).trimmed();
         return names;
@@ -35,10 +36,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         bool ok = false;
         const QString said = InstalledProgram::runTool(qEnvironmentVariable("KV_CPACK"),
-                                 { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                                   qEnvironmentVariable("KV_BUILD_DIR") + QStringLiteral("/CPackConfig.cmake"),
-                                   QStringLiteral("-B"), m_dir.path() },
-                                 &ok);
+            { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                qEnvironmentVariable("KV_BUILD_DIR") + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"),
+                m_dir.path() },
+            &ok);
         QVERIFY2(ok, qPrintable(said));
         const QStringList made = QDir(m_dir.path()).entryList({ QStringLiteral("kalvento_*.deb") }, QDir::Files);
         QCOMPARE(made.size(), 1);
@@ -58,7 +59,8 @@ private slots:
     void holdsTheInstalledLayout()
     {
         QFETCH(QString, path);
-        const QString contents = InstalledProgram::runTool(QStringLiteral("dpkg-deb"), { QStringLiteral("-c"), m_package });
+        const QString contents
+            = InstalledProgram::runTool(QStringLiteral("dpkg-deb"), { QStringLiteral("-c"), m_package });
         QVERIFY2(contents.contains(QLatin1Char(' ') + path + QLatin1Char('\n')), qPrintable(contents));
     }
 
@@ -92,7 +94,8 @@ private slots:
             QSKIP("apt-cache is not installed");
         // Each name is a package of the system's archive.
         bool ok = false;
-        const QString said = InstalledProgram::runTool(QStringLiteral("apt-cache"), QStringList{ QStringLiteral("show"), QStringLiteral("--no-all-versions") } + names, &ok);
+        const QString said = InstalledProgram::runTool(QStringLiteral("apt-cache"),
+            QStringList { QStringLiteral("show"), QStringLiteral("--no-all-versions") } + names, &ok);
         QVERIFY2(ok, qPrintable(said.right(2000)));
     }
 };

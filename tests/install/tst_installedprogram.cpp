@@ -17,8 +17,14 @@ private:
     InstalledProgram m_program;
     const QString m_id = QStringLiteral("de.kalvento.Kalvento");
 
-    QString desktopEntry() const { return m_program.file(QStringLiteral("share/applications/") + m_id + QStringLiteral(".desktop")); }
-    QString metadata() const { return m_program.file(QStringLiteral("share/metainfo/") + m_id + QStringLiteral(".metainfo.xml")); }
+    QString desktopEntry() const
+    {
+        return m_program.file(QStringLiteral("share/applications/") + m_id + QStringLiteral(".desktop"));
+    }
+    QString metadata() const
+    {
+        return m_program.file(QStringLiteral("share/metainfo/") + m_id + QStringLiteral(".metainfo.xml"));
+    }
     QString icon(int size) const
     {
         return m_program.file(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(m_id));
@@ -48,8 +54,8 @@ private slots:
         QTest::newRow("metadata") << metadata();
         for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
             QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size))) << icon(size);
-        QTest::newRow("scalable icon")
-            << m_program.file(QStringLiteral("share/icons/hicolor/scalable/apps/") + m_id + QStringLiteral(".svg"));
+        QTest::newRow("scalable icon") << m_program.file(
+            QStringLiteral("share/icons/hicolor/scalable/apps/") + m_id + QStringLiteral(".svg"));
     }
 
     void installedFiles()
@@ -94,7 +100,8 @@ private slots:
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
         if (validator.isEmpty())
             QSKIP("appstreamcli is not installed (Debian: appstream)");
-        const QString said = validate(validator, { QStringLiteral("validate"), QStringLiteral("--no-net"), metadata() });
+        const QString said
+            = validate(validator, { QStringLiteral("validate"), QStringLiteral("--no-net"), metadata() });
         QVERIFY2(said.isEmpty(), qPrintable(said));
     }
 

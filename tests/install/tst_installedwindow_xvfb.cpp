@@ -17,13 +17,14 @@ private:
     static QSet<QString> windowClasses()
     {
         QSet<QString> classes;
-        const QString tree = InstalledProgram::runTool(QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-tree") });
+        const QString tree = InstalledProgram::runTool(
+            QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-tree") });
         QRegularExpression id(QStringLiteral("^\\s*(0x[0-9a-f]+)\\s"), QRegularExpression::MultilineOption);
         for (auto match = id.globalMatch(tree); match.hasNext();) {
             const QString said = InstalledProgram::runTool(QStringLiteral("xprop"),
-                                                          { QStringLiteral("-id"), match.next().captured(1), QStringLiteral("WM_CLASS") });
-            const QRegularExpressionMatch value =
-                QRegularExpression(QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\"")).match(said);
+                { QStringLiteral("-id"), match.next().captured(1), QStringLiteral("WM_CLASS") });
+            const QRegularExpressionMatch value
+                = QRegularExpression(QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\"")).match(said);
             if (value.hasMatch())
                 classes.insert(value.captured(2));
         }
@@ -39,13 +40,14 @@ private slots:
         InstalledProgram program;
         QString error;
         QVERIFY2(program.install(&error), qPrintable(error));
-        QSettings entry(program.file(QStringLiteral("share/applications/de.kalvento.Kalvento.desktop")),
-                        QSettings::IniFormat);
+        QSettings entry(
+            program.file(QStringLiteral("share/applications/de.kalvento.Kalvento.desktop")), QSettings::IniFormat);
         const QString wmClass = entry.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString();
         QVERIFY(!wmClass.isEmpty());
         QSet<QString> classes;
-        QVERIFY2(program.runUntilMapped(QStringLiteral("xcb"), [&classes] { classes = windowClasses(); }, &error),
-                 qPrintable(error));
+        QVERIFY2(program.runUntilMapped(
+                     QStringLiteral("xcb"), [&classes] { classes = windowClasses(); }, &error),
+            qPrintable(error));
         QCOMPARE(classes, QSet<QString>({ wmClass }));
     }
 };
