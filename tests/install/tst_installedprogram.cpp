@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QtTest>
 
@@ -115,6 +116,12 @@ private slots:
         QCOMPARE(lines.size(), 1);
         const QString module = m_program.file(QStringLiteral("lib/kalvento/kalvento_webengine.so"));
         QVERIFY2(lines.first().endsWith(QLatin1Char('"') + module + QLatin1Char('"')), qPrintable(lines.first()));
+        // Qt's own texts in the program's language, from Qt's folder as the
+        // build's program has them from beside it.
+        QVERIFY(!m_program.logLines().filter(
+            QRegularExpression(QStringLiteral("Load base translation from \"%1/\"$")
+                                   .arg(QRegularExpression::escape(
+                                       QLibraryInfo::location(QLibraryInfo::TranslationsPath))))).isEmpty());
         QLibrary library(module);
         QVERIFY2(library.load(), qPrintable(library.errorString()));
         QVERIFY(library.resolve("kvCreateLoginBrowser"));
