@@ -12,10 +12,10 @@ class QWidget;
 
 // The embedded browser of the log-in windows. Qt WebEngine lives in a module
 // of its own ("kalvento_webengine.so": beside the program in the build, in
-// the installed module folder, e.g. <prefix>/lib/kalvento, once installed)
-// that is loaded when the first log-in window opens: linked into the program, its libraries and
-// the OpenGL context it sets up at the application's construction would
-// delay every start. The module depends on Qt alone; everything the log-in
+// <prefix>/lib/kalvento once installed) that is loaded when the first log-in
+// window opens: linked into the program, its libraries and the OpenGL
+// context it sets up at the application's construction would delay every
+// start. The module depends on Qt alone; everything the log-in
 // windows decide stays in this library.
 class LoginBrowser
 {
