@@ -7,7 +7,8 @@ PKGS=(cmake ninja-build g++ ccache lld pkg-config clang libclang-rt-dev
       qtmultimedia5-dev libqt5websockets5-dev libqt5svg5-dev
       libqt5sql5-sqlite libqt5sql5-mysql libqt5sql5-odbc libmariadb-dev zlib1g-dev libsqlite3-dev
       odbcinst libsqliteodbc
-      mariadb-server mariadb-client xvfb xauth)
+      mariadb-server mariadb-client xvfb xauth
+      desktop-file-utils appstream x11-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

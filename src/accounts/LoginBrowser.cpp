@@ -56,10 +56,8 @@ LoginBrowserFactory loadFactory(QString *error)
     static LoginBrowserFactory factory = nullptr;
     if (factory)
         return factory;
-    const QString folder =
-        moduleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder();
     provideShareContext();
-    library.setFileName(QDir(folder).filePath(QStringLiteral("kalvento_webengine.so")));
+    library.setFileName(LoginBrowser::moduleFile());
     if (library.load())
         factory = reinterpret_cast<LoginBrowserFactory>(library.resolve(KV_LOGIN_BROWSER_FACTORY));
     if (!factory && error)
@@ -83,4 +81,17 @@ std::unique_ptr<LoginBrowser> LoginBrowser::create(QWidget *parent, const Setup 
 void LoginBrowser::setModuleFolder(const QString &folder)
 {
     moduleFolder() = folder;
+}
+
+QString LoginBrowser::moduleFile()
+{
+    const QString name = QStringLiteral("kalvento_webengine.so");
+    if (!moduleFolder().isEmpty())
+        return QDir(moduleFolder()).filePath(name);
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    if (programFolder.exists(name))
+        return programFolder.filePath(name);
+    // Installed: <prefix>/bin/kalvento and <prefix>/lib/kalvento/ (the
+    // install rules, cmake/KalventoInstall.cmake).
+    return QDir::cleanPath(programFolder.filePath(QStringLiteral("../lib/kalvento/") + name));
 }

@@ -11,10 +11,11 @@
 class QWidget;
 
 // The embedded browser of the log-in windows. Qt WebEngine lives in a module
-// of its own ("kalvento_webengine.so" beside the program) that is loaded when
-// the first log-in window opens: linked into the program, its libraries and
-// the OpenGL context it sets up at the application's construction would
-// delay every start. The module depends on Qt alone; everything the log-in
+// of its own ("kalvento_webengine.so": beside the program in the build, in
+// <prefix>/lib/kalvento once installed) that is loaded when the first log-in
+// window opens: linked into the program, its libraries and the OpenGL
+// context it sets up at the application's construction would delay every
+// start. The module depends on Qt alone; everything the log-in
 // windows decide stays in this library.
 class LoginBrowser
 {
@@ -62,9 +63,12 @@ public:
     // cannot be loaded.
     static std::unique_ptr<LoginBrowser> create(QWidget *parent, const Setup &setup, const Events &events,
                                                 QString *error);
-    // The folder the module is loaded from; the program's own by default
-    // (tests name the build's).
+    // The folder the module is loaded from (tests name the build's); by
+    // default the program's own when the module lies there, else the
+    // installed module folder found from the program's.
     static void setModuleFolder(const QString &folder);
+    // The module file the first log-in window loads.
+    static QString moduleFile();
 };
 
 // The module's one entry point, looked up by name.

@@ -2,12 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 static void initTranslationResources()
 {
     // The translations live in a static library; this pulls them in.
     Q_INIT_RESOURCE(kalvento_translations);
+}
+
+// Where Qt's catalogue of the language lies: in "translations" beside the
+// program when the build placed it there, else in Qt's own folder (an
+// installed program, whose system has Qt's translations installed).
+static QString qtTranslationFolder(const QString &catalogue)
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/translations/");
+    if (QFileInfo::exists(beside + catalogue))
+        return beside;
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1Char('/');
 }
 
 LanguageLoader::LanguageLoader(const QString &localeName)
@@ -51,9 +64,10 @@ LanguageLoader::LanguageLoader(const QString &localeName)
     m_language = language;
 
     m_base = new QTranslator;
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations/");
+    const QString catalogue = QStringLiteral("qt_") + language + QStringLiteral(".qm");
+    const QString folder = qtTranslationFolder(catalogue);
     qInfo() << "Try to load base translation from" << folder;
-    if (m_base->load(QStringLiteral("qt_") + language + QStringLiteral(".qm"), folder)) {
+    if (m_base->load(catalogue, folder)) {
         qInfo() << "Load base translation from" << folder;
         m_baseInstalled = QCoreApplication::installTranslator(m_base);
     }

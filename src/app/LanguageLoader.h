@@ -6,7 +6,7 @@ class QTranslator;
 
 // Installs, once at start-up, the program's own translation (from the
 // resources) and Qt's base translation (from "translations" beside the
-// program) for one language. German is the source language: a language
+// program, else from Qt's own translation folder) for one language. German is the source language: a language
 // without a catalogue of its own runs in German, with Qt's German base
 // translation. Its translators stay installed while it lives.
 class LanguageLoader

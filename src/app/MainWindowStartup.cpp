@@ -12,6 +12,7 @@
 #include "common/PeerCall.h"
 #include "common/ProgramSettings.h"
 #include "accounts/BrowserLogin.h"
+#include "accounts/LoginBrowser.h"
 #include "common/AccountItem.h"
 #include "common/AdItem.h"
 #include "common/AppFlags.h"
@@ -257,6 +258,7 @@ bool MainWindow::runStartup()
     // 14.
     qInfo() << "Current Version" << KALVENTO_VERSION;
     qInfo() << "Beta" << KALVENTO_BETA;
+    qInfo() << "Log-in browser module:" << LoginBrowser::moduleFile();
     if (db->getOption(QStringLiteral("DelIfOlder7Days"), QStringLiteral("0")) == QLatin1String("1"))
         cleanUpOldAgentResults();
 

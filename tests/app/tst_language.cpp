@@ -54,12 +54,18 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
     }
 
+    // No translations folder beside the test, as beside an installed
+    // program: Qt's German catalogue comes from Qt's own folder, when the
+    // system has it (Debian: qttranslations5-l10n).
     void unknownLanguageKeepsGermanAndStillLooksForBase()
     {
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Try to load base translation from"));
         LanguageLoader loader(QStringLiteral("nl_NL"));
         QVERIFY(!loader.programTranslationInstalled());
-        QVERIFY(!loader.baseTranslationInstalled()); // no translations folder beside the test
+        const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        QCOMPARE(loader.baseTranslationInstalled(), QFileInfo::exists(qtFolder + QStringLiteral("/qt_de.qm")));
+        if (loader.baseTranslationInstalled())
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }
 
     void baseTranslationFromFolderBesideProgram()
