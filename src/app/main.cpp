@@ -26,6 +26,8 @@ int main(int argc, char *argv[])
     if (AppEnvironment::wantsFusionStyle(app.devicePixelRatio()))
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     app.setProperty("Country", QStringLiteral("Germany"));
+    // Wayland compositors match the windows to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.kalvento.Kalvento"));
 
     SingleInstance lock;
     if (!lock.tryLock()) {
