@@ -94,8 +94,9 @@ bool tlsUnderway(MYSQL *mysql)
 
 // An answer to the server's password challenge (a hash or a signature made
 // from the password) goes out only when TLS was not asked for, or TLS is
-// under way before the answer. A greeting without TLS is a server without it or a
-// relay that stripped it; that answer could log whoever sits there in.
+// under way before the answer. A greeting without TLS is a server without
+// it or a relay that stripped it; that answer could log whoever sits there
+// in.
 bool answerRefused(MYSQL *mysql, const char *plugin)
 {
     if (!tlsAsked(mysql) || tlsUnderway(mysql))
