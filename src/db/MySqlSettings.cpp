@@ -1,5 +1,7 @@
 #include "MySqlSettings.h"
 
+#include "SessionTls.h"
+
 #include "common/AppFlags.h"
 #include "common/CredentialCipher.h"
 #include "common/ServiceEndpoints.h"
@@ -37,6 +39,7 @@ MySqlSettings MySqlSettings::read(const QString &file)
     s.imagePath = ini.value(QStringLiteral("imagepath")).toString();
     s.tls = ini.value(QStringLiteral("tls"), false).toBool();
     s.tlsCaFile = ini.value(QStringLiteral("tlsca")).toString();
+    s.serverPublicKeyFile = ini.value(QStringLiteral("serverpublickey")).toString();
     return s;
 }
 
@@ -53,6 +56,7 @@ bool MySqlSettings::write(const QString &file) const
     ini.setValue(QStringLiteral("imagepath"), imagePath);
     ini.setValue(QStringLiteral("tls"), tls);
     ini.setValue(QStringLiteral("tlsca"), tlsCaFile);
+    ini.setValue(QStringLiteral("serverpublickey"), serverPublicKeyFile);
     ini.sync();
     if (ini.status() != QSettings::NoError)
         return false;
@@ -98,10 +102,10 @@ QString MySqlSettings::connectOptions() const
     if (!tls)
         return timeoutOptions();
     // Any SSL option makes the client library negotiate TLS and check the
-    // server certificate's chain. Its host name is not checked: Qt 5's
-    // MySQL driver passes no option for that (it knows SSL_KEY, SSL_CERT,
-    // SSL_CA, SSL_CAPATH and SSL_CIPHER only), and the client library reads
-    // its own option files only when asked to.
+    // server certificate's chain. Qt 5's MySQL driver passes no option for
+    // the check of its host name (it knows SSL_KEY, SSL_CERT, SSL_CA,
+    // SSL_CAPATH and SSL_CIPHER only): the log-in guards switch it on
+    // (SessionTls).
     if (!tlsCaFile.isEmpty())
         return timeoutOptions() + QStringLiteral(";SSL_CA=") + tlsCaFile;
     return timeoutOptions() + QStringLiteral(";SSL_CAPATH=/etc/ssl/certs");
@@ -115,6 +119,7 @@ void MySqlSettings::applyTo(QSqlDatabase &connection) const
     connection.setUserName(userName);
     connection.setPassword(password);
     connection.setConnectOptions(connectOptions());
+    SessionTls::setServerPublicKey(hostName, port, serverPublicKeyFile);
 }
 
 void MySqlSettings::publish() const
@@ -130,6 +135,7 @@ void MySqlSettings::publish() const
     app->setProperty("mysqlimagepath", imagePath);
     const QString options = connectOptions();
     app->setProperty("mysqlconnectoptions", options.isEmpty() ? QVariant() : QVariant(options));
+    SessionTls::setServerPublicKey(hostName, port, serverPublicKeyFile);
 }
 
 void MySqlSettings::clearApplicationProperties()

@@ -7,7 +7,10 @@
 // directory, keys at top level). The password is stored enciphered with the
 // key for general settings. "tls" switches on an encrypted connection, which
 // a server other than this machine should use; "tlsca" optionally names the
-// CA file that signs the server's certificate.
+// CA file that signs the server's certificate. "serverpublickey" optionally
+// names the file with the server's RSA public key, which the log-ins
+// sha256_password and caching_sha2_password need without TLS (the key is
+// never fetched over an unencrypted connection).
 struct MySqlSettings
 {
     QString hostName;
@@ -20,6 +23,7 @@ struct MySqlSettings
     QString imagePath;
     bool tls = false;
     QString tlsCaFile;
+    QString serverPublicKeyFile;
 
     // A stored password that does not decipher is taken as plain text (an
     // older or hand-written file).
@@ -39,11 +43,14 @@ struct MySqlSettings
     // The client's connect, read and write time-outs every MySQL connection
     // of the program uses.
     static QString timeoutOptions();
-    // Host, port, database, user, password and options onto a connection.
+    // Host, port, database, user, password and options onto a connection;
+    // the server's public key file for the log-in guards
+    // (SessionTls::setServerPublicKey).
     void applyTo(QSqlDatabase &connection) const;
 
     // Publishes the "mysql*" application properties every later connection
-    // reads; clearApplicationProperties() removes all of them.
+    // reads (and the server's public key file, as applyTo);
+    // clearApplicationProperties() removes all of them.
     void publish() const;
     static void clearApplicationProperties();
 };

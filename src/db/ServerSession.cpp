@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -35,16 +36,22 @@ bool ServerSessionId::sameServer(const ServerSessionId &other) const
 ServerSessionId ServerSession::of(QSqlDatabase &connection)
 {
     ServerSessionId id;
+    const QString lock = QStringLiteral("kalvento-session-%1")
+                             .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
     QSqlQuery query(connection);
-    if (!query.exec(QStringLiteral("SELECT CONNECTION_ID(), UNIX_TIMESTAMP(), @@server_id, @@hostname, "
-                                   "(SELECT HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID())"))
-        || !query.next())
+    query.prepare(QStringLiteral("SELECT CONNECTION_ID(), UNIX_TIMESTAMP(), @@server_id, @@hostname, "
+                                 "(SELECT HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()), "
+                                 "GET_LOCK(?, 0)"));
+    query.addBindValue(lock);
+    if (!query.exec() || !query.next())
         return id;
     const quint64 thread = query.value(0).toULongLong();
     const qint64 now = query.value(1).toLongLong();
     id.serverId = query.value(2).toString();
     id.serverHost = query.value(3).toString();
     id.client = query.value(4).toString();
+    if (query.value(5).toInt() == 1)
+        id.lock = lock;
     if (!query.exec(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Uptime'")) || !query.next())
         return ServerSessionId();
     bool ok = false;
@@ -67,30 +74,37 @@ ServerSession::Ending ServerSession::end(QSqlDatabase &connection, const ServerS
         // is not here, and its id may belong to somebody else.
         if (!current.sameServer(lost) || current.thread == lost.thread)
             return Ending::Over;
-        if (lost.client.isEmpty()) {
-            qWarning() << "Lost database session" << lost.thread << "was never told apart by its client address: not ended";
+        if (lost.client.isEmpty() || lost.lock.isEmpty()) {
+            qWarning() << "Lost database session" << lost.thread
+                       << "was never told apart by its client address and lock: not ended";
             return Ending::Refused;
         }
         // The lost session as the process list shows it: its id with the
-        // client address and port it had. The same id with another client
-        // is somebody else's session.
+        // client address and port it had, and, before it is ended, still
+        // holding its lock. The same id with another client, or without
+        // the lock (a pooling proxy's next client on the session it reset),
+        // is somebody else's session; the lock goes as the session ends.
         QSqlQuery still(connection);
-        still.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?"));
+        still.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(MAX(IS_USED_LOCK(?) = ID), 0) "
+                                     "FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?"));
+        still.addBindValue(lost.lock);
         still.addBindValue(lost.thread);
         still.addBindValue(lost.client);
+        bool locked = false;
         const auto stillThere = [&](bool *there) {
             if (!still.exec() || !still.next()) {
                 failure = still.lastError();
                 return false;
             }
             *there = still.value(0).toInt() > 0;
+            locked = still.value(1).toInt() == 1;
             still.finish();
             return true;
         };
         bool there = false;
         if (!stillThere(&there)) {
             // told below
-        } else if (!there) {
+        } else if (!there || !locked) {
             qInfo() << "Lost database session" << lost.thread << "is over";
             return Ending::Over;
         } else {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QReadWriteLock>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -16,6 +17,7 @@
 #include <mysql.h>
 #include <mysql/plugin_auth.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -52,6 +54,22 @@ struct AuthenticationPlugin
 // are), which failureOf finds.
 const char kPlainPasswordRefused[] = " refused: the password would travel unencrypted";
 const char kAnswerRefused[] = " refused: TLS was asked for, the session is not encrypted";
+const char kKeyRequestRefused[] = " refused: the server's RSA key would come over an unencrypted session";
+const char kNameUnchecked[] = " refused: the server certificate's name was not checked";
+// The client library's words when the certificate is not made out to the
+// host it connected to (its own check, MYSQL_OPT_SSL_VERIFY_SERVER_CERT).
+const char kLibraryNameMismatch[] = "Validation of SSL server certificate failed";
+
+std::atomic_bool g_guardsBypassed { false };
+
+// The server public key files the settings name, by "host:port".
+QReadWriteLock g_publicKeysLock;
+QHash<QString, QByteArray> g_publicKeys;
+
+QString serverKey(const char *host, unsigned port)
+{
+    return QString::fromUtf8(host ? host : "") + QLatin1Char(':') + QString::number(port);
+}
 
 void setRefusal(MYSQL *mysql, const char *plugin, const char *words)
 {
@@ -60,27 +78,70 @@ void setRefusal(MYSQL *mysql, const char *plugin, const char *words)
     std::snprintf(mysql->net.sqlstate, sizeof mysql->net.sqlstate, "HY000");
 }
 
-bool refusedInTheClear(MYSQL *mysql, const char *plugin)
+// TLS was asked for (an SSL_ option).
+bool tlsAsked(const MYSQL *mysql)
 {
-    if (mysql_get_ssl_cipher(mysql))
-        return false;
-    setRefusal(mysql, plugin, kPlainPasswordRefused);
-    return true;
+    const st_mysql_options &asked = mysql->options;
+    return asked.ssl_key || asked.ssl_cert || asked.ssl_ca || asked.ssl_capath || asked.ssl_cipher;
+}
+
+// The session is encrypted, or the server's greeting offers TLS: then the
+// client library starts TLS within the first packet it sends.
+bool tlsUnderway(MYSQL *mysql)
+{
+    return mysql_get_ssl_cipher(mysql) || (tlsAsked(mysql) && (mysql->server_capabilities & CLIENT_SSL));
 }
 
 // An answer to the server's password challenge (a hash or a signature made
-// from the password) goes out only when TLS was not asked for (no SSL_
-// option), the session is encrypted, or the server's greeting offers TLS:
-// then the client library starts TLS within the first packet it sends,
-// before the answer. A greeting without TLS is a server without it or a
-// relay that stripped it; that answer could log whoever sits there in.
+// from the password) goes out only when TLS was not asked for, or TLS is
+// under way before the answer. A greeting without TLS is a server without
+// it or a relay that stripped it; that answer could log whoever sits there
+// in.
 bool answerRefused(MYSQL *mysql, const char *plugin)
 {
-    const st_mysql_options &asked = mysql->options;
-    if (!(asked.ssl_key || asked.ssl_cert || asked.ssl_ca || asked.ssl_capath || asked.ssl_cipher)
-        || mysql_get_ssl_cipher(mysql) || (mysql->server_capabilities & CLIENT_SSL))
+    if (!tlsAsked(mysql) || tlsUnderway(mysql))
         return false;
     setRefusal(mysql, plugin, kAnswerRefused);
+    return true;
+}
+
+// Whether the client library checks the server certificate's name against
+// the host it connects to (as given, never a name the server tells).
+bool nameChecked(MYSQL *mysql)
+{
+    my_bool checked = 0;
+    return mysql_get_optionv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &checked) == 0 && checked;
+}
+
+// Before the first packet, while TLS is still to come, the client library
+// is told to check the certificate's name in its handshake (Qt 5.15's
+// driver passes no option for it): a certificate made out to another name
+// ends the handshake before the log-in packet. A session whose TLS came up
+// without that check (a log-in no guard saw first) gets nothing here.
+bool nameUnchecked(MYSQL *mysql, const char *plugin)
+{
+    if (!mysql_get_ssl_cipher(mysql)) {
+        if (tlsAsked(mysql) && !nameChecked(mysql)) {
+            const my_bool check = 1;
+            mysql_optionsv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check);
+        }
+        return false;
+    }
+    if (nameChecked(mysql))
+        return false;
+    setRefusal(mysql, plugin, kNameUnchecked);
+    return true;
+}
+
+// The password itself: over an encrypted session whose certificate's name
+// was checked only.
+bool refusedInTheClear(MYSQL *mysql, const char *plugin)
+{
+    if (g_guardsBypassed)
+        return false;
+    if (mysql_get_ssl_cipher(mysql))
+        return nameUnchecked(mysql, plugin);
+    setRefusal(mysql, plugin, kPlainPasswordRefused);
     return true;
 }
 
@@ -160,21 +221,80 @@ struct ChallengeLogIn
 {
     const char *name;
     Answer answer;
+    // The one-byte packet that asks the server for its RSA key (0: none).
+    unsigned char keyRequest;
 };
 ChallengeLogIn g_challengeLogIns[] = {
-    { "mysql_native_password", nullptr },
-    { "mysql_old_password", nullptr },
-    { "caching_sha2_password", nullptr },
-    { "sha256_password", nullptr },
-    { "client_ed25519", nullptr },
+    { "mysql_native_password", nullptr, 0 },
+    { "mysql_old_password", nullptr, 0 },
+    { "caching_sha2_password", nullptr, 2 },
+    { "sha256_password", nullptr, 1 },
+    { "client_ed25519", nullptr, 0 },
 };
+
+// sha256_password and caching_sha2_password send the password itself over
+// TLS, and without TLS enciphered with the server's RSA key. That key,
+// fetched over an unencrypted session, is whatever someone on the way
+// hands over, who then reads the password: it is not asked for (the
+// reference client's default, get-server-public-key off). A key file the
+// settings name for the server is used instead.
+struct KeyRequestGuard
+{
+    MYSQL_PLUGIN_VIO vio;   // first: what the library's plugin is given
+    MYSQL_PLUGIN_VIO *library;
+    MYSQL *mysql;
+    const ChallengeLogIn *logIn;
+    bool refused;
+};
+
+int readPacket(MYSQL_PLUGIN_VIO *vio, unsigned char **packet)
+{
+    MYSQL_PLUGIN_VIO *library = reinterpret_cast<KeyRequestGuard *>(vio)->library;
+    return library->read_packet(library, packet);
+}
+
+int writeUnlessKeyRequest(MYSQL_PLUGIN_VIO *vio, const unsigned char *packet, int length)
+{
+    auto *guard = reinterpret_cast<KeyRequestGuard *>(vio);
+    if (length == 1 && packet[0] == guard->logIn->keyRequest && !tlsUnderway(guard->mysql)) {
+        guard->refused = true;
+        return 1;
+    }
+    return guard->library->write_packet(guard->library, packet, length);
+}
+
+void vioInfo(MYSQL_PLUGIN_VIO *vio, st_plugin_vio_info *info)
+{
+    MYSQL_PLUGIN_VIO *library = reinterpret_cast<KeyRequestGuard *>(vio)->library;
+    library->info(library, info);
+}
+
+void useServerPublicKey(MYSQL *mysql)
+{
+    QReadLocker lock(&g_publicKeysLock);
+    const QByteArray file = g_publicKeys.value(serverKey(mysql->host, mysql->port));
+    if (!file.isEmpty())
+        mysql_optionsv(mysql, MYSQL_SERVER_PUBLIC_KEY, file.constData());
+}
 
 template <int I>
 int answerOverTlsOnly(MYSQL_PLUGIN_VIO *vio, MYSQL *mysql)
 {
-    if (answerRefused(mysql, g_challengeLogIns[I].name))
+    const ChallengeLogIn &logIn = g_challengeLogIns[I];
+    if (g_guardsBypassed)
+        return logIn.answer(vio, mysql);
+    if (answerRefused(mysql, logIn.name) || nameUnchecked(mysql, logIn.name))
         return CR_ERROR;
-    return g_challengeLogIns[I].answer(vio, mysql);
+    if (!logIn.keyRequest)
+        return logIn.answer(vio, mysql);
+    useServerPublicKey(mysql);
+    KeyRequestGuard guard { { readPacket, writeUnlessKeyRequest, vioInfo }, vio, mysql, &logIn, false };
+    const int result = logIn.answer(&guard.vio, mysql);
+    if (!guard.refused)
+        return result;
+    // The plugin's own words on the failed request would hide why.
+    setRefusal(mysql, logIn.name, kKeyRequestRefused);
+    return CR_ERROR;
 }
 
 // Whether the bytes at address may be written (the process's own map).
@@ -288,15 +408,32 @@ bool SessionTls::check(QSqlDatabase &connection, QString *refusal)
         return true;
     MYSQL *handle = handleOf(connection);
     const char *cipher = handle ? mysql_get_ssl_cipher(handle) : nullptr;
-    if (cipher && *cipher)
+    const bool encrypted = cipher && *cipher;
+    if (encrypted && nameChecked(handle))
         return true;
-    qWarning() << "MySQL session to" << connection.hostName() << "without TLS, closed";
+    qWarning() << "MySQL session to" << connection.hostName()
+               << (encrypted ? "without a check of the certificate's name, closed" : "without TLS, closed");
     connection.close();
     if (refusal)
         *refusal = DbErrorText::withDriverText(
-            failureText(Failure::Stripped, connection.hostName()),
+            failureText(encrypted ? Failure::NameUnchecked : Failure::Stripped, connection.hostName()),
             handle ? QString() : QStringLiteral("no client handle of the MySQL driver"));
     return false;
+}
+
+void SessionTls::setServerPublicKey(const QString &host, int port, const QString &file)
+{
+    QWriteLocker lock(&g_publicKeysLock);
+    const QString key = serverKey(host.toUtf8().constData(), unsigned(port));
+    if (file.isEmpty())
+        g_publicKeys.remove(key);
+    else
+        g_publicKeys.insert(key, QFile::encodeName(file));
+}
+
+void SessionTls::setLogInGuardsBypassed(bool bypassed)
+{
+    g_guardsBypassed = bypassed;
 }
 
 QString SessionTls::openFailure(const QSqlDatabase &connection)
@@ -316,6 +453,12 @@ SessionTls::Failure SessionTls::failureOf(const QString &text)
         return Failure::Stripped;
     if (text.contains(QLatin1String(kPlainPasswordRefused)))
         return Failure::ClearPassword;
+    if (text.contains(QLatin1String(kKeyRequestRefused)))
+        return Failure::ServerKeyUnknown;
+    if (text.contains(QLatin1String(kNameUnchecked)))
+        return Failure::NameUnchecked;
+    if (text.contains(QLatin1String(kLibraryNameMismatch)))
+        return Failure::WrongName;
     if (!text.contains(QLatin1String("TLS/SSL error"), Qt::CaseInsensitive))
         return Failure::Other;
     if (text.contains(QLatin1String("certificate"), Qt::CaseInsensitive)
@@ -349,6 +492,23 @@ QString SessionTls::failureText(Failure failure, const QString &host)
                   "Klartext, die Verbindung ist aber nicht verschlüsselt. Das Passwort wurde nicht gesendet. Schalte "
                   "TLS ein (tls=true in mysql.setup) oder lass den Benutzer am Server ein anderes "
                   "Anmeldeverfahren nutzen.")
+            .arg(host);
+    case Failure::ServerKeyUnknown:
+        return tr("Die Anmeldung am Datenbankserver %1 wurde abgebrochen: das Anmeldeverfahren des Servers "
+                  "verschlüsselt das Passwort mit dem Schlüssel des Servers, und den müsste der Server über die "
+                  "unverschlüsselte Verbindung schicken, wo ihn jeder auf dem Weg unterschieben kann. Das Passwort "
+                  "wurde nicht gesendet. Schalte TLS ein (tls=true in mysql.setup) oder trage in mysql.setup unter "
+                  "serverpublickey die Datei mit dem öffentlichen Schlüssel des Servers ein.")
+            .arg(host);
+    case Failure::WrongName:
+        return tr("Das Zertifikat des Datenbankservers ist nicht auf %1 ausgestellt. Die Verbindung wurde vor der "
+                  "Anmeldung abgebrochen, das Passwort wurde nicht gesendet. Trage in mysql.setup unter hostname den "
+                  "Namen ein, auf den das Zertifikat des Servers ausgestellt ist.")
+            .arg(host);
+    case Failure::NameUnchecked:
+        return tr("Die Verbindung zum Datenbankserver %1 wurde getrennt: ob sein Zertifikat auf diesen Namen "
+                  "ausgestellt ist, wurde nicht geprüft. Daten wurden über diese Verbindung keine gelesen oder "
+                  "geschrieben.")
             .arg(host);
     case Failure::Untrusted:
         return tr("Der Datenbankserver %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut. Die Verbindung "

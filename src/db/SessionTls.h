@@ -13,14 +13,19 @@ class QSqlDatabase;
 // log-ins that answer the server's password challenge (native, old,
 // caching_sha2, sha256, ed25519) send no answer when TLS was asked for and
 // the server's greeting offers none; the log-in ends before the client's
-// first packet. A server that switches the log-in to another plugin may
-// still get the user name and the database name, with an empty answer.
-// The log-ins that send the password as it is ("mysql_clear_password",
-// "dialog") are replaced by guards that send it only over an encrypted
-// session, with or without tls=true. And after each open, before any
-// statement of ours, the client library is asked for the session's cipher
-// (never the server: a relay that strips TLS answers for it), and a session
-// without one is closed.
+// first packet. Before that packet the guards also make the client library
+// check, in its TLS handshake, that the server's certificate is made out
+// to the host as given. A server that switches the log-in to another
+// plugin may still get the user name and the database name, with an empty
+// answer. The log-ins that send the password as it is
+// ("mysql_clear_password", "dialog") are replaced by guards that send it
+// only over an encrypted session, with or without tls=true; sha256 and
+// caching_sha2 never fetch the server's RSA key over an unencrypted
+// session, which would hand the password to whoever answers with a key of
+// their own. And after each open, before any statement of ours, the client
+// library is asked for the session's cipher (never the server: a relay
+// that strips TLS answers for it) and whether the certificate's name was
+// checked, and a session without either is closed.
 class SessionTls
 {
     Q_DECLARE_TR_FUNCTIONS(SessionTls)
@@ -39,9 +44,26 @@ public:
 
     // Stripped: a session came up without TLS (its log-in went out);
     // AnswerWithheld: the log-in was given up before its answer.
-    enum class Failure { Other, Stripped, AnswerWithheld, Untrusted, TlsFailed, ClearPassword };
+    // ServerKeyUnknown: the log-in wanted the server's RSA key, which is
+    // not fetched over an unencrypted session; WrongName: the certificate
+    // is made out to another name; NameUnchecked: a session whose
+    // certificate's name went unchecked.
+    enum class Failure {
+        Other, Stripped, AnswerWithheld, Untrusted, TlsFailed, ClearPassword, ServerKeyUnknown, WrongName,
+        NameUnchecked
+    };
     // Which of these a failure's text (openFailure, check) tells.
     static Failure failureOf(const QString &text);
     // The German line for a failure (empty for Other).
     static QString failureText(Failure failure, const QString &host);
+
+    // The file with the RSA public key of the server at host and port (PEM)
+    // that the log-ins sha256_password and caching_sha2_password encipher
+    // the password with over an unencrypted session; empty: none, and such
+    // a log-in without TLS fails.
+    static void setServerPublicKey(const QString &host, int port, const QString &file);
+    // For tests of the check after the open alone: the log-in guards let
+    // every log-in through as the client library would, as when they could
+    // not be put in place.
+    static void setLogInGuardsBypassed(bool bypassed);
 };

@@ -375,7 +375,8 @@ void Setup::accept()
     if (ui->SelectLanguage->currentIndex() != m_initialLanguageIndex)
         notices << tr("Die Sprache wird beim nächsten Neustart geändert");
 
-    // Keys the dialog does not show ("tls", "tlsca") stay as stored.
+    // Keys the dialog does not show ("tls", "tlsca", "serverpublickey")
+    // stay as stored.
     MySqlSettings mysql = MySqlSettings::read(mysqlSetupFile(m_db));
     mysql.hostName = ui->MySQLHostName->text();
     mysql.port = ui->MySQLPort->value();

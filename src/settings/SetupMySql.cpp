@@ -49,6 +49,7 @@ bool Setup::testMySqlConnection(QString &error)
     const MySqlSettings stored = MySqlSettings::read(m_db->dataPath() + QStringLiteral("mysql.setup"));
     settings.tls = stored.tls;
     settings.tlsCaFile = stored.tlsCaFile;
+    settings.serverPublicKeyFile = stored.serverPublicKeyFile;
     const bool ok = MySqlTransfer::testConnection(settings, error);
     // A former address of the hosted service shows (and is saved) as the current one.
     ui->MySQLHostName->setText(settings.hostName);

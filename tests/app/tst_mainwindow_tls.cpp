@@ -21,8 +21,9 @@
 #include <QtTest>
 
 // The start with "tls=true" against a server that offers no TLS (the
-// private server runs without), one whose certificate is not trusted, and
-// a fake one that wants the password in the clear: the real main window
+// private server runs without), one whose certificate is not trusted or
+// made out to another name, and a fake one that wants the password in the
+// clear or enciphered with a key it hands over: the real main window
 // does not go on; the connect dialog says why, and nothing is built on
 // the server.
 class TestMainWindowTls : public QObject
@@ -48,6 +49,10 @@ private slots:
             << "untrusted certificate" << "Zertifikat, dem dieser Rechner nicht vertraut" << "TLS/SSL error";
         QTest::newRow("password in the clear")
             << "clear password" << "verlangt das Passwort im Klartext" << "mysql_clear_password";
+        QTest::newRow("certificate for another name")
+            << "another name" << "ist nicht auf 127.0.0.1 ausgestellt" << "Validation of SSL server certificate failed";
+        QTest::newRow("server's key over a plain session")
+            << "server key" << "öffentlichen Schlüssel des Servers" << "sha256_password";
     }
     void refusalsAreSaidInTheConnectDialog()
     {
@@ -66,26 +71,31 @@ private slots:
             server->setServerOptions({});
             server->start();
         });
-        ClearPasswordServer fake;
+        ClearPasswordServer fake(refusal == QLatin1String("server key") ? "sha256_password" : "mysql_clear_password");
         MySqlSettings settings = server->newDatabase();
         settings.tls = true;
-        if (refusal == QLatin1String("untrusted certificate")) {
+        const bool otherName = refusal == QLatin1String("another name");
+        if (refusal == QLatin1String("untrusted certificate") || otherName) {
             const auto write = [&](const QString &name, const QByteArray &pem) {
                 QFile file(certs.filePath(name));
                 return file.open(QIODevice::WriteOnly) && file.write(pem) == pem.size();
             };
-            QVERIFY(write(QStringLiteral("ca.pem"), TestTls::caCertificate().toPem())
-                    && write(QStringLiteral("server.pem"), TestTls::serverCertificate().toPem())
-                    && write(QStringLiteral("server.key"), TestTls::serverKey().toPem()));
+            QVERIFY(write(QStringLiteral("ca.pem"),
+                          (otherName ? TestTls::otherNameCaCertificate() : TestTls::caCertificate()).toPem())
+                    && write(QStringLiteral("server.pem"),
+                             (otherName ? TestTls::otherNameServerCertificate() : TestTls::serverCertificate()).toPem())
+                    && write(QStringLiteral("server.key"),
+                             (otherName ? TestTls::otherNameServerKey() : TestTls::serverKey()).toPem()));
             QVERIFY(server->stop());
             withTls = true;
             server->setServerOptions({ QStringLiteral("--ssl-ca=") + certs.filePath(QStringLiteral("ca.pem")),
                                        QStringLiteral("--ssl-cert=") + certs.filePath(QStringLiteral("server.pem")),
                                        QStringLiteral("--ssl-key=") + certs.filePath(QStringLiteral("server.key")) });
             QVERIFY(server->start());
-            // Trusted here: the server's own certificate, which signed nothing.
-            settings.tlsCaFile = certs.filePath(QStringLiteral("server.pem"));
-        } else if (refusal == QLatin1String("clear password")) {
+            // Trusted here: the server's own certificate, which signed
+            // nothing; or the authority that signed one for another name.
+            settings.tlsCaFile = certs.filePath(otherName ? QStringLiteral("ca.pem") : QStringLiteral("server.pem"));
+        } else if (refusal == QLatin1String("clear password") || refusal == QLatin1String("server key")) {
             settings.port = fake.port();
             settings.password = QStringLiteral("Geheim-4711");
             // Without TLS asked: asked, the log-in ends at the greeting.

@@ -7,6 +7,7 @@
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "db/ServerSession.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -394,6 +395,87 @@ private slots:
         QCOMPARE(valueOn(b, QStringLiteral("SELECT v FROM t WHERE id = 1")), QStringLiteral("2"));
         b.close();
         QSqlDatabase::removeDatabase(QStringLiteral("workstation_b"));
+    }
+
+    // A lost session is ended only when every term that tells it apart
+    // matches: the server (its start, @@server_id, @@hostname), the id,
+    // the client address and port, and the lock it holds. Another
+    // workstation's session B stands in the place of the lost one; the
+    // lost one as it would read on another server, another client or a
+    // session that is not ours differs from B in one term: B lives on.
+    void lostSessionIsKnownByEveryTerm_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("every term matches") << "" << true;
+        for (const char *term : { "server id", "server host", "server start", "client", "lock" })
+            QTest::newRow(term) << QString::fromLatin1(term) << false;
+    }
+    void lostSessionIsKnownByEveryTerm()
+    {
+        QFETCH(QString, term);
+        QFETCH(bool, ended);
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        QSqlDatabase b = rootOn(server->port(), QStringLiteral("workstation_b"));
+        QSqlDatabase asker = rootOn(server->port(), QStringLiteral("asker"));
+        QVERIFY(b.isOpen() && asker.isOpen());
+        ServerSessionId lost = ServerSession::of(b);
+        const ServerSessionId current = ServerSession::of(asker);
+        QVERIFY(lost.isValid() && !lost.client.isEmpty() && !lost.lock.isEmpty() && current.isValid());
+        QVERIFY(current.sameServer(lost));
+        if (term == QLatin1String("server id"))
+            lost.serverId += QLatin1Char('7');
+        else if (term == QLatin1String("server host"))
+            lost.serverHost += QStringLiteral(".other");
+        else if (term == QLatin1String("server start"))
+            lost.serverStart -= 3;
+        else if (term == QLatin1String("client"))
+            lost.client = lost.client.section(QLatin1Char(':'), 0, 0) + QStringLiteral(":1");
+        else if (term == QLatin1String("lock"))
+            lost.lock += QLatin1Char('x');
+
+        QString why;
+        QCOMPARE(ServerSession::end(asker, lost, current, &why), ServerSession::Ending::Over);
+        QCOMPARE(valueOn(asker, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1")
+                                    .arg(lost.thread)),
+                 ended ? QStringLiteral("0") : QStringLiteral("1"));
+        if (!ended)
+            QCOMPARE(valueOn(b, QStringLiteral("SELECT 1")), QStringLiteral("1"));
+        b.close();
+        asker.close();
+        QSqlDatabase::removeDatabase(QStringLiteral("workstation_b"));
+        QSqlDatabase::removeDatabase(QStringLiteral("asker"));
+    }
+
+    // A pooling proxy: this workstation's client is cut off, the proxy
+    // resets the server session and hands it, with its id and address, to
+    // its next client. The reopen does not end that session: it no longer
+    // holds the lost one's lock.
+    void pooledSessionIsNotEnded()
+    {
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        MySqlSettings settings = server->newDatabase();
+        SessionRelay relay(server->port());
+        settings.port = relay.port();
+        settings.publish();
+        Dbfunc a(QStringLiteral("pooled"));
+        QVERIFY2(a.isOpen(), qPrintable(a.lastError));
+        QVERIFY(a.execSql(QStringLiteral("CREATE TABLE t (id INT PRIMARY KEY, v INT) ENGINE=InnoDB")));
+        const QString pooledId = a.selectValue(QStringLiteral("SELECT CONNECTION_ID()"));
+        QVERIFY(!pooledId.isEmpty());
+
+        relay.cutClients();
+        relay.resetCutSessions();
+        QTRY_COMPARE(relay.sessionsReset(), 1);
+        QThread::msleep(1100);   // quiet long enough for the check before a change
+        QVERIFY2(a.execSql(QStringLiteral("INSERT INTO t VALUES (1, 1)")), qPrintable(a.lastError));
+        QVERIFY(a.selectValue(QStringLiteral("SELECT CONNECTION_ID()")) != pooledId);
+
+        QSqlDatabase root = rootOn(server->port(), QStringLiteral("outage_root"));
+        QCOMPARE(valueOn(root, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ") + pooledId),
+                 QStringLiteral("1"));
+        root.close();
+        QSqlDatabase::removeDatabase(QStringLiteral("outage_root"));
     }
 
     // A read meets the loss first (the connection cut while the statement

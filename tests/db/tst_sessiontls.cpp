@@ -8,6 +8,7 @@
 #include "db/Dbfunc.h"
 #include "db/MySqlSettings.h"
 #include "db/MySqlTransfer.h"
+#include "db/SessionTls.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -78,16 +79,25 @@ private:
         return usable;
     }
 
-    // The private server started again with the test CA's certificate.
-    static bool startWithTls(PrivateMariaDb *server, const QTemporaryDir &certs)
+    static bool writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    // The private server started again with the test CA's certificate for
+    // 127.0.0.1, or the other CA's for another name.
+    static bool startWithTls(PrivateMariaDb *server, const QTemporaryDir &certs, bool otherName = false)
     {
         const auto write = [&](const QString &name, const QByteArray &pem) {
-            QFile file(certs.filePath(name));
-            return file.open(QIODevice::WriteOnly) && file.write(pem) == pem.size();
+            return writeFile(certs.filePath(name), pem);
         };
-        if (!write(QStringLiteral("ca.pem"), TestTls::caCertificate().toPem())
-            || !write(QStringLiteral("server.pem"), TestTls::serverCertificate().toPem())
-            || !write(QStringLiteral("server.key"), TestTls::serverKey().toPem()) || !server->stop())
+        const QSslCertificate ca = otherName ? TestTls::otherNameCaCertificate() : TestTls::caCertificate();
+        const QSslCertificate certificate =
+            otherName ? TestTls::otherNameServerCertificate() : TestTls::serverCertificate();
+        const QSslKey key = otherName ? TestTls::otherNameServerKey() : TestTls::serverKey();
+        if (!write(QStringLiteral("ca.pem"), ca.toPem()) || !write(QStringLiteral("server.pem"), certificate.toPem())
+            || !write(QStringLiteral("server.key"), key.toPem()) || !server->stop())
             return false;
         server->setServerOptions({ QStringLiteral("--ssl-ca=") + certs.filePath(QStringLiteral("ca.pem")),
                                    QStringLiteral("--ssl-cert=") + certs.filePath(QStringLiteral("server.pem")),
@@ -154,6 +164,7 @@ private:
 private slots:
     void cleanup()
     {
+        SessionTls::setLogInGuardsBypassed(false);
         Dbfunc::removeAllConnections();
         MySqlSettings::clearApplicationProperties();
     }
@@ -284,33 +295,60 @@ private slots:
     }
 
     // A server (here a fake one, without TLS) asks for the password as it
-    // is: the log-in is given up without it, whether TLS was asked or not
-    // (asked, it ends already at the greeting without TLS).
+    // is, or switches to a log-in that enciphers it with the server's RSA
+    // key and hands over a key of its own: the log-in is given up without
+    // the password, whether TLS was asked or not (asked, it ends already at
+    // the greeting without TLS). With the server's key file named in the
+    // settings, that key is used and none is asked for.
     void clearPasswordIsNeverSent_data()
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<bool>("tls");
         QTest::addColumn<QByteArray>("plugin");
+        QTest::addColumn<bool>("keyFile");
+        QTest::addColumn<QString>("told");
+        const QString clear = QStringLiteral("im Klartext");
+        const QString key = QStringLiteral("öffentlichen Schlüssel des Servers");
         for (const char *where : { "start", "connection of a window" }) {
-            QTest::newRow(where) << QString::fromLatin1(where) << true << QByteArray("mysql_clear_password");
+            QTest::newRow(where) << QString::fromLatin1(where) << true << QByteArray("mysql_clear_password") << false
+                                 << clear;
             QTest::newRow((QByteArray(where) + ", tls=false").constData())
-                << QString::fromLatin1(where) << false << QByteArray("mysql_clear_password");
+                << QString::fromLatin1(where) << false << QByteArray("mysql_clear_password") << false << clear;
         }
-        QTest::newRow("dialog log-in") << "connection of a window" << true << QByteArray("dialog");
-        QTest::newRow("dialog log-in, tls=false") << "connection of a window" << false << QByteArray("dialog");
+        QTest::newRow("dialog log-in") << "connection of a window" << true << QByteArray("dialog") << false << clear;
+        QTest::newRow("dialog log-in, tls=false")
+            << "connection of a window" << false << QByteArray("dialog") << false << clear;
+        for (const char *plugin : { "sha256_password", "caching_sha2_password" }) {
+            QTest::newRow(plugin) << "connection of a window" << true << QByteArray(plugin) << false << key;
+            for (const char *where : { "start", "connection of a window", "connection test" })
+                QTest::newRow((QByteArray(plugin) + ", tls=false, " + where).constData())
+                    << QString::fromLatin1(where) << false << QByteArray(plugin) << false << key;
+            QTest::newRow((QByteArray(plugin) + ", tls=false, the server's key file").constData())
+                << "connection of a window" << false << QByteArray(plugin) << true << QStringLiteral("Access denied");
+        }
     }
     void clearPasswordIsNeverSent()
     {
         QFETCH(QString, where);
         QFETCH(bool, tls);
         QFETCH(QByteArray, plugin);
+        QFETCH(bool, keyFile);
+        QFETCH(QString, told);
         DbTestEngine::ensureCipherKeys();
         ClearPasswordServer fake(plugin);
-        const MySqlSettings settings = fakeServer(fake.port(), tls);
+        MySqlSettings settings = fakeServer(fake.port(), tls);
+        QTemporaryDir keys;
+        if (keyFile) {
+            settings.serverPublicKeyFile = keys.filePath(QStringLiteral("server-key.pem"));
+            QVERIFY(writeFile(settings.serverPublicKeyFile, ClearPasswordServer::publicKeyPem()));
+        }
 
         QString error;
         QVERIFY(!openAt(where, settings, &error));
         QVERIFY2(!fake.received().contains(password()), fake.received().constData());
+        // The fake's key is never asked for; only the named file enciphers.
+        QCOMPARE(fake.keysSent(), 0);
+        QCOMPARE(fake.encipheredAnswers(), keyFile ? 1 : 0);
         if (tls) {
             // Asked for TLS, offered none: no log-in packet at all.
             QCOMPARE(fake.switchesAsked(), 0);
@@ -318,7 +356,9 @@ private slots:
             return;
         }
         QVERIFY(fake.switchesAsked() > 0);
-        QVERIFY2(error.contains(QStringLiteral("im Klartext")), qPrintable(error));
+        QVERIFY2(error.contains(told), qPrintable(error));
+        if (!keyFile)
+            QVERIFY2(error.contains(QStringLiteral("tls=true")), qPrintable(error));
     }
 
     // A server without TLS whose greeting begins with a log-in that answers
@@ -370,6 +410,73 @@ private slots:
         Dbfunc window(QStringLiteral("tlsencrypted"));
         QVERIFY2(window.isOpen() && window.selectValue(QStringLiteral("SELECT 1")) == QLatin1String("1"),
                  qPrintable(window.lastError));
+    }
+
+    // A server whose certificate a trusted authority signed for another
+    // name (as a man in the middle may show): the TLS handshake ends
+    // before the log-in packet, with the German reason, wherever a
+    // connection opens. With the log-in guards out of the way, the check
+    // after the open closes the session whose name went unchecked.
+    void certificateForAnotherNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("guarded");
+        for (const char *where : { "start", "connection of a window", "connection test" })
+            QTest::newRow(where) << QString::fromLatin1(where) << true;
+        QTest::newRow("connection of a window, log-in unguarded") << "connection of a window" << false;
+    }
+    void certificateForAnotherNameIsRefused()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, guarded);
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        DbTestEngine::ensureCipherKeys();
+        QTemporaryDir certs;
+        const auto plainAgain = qScopeGuard([server] { startPlain(server); });
+        QVERIFY(startWithTls(server, certs, true));
+        MySqlSettings settings = server->newDatabase();
+        settings.tls = true;
+        settings.tlsCaFile = certs.filePath(QStringLiteral("ca.pem"));
+        SessionTls::setLogInGuardsBypassed(!guarded);
+
+        QString error;
+        QVERIFY(!openAt(where, settings, &error));
+        const QString told = guarded ? QStringLiteral("ist nicht auf 127.0.0.1 ausgestellt")
+                                     : QStringLiteral("ob sein Zertifikat auf diesen Namen ausgestellt ist");
+        QVERIFY2(error.contains(told), qPrintable(error));
+    }
+
+    // The check after the open alone, with the log-in guards out of the
+    // way (as when they could not be put in place): through the relay that
+    // strips TLS and answers a question for "Ssl_cipher" with a cipher, the
+    // log-in goes through, and the session is closed before any statement
+    // of the program, on the client library's word.
+    void cipherCheckStandsAlone_data()
+    {
+        QTest::addColumn<QString>("where");
+        for (const char *where : { "start", "connection of a window", "connection test" })
+            QTest::newRow(where) << QString::fromLatin1(where);
+    }
+    void cipherCheckStandsAlone()
+    {
+        QFETCH(QString, where);
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        DbTestEngine::ensureCipherKeys();
+        MySqlSettings settings = server->newDatabase();
+        SessionRelay relay(server->port());
+        relay.stripTls(true);
+        settings.port = relay.port();
+        settings.tls = true;
+        SessionTls::setLogInGuardsBypassed(true);
+
+        QString error;
+        QVERIFY(!openAt(where, settings, &error));
+        QVERIFY2(error.contains(refusal()), qPrintable(error));
+        // The log-in went through (the guards stood aside); nothing but
+        // the driver's own character set followed it.
+        QVERIFY(!packets(relay.clientBytes()).isEmpty());
+        for (const QByteArray &statement : relay.statements())
+            QVERIFY2(statement.startsWith("SET NAMES"), statement.constData());
     }
 };
 

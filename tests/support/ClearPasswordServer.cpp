@@ -1,6 +1,7 @@
 #include "ClearPasswordServer.h"
 
 #include "LoopbackSocket.h"
+#include "TestTls.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -57,6 +58,17 @@ bool sendPacket(int fd, const QByteArray &payload, char sequence)
     return LoopbackSocket::sendAll(fd, out.constData(), std::size_t(out.size()));
 }
 
+// A packet's payload and its sequence number.
+QByteArray payloadOf(const QByteArray &packet, char *sequence)
+{
+    if (packet.size() < 4)
+        return QByteArray();
+    *sequence = packet.at(3);
+    return packet.mid(4);
+}
+
+constexpr int kRsaSize = 256;   // the test key's 2048 bits
+
 } // namespace
 
 ClearPasswordServer::ClearPasswordServer(const QByteArray &plugin, const QByteArray &greetingPlugin)
@@ -111,14 +123,47 @@ void ClearPasswordServer::serve(int client)
     if (login.isEmpty())
         return;
     ++m_switches;
-    // The dialog's data: a password question (type 4), the last one (| 1).
-    const QByteArray data = m_plugin == "dialog" ? QByteArray("\x05Password: ") : QByteArray();
+    const bool keyed = m_plugin == "sha256_password" || m_plugin == "caching_sha2_password";
+    // The dialog's data: a password question (type 4), the last one (| 1);
+    // a keyed log-in's: a new scramble of 20 bytes.
+    const QByteArray data = m_plugin == "dialog" ? QByteArray("\x05Password: ")
+        : keyed                                  ? QByteArray("uvwxyzABCDEFGHIJKLMN").append('\0')
+                                                 : QByteArray();
     if (!sendPacket(client, char(0xfe) + m_plugin + '\0' + data, 2))
         return;
     // What the client answers (the password, from a client that complies),
     // then the refusal.
-    const QByteArray answer = readSome(client, 2000);
+    QByteArray answer = readSome(client, 2000);
     keep(answer);
-    sendPacket(client, char(0xff) + little(1045, 2) + QByteArray("#28000Access denied"), 4);
+    char sequence = 3;
+    if (keyed && !answer.isEmpty()) {
+        QByteArray payload = payloadOf(answer, &sequence);
+        // caching_sha2: the scramble's answer is not in the cache, the
+        // full log-in follows (more data: 4).
+        if (m_plugin == "caching_sha2_password") {
+            if (!sendPacket(client, QByteArray("\x01\x04"), char(sequence + 1)))
+                return;
+            answer = readSome(client, 2000);
+            keep(answer);
+            payload = payloadOf(answer, &sequence);
+        }
+        const char request = m_plugin == "sha256_password" ? '\x01' : '\x02';
+        if (payload.size() == 1 && payload.at(0) == request) {
+            if (!sendPacket(client, '\x01' + publicKeyPem(), char(sequence + 1)))
+                return;
+            ++m_keysSent;
+            answer = readSome(client, 2000);
+            keep(answer);
+            payload = payloadOf(answer, &sequence);
+        }
+        if (payload.size() == kRsaSize)
+            ++m_enciphered;
+    }
+    sendPacket(client, char(0xff) + little(1045, 2) + QByteArray("#28000Access denied"), char(sequence + 1));
     keep(readSome(client, 200));
+}
+
+QByteArray ClearPasswordServer::publicKeyPem()
+{
+    return TestTls::serverCertificate().publicKey().toPem();
 }

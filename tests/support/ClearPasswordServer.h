@@ -9,10 +9,13 @@
 // A fake MySQL server on 127.0.0.1 (its own thread) that offers no TLS and
 // asks every client, after its log-in packet, to switch to a log-in that
 // sends the password as it is, as LDAP or PAM log-ins take it:
-// "mysql_clear_password", or "dialog" with a password question; then it
-// refuses the log-in. Its greeting names the log-in to begin with (as a
-// MySQL 8 server names caching_sha2_password). It keeps all the clients
-// sent.
+// "mysql_clear_password", or "dialog" with a password question; or to a
+// log-in that enciphers the password with the server's RSA key
+// ("sha256_password", "caching_sha2_password", the latter asking for the
+// full log-in), whose key request it answers with a key of its own
+// (publicKeyPem); then it refuses the log-in. Its greeting names the log-in
+// to begin with (as a MySQL 8 server names caching_sha2_password). It keeps
+// all the clients sent.
 class ClearPasswordServer
 {
 public:
@@ -26,6 +29,12 @@ public:
     QByteArray received() const;
     // Clients that got as far as the request to switch.
     int switchesAsked() const { return m_switches; }
+    // Key requests it answered with its key, and answers enciphered with a
+    // key (packets of the key's size after the switch).
+    int keysSent() const { return m_keysSent; }
+    int encipheredAnswers() const { return m_enciphered; }
+    // The RSA public key it hands out (PEM).
+    static QByteArray publicKeyPem();
 
 private:
     void run();
@@ -37,6 +46,8 @@ private:
     int m_port = 0;
     std::atomic_bool m_stop { false };
     std::atomic_int m_switches { 0 };
+    std::atomic_int m_keysSent { 0 };
+    std::atomic_int m_enciphered { 0 };
     mutable std::mutex m_mutex;
     QByteArray m_received;
     std::thread m_thread;

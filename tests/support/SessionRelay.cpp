@@ -13,6 +13,7 @@
 namespace {
 
 constexpr unsigned char kComQuery = 0x03;
+constexpr unsigned char kComResetConnection = 0x1f;
 constexpr unsigned kClientSsl = 0x0800;
 
 int packetLength(const QByteArray &data, int at)
@@ -116,6 +117,11 @@ void SessionRelay::run()
             }
             m_pairs.clear();
         }
+        if (m_reset.exchange(false)) {
+            const QByteArray reset = LoopbackSocket::mysqlPacket(QByteArray(1, char(kComResetConnection)), 0);
+            for (int fd : m_orphans)
+                LoopbackSocket::sendAll(fd, reset.constData(), std::size_t(reset.size()));
+        }
         std::vector<pollfd> fds;
         fds.push_back({ m_listen, POLLIN, 0 });
         for (const Pair &pair : m_pairs) {
@@ -146,9 +152,16 @@ void SessionRelay::run()
         std::vector<int> orphans;
         for (int fd : m_orphans) {
             const short events = fds[at++].revents;
-            if ((events & (POLLIN | POLLHUP | POLLERR)) && ::recv(fd, drain, sizeof drain, 0) <= 0) {
-                ::close(fd);
-                continue;
+            if (events & (POLLIN | POLLHUP | POLLERR)) {
+                const ssize_t got = ::recv(fd, drain, sizeof drain, 0);
+                if (got <= 0) {
+                    ::close(fd);
+                    continue;
+                }
+                // An OK packet: the only thing sent on a cut-off session is
+                // the reset.
+                if (got > 4 && drain[4] == 0x00)
+                    ++m_sessionsReset;
             }
             orphans.push_back(fd);
         }

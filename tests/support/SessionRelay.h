@@ -23,7 +23,9 @@ struct SessionRelayPair
 // - the target may change: new clients reach another server behind the same
 //   address (setTarget);
 // - the clients in may be cut off while their server sides stay open, so
-//   their sessions live on there (cutClients);
+//   their sessions live on there (cutClients), and those sessions may be
+//   reset for a next client, as a pooling proxy does before it hands a
+//   server session on (resetCutSessions: COM_RESET_CONNECTION);
 // - TLS may be stripped: the server's greeting goes on with the TLS
 //   capability cleared, and a question for the session's cipher
 //   ("Ssl_cipher") is answered with a cipher, as if the session had one.
@@ -39,6 +41,9 @@ public:
     void setTarget(int serverPort) { m_serverPort = serverPort; }
     void stripTls(bool strip) { m_strip = strip; }
     void cutClients() { m_cut = true; }
+    void resetCutSessions() { m_reset = true; }
+    // Cut-off sessions whose reset the server confirmed.
+    int sessionsReset() const { return m_sessionsReset; }
     QByteArray clientBytes() const;
     // The statements (COM_QUERY texts) the clients sent.
     QList<QByteArray> statements() const;
@@ -52,6 +57,8 @@ private:
     std::atomic_int m_serverPort { 0 };
     std::atomic_bool m_strip { false };
     std::atomic_bool m_cut { false };
+    std::atomic_bool m_reset { false };
+    std::atomic_int m_sessionsReset { 0 };
     mutable std::mutex m_mutex;
     QByteArray m_clientBytes;
     QList<QByteArray> m_statements;

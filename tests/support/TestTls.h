@@ -13,5 +13,10 @@ public:
     static QSslCertificate caCertificate();
     static QSslCertificate serverCertificate();
     static QSslKey serverKey();
+    // Another test CA and a server certificate it signed for
+    // "db.other-shop.example" (not for 127.0.0.1 or localhost).
+    static QSslCertificate otherNameCaCertificate();
+    static QSslCertificate otherNameServerCertificate();
+    static QSslKey otherNameServerKey();
     static void trustTestCa();
 };

@@ -81,7 +81,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location filename="../../db/AdWrites.cpp" line="+524"/>
         <location line="+75"/>
         <location line="+119"/>
         <location line="+27"/>
@@ -89,10 +89,10 @@
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-286"/>
         <location line="+28"/>
-        <location line="+202"/>
-        <location filename="../../db/FolderSql.cpp" line="+156"/>
+        <location line="+203"/>
+        <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -5502,7 +5502,7 @@ Reason: %2</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+281"/>
+        <location filename="../../db/DbSchema.cpp" line="+282"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -6085,7 +6085,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+62"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
@@ -10873,7 +10873,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ServerSession</name>
     <message>
-        <location filename="../../db/ServerSession.cpp" line="+137"/>
+        <location filename="../../db/ServerSession.cpp" line="+151"/>
         <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
         <translation>The interrupted connection to the database server is still running there. What it was last meant to change can only be looked up once it has ended; please try again in a moment.</translation>
     </message>
@@ -10881,7 +10881,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SessionTls</name>
     <message>
-        <location filename="../../db/SessionTls.cpp" line="+331"/>
+        <location filename="../../db/SessionTls.cpp" line="+473"/>
         <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
         <translation>The connection to the database server %1 was closed: an encrypted connection is required (tls=true in mysql.setup), but it was made unencrypted. Either the server offers no TLS, or someone on the way removed the encryption. Before this check only the log-in crossed the network unencrypted: the user name, the database name and the answer to the server&apos;s log-in challenge computed from the password, not the password itself. Whoever removed the encryption can use this one log-in himself; if in doubt, change the password. No data were read or written over this connection.</translation>
     </message>
@@ -10897,6 +10897,21 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+6"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: das Anmeldeverfahren des Servers verschlüsselt das Passwort mit dem Schlüssel des Servers, und den müsste der Server über die unverschlüsselte Verbindung schicken, wo ihn jeder auf dem Weg unterschieben kann. Das Passwort wurde nicht gesendet. Schalte TLS ein (tls=true in mysql.setup) oder trage in mysql.setup unter serverpublickey die Datei mit dem öffentlichen Schlüssel des Servers ein.</source>
+        <translation>The log-in at the database server %1 was given up: the server&apos;s log-in method enciphers the password with the server&apos;s key, and the server would have to send that key over the unencrypted connection, where anyone on the way can slip in another. The password was not sent. Switch on TLS (tls=true in mysql.setup) or enter the file with the server&apos;s public key under serverpublickey in mysql.setup.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Das Zertifikat des Datenbankservers ist nicht auf %1 ausgestellt. Die Verbindung wurde vor der Anmeldung abgebrochen, das Passwort wurde nicht gesendet. Trage in mysql.setup unter hostname den Namen ein, auf den das Zertifikat des Servers ausgestellt ist.</source>
+        <translation>The database server&apos;s certificate was not issued for %1. The connection was given up before the log-in; the password was not sent. Enter under hostname in mysql.setup the name the server&apos;s certificate was issued for.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: ob sein Zertifikat auf diesen Namen ausgestellt ist, wurde nicht geprüft. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation>The connection to the database server %1 was closed: whether its certificate was issued for this name was not checked. No data were read or written over this connection.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Der Datenbankserver %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut. Die Verbindung wurde nicht aufgebaut. Trage in mysql.setup unter tlsca die Datei der Zertifizierungsstelle ein, die das Zertifikat des Servers ausgestellt hat.</source>
         <translation>The database server %1 shows a certificate this computer does not trust. The connection was not made. Enter in mysql.setup under tlsca the file of the certificate authority that issued the server&apos;s certificate.</translation>
     </message>
@@ -11396,8 +11411,8 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+19"/>
-        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, arbeitet Kalvento nur über eine verschlüsselte Verbindung (TLS): Bietet der Server bei der Anmeldung kein TLS an (er hat keines, oder jemand hat es auf dem Weg entfernt), bricht Kalvento die Anmeldung ab, bevor das Passwort oder die daraus berechnete Antwort auf die Anmeldefrage des Servers hinausgeht; Benutzername und Datenbankname können dabei unverschlüsselt über das Netz gehen. Ist eine Verbindung nach der Anmeldung dennoch unverschlüsselt, trennt Kalvento sie, bevor Daten darüber gehen. Das Passwort im Klartext sendet Kalvento nie über eine unverschlüsselte Verbindung. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
-        <translation>Encryption: with tls=true in the file mysql.setup, Kalvento works only over an encrypted connection (TLS): if the server offers no TLS at the log-in (it has none, or someone removed it on the way), Kalvento gives up the log-in before the password or the answer to the server&apos;s log-in challenge computed from it goes out; the user name and the database name may cross the network unencrypted. If a connection is nevertheless unencrypted after the log-in, Kalvento closes it before any data travel over it. Kalvento never sends the password in plain text over an unencrypted connection. The server&apos;s certificate chain is checked (against the file from tlsca or the system&apos;s certificate authorities), but not whether the certificate was issued for the server&apos;s host name: someone on the way to the server who shows a validly signed certificate for another name can still get in between and read along.</translation>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, arbeitet Kalvento nur über eine verschlüsselte Verbindung (TLS): Bietet der Server bei der Anmeldung kein TLS an (er hat keines, oder jemand hat es auf dem Weg entfernt), bricht Kalvento die Anmeldung ab, bevor das Passwort oder die daraus berechnete Antwort auf die Anmeldefrage des Servers hinausgeht; Benutzername und Datenbankname können dabei unverschlüsselt über das Netz gehen. Ist eine Verbindung nach der Anmeldung dennoch unverschlüsselt, trennt Kalvento sie, bevor Daten darüber gehen. Das Passwort sendet Kalvento nie über eine unverschlüsselte Verbindung, weder im Klartext noch mit einem Schlüssel verschlüsselt, den der Server erst über diese Verbindung schicken müsste; verlangt der Server das, trage tls=true oder unter serverpublickey die Datei mit dem öffentlichen Schlüssel des Servers ein. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems) und, vor der Anmeldung, ob das Zertifikat auf den oben eingetragenen Host ausgestellt ist; ist es das nicht, kommt keine Verbindung zustande.</source>
+        <translation>Encryption: with tls=true in the file mysql.setup, Kalvento works only over an encrypted connection (TLS): if the server offers no TLS at the log-in (it has none, or someone removed it on the way), Kalvento gives up the log-in before the password or the answer to the server&apos;s log-in challenge computed from it goes out; the user name and the database name may cross the network unencrypted. If a connection is nevertheless unencrypted after the log-in, Kalvento closes it before any data travel over it. Kalvento never sends the password over an unencrypted connection, neither in plain text nor enciphered with a key the server would first have to send over that connection; if the server asks for that, enter tls=true, or the file with the server&apos;s public key under serverpublickey. The server&apos;s certificate chain is checked (against the file from tlsca or the system&apos;s certificate authorities) and, before the log-in, whether the certificate was issued for the host entered above; if it was not, no connection is made.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11556,7 +11571,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The language changes at the next restart</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation>Restart Kalvento to use the MySQL database</translation>
     </message>
@@ -11710,7 +11725,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Choose picture folder</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Die Verbindung wurde erfolgreich hergestellt</source>
         <translation>The connection was established successfully</translation>
     </message>

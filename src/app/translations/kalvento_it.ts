@@ -81,7 +81,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location filename="../../db/AdWrites.cpp" line="+524"/>
         <location line="+75"/>
         <location line="+119"/>
         <location line="+27"/>
@@ -89,10 +89,10 @@
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-286"/>
         <location line="+28"/>
-        <location line="+202"/>
-        <location filename="../../db/FolderSql.cpp" line="+156"/>
+        <location line="+203"/>
+        <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -5502,7 +5502,7 @@ Motivo: %2</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+281"/>
+        <location filename="../../db/DbSchema.cpp" line="+282"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -6085,7 +6085,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+62"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
@@ -10873,7 +10873,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ServerSession</name>
     <message>
-        <location filename="../../db/ServerSession.cpp" line="+137"/>
+        <location filename="../../db/ServerSession.cpp" line="+151"/>
         <source>Die abgebrochene Verbindung zum Datenbankserver läuft dort noch. Was sie zuletzt ändern sollte, lässt sich erst nachsehen, wenn sie beendet ist; bitte versuche es gleich noch einmal.</source>
         <translation>La connessione interrotta al server del database è ancora attiva sul server. Ciò che doveva modificare per ultimo si può verificare solo quando sarà terminata; riprova tra poco.</translation>
     </message>
@@ -10881,7 +10881,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SessionTls</name>
     <message>
-        <location filename="../../db/SessionTls.cpp" line="+331"/>
+        <location filename="../../db/SessionTls.cpp" line="+473"/>
         <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
         <translation>La connessione al server del database %1 è stata chiusa: è richiesta una connessione cifrata (tls=true in mysql.setup), ma è stata stabilita senza cifratura. O il server non offre TLS, o qualcuno lungo il percorso ha rimosso la cifratura. Prima di questo controllo è passato in chiaro solo l&apos;accesso: nome utente, nome del database e la risposta alla richiesta di accesso del server calcolata dalla password, non la password stessa. Chi ha rimosso la cifratura può usare lui stesso questo accesso; nel dubbio cambia la password. Su questa connessione non è stato letto né scritto alcun dato.</translation>
     </message>
@@ -10897,6 +10897,21 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+6"/>
+        <source>Die Anmeldung am Datenbankserver %1 wurde abgebrochen: das Anmeldeverfahren des Servers verschlüsselt das Passwort mit dem Schlüssel des Servers, und den müsste der Server über die unverschlüsselte Verbindung schicken, wo ihn jeder auf dem Weg unterschieben kann. Das Passwort wurde nicht gesendet. Schalte TLS ein (tls=true in mysql.setup) oder trage in mysql.setup unter serverpublickey die Datei mit dem öffentlichen Schlüssel des Servers ein.</source>
+        <translation>L&apos;accesso al server del database %1 è stato interrotto: il metodo di accesso del server cifra la password con la chiave del server, e il server dovrebbe inviare quella chiave sulla connessione non cifrata, dove chiunque lungo il percorso può sostituirla. La password non è stata inviata. Attiva TLS (tls=true in mysql.setup) oppure indica in mysql.setup, alla voce serverpublickey, il file con la chiave pubblica del server.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Das Zertifikat des Datenbankservers ist nicht auf %1 ausgestellt. Die Verbindung wurde vor der Anmeldung abgebrochen, das Passwort wurde nicht gesendet. Trage in mysql.setup unter hostname den Namen ein, auf den das Zertifikat des Servers ausgestellt ist.</source>
+        <translation>Il certificato del server del database non è stato emesso per %1. La connessione è stata interrotta prima dell&apos;accesso; la password non è stata inviata. Indica in mysql.setup, alla voce hostname, il nome per cui è stato emesso il certificato del server.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: ob sein Zertifikat auf diesen Namen ausgestellt ist, wurde nicht geprüft. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
+        <translation>La connessione al server del database %1 è stata chiusa: non è stato verificato se il suo certificato è stato emesso per questo nome. Su questa connessione non sono stati letti né scritti dati.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Der Datenbankserver %1 zeigt ein Zertifikat, dem dieser Rechner nicht vertraut. Die Verbindung wurde nicht aufgebaut. Trage in mysql.setup unter tlsca die Datei der Zertifizierungsstelle ein, die das Zertifikat des Servers ausgestellt hat.</source>
         <translation>Il server del database %1 presenta un certificato di cui questo computer non si fida. La connessione non è stata stabilita. Inserisci in mysql.setup alla voce tlsca il file dell&apos;autorità di certificazione che ha emesso il certificato del server.</translation>
     </message>
@@ -11396,8 +11411,8 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+19"/>
-        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, arbeitet Kalvento nur über eine verschlüsselte Verbindung (TLS): Bietet der Server bei der Anmeldung kein TLS an (er hat keines, oder jemand hat es auf dem Weg entfernt), bricht Kalvento die Anmeldung ab, bevor das Passwort oder die daraus berechnete Antwort auf die Anmeldefrage des Servers hinausgeht; Benutzername und Datenbankname können dabei unverschlüsselt über das Netz gehen. Ist eine Verbindung nach der Anmeldung dennoch unverschlüsselt, trennt Kalvento sie, bevor Daten darüber gehen. Das Passwort im Klartext sendet Kalvento nie über eine unverschlüsselte Verbindung. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems), nicht aber, ob das Zertifikat auf den Hostnamen des Servers ausgestellt ist: Wer auf dem Weg zum Server sitzt und ein gültig signiertes Zertifikat für einen anderen Namen vorzeigt, kann sich weiterhin dazwischenschalten und mitlesen.</source>
-        <translation>Cifratura: con tls=true nel file mysql.setup, Kalvento lavora solo su una connessione cifrata (TLS): se all&apos;accesso il server non offre TLS (non ne ha, o qualcuno l&apos;ha rimosso lungo il percorso), Kalvento interrompe l&apos;accesso prima che partano la password o la risposta alla richiesta di accesso del server calcolata da essa; il nome utente e il nome del database possono passare in chiaro sulla rete. Se dopo l&apos;accesso una connessione non è comunque cifrata, Kalvento la chiude prima che vi passino dati. Kalvento non invia mai la password in chiaro su una connessione non cifrata. Viene verificata la catena di certificati del server (con il file indicato in tlsca o con le autorità di certificazione del sistema), ma non se il certificato è stato emesso per il nome host del server: chi si trova sul percorso verso il server e presenta un certificato firmato validamente per un altro nome può ancora intromettersi e leggere.</translation>
+        <source>Verschlüsselung: Steht in der Datei mysql.setup tls=true, arbeitet Kalvento nur über eine verschlüsselte Verbindung (TLS): Bietet der Server bei der Anmeldung kein TLS an (er hat keines, oder jemand hat es auf dem Weg entfernt), bricht Kalvento die Anmeldung ab, bevor das Passwort oder die daraus berechnete Antwort auf die Anmeldefrage des Servers hinausgeht; Benutzername und Datenbankname können dabei unverschlüsselt über das Netz gehen. Ist eine Verbindung nach der Anmeldung dennoch unverschlüsselt, trennt Kalvento sie, bevor Daten darüber gehen. Das Passwort sendet Kalvento nie über eine unverschlüsselte Verbindung, weder im Klartext noch mit einem Schlüssel verschlüsselt, den der Server erst über diese Verbindung schicken müsste; verlangt der Server das, trage tls=true oder unter serverpublickey die Datei mit dem öffentlichen Schlüssel des Servers ein. Geprüft wird die Zertifikatskette des Servers (gegen die Datei aus tlsca oder die Zertifizierungsstellen des Systems) und, vor der Anmeldung, ob das Zertifikat auf den oben eingetragenen Host ausgestellt ist; ist es das nicht, kommt keine Verbindung zustande.</source>
+        <translation>Cifratura: con tls=true nel file mysql.setup, Kalvento lavora solo su una connessione cifrata (TLS): se all&apos;accesso il server non offre TLS (non ne ha, o qualcuno l&apos;ha rimosso lungo il percorso), Kalvento interrompe l&apos;accesso prima che partano la password o la risposta alla richiesta di accesso del server calcolata da essa; il nome utente e il nome del database possono passare in chiaro sulla rete. Se dopo l&apos;accesso una connessione non è comunque cifrata, Kalvento la chiude prima che vi passino dati. Kalvento non invia mai la password su una connessione non cifrata, né in chiaro né cifrata con una chiave che il server dovrebbe prima inviare su quella connessione; se il server lo richiede, indica tls=true oppure, alla voce serverpublickey, il file con la chiave pubblica del server. Viene verificata la catena di certificati del server (con il file indicato in tlsca o con le autorità di certificazione del sistema) e, prima dell&apos;accesso, se il certificato è stato emesso per l&apos;host indicato sopra; se non lo è, la connessione non viene stabilita.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11556,7 +11571,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>La lingua verrà cambiata al prossimo riavvio</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation>Riavvia Kalvento per usare il database MySQL</translation>
     </message>
@@ -11710,7 +11725,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Scegli la cartella delle immagini</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Die Verbindung wurde erfolgreich hergestellt</source>
         <translation>La connessione è stata stabilita correttamente</translation>
     </message>
