@@ -35,6 +35,9 @@ public:
         // The parameter list of the function it stands in ("" outside one),
         // its tokens joined by single spaces.
         QString signature;
+        // A trigger made with a write of ads in its body: excused only as
+        // one of the schema's own.
+        bool trigger = false;
     };
 
     // First pass: the constants naming tables, of every file.
@@ -55,8 +58,9 @@ public:
     }
 
     // Second pass: the writes.
-    QList<Finding> findings() const
+    QList<Finding> findings()
     {
+        learnTableHelpers();
         QList<Finding> found;
         for (const auto &file : m_files) {
             Lexed lexed = lex(file.second);
@@ -82,7 +86,8 @@ public:
                     qInfo().noquote() << piece.line << piece.scope << joined(piece.tokens, locals);
                 if (writes(piece.tokens, locals)) {
                     const QString line = piece.line - 1 < lines.size() ? lines.at(piece.line - 1).trimmed() : QString();
-                    found << Finding{ file.first, piece.line, piece.scope, line, piece.signature };
+                    found << Finding{ file.first, piece.line, piece.scope, line, piece.signature,
+                                      makesTrigger(joined(piece.tokens, locals)) };
                 }
             });
             for (const Macro &macro : lexed.macros) {
@@ -91,12 +96,34 @@ public:
                     own.insert(param, QString());
                 if (writes(macro.tokens, own)) {
                     const QString line = macro.line - 1 < lines.size() ? lines.at(macro.line - 1).trimmed() : QString();
-                    found << Finding{ file.first, macro.line, QStringLiteral("#define ") + macro.name, line, QString() };
+                    found << Finding{ file.first, macro.line, QStringLiteral("#define ") + macro.name, line, QString(),
+                                      makesTrigger(joined(macro.tokens, own)) };
                 }
+            }
+        }
+        // Statements kept in files of their own (read and run at run time).
+        for (const auto &file : m_sqlFiles) {
+            int line = 1;
+            for (const QString &statement : file.second.split(QLatin1Char(';'))) {
+                const QString sql = statement.simplified();
+                // The statement's line: where its first word stands.
+                int at = 0;
+                while (at < statement.size() && statement.at(at).isSpace())
+                    ++at;
+                if (sqlWrites(sql))
+                    found << Finding{ file.first, line + int(statement.left(at).count(QLatin1Char('\n'))), QString(), sql,
+                                      QString(), makesTrigger(sql) };
+                line += statement.count(QLatin1Char('\n'));
             }
         }
         return found;
     }
+
+    // A file of SQL statements (not C++).
+    void collectSql(const QString &file, const QString &source) { m_sqlFiles << qMakePair(file, source); }
+
+    // Whether the SQL writes ads; for the table of the schema's triggers.
+    static bool writesAds(const QString &sql) { return sqlWrites(sql.simplified()); }
 
     // The joined SQL text of a statement, for the table of shapes.
     QString sqlOf(const QString &statement) const
@@ -310,6 +337,10 @@ private:
             QString name;
             QString signature;
             QStringList params;
+            // An entry of a table ("{ 2, [](Dbfunc &db) { ... } }"): the
+            // number it starts with, its step.
+            QString label;
+            bool fresh = false;
         };
         QList<Open> stack;
         QList<Token> piece;
@@ -360,6 +391,15 @@ private:
                     if (open.kind == Brace::Init && !open.name.isEmpty()) {
                         initName = open.name;
                         break;
+                    }
+                }
+                // The innermost numbered entry of a table names its step.
+                if (!initName.isEmpty()) {
+                    for (int k = stack.size() - 1; k >= 0; --k) {
+                        if (stack.at(k).kind == Brace::Init && !stack.at(k).label.isEmpty()) {
+                            initName += QLatin1Char('[') + stack.at(k).label + QLatin1Char(']');
+                            break;
+                        }
                     }
                 }
                 p.scope = !p.function.isEmpty() ? p.function
@@ -495,6 +535,7 @@ private:
                 if (open.kind == Brace::Init) {
                     if (!inFunction)
                         open.name = declared(piece);
+                    open.fresh = true;
                     piece << t;
                 } else {
                     finish();
@@ -513,6 +554,11 @@ private:
                         stack.removeLast();
                 }
                 continue;
+            }
+            if (!stack.isEmpty() && stack.last().kind == Brace::Init && stack.last().fresh) {
+                stack.last().fresh = false;
+                if (t.kind == Kind::Punct && !t.text.isEmpty() && t.text.at(0).isDigit())
+                    stack.last().label = t.text;
             }
             piece << t;
         }
@@ -643,7 +689,8 @@ private:
                 tablePlace = true;
                 continue;
             }
-            word.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+            word.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('\'')).remove(QLatin1Char('['))
+                .remove(QLatin1Char(']'));
             const QString table = word.section(QLatin1Char('.'), -1).toLower();
             if (table == QLatin1String("items") || table == QLatin1String("ip_items_platforms"))
                 return true;
@@ -674,7 +721,7 @@ private:
             // Without SET in the statement (its text is built on in the
             // next ones): a target table right after UPDATE [OR ...].
             static const QRegularExpression named(
-                QStringLiteral("^\\s*(?:OR\\s+\\w+\\s+)?([`\"]?\\w+[`\"]?\\.)?[`\"]?(items|ip_items_platforms)[`\"]?(?![\\w.])"),
+                QStringLiteral("^\\s*(?:OR\\s+\\w+\\s+)?([`\"']?\\w+[`\"']?\\.)?[`\"']?(items|ip_items_platforms)[`\"']?(?![\\w.])"),
                 QRegularExpression::CaseInsensitiveOption);
             if (!to.hasMatch() && named.match(sql.mid(m.capturedEnd())).hasMatch())
                 return true;
@@ -714,17 +761,221 @@ private:
                     return true;
             }
         }
+        // The verb known only at run time (from a function, a %1): a target
+        // table after it, then SET, or FROM / INTO it where the statement's
+        // text starts.
+        static const QString target = QStringLiteral("[`\"']?(?:\\w+[`\"']?\\.[`\"']?)?(?:items|ip_items_platforms)[`\"']?");
+        static const QString runtime = QStringLiteral("(?:\x01|%\\d+)");
+        static const QRegularExpression shapes[] = {
+            QRegularExpression(runtime + QStringLiteral("\\s+(?:OR\\s+\\w+\\s+)?") + target + QStringLiteral("\\s+SET\\b"),
+                               QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(QStringLiteral("(?:^|;)\\s*%\\d+\\s+(?:(?:LOW_PRIORITY|QUICK|IGNORE|DELAYED)\\s+)*(?:FROM|INTO)\\s+")
+                                   + target + QStringLiteral("(?![\\w.])"),
+                               QRegularExpression::CaseInsensitiveOption),
+        };
+        for (const QRegularExpression &shape : shapes) {
+            if (shape.match(sql).hasMatch())
+                return true;
+        }
         return false;
+    }
+
+    static bool makesTrigger(const QString &sql)
+    {
+        static const QRegularExpression create(QStringLiteral("\\bCREATE\\s+(?:OR\\s+REPLACE\\s+)?(?:\\w+\\s+)*TRIGGER\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return create.match(sql).hasMatch();
+    }
+
+    // The tokens of each argument of the call whose name stands at token k.
+    static QList<QList<Token>> arguments(const QList<Token> &tokens, int k)
+    {
+        QList<QList<Token>> args;
+        if (k + 1 >= tokens.size() || tokens.at(k + 1).text != QLatin1String("("))
+            return args;
+        QList<Token> arg;
+        int depth = 0;
+        for (int j = k + 1; j < tokens.size(); ++j) {
+            const QString &text = tokens.at(j).text;
+            const bool opens = text == QLatin1String("(") || text == QLatin1String("{") || text == QLatin1String("[");
+            const bool closes = text == QLatin1String(")") || text == QLatin1String("}") || text == QLatin1String("]");
+            if (closes && --depth == 0) {
+                args << arg;
+                break;
+            }
+            if (depth == 1 && text == QLatin1String(",")) {
+                args << arg;
+                arg.clear();
+                continue;
+            }
+            if (depth > 0 || !opens)
+                arg << tokens.at(j);
+            if (opens)
+                ++depth;
+        }
+        return args;
+    }
+
+    // The table an argument names: its literal or constant, "" when it is
+    // known only at run time.
+    QString tableOf(const QList<Token> &arg, const QHash<QString, QString> &locals) const
+    {
+        QString text;
+        for (const Token &t : arg) {
+            if (t.kind == Kind::Literal)
+                text += t.text;
+            else if (t.kind == Kind::Ident && !isWrapper(t) && !resolve(t.text, locals).isEmpty())
+                text += resolve(t.text, locals);
+            else if (!isWrapper(t))
+                return QString();
+        }
+        text.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+        return text.trimmed().section(QLatin1Char('.'), -1).toLower();
+    }
+
+    // The names of general helpers: a call given a target table anywhere
+    // counts.
+    static const QRegularExpression &generalHelper()
+    {
+        static const QRegularExpression helper(QStringLiteral("^(update|delete|replace|upsert|remove|exec|write|set)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return helper;
+    }
+
+    // Whether the name at token k is declared or defined there ("bool
+    // Dbfunc::updateRecord(...)"), not called.
+    static bool declaredAt(const QList<Token> &tokens, int k)
+    {
+        int j = k - 1;
+        while (j >= 1 && tokens.at(j).text == QLatin1String("::") && tokens.at(j - 1).kind == Kind::Ident)
+            j -= 2;
+        if (j >= 0 && (tokens.at(j).text == QLatin1String("~") || tokens.at(j).text == QLatin1String("*")
+                       || tokens.at(j).text == QLatin1String("&")))
+            return j == 0 || tokens.at(j - 1).kind == Kind::Ident;
+        return j >= 0 && tokens.at(j).kind == Kind::Ident && tokens.at(j).text != QLatin1String("return");
+    }
+
+    static bool isTarget(const QString &table)
+    {
+        return table == QLatin1String("items") || table == QLatin1String("ip_items_platforms");
+    }
+
+    // The functions that write a table their caller names (updateRecord,
+    // and each function that hands one of its parameters on as such a
+    // table), with the place of that table among their arguments.
+    void learnTableHelpers()
+    {
+        m_tableHelpers.clear();
+        m_tableHelpers.insert(QStringLiteral("updateRecord"), 1);
+        for (int round = 0; round < 4; ++round) {
+            const int known = m_tableHelpers.size();
+            for (const auto &file : m_files) {
+                const Lexed lexed = lex(file.second);
+                walk(file.first, lexed.tokens, [&](const Piece &piece) {
+                    if (piece.function.isEmpty())
+                        return;
+                    for (int k = 0; k < piece.tokens.size(); ++k) {
+                        const Token &t = piece.tokens.at(k);
+                        const auto helper = m_tableHelpers.constFind(t.text);
+                        if (t.kind != Kind::Ident || helper == m_tableHelpers.constEnd())
+                            continue;
+                        const QList<QList<Token>> args = arguments(piece.tokens, k);
+                        if (helper.value() >= args.size() || args.at(helper.value()).size() != 1)
+                            continue;
+                        const int param = piece.params.indexOf(args.at(helper.value()).first().text);
+                        const QString name = piece.function.section(QStringLiteral("::"), -1);
+                        // A general helper's name is judged by its calls'
+                        // tables anywhere in them already.
+                        if (param >= 0 && !m_tableHelpers.contains(name) && !generalHelper().match(name).hasMatch())
+                            m_tableHelpers.insert(name, param);
+                    }
+                });
+            }
+            if (m_tableHelpers.size() == known)
+                break;
+        }
     }
 
     bool writes(const QList<Token> &tokens, const QHash<QString, QString> &locals) const
     {
         if (sqlWrites(joined(tokens, locals)))
             return true;
+        for (int k = 0; k < tokens.size(); ++k) {
+            const Token &t = tokens.at(k);
+            if (t.kind != Kind::Ident || k + 1 >= tokens.size() || tokens.at(k + 1).text != QLatin1String("("))
+                continue;
+            // A helper writing the table it is given (updateRecord, a wrapper
+            // of it), a table model set on a table: a target, or a table
+            // known only at run time.
+            const auto helper = m_tableHelpers.constFind(t.text);
+            const int place = helper != m_tableHelpers.constEnd() ? helper.value()
+                : t.text == QLatin1String("setTable")              ? 0
+                                                                    : -1;
+            if (place >= 0 && !declaredAt(tokens, k)) {
+                const QList<QList<Token>> args = arguments(tokens, k);
+                if (place < args.size()) {
+                    const QString table = tableOf(args.at(place), locals);
+                    if (table.isEmpty() || isTarget(table))
+                        return true;
+                }
+            }
+            // A statement read from a file and run: its SQL is nowhere in
+            // the source.
+            static const QRegularExpression runs(QStringLiteral("^(exec|prepare)"), QRegularExpression::CaseInsensitiveOption);
+            if (runs.match(t.text).hasMatch()) {
+                for (const QList<Token> &arg : arguments(tokens, k)) {
+                    for (const Token &a : arg) {
+                        if (a.kind == Kind::Ident
+                            && (a.text == QLatin1String("readAll") || a.text == QLatin1String("readLine")
+                                || a.text == QLatin1String("QTextStream")))
+                            return true;
+                    }
+                }
+            }
+        }
+        // A value glued on before " SET column =": the table known only at
+        // run time, its verb before it or in an earlier statement.
+        // And a verb from a function glued on before " FROM items" / " INTO
+        // items", the statement's first text.
+        static const QRegularExpression setAfterGlue(QStringLiteral("^\\s*SET\\s+[`\"'\\w.]+\\s*="),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression targetAfterVerb(
+            QStringLiteral("^\\s*(?:FROM|INTO)\\s+[`\"']?(?:\\w+[`\"']?\\.[`\"']?)?(?:items|ip_items_platforms)[`\"']?(?![\\w.])"),
+            QRegularExpression::CaseInsensitiveOption);
+        bool textBefore = false;
+        for (int k = 0; k < tokens.size(); ++k) {
+            if (tokens.at(k).kind != Kind::Literal)
+                continue;
+            const bool first = !textBefore;
+            textBefore = true;
+            const bool verbGlued = first && targetAfterVerb.match(tokens.at(k).text).hasMatch();
+            if (!verbGlued && !setAfterGlue.match(tokens.at(k).text).hasMatch())
+                continue;
+            int j = k - 1;
+            while (j >= 0 && isWrapper(tokens.at(j)) && tokens.at(j).text != QLatin1String("+"))
+                --j;
+            if (j < 1 || tokens.at(j).text != QLatin1String("+"))
+                continue;
+            const Token &glued = tokens.at(j - 1);
+            if (!verbGlued && glued.kind == Kind::Ident && !isWrapper(glued) && resolve(glued.text, locals).isEmpty())
+                return true;
+            if (glued.text == QLatin1String(")")) {
+                // A call's result, not a literal's wrapper.
+                int depth = 0;
+                int open = j - 1;
+                for (; open >= 0; --open) {
+                    if (tokens.at(open).text == QLatin1String(")"))
+                        ++depth;
+                    else if (tokens.at(open).text == QLatin1String("(") && --depth == 0)
+                        break;
+                }
+                if (open >= 1 && tokens.at(open - 1).kind == Kind::Ident && !isWrapper(tokens.at(open - 1)))
+                    return true;
+            }
+        }
         // A helper writing a table by name, given a target table anywhere in
         // the call.
-        static const QRegularExpression helper(QStringLiteral("^(update|delete|replace|upsert|remove|exec|write|set)"),
-                                               QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression &helper = generalHelper();
         bool calls = false;
         bool target = false;
         for (int k = 0; k < tokens.size(); ++k) {
@@ -737,7 +988,7 @@ private:
                 text = t.text;
             else if (t.kind == Kind::Ident)
                 text = resolve(t.text, locals);
-            text.remove(QLatin1Char('`')).remove(QLatin1Char('"'));
+            text.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
             text = text.trimmed().section(QLatin1Char('.'), -1).toLower();
             if (text == QLatin1String("items") || text == QLatin1String("ip_items_platforms"))
                 target = true;
@@ -747,6 +998,8 @@ private:
 
     QHash<QString, QString> m_globals;
     QList<QPair<QString, QString>> m_files;
+    QList<QPair<QString, QString>> m_sqlFiles;
+    QHash<QString, int> m_tableHelpers;   // name -> place of the table among the arguments
 };
 
 // Stands for a function of the program (its name is no test's) that writes
@@ -787,6 +1040,9 @@ class TestAdWritesDoor : public QObject
         QString function;
         QString signature;
         QString reason;
+        // One of the schema's triggers: the only definitions that may make a
+        // trigger writing ads.
+        bool trigger = false;
     };
 
     // The door itself, and the functions that write items or platform rows
@@ -850,7 +1106,8 @@ class TestAdWritesDoor : public QObject
                                      "kMySqlAfi", "kSqliteItemsRemove", "kMySqlItemsRemove" })
             list << Allowed{ QStringLiteral("src/db/DbSchema.cpp"), QLatin1String(trigger), QString(),
                              QStringLiteral("a trigger body: the database's own consequence of a write that passed the "
-                                            "door, in the same statement") };
+                                            "door, in the same statement"),
+                             true };
         const QString upgrade = QStringLiteral("a schema upgrade: runs at start-up before any worker or window, on the "
                                                "whole table");
         list << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("afterColumnAdded"),
@@ -860,18 +1117,33 @@ class TestAdWritesDoor : public QObject
                                         "withPlatformRows )"),
                          upgrade }
              << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("storeOutboxHolds"),
-                         QStringLiteral("( Dbfunc & db )"), upgrade }
-             // The table of steps, and the steps written in it.
-             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps"), QString(), upgrade }
-             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps"), QStringLiteral("( Dbfunc & db )"),
-                         upgrade };
+                         QStringLiteral("( Dbfunc & db )"), upgrade };
+        // The steps written in the table of steps that write ads, each by its
+        // number: a new step writes none unless it is listed here.
+        for (int step : { 2, 3, 4, 12, 14, 21, 22 })
+            list << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps[%1]").arg(step), QString(),
+                             upgrade };
+        list << Allowed{ QStringLiteral("src/workers/SyncSql.cpp"), QStringLiteral("SyncSql::update"),
+                         QStringLiteral("( const QVariantMap & record , const QString & table , const QString & condition )"),
+                         QStringLiteral("writes the table its caller names (a wrapper of updateRecord); a call given "
+                                        "items or ip_items_platforms is named at the caller") };
         return list;
+    }
+
+    // A step of the table of steps is tied by its number, whatever its
+    // lambda's parameters; a trigger made with a write of ads only by the
+    // schema's own definitions.
+    static bool matches(const Allowed &a, const SqlWriteScanner::Finding &f)
+    {
+        const bool step = a.function.contains(QLatin1Char('['));
+        return a.file == f.file && a.function == f.function && (step || a.signature == f.signature)
+            && (!f.trigger || a.trigger);
     }
 
     static bool isAllowed(const SqlWriteScanner::Finding &f)
     {
         for (const Allowed &a : allowed()) {
-            if (a.file == f.file && a.function == f.function && a.signature == f.signature)
+            if (matches(a, f))
                 return true;
         }
         return false;
@@ -884,7 +1156,8 @@ public:
         SqlWriteScanner scanner;
         QDirIterator it(root + QStringLiteral("/src"),
                         { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.hpp"), QStringLiteral("*.hh"),
-                          QStringLiteral("*.hxx"), QStringLiteral("*.cc"), QStringLiteral("*.cxx"), QStringLiteral("*.inl") },
+                          QStringLiteral("*.hxx"), QStringLiteral("*.cc"), QStringLiteral("*.cxx"), QStringLiteral("*.inl"),
+                          QStringLiteral("*.sql") },
                         QDir::Files, QDirIterator::Subdirectories);
         QList<SqlWriteScanner::Finding> unreadable;
         while (it.hasNext()) {
@@ -895,7 +1168,10 @@ public:
                 unreadable << SqlWriteScanner::Finding{ relative, 0, QString(), QStringLiteral("cannot be read") };
                 continue;
             }
-            scanner.collect(relative, QString::fromUtf8(file.readAll()));
+            if (relative.endsWith(QLatin1String(".sql")))
+                scanner.collectSql(relative, QString::fromUtf8(file.readAll()));
+            else
+                scanner.collect(relative, QString::fromUtf8(file.readAll()));
         }
         return unreadable + scanner.findings();
     }
@@ -929,12 +1205,11 @@ private slots:
     {
         const QString root = qEnvironmentVariable("KV_SOURCE_DIR");
         QVERIFY(!root.isEmpty());
-        QSet<QString> writers;
-        for (const auto &f : scan(root))
-            writers.insert(f.file + QLatin1Char(' ') + f.function + QLatin1Char(' ') + f.signature);
+        const QList<SqlWriteScanner::Finding> writers = scan(root);
         for (const Allowed &a : allowed()) {
             QVERIFY2(!a.reason.isEmpty(), qPrintable(a.function));
-            QVERIFY2(writers.contains(a.file + QLatin1Char(' ') + a.function + QLatin1Char(' ') + a.signature),
+            QVERIFY2(std::any_of(writers.cbegin(), writers.cend(),
+                                 [&](const SqlWriteScanner::Finding &f) { return matches(a, f); }),
                      qPrintable(a.file + QLatin1Char(' ') + a.function
                                 + QStringLiteral(" writes no ads any more: take it off the list")));
         }
