@@ -2,6 +2,7 @@
 #include "DbTestEngine.h"
 
 #include "db/AdWriteScope.h"
+#include "db/DbSchema.h"
 #include "db/Dbfunc.h"
 
 #include <QDirIterator>
@@ -769,7 +770,7 @@ private:
         static const QRegularExpression shapes[] = {
             QRegularExpression(runtime + QStringLiteral("\\s+(?:OR\\s+\\w+\\s+)?") + target + QStringLiteral("\\s+SET\\b"),
                                QRegularExpression::CaseInsensitiveOption),
-            QRegularExpression(QStringLiteral("(?:^|;)\\s*%\\d+\\s+(?:(?:LOW_PRIORITY|QUICK|IGNORE|DELAYED)\\s+)*(?:FROM|INTO)\\s+")
+            QRegularExpression(QStringLiteral("(?:^|;)\\s*(?:\x01\\s+)?%\\d+\\s+(?:(?:LOW_PRIORITY|QUICK|IGNORE|DELAYED)\\s+)*(?:FROM|INTO)\\s+")
                                    + target + QStringLiteral("(?![\\w.])"),
                                QRegularExpression::CaseInsensitiveOption),
         };
@@ -1011,9 +1012,14 @@ struct PlantedWriter
     static bool runInTheDoor(Dbfunc &db, const QString &statement);
 };
 
+// The line of PlantedWriter::run that writes: the one a refusal names.
+int g_plantedLine = 0;
+
 __attribute__((noinline)) bool PlantedWriter::run(Dbfunc &db, const QString &statement)
 {
-    const bool ran = db.execSql(statement);
+    // clang-format off
+    g_plantedLine = __LINE__; const bool ran = db.execSql(statement);
+    // clang-format on
     asm volatile("" ::: "memory");   // no tail call: the frame stays
     return ran;
 }
@@ -1222,20 +1228,53 @@ private slots:
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("writer");   // "door", "program", "test"
+        QTest::addColumn<QStringList>("trigger");   // made before it, by triggerBy
+        QTest::addColumn<QString>("triggerBy");     // "program", "test"
         QTest::addColumn<bool>("refused");
-        QTest::newRow("update of items by the program") << "UPDATE items SET is_edit = 0" << "program" << true;
+        const QStringList none;
+        const QString resetOnOptions = QStringLiteral("CREATE TEMP TRIGGER planted AFTER INSERT ON options BEGIN "
+                                                      "UPDATE items SET is_edit = 0, title = 'vom Trigger'; END");
+        const QString addOption = QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES ('a', 'b')");
+        QTest::newRow("update of items by the program") << "UPDATE items SET is_edit = 0" << "program" << none << "" << true;
         QTest::newRow("text the scan cannot read")
-            << "UPDATE/**/\"main\".\"items\" SET folder = -3" << "program" << true;
-        QTest::newRow("delete of platform rows") << "DELETE FROM ip_items_platforms" << "program" << true;
+            << "UPDATE/**/\"main\".\"items\" SET folder = -3" << "program" << none << "" << true;
+        QTest::newRow("delete of platform rows") << "DELETE FROM ip_items_platforms" << "program" << none << "" << true;
         QTest::newRow("upsert on items") << "INSERT INTO items (id, title) VALUES (1, 'x') ON CONFLICT(id) DO UPDATE SET "
                                             "title = excluded.title"
-                                         << "program" << true;
-        QTest::newRow("the door's own statement") << "UPDATE items SET is_edit = 0" << "door" << false;
-        QTest::newRow("a test's own set-up") << "UPDATE items SET is_edit = 0" << "test" << false;
-        QTest::newRow("a trigger's write") << "INSERT INTO options (optionname, optionvalue) VALUES ('a', 'b')" << "program"
-                                           << false;
-        QTest::newRow("another table") << "UPDATE options SET optionvalue = 'c'" << "program" << false;
-        QTest::newRow("a new ad") << "INSERT INTO items (title) VALUES ('neu')" << "program" << false;
+                                         << "program" << none << "" << true;
+        QTest::newRow("replace into over a held ad")
+            << "REPLACE INTO items (id, title, folder, is_edit) VALUES (1, 'neu', -9, 0)" << "program" << none << "" << true;
+        QTest::newRow("insert or replace of a platform row")
+            << "INSERT OR REPLACE INTO ip_items_platforms (ip_id, ip_parentid, ip_platformtype) VALUES (1, 1, 'y')"
+            << "program" << none << "" << true;
+        QTest::newRow("a trigger the program made") << addOption << "program" << QStringList{ resetOnOptions } << "program"
+                                                    << true;
+        QTest::newRow("a trigger the program made, fired by a test")
+            << addOption << "test" << QStringList{ resetOnOptions } << "program" << true;
+        QTest::newRow("a schema trigger's name, made by the program")
+            << addOption << "program"
+            << QStringList{ QStringLiteral("DROP TRIGGER items_af_update_2"),
+                            QStringLiteral("CREATE TRIGGER items_af_update_2 AFTER INSERT ON options BEGIN "
+                                           "UPDATE items SET is_edit = 0; END") }
+            << "program" << true;
+        QTest::newRow("a trigger on folders the program made, deleting ads")
+            << "DELETE FROM folders WHERE id = 5" << "program"
+            << QStringList{ QStringLiteral("INSERT INTO folders (id, foldername) VALUES (5, 'alt')"),
+                            QStringLiteral("CREATE TRIGGER gone AFTER DELETE ON folders BEGIN DELETE FROM items; END") }
+            << "program" << true;
+        QTest::newRow("the door's own statement") << "UPDATE items SET is_edit = 0" << "door" << none << "" << false;
+        QTest::newRow("the door's replace") << "REPLACE INTO items (id, title, folder, is_edit) VALUES (1, 'neu', -9, 0)"
+                                            << "door" << none << "" << false;
+        QTest::newRow("a test's own set-up") << "UPDATE items SET is_edit = 0" << "test" << none << "" << false;
+        QTest::newRow("a test's own replace") << "REPLACE INTO items (id, title, folder, is_edit) VALUES (1, 'neu', -9, 0)"
+                                              << "test" << none << "" << false;
+        QTest::newRow("a trigger a test made") << addOption << "program" << QStringList{ resetOnOptions } << "test" << false;
+        QTest::newRow("the schema's trigger on a delete") << "DELETE FROM items WHERE id = 1" << "door" << none << ""
+                                                          << false;
+        QTest::newRow("another table") << "UPDATE options SET optionvalue = 'c'" << "program" << none << "" << false;
+        QTest::newRow("a new ad") << "INSERT INTO items (title) VALUES ('neu')" << "program" << none << "" << false;
+        QTest::newRow("a new ad by replace") << "REPLACE INTO items (id, title) VALUES (2, 'neu')" << "program" << none << ""
+                                             << false;
     }
     void guardRefusesWritesOutsideTheDoor()
     {
@@ -1243,14 +1282,19 @@ private slots:
             QSKIP("the guard refuses nothing in this run");
         QFETCH(QString, statement);
         QFETCH(QString, writer);
+        QFETCH(QStringList, trigger);
+        QFETCH(QString, triggerBy);
         QFETCH(bool, refused);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         QVERIFY2(db->isOpen(), qPrintable(db->lastError));
-        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, title, folder) VALUES (1, 'Rad', -9)")));
-        QVERIFY(db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype) VALUES (1, 'x')")));
-        QVERIFY(db->execSql(QStringLiteral("CREATE TEMP TRIGGER planted AFTER INSERT ON options BEGIN "
-                                           "UPDATE items SET title = 'vom Trigger'; END")));
+        // A held ad with its platform row.
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, title, folder, is_edit) VALUES (1, 'Rad', -9, 4)")));
+        QVERIFY(db->execSql(
+            QStringLiteral("INSERT INTO ip_items_platforms (ip_id, ip_parentid, ip_platformtype) VALUES (1, 1, 'x')")));
+        for (const QString &made : trigger)
+            QVERIFY2(triggerBy == QLatin1String("program") ? PlantedWriter::run(*db, made) : db->execSql(made),
+                     qPrintable(db->lastError));
         AdWriteGuard::clearFound();
         bool ran = false;
         if (writer == QLatin1String("door"))
@@ -1264,12 +1308,81 @@ private slots:
             QVERIFY(AdWriteGuard::found().isEmpty());
             return;
         }
-        QVERIFY2(db->lastError.contains(QLatin1String("not authorized")), qPrintable(db->lastError));
+        QVERIFY(!db->lastError.isEmpty());
+        // Named with the function, file and line that wrote (or made the
+        // trigger that did).
         QCOMPARE(AdWriteGuard::found().size(), 1);
-        QVERIFY2(AdWriteGuard::found().first().contains(QLatin1String("PlantedWriter::run")),
-                 qPrintable(AdWriteGuard::found().first()));
-        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM ip_items_platforms")), QStringLiteral("1"));
+        const QString entry = AdWriteGuard::found().first();
+        QVERIFY2(entry.contains(QLatin1String("PlantedWriter::run")), qPrintable(entry));
+        QVERIFY2(entry.contains(QStringLiteral("tests/db/tst_adwritesdoor.cpp:%1").arg(g_plantedLine)), qPrintable(entry));
+        // The held ad and its platform row as they were.
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT title || '/' || is_edit FROM items WHERE id = 1")),
+                 QStringLiteral("Rad/4"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT group_concat(ip_platformtype) FROM ip_items_platforms")),
+                 QStringLiteral("x"));
         AdWriteGuard::clearFound();
+    }
+
+    // The exceptions are tied to their file and their function (an upgrade
+    // step's to its number), never to the beginning of a name.
+    void exceptionsAreTiedToFileAndFunction_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("excepted");
+        const QString upgrade = QStringLiteral("/work/build/../src/db/DbUpgrade.cpp");
+        const QString lambda = QStringLiteral("(anonymous namespace)::kSteps::{lambda(Dbfunc&)#3}::_FUN(Dbfunc)");
+        const QString retire =
+            QStringLiteral("(anonymous namespace)::retireAccounts(Dbfunc&, QString const&, QString const&, bool)");
+        const QString store = QStringLiteral("PublishedIdStore::write(Dbfunc*, PublishedId const&, QString*)");
+        const QString storeFile = QStringLiteral("/work/src/workers/publishing/PublishedIdStore.cpp");
+        QTest::newRow("a listed step") << upgrade << lambda << 4 << true;
+        QTest::newRow("a step not listed") << upgrade << lambda << 5 << false;
+        QTest::newRow("a new step") << upgrade << lambda << 33 << false;
+        QTest::newRow("no step running") << upgrade << lambda << 0 << false;
+        QTest::newRow("a step's lambda in another file") << QStringLiteral("/work/src/db/DbMigrations.cpp") << lambda << 4
+                                                         << false;
+        QTest::newRow("the exception in its step") << upgrade << retire << 19 << true;
+        QTest::newRow("the exception in another step") << upgrade << retire << 26 << false;
+        QTest::newRow("a name beginning like the exception")
+            << upgrade << QStringLiteral("(anonymous namespace)::retireAccountsHolds(Dbfunc&)") << 19 << false;
+        QTest::newRow("the exception's name in another file")
+            << QStringLiteral("/work/src/adops/Retire.cpp") << retire << 19 << false;
+        QTest::newRow("a file ending like the exception's")
+            << QStringLiteral("/work/src/db/OldDbUpgrade.cpp") << retire << 19 << false;
+        QTest::newRow("a member") << storeFile << store << 0 << true;
+        QTest::newRow("a member, named by its file only") << QStringLiteral("PublishedIdStore.cpp") << store << 0 << true;
+        QTest::newRow("a member beginning like it")
+            << storeFile << QStringLiteral("PublishedIdStore::writeAll(Dbfunc*)") << 0 << false;
+        QTest::newRow("an overload") << storeFile << QStringLiteral("PublishedIdStore::write(Dbfunc*)") << 0 << false;
+        QTest::newRow("no file known") << QString() << store << 0 << false;
+    }
+    void exceptionsAreTiedToFileAndFunction()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, function);
+        QFETCH(int, step);
+        QFETCH(bool, excepted);
+        QCOMPARE(AdWriteGuard::isException(file, function, step), excepted);
+    }
+
+    // The triggers that may write ads are the schema's own that do.
+    void knownTriggersAreTheSchemasWriters()
+    {
+        QSet<QString> writing;
+        for (bool mysql : { false, true }) {
+            for (const QString &name : DbSchema::triggerNames(mysql)) {
+                if (SqlWriteScanner::writesAds(DbSchema::triggerStatement(name, mysql)))
+                    writing << name;
+            }
+        }
+        QSet<QString> known;
+        for (const AdWriteGuard::KnownTrigger &trigger : AdWriteGuard::knownTriggers()) {
+            QVERIFY2(!trigger.reason.isEmpty(), qPrintable(trigger.name));
+            known << trigger.name;
+        }
+        QCOMPARE(known, writing);
     }
 
     // Shapes planted in a copy: each is named with its file and line, or
@@ -1278,10 +1391,13 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("source");
-        QTest::addColumn<int>("line");
+        QTest::addColumn<QList<int>>("lines");   // every finding's line; none: no write of ads
         const QString adops = QStringLiteral("src/adops/Planted.cpp");
+        const auto rows = [&](const char *name, const char *source, const QList<int> &lines, const QString &file = QString()) {
+            QTest::newRow(name) << (file.isEmpty() ? adops : file) << QString::fromUtf8(source) << lines;
+        };
         const auto row = [&](const char *name, const char *source, int line, const QString &file = QString()) {
-            QTest::newRow(name) << (file.isEmpty() ? adops : file) << QString::fromUtf8(source) << line;
+            rows(name, source, line == 0 ? QList<int>() : QList<int>{ line }, file);
         };
         row("raw update", "void f() {\n  q.exec(\"UPDATE items SET folder = -3 WHERE id = 7\");\n}", 2);
         row("lower case, quoted table", "void f() {\n  run(QStringLiteral(\"update `items` set is_edit = 0\"));\n}", 2);
@@ -1370,7 +1486,70 @@ private slots:
             "                              const QStringList &keptColumns, QHash<qlonglong, QVariantMap> *keptRows)\n{\n"
             "  q.exec(\"UPDATE items SET folder = ?\");\n}",
             5, QStringLiteral("src/db/AdWrites.cpp"));
+        row("a member's table name glued on",
+            "void Reset::run() {\n  QString sql = QStringLiteral(\"UPDATE \");\n"
+            "  sql += m_table + QStringLiteral(\" SET is_edit = 0\");\n  m_db->execSql(sql);\n}",
+            3);
+        row("a table model on items",
+            "void f(QSqlDatabase db) {\n  QSqlTableModel model(nullptr, db);\n  model.setTable(QStringLiteral(\"items\"));\n"
+            "  model.setData(model.index(0, 1), 0);\n  model.submitAll();\n}",
+            3);
+        row("a table model on a table known at run time",
+            "void f(QSqlTableModel *model) {\n  model->setTable(m_table);\n  model->submitAll();\n}", 2);
+        rows("a wrapper around updateRecord",
+             "bool save(Dbfunc *db, const QVariantMap &values, const QString &table) {\n"
+             "  return db->updateRecord(values, table, QStringLiteral(\"id = 1\"));\n}\n"
+             "void f() {\n  save(m_db, { { QStringLiteral(\"is_edit\"), 0 } }, QStringLiteral(\"items\"));\n}",
+             { 2, 5 });
+        row("updateRecord with a member as the table",
+            "void Store::put(const QVariantMap &values) {\n  m_db->updateRecord(values, m_table, QStringLiteral(\"id = 1\"));\n}",
+            2);
+        row("the verb from a function",
+            "void f() {\n  q.exec(verb() + QStringLiteral(\" items SET is_edit = 0\"));\n}", 2);
+        row("the verb from a function, delete",
+            "void f() {\n  q.exec(verb() + QStringLiteral(\" FROM ip_items_platforms WHERE ip_id = 1\"));\n}", 2);
+        row("the verb as a placeholder",
+            "void f() {\n  q.exec(QStringLiteral(\"%1 INTO items (id, title) VALUES (?, ?)\").arg(verb));\n}", 2);
+        row("a statement read from a file",
+            "void f() {\n  QFile file(QStringLiteral(\":/sql/reset.sql\"));\n  file.open(QIODevice::ReadOnly);\n"
+            "  db->execSql(QString::fromUtf8(file.readAll()));\n}",
+            4);
+        row("a file of statements",
+            "-- holds of the outbox\nCREATE TABLE kept (id INTEGER);\n\nUPDATE items\n  SET is_edit = 0;\n", 4,
+            QStringLiteral("src/db/reset.sql"));
+        row("the table name in single quotes", "void f() {\n  q.exec(\"UPDATE 'items' SET is_edit = 0\");\n}", 2);
+        row("the table name in single quotes, delete", "void f() {\n  q.exec(\"DELETE FROM 'ip_items_platforms'\");\n}", 2);
+        row("an upgrade step's trigger",
+            "const Step kSteps[] = {\n  { 2, [](Dbfunc &db) { return db.execSql(QStringLiteral(\"UPDATE items SET a = 1\")); } },\n"
+            "  { 40, [](Dbfunc &db) {\n      return db.execSql(QStringLiteral(\"CREATE TRIGGER kv_reset AFTER UPDATE ON options \"\n"
+            "                                       \"BEGIN UPDATE items SET is_edit = 0; END\"));\n  } },\n};",
+            4, QStringLiteral("src/db/DbUpgrade.cpp"));
+        row("a trigger in a step allowed to write ads",
+            "const Step kSteps[] = {\n  { 2, [](Dbfunc &db) {\n      return db.execSql(QStringLiteral(\"CREATE TRIGGER gone AFTER \"\n"
+            "          \"DELETE ON folders FOR EACH ROW BEGIN DELETE FROM items WHERE folder = old.id; END\"));\n  } },\n};",
+            1, QStringLiteral("src/db/DbUpgrade.cpp"));
+        row("a new step that writes ads",
+            "const Step kSteps[] = {\n  { 33, [](Dbfunc &db) { return db.execSql(QStringLiteral(\"UPDATE ip_items_platforms SET \"\n"
+            "    \"ip_state = ''\")); } },\n};",
+            1, QStringLiteral("src/db/DbUpgrade.cpp"));
         // No writes of ads.
+        row("a listed step", "const Step kSteps[] = {\n  { 22, [](Dbfunc &db) { return db.execSql(\"UPDATE items SET a = 1\"); } },\n};",
+            0, QStringLiteral("src/db/DbUpgrade.cpp"));
+        row("a new step that writes no ads",
+            "const Step kSteps[] = {\n  { 33, [](Dbfunc &db) { return db.execSql(\"ALTER TABLE items ADD COLUMN x TEXT\"); } },\n"
+            "  { 34, [](Dbfunc &db) { return db.execSql(\"UPDATE accounts SET a = 1\"); } },\n};",
+            0, QStringLiteral("src/db/DbUpgrade.cpp"));
+        row("a session setting", "void f() {\n  db->execSql(QStringLiteral(\"SET time_zone = '+00:00'\"));\n}", 0);
+        row("columns glued before FROM",
+            "void f() {\n  q.exec(QStringLiteral(\"SELECT \") + columns() + QStringLiteral(\" FROM items\"));\n}", 0);
+        row("a read built on", "void f() {\n  QString sql = QStringLiteral(\"SELECT *\");\n  sql += QStringLiteral(\" FROM items\");\n}", 0);
+        row("a wrapper given another table",
+            "bool save(Dbfunc *db, const QVariantMap &values, const QString &table) {\n"
+            "  return db->updateRecord(values, table, QStringLiteral(\"id = 1\"));\n}\n"
+            "void f() {\n  save(m_db, values, QStringLiteral(\"folders\"));\n}",
+            2);
+        row("a table model on another table",
+            "void f(QSqlTableModel &model) {\n  model.setTable(QStringLiteral(\"folders\"));\n}", 0);
         row("other table", "void f() {\n  q.exec(\"UPDATE items_history SET a = 1\");\n}", 0);
         row("subquery on items", "void f() {\n  q.exec(\"UPDATE other SET a = (SELECT MAX(id) FROM items)\");\n}", 0);
         row("delete of another table",
@@ -1396,7 +1575,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, source);
-        QFETCH(int, line);
+        QFETCH(QList<int>, lines);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkpath(QFileInfo(file).path()));
@@ -1405,13 +1584,12 @@ private slots:
         planted.write(source.toUtf8() + "\n");
         planted.close();
         const QList<SqlWriteScanner::Finding> found = notAllowed(scan(dir.path()));
-        if (line == 0) {
-            QVERIFY2(found.isEmpty(), qPrintable(found.isEmpty() ? QString() : found.first().text));
-            return;
+        QList<int> foundLines;
+        for (const SqlWriteScanner::Finding &f : found) {
+            QCOMPARE(f.file, file);
+            foundLines << f.line;
         }
-        QCOMPARE(found.size(), 1);
-        QCOMPARE(found.first().file, file);
-        QCOMPARE(found.first().line, line);
+        QVERIFY2(foundLines == lines, qPrintable(found.isEmpty() ? QStringLiteral("nothing found") : found.first().text));
     }
 };
 
