@@ -477,6 +477,9 @@ QList<AdWriteGuard::Exception> AdWriteGuard::exceptions()
           step + QStringLiteral(": the outbox's holds of the earlier form into their own values") },
         { file, QStringLiteral("(anonymous namespace)::afterColumnAdded(Dbfunc&, QString const&, QString const&)"), 0,
           QStringLiteral("the schema pass: a column just added gets its first value, before any worker or window") },
+        // The same, where the compiler inlined afterColumnAdded into it.
+        { file, QStringLiteral("DbUpgrade::addMissingColumns(Dbfunc&, QString const&)"), 0,
+          QStringLiteral("the schema pass: a column just added gets its first value, before any worker or window") },
         { QStringLiteral("src/workers/publishing/PublishedIdStore.cpp"),
           QStringLiteral("PublishedIdStore::write(Dbfunc*, PublishedId const&, QString*)"), 0,
           QStringLiteral("the id of a publication made goes into its platform row whatever holds the ad, as "
