@@ -720,9 +720,11 @@ private:
             if (to.hasMatch() && namesTarget(sql.mid(m.capturedEnd(), to.capturedStart() - m.capturedEnd())))
                 return true;
             // Without SET in the statement (its text is built on in the
-            // next ones): a target table right after UPDATE [OR ...].
+            // next ones): a target table right after UPDATE [OR ...], or
+            // one known only at run time that ends the text.
             static const QRegularExpression named(
-                QStringLiteral("^\\s*(?:OR\\s+\\w+\\s+)?([`\"']?\\w+[`\"']?\\.)?[`\"']?(items|ip_items_platforms)[`\"']?(?![\\w.])"),
+                QStringLiteral("^\\s*(?:OR\\s+\\w+\\s+)?(?:([`\"']?\\w+[`\"']?\\.)?[`\"']?(items|ip_items_platforms)[`\"']?(?![\\w.])|"
+                               "(?:\x01|%\\d+)\\s*$)"),
                 QRegularExpression::CaseInsensitiveOption);
             if (!to.hasMatch() && named.match(sql.mid(m.capturedEnd())).hasMatch())
                 return true;
@@ -1486,7 +1488,11 @@ private slots:
             "                              const QStringList &keptColumns, QHash<qlonglong, QVariantMap> *keptRows)\n{\n"
             "  q.exec(\"UPDATE items SET folder = ?\");\n}",
             5, QStringLiteral("src/db/AdWrites.cpp"));
-        row("a member's table name glued on",
+        rows("a member's table name glued on",
+             "void Reset::run() {\n  const QString sql = QStringLiteral(\"UPDATE \") + m_table;\n"
+             "  m_db->execSql(sql + QStringLiteral(\" SET is_edit = 0\"));\n}",
+             { 2, 3 });
+        row("a member's table name, its SET glued on",
             "void Reset::run() {\n  QString sql = QStringLiteral(\"UPDATE \");\n"
             "  sql += m_table + QStringLiteral(\" SET is_edit = 0\");\n  m_db->execSql(sql);\n}",
             3);

@@ -259,6 +259,9 @@ QString describe(const Writer &w)
 {
     const Function &f = *w.function;
     QString at = sourceAt(reinterpret_cast<quintptr>(w.at) - 1);
+    const int colon = at.lastIndexOf(QLatin1Char(':'));
+    if (colon > 0)
+        at = QDir::cleanPath(at.left(colon)) + at.mid(colon);
     if (at.isEmpty())
         at = f.file.isEmpty() ? QStringLiteral("an unknown file") : f.file;
     return f.name + QStringLiteral(" at ") + at;
