@@ -1,7 +1,7 @@
 #pragma once
 
-// Marks the statements of the door (AdWrites), of the hold's transitions
-// (AdHold) and of the schema upgrade's steps on the thread that runs them: while one lives, that thread's
+// Marks the statements of the door (AdWrites) and of the hold's transitions
+// (AdHold) on the thread that runs them: while one lives, that thread's
 // writes of items and ip_items_platforms are the door's own. Nothing in the
 // program reads it; the test build's guard on the connections refuses such
 // writes made outside one (tests/support/AdWriteGuard).

@@ -2,13 +2,13 @@
 
 #include "AccountDatabase.h"
 #include "AdHold.h"
-#include "AdWriteScope.h"
 #include "DbMigrations.h"
 #include "DbSchema.h"
 #include "Dbfunc.h"
 #include "FolderSql.h"
 #include "SearchAgentIds.h"
 #include "ShopInterface.h"
+#include "UpgradeStepScope.h"
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 
@@ -316,10 +316,11 @@ bool runStep(Dbfunc &db, const Step &step)
     const bool transaction = db.beginTransaction();
     db.lastError.clear();
     // A step rewrites whole tables at start-up, before any worker or window
-    // runs: its writes of the ads count as the door's own.
+    // runs; the step's number marks its statements, so that only the steps
+    // meant to write ads may.
     bool ok = false;
     {
-        const AdWriteScope upgrade;
+        const UpgradeStepScope upgrade(step.number);
         ok = step.run(db);
     }
     if (ok) {

@@ -2,6 +2,7 @@
 #include "DbTestEngine.h"
 
 #include "db/AdWriteScope.h"
+#include "db/DbSchema.h"
 #include "db/Dbfunc.h"
 
 #include <QDirIterator>
@@ -35,6 +36,9 @@ public:
         // The parameter list of the function it stands in ("" outside one),
         // its tokens joined by single spaces.
         QString signature;
+        // A trigger made with a write of ads in its body: excused only as
+        // one of the schema's own.
+        bool trigger = false;
     };
 
     // First pass: the constants naming tables, of every file.
@@ -55,8 +59,9 @@ public:
     }
 
     // Second pass: the writes.
-    QList<Finding> findings() const
+    QList<Finding> findings()
     {
+        learnTableHelpers();
         QList<Finding> found;
         for (const auto &file : m_files) {
             Lexed lexed = lex(file.second);
@@ -82,7 +87,8 @@ public:
                     qInfo().noquote() << piece.line << piece.scope << joined(piece.tokens, locals);
                 if (writes(piece.tokens, locals)) {
                     const QString line = piece.line - 1 < lines.size() ? lines.at(piece.line - 1).trimmed() : QString();
-                    found << Finding{ file.first, piece.line, piece.scope, line, piece.signature };
+                    found << Finding{ file.first, piece.line, piece.scope, line, piece.signature,
+                                      makesTrigger(joined(piece.tokens, locals)) };
                 }
             });
             for (const Macro &macro : lexed.macros) {
@@ -91,12 +97,34 @@ public:
                     own.insert(param, QString());
                 if (writes(macro.tokens, own)) {
                     const QString line = macro.line - 1 < lines.size() ? lines.at(macro.line - 1).trimmed() : QString();
-                    found << Finding{ file.first, macro.line, QStringLiteral("#define ") + macro.name, line, QString() };
+                    found << Finding{ file.first, macro.line, QStringLiteral("#define ") + macro.name, line, QString(),
+                                      makesTrigger(joined(macro.tokens, own)) };
                 }
+            }
+        }
+        // Statements kept in files of their own (read and run at run time).
+        for (const auto &file : m_sqlFiles) {
+            int line = 1;
+            for (const QString &statement : file.second.split(QLatin1Char(';'))) {
+                const QString sql = statement.simplified();
+                // The statement's line: where its first word stands.
+                int at = 0;
+                while (at < statement.size() && statement.at(at).isSpace())
+                    ++at;
+                if (sqlWrites(sql))
+                    found << Finding{ file.first, line + int(statement.left(at).count(QLatin1Char('\n'))), QString(), sql,
+                                      QString(), makesTrigger(sql) };
+                line += statement.count(QLatin1Char('\n'));
             }
         }
         return found;
     }
+
+    // A file of SQL statements (not C++).
+    void collectSql(const QString &file, const QString &source) { m_sqlFiles << qMakePair(file, source); }
+
+    // Whether the SQL writes ads; for the table of the schema's triggers.
+    static bool writesAds(const QString &sql) { return sqlWrites(sql.simplified()); }
 
     // The joined SQL text of a statement, for the table of shapes.
     QString sqlOf(const QString &statement) const
@@ -310,6 +338,10 @@ private:
             QString name;
             QString signature;
             QStringList params;
+            // An entry of a table ("{ 2, [](Dbfunc &db) { ... } }"): the
+            // number it starts with, its step.
+            QString label;
+            bool fresh = false;
         };
         QList<Open> stack;
         QList<Token> piece;
@@ -360,6 +392,15 @@ private:
                     if (open.kind == Brace::Init && !open.name.isEmpty()) {
                         initName = open.name;
                         break;
+                    }
+                }
+                // The innermost numbered entry of a table names its step.
+                if (!initName.isEmpty()) {
+                    for (int k = stack.size() - 1; k >= 0; --k) {
+                        if (stack.at(k).kind == Brace::Init && !stack.at(k).label.isEmpty()) {
+                            initName += QLatin1Char('[') + stack.at(k).label + QLatin1Char(']');
+                            break;
+                        }
                     }
                 }
                 p.scope = !p.function.isEmpty() ? p.function
@@ -495,6 +536,7 @@ private:
                 if (open.kind == Brace::Init) {
                     if (!inFunction)
                         open.name = declared(piece);
+                    open.fresh = true;
                     piece << t;
                 } else {
                     finish();
@@ -513,6 +555,11 @@ private:
                         stack.removeLast();
                 }
                 continue;
+            }
+            if (!stack.isEmpty() && stack.last().kind == Brace::Init && stack.last().fresh) {
+                stack.last().fresh = false;
+                if (t.kind == Kind::Punct && !t.text.isEmpty() && t.text.at(0).isDigit())
+                    stack.last().label = t.text;
             }
             piece << t;
         }
@@ -643,7 +690,8 @@ private:
                 tablePlace = true;
                 continue;
             }
-            word.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+            word.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('\'')).remove(QLatin1Char('['))
+                .remove(QLatin1Char(']'));
             const QString table = word.section(QLatin1Char('.'), -1).toLower();
             if (table == QLatin1String("items") || table == QLatin1String("ip_items_platforms"))
                 return true;
@@ -672,9 +720,11 @@ private:
             if (to.hasMatch() && namesTarget(sql.mid(m.capturedEnd(), to.capturedStart() - m.capturedEnd())))
                 return true;
             // Without SET in the statement (its text is built on in the
-            // next ones): a target table right after UPDATE [OR ...].
+            // next ones): a target table right after UPDATE [OR ...], or
+            // one known only at run time that ends the text.
             static const QRegularExpression named(
-                QStringLiteral("^\\s*(?:OR\\s+\\w+\\s+)?([`\"]?\\w+[`\"]?\\.)?[`\"]?(items|ip_items_platforms)[`\"]?(?![\\w.])"),
+                QStringLiteral("^\\s*(?:OR\\s+\\w+\\s+)?(?:([`\"']?\\w+[`\"']?\\.)?[`\"']?(items|ip_items_platforms)[`\"']?(?![\\w.])|"
+                               "(?:\x01|%\\d+)\\s*$)"),
                 QRegularExpression::CaseInsensitiveOption);
             if (!to.hasMatch() && named.match(sql.mid(m.capturedEnd())).hasMatch())
                 return true;
@@ -714,17 +764,221 @@ private:
                     return true;
             }
         }
+        // The verb known only at run time (from a function, a %1): a target
+        // table after it, then SET, or FROM / INTO it where the statement's
+        // text starts.
+        static const QString target = QStringLiteral("[`\"']?(?:\\w+[`\"']?\\.[`\"']?)?(?:items|ip_items_platforms)[`\"']?");
+        static const QString runtime = QStringLiteral("(?:\x01|%\\d+)");
+        static const QRegularExpression shapes[] = {
+            QRegularExpression(runtime + QStringLiteral("\\s+(?:OR\\s+\\w+\\s+)?") + target + QStringLiteral("\\s+SET\\b"),
+                               QRegularExpression::CaseInsensitiveOption),
+            QRegularExpression(QStringLiteral("(?:^|;)\\s*(?:\x01\\s+)?%\\d+\\s+(?:(?:LOW_PRIORITY|QUICK|IGNORE|DELAYED)\\s+)*(?:FROM|INTO)\\s+")
+                                   + target + QStringLiteral("(?![\\w.])"),
+                               QRegularExpression::CaseInsensitiveOption),
+        };
+        for (const QRegularExpression &shape : shapes) {
+            if (shape.match(sql).hasMatch())
+                return true;
+        }
         return false;
+    }
+
+    static bool makesTrigger(const QString &sql)
+    {
+        static const QRegularExpression create(QStringLiteral("\\bCREATE\\s+(?:OR\\s+REPLACE\\s+)?(?:\\w+\\s+)*TRIGGER\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return create.match(sql).hasMatch();
+    }
+
+    // The tokens of each argument of the call whose name stands at token k.
+    static QList<QList<Token>> arguments(const QList<Token> &tokens, int k)
+    {
+        QList<QList<Token>> args;
+        if (k + 1 >= tokens.size() || tokens.at(k + 1).text != QLatin1String("("))
+            return args;
+        QList<Token> arg;
+        int depth = 0;
+        for (int j = k + 1; j < tokens.size(); ++j) {
+            const QString &text = tokens.at(j).text;
+            const bool opens = text == QLatin1String("(") || text == QLatin1String("{") || text == QLatin1String("[");
+            const bool closes = text == QLatin1String(")") || text == QLatin1String("}") || text == QLatin1String("]");
+            if (closes && --depth == 0) {
+                args << arg;
+                break;
+            }
+            if (depth == 1 && text == QLatin1String(",")) {
+                args << arg;
+                arg.clear();
+                continue;
+            }
+            if (depth > 0 || !opens)
+                arg << tokens.at(j);
+            if (opens)
+                ++depth;
+        }
+        return args;
+    }
+
+    // The table an argument names: its literal or constant, "" when it is
+    // known only at run time.
+    QString tableOf(const QList<Token> &arg, const QHash<QString, QString> &locals) const
+    {
+        QString text;
+        for (const Token &t : arg) {
+            if (t.kind == Kind::Literal)
+                text += t.text;
+            else if (t.kind == Kind::Ident && !isWrapper(t) && !resolve(t.text, locals).isEmpty())
+                text += resolve(t.text, locals);
+            else if (!isWrapper(t))
+                return QString();
+        }
+        text.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+        return text.trimmed().section(QLatin1Char('.'), -1).toLower();
+    }
+
+    // The names of general helpers: a call given a target table anywhere
+    // counts.
+    static const QRegularExpression &generalHelper()
+    {
+        static const QRegularExpression helper(QStringLiteral("^(update|delete|replace|upsert|remove|exec|write|set)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return helper;
+    }
+
+    // Whether the name at token k is declared or defined there ("bool
+    // Dbfunc::updateRecord(...)"), not called.
+    static bool declaredAt(const QList<Token> &tokens, int k)
+    {
+        int j = k - 1;
+        while (j >= 1 && tokens.at(j).text == QLatin1String("::") && tokens.at(j - 1).kind == Kind::Ident)
+            j -= 2;
+        if (j >= 0 && (tokens.at(j).text == QLatin1String("~") || tokens.at(j).text == QLatin1String("*")
+                       || tokens.at(j).text == QLatin1String("&")))
+            return j == 0 || tokens.at(j - 1).kind == Kind::Ident;
+        return j >= 0 && tokens.at(j).kind == Kind::Ident && tokens.at(j).text != QLatin1String("return");
+    }
+
+    static bool isTarget(const QString &table)
+    {
+        return table == QLatin1String("items") || table == QLatin1String("ip_items_platforms");
+    }
+
+    // The functions that write a table their caller names (updateRecord,
+    // and each function that hands one of its parameters on as such a
+    // table), with the place of that table among their arguments.
+    void learnTableHelpers()
+    {
+        m_tableHelpers.clear();
+        m_tableHelpers.insert(QStringLiteral("updateRecord"), 1);
+        for (int round = 0; round < 4; ++round) {
+            const int known = m_tableHelpers.size();
+            for (const auto &file : m_files) {
+                const Lexed lexed = lex(file.second);
+                walk(file.first, lexed.tokens, [&](const Piece &piece) {
+                    if (piece.function.isEmpty())
+                        return;
+                    for (int k = 0; k < piece.tokens.size(); ++k) {
+                        const Token &t = piece.tokens.at(k);
+                        const auto helper = m_tableHelpers.constFind(t.text);
+                        if (t.kind != Kind::Ident || helper == m_tableHelpers.constEnd())
+                            continue;
+                        const QList<QList<Token>> args = arguments(piece.tokens, k);
+                        if (helper.value() >= args.size() || args.at(helper.value()).size() != 1)
+                            continue;
+                        const int param = piece.params.indexOf(args.at(helper.value()).first().text);
+                        const QString name = piece.function.section(QStringLiteral("::"), -1);
+                        // A general helper's name is judged by its calls'
+                        // tables anywhere in them already.
+                        if (param >= 0 && !m_tableHelpers.contains(name) && !generalHelper().match(name).hasMatch())
+                            m_tableHelpers.insert(name, param);
+                    }
+                });
+            }
+            if (m_tableHelpers.size() == known)
+                break;
+        }
     }
 
     bool writes(const QList<Token> &tokens, const QHash<QString, QString> &locals) const
     {
         if (sqlWrites(joined(tokens, locals)))
             return true;
+        for (int k = 0; k < tokens.size(); ++k) {
+            const Token &t = tokens.at(k);
+            if (t.kind != Kind::Ident || k + 1 >= tokens.size() || tokens.at(k + 1).text != QLatin1String("("))
+                continue;
+            // A helper writing the table it is given (updateRecord, a wrapper
+            // of it), a table model set on a table: a target, or a table
+            // known only at run time.
+            const auto helper = m_tableHelpers.constFind(t.text);
+            const int place = helper != m_tableHelpers.constEnd() ? helper.value()
+                : t.text == QLatin1String("setTable")              ? 0
+                                                                    : -1;
+            if (place >= 0 && !declaredAt(tokens, k)) {
+                const QList<QList<Token>> args = arguments(tokens, k);
+                if (place < args.size()) {
+                    const QString table = tableOf(args.at(place), locals);
+                    if (table.isEmpty() || isTarget(table))
+                        return true;
+                }
+            }
+            // A statement read from a file and run: its SQL is nowhere in
+            // the source.
+            static const QRegularExpression runs(QStringLiteral("^(exec|prepare)"), QRegularExpression::CaseInsensitiveOption);
+            if (runs.match(t.text).hasMatch()) {
+                for (const QList<Token> &arg : arguments(tokens, k)) {
+                    for (const Token &a : arg) {
+                        if (a.kind == Kind::Ident
+                            && (a.text == QLatin1String("readAll") || a.text == QLatin1String("readLine")
+                                || a.text == QLatin1String("QTextStream")))
+                            return true;
+                    }
+                }
+            }
+        }
+        // A value glued on before " SET column =": the table known only at
+        // run time, its verb before it or in an earlier statement.
+        // And a verb from a function glued on before " FROM items" / " INTO
+        // items", the statement's first text.
+        static const QRegularExpression setAfterGlue(QStringLiteral("^\\s*SET\\s+[`\"'\\w.]+\\s*="),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression targetAfterVerb(
+            QStringLiteral("^\\s*(?:FROM|INTO)\\s+[`\"']?(?:\\w+[`\"']?\\.[`\"']?)?(?:items|ip_items_platforms)[`\"']?(?![\\w.])"),
+            QRegularExpression::CaseInsensitiveOption);
+        bool textBefore = false;
+        for (int k = 0; k < tokens.size(); ++k) {
+            if (tokens.at(k).kind != Kind::Literal)
+                continue;
+            const bool first = !textBefore;
+            textBefore = true;
+            const bool verbGlued = first && targetAfterVerb.match(tokens.at(k).text).hasMatch();
+            if (!verbGlued && !setAfterGlue.match(tokens.at(k).text).hasMatch())
+                continue;
+            int j = k - 1;
+            while (j >= 0 && isWrapper(tokens.at(j)) && tokens.at(j).text != QLatin1String("+"))
+                --j;
+            if (j < 1 || tokens.at(j).text != QLatin1String("+"))
+                continue;
+            const Token &glued = tokens.at(j - 1);
+            if (!verbGlued && glued.kind == Kind::Ident && !isWrapper(glued) && resolve(glued.text, locals).isEmpty())
+                return true;
+            if (glued.text == QLatin1String(")")) {
+                // A call's result, not a literal's wrapper.
+                int depth = 0;
+                int open = j - 1;
+                for (; open >= 0; --open) {
+                    if (tokens.at(open).text == QLatin1String(")"))
+                        ++depth;
+                    else if (tokens.at(open).text == QLatin1String("(") && --depth == 0)
+                        break;
+                }
+                if (open >= 1 && tokens.at(open - 1).kind == Kind::Ident && !isWrapper(tokens.at(open - 1)))
+                    return true;
+            }
+        }
         // A helper writing a table by name, given a target table anywhere in
         // the call.
-        static const QRegularExpression helper(QStringLiteral("^(update|delete|replace|upsert|remove|exec|write|set)"),
-                                               QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression &helper = generalHelper();
         bool calls = false;
         bool target = false;
         for (int k = 0; k < tokens.size(); ++k) {
@@ -737,7 +991,7 @@ private:
                 text = t.text;
             else if (t.kind == Kind::Ident)
                 text = resolve(t.text, locals);
-            text.remove(QLatin1Char('`')).remove(QLatin1Char('"'));
+            text.remove(QLatin1Char('`')).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
             text = text.trimmed().section(QLatin1Char('.'), -1).toLower();
             if (text == QLatin1String("items") || text == QLatin1String("ip_items_platforms"))
                 target = true;
@@ -747,6 +1001,8 @@ private:
 
     QHash<QString, QString> m_globals;
     QList<QPair<QString, QString>> m_files;
+    QList<QPair<QString, QString>> m_sqlFiles;
+    QHash<QString, int> m_tableHelpers;   // name -> place of the table among the arguments
 };
 
 // Stands for a function of the program (its name is no test's) that writes
@@ -758,9 +1014,14 @@ struct PlantedWriter
     static bool runInTheDoor(Dbfunc &db, const QString &statement);
 };
 
+// The line of PlantedWriter::run that writes: the one a refusal names.
+int g_plantedLine = 0;
+
 __attribute__((noinline)) bool PlantedWriter::run(Dbfunc &db, const QString &statement)
 {
-    const bool ran = db.execSql(statement);
+    // clang-format off
+    g_plantedLine = __LINE__; const bool ran = db.execSql(statement);
+    // clang-format on
     asm volatile("" ::: "memory");   // no tail call: the frame stays
     return ran;
 }
@@ -787,6 +1048,9 @@ class TestAdWritesDoor : public QObject
         QString function;
         QString signature;
         QString reason;
+        // One of the schema's triggers: the only definitions that may make a
+        // trigger writing ads.
+        bool trigger = false;
     };
 
     // The door itself, and the functions that write items or platform rows
@@ -850,7 +1114,8 @@ class TestAdWritesDoor : public QObject
                                      "kMySqlAfi", "kSqliteItemsRemove", "kMySqlItemsRemove" })
             list << Allowed{ QStringLiteral("src/db/DbSchema.cpp"), QLatin1String(trigger), QString(),
                              QStringLiteral("a trigger body: the database's own consequence of a write that passed the "
-                                            "door, in the same statement") };
+                                            "door, in the same statement"),
+                             true };
         const QString upgrade = QStringLiteral("a schema upgrade: runs at start-up before any worker or window, on the "
                                                "whole table");
         list << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("afterColumnAdded"),
@@ -860,18 +1125,33 @@ class TestAdWritesDoor : public QObject
                                         "withPlatformRows )"),
                          upgrade }
              << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("storeOutboxHolds"),
-                         QStringLiteral("( Dbfunc & db )"), upgrade }
-             // The table of steps, and the steps written in it.
-             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps"), QString(), upgrade }
-             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps"), QStringLiteral("( Dbfunc & db )"),
-                         upgrade };
+                         QStringLiteral("( Dbfunc & db )"), upgrade };
+        // The steps written in the table of steps that write ads, each by its
+        // number: a new step writes none unless it is listed here.
+        for (int step : { 2, 3, 4, 12, 14, 21, 22 })
+            list << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps[%1]").arg(step), QString(),
+                             upgrade };
+        list << Allowed{ QStringLiteral("src/workers/SyncSql.cpp"), QStringLiteral("SyncSql::update"),
+                         QStringLiteral("( const QVariantMap & record , const QString & table , const QString & condition )"),
+                         QStringLiteral("writes the table its caller names (a wrapper of updateRecord); a call given "
+                                        "items or ip_items_platforms is named at the caller") };
         return list;
+    }
+
+    // A step of the table of steps is tied by its number, whatever its
+    // lambda's parameters; a trigger made with a write of ads only by the
+    // schema's own definitions.
+    static bool matches(const Allowed &a, const SqlWriteScanner::Finding &f)
+    {
+        const bool step = a.function.contains(QLatin1Char('['));
+        return a.file == f.file && a.function == f.function && (step || a.signature == f.signature)
+            && (!f.trigger || a.trigger);
     }
 
     static bool isAllowed(const SqlWriteScanner::Finding &f)
     {
         for (const Allowed &a : allowed()) {
-            if (a.file == f.file && a.function == f.function && a.signature == f.signature)
+            if (matches(a, f))
                 return true;
         }
         return false;
@@ -884,7 +1164,8 @@ public:
         SqlWriteScanner scanner;
         QDirIterator it(root + QStringLiteral("/src"),
                         { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.hpp"), QStringLiteral("*.hh"),
-                          QStringLiteral("*.hxx"), QStringLiteral("*.cc"), QStringLiteral("*.cxx"), QStringLiteral("*.inl") },
+                          QStringLiteral("*.hxx"), QStringLiteral("*.cc"), QStringLiteral("*.cxx"), QStringLiteral("*.inl"),
+                          QStringLiteral("*.sql") },
                         QDir::Files, QDirIterator::Subdirectories);
         QList<SqlWriteScanner::Finding> unreadable;
         while (it.hasNext()) {
@@ -895,7 +1176,10 @@ public:
                 unreadable << SqlWriteScanner::Finding{ relative, 0, QString(), QStringLiteral("cannot be read") };
                 continue;
             }
-            scanner.collect(relative, QString::fromUtf8(file.readAll()));
+            if (relative.endsWith(QLatin1String(".sql")))
+                scanner.collectSql(relative, QString::fromUtf8(file.readAll()));
+            else
+                scanner.collect(relative, QString::fromUtf8(file.readAll()));
         }
         return unreadable + scanner.findings();
     }
@@ -929,12 +1213,11 @@ private slots:
     {
         const QString root = qEnvironmentVariable("KV_SOURCE_DIR");
         QVERIFY(!root.isEmpty());
-        QSet<QString> writers;
-        for (const auto &f : scan(root))
-            writers.insert(f.file + QLatin1Char(' ') + f.function + QLatin1Char(' ') + f.signature);
+        const QList<SqlWriteScanner::Finding> writers = scan(root);
         for (const Allowed &a : allowed()) {
             QVERIFY2(!a.reason.isEmpty(), qPrintable(a.function));
-            QVERIFY2(writers.contains(a.file + QLatin1Char(' ') + a.function + QLatin1Char(' ') + a.signature),
+            QVERIFY2(std::any_of(writers.cbegin(), writers.cend(),
+                                 [&](const SqlWriteScanner::Finding &f) { return matches(a, f); }),
                      qPrintable(a.file + QLatin1Char(' ') + a.function
                                 + QStringLiteral(" writes no ads any more: take it off the list")));
         }
@@ -947,20 +1230,53 @@ private slots:
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("writer");   // "door", "program", "test"
+        QTest::addColumn<QStringList>("trigger");   // made before it, by triggerBy
+        QTest::addColumn<QString>("triggerBy");     // "program", "test"
         QTest::addColumn<bool>("refused");
-        QTest::newRow("update of items by the program") << "UPDATE items SET is_edit = 0" << "program" << true;
+        const QStringList none;
+        const QString resetOnOptions = QStringLiteral("CREATE TEMP TRIGGER planted AFTER INSERT ON options BEGIN "
+                                                      "UPDATE items SET is_edit = 0, title = 'vom Trigger'; END");
+        const QString addOption = QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES ('a', 'b')");
+        QTest::newRow("update of items by the program") << "UPDATE items SET is_edit = 0" << "program" << none << "" << true;
         QTest::newRow("text the scan cannot read")
-            << "UPDATE/**/\"main\".\"items\" SET folder = -3" << "program" << true;
-        QTest::newRow("delete of platform rows") << "DELETE FROM ip_items_platforms" << "program" << true;
+            << "UPDATE/**/\"main\".\"items\" SET folder = -3" << "program" << none << "" << true;
+        QTest::newRow("delete of platform rows") << "DELETE FROM ip_items_platforms" << "program" << none << "" << true;
         QTest::newRow("upsert on items") << "INSERT INTO items (id, title) VALUES (1, 'x') ON CONFLICT(id) DO UPDATE SET "
                                             "title = excluded.title"
-                                         << "program" << true;
-        QTest::newRow("the door's own statement") << "UPDATE items SET is_edit = 0" << "door" << false;
-        QTest::newRow("a test's own set-up") << "UPDATE items SET is_edit = 0" << "test" << false;
-        QTest::newRow("a trigger's write") << "INSERT INTO options (optionname, optionvalue) VALUES ('a', 'b')" << "program"
-                                           << false;
-        QTest::newRow("another table") << "UPDATE options SET optionvalue = 'c'" << "program" << false;
-        QTest::newRow("a new ad") << "INSERT INTO items (title) VALUES ('neu')" << "program" << false;
+                                         << "program" << none << "" << true;
+        QTest::newRow("replace into over a held ad")
+            << "REPLACE INTO items (id, title, folder, is_edit) VALUES (1, 'neu', -9, 0)" << "program" << none << "" << true;
+        QTest::newRow("insert or replace of a platform row")
+            << "INSERT OR REPLACE INTO ip_items_platforms (ip_id, ip_parentid, ip_platformtype) VALUES (1, 1, 'y')"
+            << "program" << none << "" << true;
+        QTest::newRow("a trigger the program made") << addOption << "program" << QStringList{ resetOnOptions } << "program"
+                                                    << true;
+        QTest::newRow("a trigger the program made, fired by a test")
+            << addOption << "test" << QStringList{ resetOnOptions } << "program" << true;
+        QTest::newRow("a schema trigger's name, made by the program")
+            << addOption << "program"
+            << QStringList{ QStringLiteral("DROP TRIGGER items_af_update_2"),
+                            QStringLiteral("CREATE TRIGGER items_af_update_2 AFTER INSERT ON options BEGIN "
+                                           "UPDATE items SET is_edit = 0; END") }
+            << "program" << true;
+        QTest::newRow("a trigger on folders the program made, deleting ads")
+            << "DELETE FROM folders WHERE id = 5" << "program"
+            << QStringList{ QStringLiteral("INSERT INTO folders (id, foldername) VALUES (5, 'alt')"),
+                            QStringLiteral("CREATE TRIGGER gone AFTER DELETE ON folders BEGIN DELETE FROM items; END") }
+            << "program" << true;
+        QTest::newRow("the door's own statement") << "UPDATE items SET is_edit = 0" << "door" << none << "" << false;
+        QTest::newRow("the door's replace") << "REPLACE INTO items (id, title, folder, is_edit) VALUES (1, 'neu', -9, 0)"
+                                            << "door" << none << "" << false;
+        QTest::newRow("a test's own set-up") << "UPDATE items SET is_edit = 0" << "test" << none << "" << false;
+        QTest::newRow("a test's own replace") << "REPLACE INTO items (id, title, folder, is_edit) VALUES (1, 'neu', -9, 0)"
+                                              << "test" << none << "" << false;
+        QTest::newRow("a trigger a test made") << addOption << "program" << QStringList{ resetOnOptions } << "test" << false;
+        QTest::newRow("the schema's trigger on a delete") << "DELETE FROM items WHERE id = 1" << "door" << none << ""
+                                                          << false;
+        QTest::newRow("another table") << "UPDATE options SET optionvalue = 'c'" << "program" << none << "" << false;
+        QTest::newRow("a new ad") << "INSERT INTO items (title) VALUES ('neu')" << "program" << none << "" << false;
+        QTest::newRow("a new ad by replace") << "REPLACE INTO items (id, title) VALUES (2, 'neu')" << "program" << none << ""
+                                             << false;
     }
     void guardRefusesWritesOutsideTheDoor()
     {
@@ -968,14 +1284,19 @@ private slots:
             QSKIP("the guard refuses nothing in this run");
         QFETCH(QString, statement);
         QFETCH(QString, writer);
+        QFETCH(QStringList, trigger);
+        QFETCH(QString, triggerBy);
         QFETCH(bool, refused);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         QVERIFY2(db->isOpen(), qPrintable(db->lastError));
-        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, title, folder) VALUES (1, 'Rad', -9)")));
-        QVERIFY(db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype) VALUES (1, 'x')")));
-        QVERIFY(db->execSql(QStringLiteral("CREATE TEMP TRIGGER planted AFTER INSERT ON options BEGIN "
-                                           "UPDATE items SET title = 'vom Trigger'; END")));
+        // A held ad with its platform row.
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, title, folder, is_edit) VALUES (1, 'Rad', -9, 4)")));
+        QVERIFY(db->execSql(
+            QStringLiteral("INSERT INTO ip_items_platforms (ip_id, ip_parentid, ip_platformtype) VALUES (1, 1, 'x')")));
+        for (const QString &made : trigger)
+            QVERIFY2(triggerBy == QLatin1String("program") ? PlantedWriter::run(*db, made) : db->execSql(made),
+                     qPrintable(db->lastError));
         AdWriteGuard::clearFound();
         bool ran = false;
         if (writer == QLatin1String("door"))
@@ -989,12 +1310,81 @@ private slots:
             QVERIFY(AdWriteGuard::found().isEmpty());
             return;
         }
-        QVERIFY2(db->lastError.contains(QLatin1String("not authorized")), qPrintable(db->lastError));
+        QVERIFY(!db->lastError.isEmpty());
+        // Named with the function, file and line that wrote (or made the
+        // trigger that did).
         QCOMPARE(AdWriteGuard::found().size(), 1);
-        QVERIFY2(AdWriteGuard::found().first().contains(QLatin1String("PlantedWriter::run")),
-                 qPrintable(AdWriteGuard::found().first()));
-        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM ip_items_platforms")), QStringLiteral("1"));
+        const QString entry = AdWriteGuard::found().first();
+        QVERIFY2(entry.contains(QLatin1String("PlantedWriter::run")), qPrintable(entry));
+        QVERIFY2(entry.contains(QStringLiteral("tests/db/tst_adwritesdoor.cpp:%1").arg(g_plantedLine)), qPrintable(entry));
+        // The held ad and its platform row as they were.
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT title || '/' || is_edit FROM items WHERE id = 1")),
+                 QStringLiteral("Rad/4"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT group_concat(ip_platformtype) FROM ip_items_platforms")),
+                 QStringLiteral("x"));
         AdWriteGuard::clearFound();
+    }
+
+    // The exceptions are tied to their file and their function (an upgrade
+    // step's to its number), never to the beginning of a name.
+    void exceptionsAreTiedToFileAndFunction_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("excepted");
+        const QString upgrade = QStringLiteral("/work/build/../src/db/DbUpgrade.cpp");
+        const QString lambda = QStringLiteral("(anonymous namespace)::kSteps::{lambda(Dbfunc&)#3}::_FUN(Dbfunc)");
+        const QString retire =
+            QStringLiteral("(anonymous namespace)::retireAccounts(Dbfunc&, QString const&, QString const&, bool)");
+        const QString store = QStringLiteral("PublishedIdStore::write(Dbfunc*, PublishedId const&, QString*)");
+        const QString storeFile = QStringLiteral("/work/src/workers/publishing/PublishedIdStore.cpp");
+        QTest::newRow("a listed step") << upgrade << lambda << 4 << true;
+        QTest::newRow("a step not listed") << upgrade << lambda << 5 << false;
+        QTest::newRow("a new step") << upgrade << lambda << 33 << false;
+        QTest::newRow("no step running") << upgrade << lambda << 0 << false;
+        QTest::newRow("a step's lambda in another file") << QStringLiteral("/work/src/db/DbMigrations.cpp") << lambda << 4
+                                                         << false;
+        QTest::newRow("the exception in its step") << upgrade << retire << 19 << true;
+        QTest::newRow("the exception in another step") << upgrade << retire << 26 << false;
+        QTest::newRow("a name beginning like the exception")
+            << upgrade << QStringLiteral("(anonymous namespace)::retireAccountsHolds(Dbfunc&)") << 19 << false;
+        QTest::newRow("the exception's name in another file")
+            << QStringLiteral("/work/src/adops/Retire.cpp") << retire << 19 << false;
+        QTest::newRow("a file ending like the exception's")
+            << QStringLiteral("/work/src/db/OldDbUpgrade.cpp") << retire << 19 << false;
+        QTest::newRow("a member") << storeFile << store << 0 << true;
+        QTest::newRow("a member, named by its file only") << QStringLiteral("PublishedIdStore.cpp") << store << 0 << true;
+        QTest::newRow("a member beginning like it")
+            << storeFile << QStringLiteral("PublishedIdStore::writeAll(Dbfunc*)") << 0 << false;
+        QTest::newRow("an overload") << storeFile << QStringLiteral("PublishedIdStore::write(Dbfunc*)") << 0 << false;
+        QTest::newRow("no file known") << QString() << store << 0 << false;
+    }
+    void exceptionsAreTiedToFileAndFunction()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, function);
+        QFETCH(int, step);
+        QFETCH(bool, excepted);
+        QCOMPARE(AdWriteGuard::isException(file, function, step), excepted);
+    }
+
+    // The triggers that may write ads are the schema's own that do.
+    void knownTriggersAreTheSchemasWriters()
+    {
+        QSet<QString> writing;
+        for (bool mysql : { false, true }) {
+            for (const QString &name : DbSchema::triggerNames(mysql)) {
+                if (SqlWriteScanner::writesAds(DbSchema::triggerStatement(name, mysql)))
+                    writing << name;
+            }
+        }
+        QSet<QString> known;
+        for (const AdWriteGuard::KnownTrigger &trigger : AdWriteGuard::knownTriggers()) {
+            QVERIFY2(!trigger.reason.isEmpty(), qPrintable(trigger.name));
+            known << trigger.name;
+        }
+        QCOMPARE(known, writing);
     }
 
     // Shapes planted in a copy: each is named with its file and line, or
@@ -1003,10 +1393,13 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("source");
-        QTest::addColumn<int>("line");
+        QTest::addColumn<QList<int>>("lines");   // every finding's line; none: no write of ads
         const QString adops = QStringLiteral("src/adops/Planted.cpp");
+        const auto rows = [&](const char *name, const char *source, const QList<int> &lines, const QString &file = QString()) {
+            QTest::newRow(name) << (file.isEmpty() ? adops : file) << QString::fromUtf8(source) << lines;
+        };
         const auto row = [&](const char *name, const char *source, int line, const QString &file = QString()) {
-            QTest::newRow(name) << (file.isEmpty() ? adops : file) << QString::fromUtf8(source) << line;
+            rows(name, source, line == 0 ? QList<int>() : QList<int>{ line }, file);
         };
         row("raw update", "void f() {\n  q.exec(\"UPDATE items SET folder = -3 WHERE id = 7\");\n}", 2);
         row("lower case, quoted table", "void f() {\n  run(QStringLiteral(\"update `items` set is_edit = 0\"));\n}", 2);
@@ -1095,7 +1488,74 @@ private slots:
             "                              const QStringList &keptColumns, QHash<qlonglong, QVariantMap> *keptRows)\n{\n"
             "  q.exec(\"UPDATE items SET folder = ?\");\n}",
             5, QStringLiteral("src/db/AdWrites.cpp"));
+        rows("a member's table name glued on",
+             "void Reset::run() {\n  const QString sql = QStringLiteral(\"UPDATE \") + m_table;\n"
+             "  m_db->execSql(sql + QStringLiteral(\" SET is_edit = 0\"));\n}",
+             { 2, 3 });
+        row("a member's table name, its SET glued on",
+            "void Reset::run() {\n  QString sql = QStringLiteral(\"UPDATE \");\n"
+            "  sql += m_table + QStringLiteral(\" SET is_edit = 0\");\n  m_db->execSql(sql);\n}",
+            3);
+        row("a table model on items",
+            "void f(QSqlDatabase db) {\n  QSqlTableModel model(nullptr, db);\n  model.setTable(QStringLiteral(\"items\"));\n"
+            "  model.setData(model.index(0, 1), 0);\n  model.submitAll();\n}",
+            3);
+        row("a table model on a table known at run time",
+            "void f(QSqlTableModel *model) {\n  model->setTable(m_table);\n  model->submitAll();\n}", 2);
+        rows("a wrapper around updateRecord",
+             "bool save(Dbfunc *db, const QVariantMap &values, const QString &table) {\n"
+             "  return db->updateRecord(values, table, QStringLiteral(\"id = 1\"));\n}\n"
+             "void f() {\n  save(m_db, { { QStringLiteral(\"is_edit\"), 0 } }, QStringLiteral(\"items\"));\n}",
+             { 2, 5 });
+        row("updateRecord with a member as the table",
+            "void Store::put(const QVariantMap &values) {\n  m_db->updateRecord(values, m_table, QStringLiteral(\"id = 1\"));\n}",
+            2);
+        row("the verb from a function",
+            "void f() {\n  q.exec(verb() + QStringLiteral(\" items SET is_edit = 0\"));\n}", 2);
+        row("the verb from a function, delete",
+            "void f() {\n  q.exec(verb() + QStringLiteral(\" FROM ip_items_platforms WHERE ip_id = 1\"));\n}", 2);
+        row("the verb as a placeholder",
+            "void f() {\n  q.exec(QStringLiteral(\"%1 INTO items (id, title) VALUES (?, ?)\").arg(verb));\n}", 2);
+        row("a statement read from a file",
+            "void f() {\n  QFile file(QStringLiteral(\":/sql/reset.sql\"));\n  file.open(QIODevice::ReadOnly);\n"
+            "  db->execSql(QString::fromUtf8(file.readAll()));\n}",
+            4);
+        row("a file of statements",
+            "-- holds of the outbox\nCREATE TABLE kept (id INTEGER);\n\nUPDATE items\n  SET is_edit = 0;\n", 4,
+            QStringLiteral("src/db/reset.sql"));
+        row("the table name in single quotes", "void f() {\n  q.exec(\"UPDATE 'items' SET is_edit = 0\");\n}", 2);
+        row("the table name in single quotes, delete", "void f() {\n  q.exec(\"DELETE FROM 'ip_items_platforms'\");\n}", 2);
+        row("an upgrade step's trigger",
+            "const Step kSteps[] = {\n  { 2, [](Dbfunc &db) { return db.execSql(QStringLiteral(\"UPDATE items SET a = 1\")); } },\n"
+            "  { 40, [](Dbfunc &db) {\n      return db.execSql(QStringLiteral(\"CREATE TRIGGER kv_reset AFTER UPDATE ON options \"\n"
+            "                                       \"BEGIN UPDATE items SET is_edit = 0; END\"));\n  } },\n};",
+            4, QStringLiteral("src/db/DbUpgrade.cpp"));
+        row("a trigger in a step allowed to write ads",
+            "const Step kSteps[] = {\n  { 2, [](Dbfunc &db) {\n      return db.execSql(QStringLiteral(\"CREATE TRIGGER gone AFTER \"\n"
+            "          \"DELETE ON folders FOR EACH ROW BEGIN DELETE FROM items WHERE folder = old.id; END\"));\n  } },\n};",
+            1, QStringLiteral("src/db/DbUpgrade.cpp"));
+        row("a new step that writes ads",
+            "const Step kSteps[] = {\n  { 33, [](Dbfunc &db) { return db.execSql(QStringLiteral(\"UPDATE ip_items_platforms SET \"\n"
+            "    \"ip_state = ''\")); } },\n};",
+            1, QStringLiteral("src/db/DbUpgrade.cpp"));
         // No writes of ads.
+        row("a listed step", "const Step kSteps[] = {\n  { 22, [](Dbfunc &db) { return db.execSql(\"UPDATE items SET a = 1\"); } },\n};",
+            0, QStringLiteral("src/db/DbUpgrade.cpp"));
+        row("a new step that writes no ads",
+            "const Step kSteps[] = {\n  { 33, [](Dbfunc &db) { return db.execSql(\"ALTER TABLE items ADD COLUMN x TEXT\"); } },\n"
+            "  { 34, [](Dbfunc &db) { return db.execSql(\"UPDATE accounts SET a = 1\"); } },\n};",
+            0, QStringLiteral("src/db/DbUpgrade.cpp"));
+        row("a session setting", "void f() {\n  db->execSql(QStringLiteral(\"SET time_zone = '+00:00'\"));\n}", 0);
+        row("columns glued before FROM",
+            "void f() {\n  q.exec(QStringLiteral(\"SELECT \") + columns() + QStringLiteral(\" FROM items\"));\n}", 0);
+        row("a read built on", "void f() {\n  QString sql = QStringLiteral(\"SELECT *\");\n  sql += QStringLiteral(\" FROM items\");\n}", 0);
+        row("a wrapper given another table",
+            "bool save(Dbfunc *db, const QVariantMap &values, const QString &table) {\n"
+            "  return db->updateRecord(values, table, QStringLiteral(\"id = 1\"));\n}\n"
+            "void f() {\n  save(m_db, values, QStringLiteral(\"folders\"));\n}",
+            2);
+        row("a table model on another table",
+            "void f(QSqlTableModel &model) {\n  model.setTable(QStringLiteral(\"folders\"));\n}", 0);
         row("other table", "void f() {\n  q.exec(\"UPDATE items_history SET a = 1\");\n}", 0);
         row("subquery on items", "void f() {\n  q.exec(\"UPDATE other SET a = (SELECT MAX(id) FROM items)\");\n}", 0);
         row("delete of another table",
@@ -1121,7 +1581,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, source);
-        QFETCH(int, line);
+        QFETCH(QList<int>, lines);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkpath(QFileInfo(file).path()));
@@ -1130,13 +1590,12 @@ private slots:
         planted.write(source.toUtf8() + "\n");
         planted.close();
         const QList<SqlWriteScanner::Finding> found = notAllowed(scan(dir.path()));
-        if (line == 0) {
-            QVERIFY2(found.isEmpty(), qPrintable(found.isEmpty() ? QString() : found.first().text));
-            return;
+        QList<int> foundLines;
+        for (const SqlWriteScanner::Finding &f : found) {
+            QCOMPARE(f.file, file);
+            foundLines << f.line;
         }
-        QCOMPARE(found.size(), 1);
-        QCOMPARE(found.first().file, file);
-        QCOMPARE(found.first().line, line);
+        QVERIFY2(foundLines == lines, qPrintable(found.isEmpty() ? QStringLiteral("nothing found") : found.first().text));
     }
 };
 
