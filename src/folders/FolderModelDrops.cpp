@@ -74,28 +74,6 @@ bool firstFolderId(const QByteArray &payload, int &id)
     return true;
 }
 
-struct PresetPair
-{
-    const char *category;
-    const char *attribute;
-};
-
-// eBay Kleinanzeigen, markt.de, Quoka, kalaydo, Shpock, gebraucht.de, willhaben.
-const PresetPair kAllPresets[] = {{"cat_ebay", "attr_ebay"},         {"cat_markt", "attr_markt"},
-                                  {"cat_quoka", "attr_quoka"},       {"cat_kalaydo", "attr_kalaydo"},
-                                  {"cat_shpock", "attr_shpock"},     {"cat_gebraucht", "attr_gebraucht"},
-                                  {"cat_willhaben", "attr_willhaben"}};
-
-void applyPresets(Dbfunc *db, int folder, int adId, bool withGebraucht)
-{
-    for (const PresetPair &p : kAllPresets) {
-        if (!withGebraucht && qstrcmp(p.category, "cat_gebraucht") == 0)
-            continue;
-        applyFolderCategories(QLatin1String(p.category), QLatin1String(p.attribute),
-                              QString::number(folder), db, QString::number(adId));
-    }
-}
-
 // Pauses painting and announces a layout change of the ad list for a drop.
 class AdListFreeze
 {
@@ -285,6 +263,14 @@ QList<qlonglong> idsOf(const QStringList &ids)
     return numbers;
 }
 
+// The counts of a drop, one change per folder: on MySQL each change is a
+// note for the other workstations.
+void changeFolderCounts(FolderModel &model, const QMap<int, int> &deltas)
+{
+    for (auto it = deltas.constBegin(); it != deltas.constEnd(); ++it)
+        model.ChangeFolderCount(it.key(), it.value(), false, false);
+}
+
 QStringList textsOf(const QList<qlonglong> &ids)
 {
     QStringList texts;
@@ -418,8 +404,7 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
         deltas[target->id] += 1;
         deltas[previous.value(id.toLongLong(), -9)] -= 1;
     }
-    for (auto it = deltas.constBegin(); it != deltas.constEnd(); ++it)
-        ChangeFolderCount(it.key(), it.value(), false, false);
+    changeFolderCounts(*this, deltas);
     tellLeftAlone(leftAlone);
     if (refused > 0) {
         // Only active ads can be filed below "Aktiv"; the others stay where they are.
@@ -490,10 +475,12 @@ bool FolderModel::dropAdsOnActive(const QByteArray &payload)
             reportFailedDrop(failure);
         return false;
     }
+    QMap<int, int> deltas;
     for (const QString &id : qAsConst(moved)) {
-        ChangeFolderCount(-9, 1, false, false);
-        ChangeFolderCount(previous.value(id.toLongLong(), -9), -1, false, false);
+        deltas[-9] += 1;
+        deltas[previous.value(id.toLongLong(), -9)] -= 1;
     }
+    changeFolderCounts(*this, deltas);
     tellLeftAlone(leftAlone);
     return true;
 }
@@ -584,10 +571,10 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
                     }
                     copies << copy;
                     counts << qMakePair(t, 1);
-                    applyPresets(dbfunc, t, int(copy), true);
-                    stopOnFailure(dbfunc);
                 }
             }
+            // The target's presets, read once, into all copies together.
+            stopOnFailure(dbfunc, applyFolderPresets(dbfunc, t, copies, true));
             for (auto it = movedFrom.constBegin(); it != movedFrom.constEnd(); ++it) {
                 const int f = it.key();
                 const AdWriteResult into = AdWrites(dbfunc).moveToFolder(AdSelection::seenIn(it.value(), f), t, saleDates);
@@ -597,10 +584,7 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
                     const AdWriteResult reset = resetAds(into.changed, t, t);
                     stopOnFailure(dbfunc, reset);
                 }
-                for (qlonglong id : into.changed) {
-                    applyPresets(dbfunc, t, int(id), false);
-                    stopOnFailure(dbfunc);
-                }
+                stopOnFailure(dbfunc, applyFolderPresets(dbfunc, t, into.changed, false));
                 tookFrom(f, into.changed);
             }
             committed = transaction.commit();
@@ -628,10 +612,16 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
             reportFailedDrop(failure);
         return false;
     }
+    QMap<int, int> summed;
     for (const auto &c : qAsConst(counts))
-        ChangeFolderCount(c.first, c.second, false, false);
+        summed[c.first] += c.second;
+    changeFolderCounts(*this, summed);
+    // The other workstations' notes, a few hundred a statement per folder.
+    QMap<int, QStringList> newsByFolder;
     for (const auto &news : qAsConst(removedNews))
-        dbfunc->addRemovedItemNews(news.first, news.second);
+        newsByFolder[news.first] << news.second;
+    for (auto it = newsByFolder.cbegin(); it != newsByFolder.cend(); ++it)
+        dbfunc->addRemovedItemsNews(it.key(), it.value());
     tellLeftAlone(leftAlone);
     return true;
 }
