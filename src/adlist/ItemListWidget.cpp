@@ -566,7 +566,15 @@ QList<QTreeWidgetItem *> ItemListWidget::readRows(const QList<qlonglong> &ids, b
 bool ItemListWidget::refillRows(const QList<qlonglong> &ids)
 {
     completeFill();
-    return readById(ids, [this](qlonglong id) { return rowsById.value(QString::number(id)); });
+    // Each changed role of each row would tell the view on its own: the
+    // view hears of the whole list once instead.
+    QAbstractItemModel *rows = model();
+    const bool blocked = rows->blockSignals(true);
+    const bool read = readById(ids, [this](qlonglong id) { return rowsById.value(QString::number(id)); });
+    rows->blockSignals(blocked);
+    if (!blocked && topLevelItemCount() > 0)
+        emit rows->dataChanged(rows->index(0, 0), rows->index(topLevelItemCount() - 1, columnCount() - 1));
+    return read;
 }
 
 QList<qlonglong> ItemListWidget::orderedIds(bool *ok)
