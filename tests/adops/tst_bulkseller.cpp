@@ -6,6 +6,7 @@
 #include "adops/AdOperations.h"
 #include "adops/EditAction.h"
 #include "adops/SearchAndReplace.h"
+#include "db/DeferredItemCounts.h"
 #include "editor/AddItem.h"
 
 #include <QCheckBox>
@@ -55,9 +56,12 @@ class TstBulkSeller : public QObject
     }
 
     // The statements of the same work, timed inside a transaction that is
-    // rolled back; the rows read as the list reads them.
+    // rolled back; the rows read as the list reads them. On MySQL the update
+    // trigger leaves the counts alone, as the door's writes have it.
     static double raw(AdOpsFixture &f, const QStringList &statements)
     {
+        if (f.db->isMySql)
+            QSqlQuery(f.db->database).exec(QStringLiteral("SET %1 = 1").arg(DeferredItemCounts::variable()));
         f.db->database.transaction();
         QElapsedTimer timer;
         timer.start();
@@ -70,6 +74,8 @@ class TstBulkSeller : public QObject
         }
         const double ms = timer.nsecsElapsed() / 1e6;
         f.db->database.rollback();
+        if (f.db->isMySql)
+            QSqlQuery(f.db->database).exec(QStringLiteral("SET %1 = NULL").arg(DeferredItemCounts::variable()));
         return ms;
     }
     static QString listRead(bool mysql)
