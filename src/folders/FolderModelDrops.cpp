@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -239,6 +241,41 @@ struct DropFailed : std::runtime_error
 {
     using std::runtime_error::runtime_error;
 };
+
+// The seller pressed "Abbrechen": the whole move is undone.
+struct DropCancelled : std::exception
+{
+};
+
+// The progress of a long drop with its "Abbrechen", shown after a second;
+// the events run only between the drop's steps (application-modal, so
+// nothing else writes on the connection meanwhile).
+class DropProgress
+{
+public:
+    DropProgress(QWidget *parent, int total)
+        : dialog(FolderModel::tr("Verschiebe Anzeigen..."), FolderModel::tr("Abbrechen"), 0, qMax(1, total), parent)
+    {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setMinimumDuration(1000);
+        dialog.setValue(0);
+    }
+    // count more ads done; stops the drop when the seller cancelled.
+    void advance(int count)
+    {
+        done += count;
+        dialog.setValue(qMin(done, dialog.maximum()));
+        if (dialog.wasCanceled())
+            throw DropCancelled();
+    }
+
+private:
+    QProgressDialog dialog;
+    int done = 0;
+};
+
+// The ads a step writes together, so that the progress moves between them.
+constexpr int kDropSlice = AdWrites::kBatch;
 
 // Stops the drop when any statement of its transaction failed so far.
 void stopOnFailure(Dbfunc *db)
@@ -525,6 +562,7 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
     bool committed = false;
     bool lost = false;
     QString failure;
+    bool cancelled = false;
     {
         AdListFreeze freeze(adList);
         indexAdRows();
@@ -532,6 +570,7 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
             FolderTransaction transaction(dbfunc);
             if (!transaction.isOpen())
                 throw DropFailed(transaction.reason().toStdString());
+            DropProgress progress(adList, int(entries.size()));
             const auto tookFrom = [&](int f, const QList<qlonglong> &ids) {
                 for (qlonglong id : ids) {
                     const QString adId = QString::number(id);
@@ -550,12 +589,14 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
             for (auto it = copied.constBegin(); it != copied.constEnd(); ++it) {
                 // Active and paused ads stay; a copy of each goes.
                 bool read = false;
-                const QList<qlonglong> still = FolderSql::itemIdsWhere(
+                const QList<qlonglong> found = FolderSql::itemIdsWhere(
                     dbfunc, QStringLiteral("id IN (%1) AND folder = ?").arg(textsOf(it.value()).join(QLatin1Char(','))),
                     { it.key() }, &read);
                 if (!read)
                     throw DropFailed(dbfunc->lastError.toStdString());
+                const QSet<qlonglong> still(found.cbegin(), found.cend());
                 for (qlonglong id : it.value()) {
+                    progress.advance(1);
                     if (!still.contains(id)) {
                         leftAlone.moved << id;
                         continue;
@@ -577,21 +618,27 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
             stopOnFailure(dbfunc, applyFolderPresets(dbfunc, t, copies, true));
             for (auto it = movedFrom.constBegin(); it != movedFrom.constEnd(); ++it) {
                 const int f = it.key();
-                const AdWriteResult into = AdWrites(dbfunc).moveToFolder(AdSelection::seenIn(it.value(), f), t, saleDates);
-                stopOnFailure(dbfunc, into);
-                leftAlone.add(into);
-                if (f == -8) {
-                    const AdWriteResult reset = resetAds(into.changed, t, t);
-                    stopOnFailure(dbfunc, reset);
+                for (int begin = 0; begin < it.value().size(); begin += kDropSlice) {
+                    const QList<qlonglong> slice = it.value().mid(begin, kDropSlice);
+                    const AdWriteResult into = AdWrites(dbfunc).moveToFolder(AdSelection::seenIn(slice, f), t, saleDates);
+                    stopOnFailure(dbfunc, into);
+                    leftAlone.add(into);
+                    if (f == -8) {
+                        const AdWriteResult reset = resetAds(into.changed, t, t);
+                        stopOnFailure(dbfunc, reset);
+                    }
+                    stopOnFailure(dbfunc, applyFolderPresets(dbfunc, t, into.changed, false));
+                    tookFrom(f, into.changed);
+                    progress.advance(int(slice.size()));
                 }
-                stopOnFailure(dbfunc, applyFolderPresets(dbfunc, t, into.changed, false));
-                tookFrom(f, into.changed);
             }
             committed = transaction.commit();
             if (!committed) {
                 failure = transaction.reason();
                 lost = transaction.answerLost();
             }
+        } catch (const DropCancelled &) {
+            cancelled = true;
         } catch (const std::exception &ex) {
             failure = QString::fromStdString(ex.what());
         }
@@ -606,6 +653,12 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
         }
         if (committed)
             takeAdRows(moved);
+    }
+    if (cancelled) {
+        showMessage(adList, tr("Abgebrochen: keine der Anzeigen wurde verschoben; Liste und Ordner zeigen den gespeicherten "
+                               "Stand."),
+                    1);
+        return false;
     }
     if (!committed) {
         if (!lost)

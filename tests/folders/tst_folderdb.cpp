@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -848,6 +849,52 @@ private slots:
         const double bound = 5 * rawMs + 500;
         qInfo("drop of %d ads: %.0f ms, raw %.0f ms, bound %.0f ms", kAds, ms, rawMs, bound);
         QVERIFY2(ms <= bound, qPrintable(QString("drop %1 ms, raw statement %2 ms").arg(ms).arg(rawMs)));
+    }
+
+    // "Abbrechen" of a drop that lasts longer than a second undoes the
+    // whole move: ads, counts and list rows stay as they were, the seller
+    // is told. Each row's move is made slow by a trigger that reads a
+    // large table.
+    void abbrechenUndoesTheWholeDrop()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        QVERIFY(env.isValid());
+        auto db = env.openMain();
+        MessageBoxRecorder boxes;
+        const int from = insertFolder(*db, "Fahrräder", -10, -10);
+        const int into = insertFolder(*db, "Archiv", -10, -10);
+        QList<int> ids;
+        db->database.transaction();
+        for (int i = 0; i < 3000; ++i)
+            ids << insertItem(*db, from);
+        QSqlQuery query(db->database);
+        QVERIFY(query.exec("CREATE TABLE slow (x INTEGER)"));
+        QVERIFY(query.exec("INSERT INTO slow (x) SELECT id FROM items"));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(query.exec("INSERT INTO slow (x) SELECT x FROM slow"));
+        QVERIFY(query.exec("CREATE TRIGGER slow_move BEFORE UPDATE OF folder ON items BEGIN "
+                           "SELECT count(*) FROM slow WHERE x % 7 = 3; END"));
+        db->database.commit();
+        DropTree tree(db.get());
+        const QStringList entries = tree.listed(ids, from);
+        const int before = tree.model()->findFolder(from)->count;
+        bool offered = false;
+        QTimer::singleShot(0, &tree.adList, [&] {
+            if (auto *progress = tree.adList.findChild<QProgressDialog *>()) {
+                offered = progress->isVisible();
+                progress->cancel();
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!tree.drop(entries, into));
+        QVERIFY2(offered, qPrintable(QString("no progress shown in %1 ms").arg(timer.elapsed())));
+        QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE folder = %1").arg(from)).toInt(), 3000);
+        QCOMPARE(tree.model()->findFolder(from)->count, before);
+        QCOMPARE(tree.model()->findFolder(into)->count, 0);
+        QCOMPARE(tree.adList.topLevelItemCount(), 3000);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith("Abgebrochen"), qPrintable(boxes.last().text));
     }
 
     // A drop of several ads gives each the preset its folder chain or its

@@ -4,7 +4,7 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+114"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+116"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation>It is being published or checked on the platform right now; its folder and status follow once that is finished.</translation>
     </message>
@@ -17,6 +17,11 @@
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation>The platform gave no reason</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
+        <translation>The changes are saved, but the list still shows the state before them: %1</translation>
     </message>
 </context>
 <context>
@@ -44,7 +49,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+279"/>
+        <location filename="../../adops/AdOperations.cpp" line="+277"/>
         <source>Anzeigenupdate</source>
         <translation>Ad update</translation>
     </message>
@@ -81,7 +86,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location filename="../../db/AdWrites.cpp" line="+524"/>
         <location line="+75"/>
         <location line="+119"/>
         <location line="+27"/>
@@ -89,10 +94,11 @@
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-286"/>
         <location line="+28"/>
-        <location line="+202"/>
-        <location filename="../../db/FolderSql.cpp" line="+156"/>
+        <location line="+203"/>
+        <location filename="../../db/FolderCategories.cpp" line="+55"/>
+        <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -2638,12 +2644,12 @@ Reason: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+106"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+100"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>was duplicated from record ID %1</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+41"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Pasting records from the clipboard...</translation>
     </message>
@@ -2653,7 +2659,7 @@ Reason: %2</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+160"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Cancelled: %1 of %2 ads were pasted, the others are unchanged.</translation>
     </message>
@@ -5502,7 +5508,7 @@ Reason: %2</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+281"/>
+        <location filename="../../db/DbSchema.cpp" line="+282"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -5595,7 +5601,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+142"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+147"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -6085,7 +6091,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+62"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
@@ -6367,7 +6373,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+182"/>
+        <location filename="../../adops/EditAction.cpp" line="+243"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -7025,7 +7031,17 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Shop interfaces</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+302"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+257"/>
+        <source>Verschiebe Anzeigen...</source>
+        <translation>Moving ads...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>
@@ -7050,12 +7066,17 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Done</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
         <translation>
             <numerusform>Only active ads can be moved into a folder below “Active”. %n ad was therefore not moved.</numerusform>
             <numerusform>Only active ads can be moved into a folder below “Active”. %n ads were therefore not moved.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Abgebrochen: keine der Anzeigen wurde verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
+        <translation>Cancelled: none of the ads was moved; the list and the folders show what is stored.</translation>
     </message>
 </context>
 <context>
@@ -7775,7 +7796,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+443"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+446"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7789,7 +7810,7 @@ Message of the database: %1</translation>
         <translation>The view was filtered by %1 and gave %2 hits</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+212"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 ad(s), %2 selected  |  total value: %3€, selected: %4€</translation>
     </message>

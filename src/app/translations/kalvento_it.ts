@@ -4,7 +4,7 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+114"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+116"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation>È in fase di pubblicazione o di verifica sulla piattaforma; cartella e stato seguiranno quando sarà terminato.</translation>
     </message>
@@ -17,6 +17,11 @@
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation>La piattaforma non ha indicato alcun motivo</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
+        <translation>Le modifiche sono salvate, ma l&apos;elenco mostra ancora lo stato precedente: %1</translation>
     </message>
 </context>
 <context>
@@ -44,7 +49,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+279"/>
+        <location filename="../../adops/AdOperations.cpp" line="+277"/>
         <source>Anzeigenupdate</source>
         <translation>Aggiornamento annunci</translation>
     </message>
@@ -81,7 +86,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location filename="../../db/AdWrites.cpp" line="+524"/>
         <location line="+75"/>
         <location line="+119"/>
         <location line="+27"/>
@@ -89,10 +94,11 @@
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-286"/>
         <location line="+28"/>
-        <location line="+202"/>
-        <location filename="../../db/FolderSql.cpp" line="+156"/>
+        <location line="+203"/>
+        <location filename="../../db/FolderCategories.cpp" line="+55"/>
+        <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -2638,12 +2644,12 @@ Motivo: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+106"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+100"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>è stato duplicato dal record ID %1</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+41"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
@@ -2653,7 +2659,7 @@ Motivo: %2</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+160"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Annullato: %1 di %2 annunci sono stati incollati, gli altri sono invariati.</translation>
     </message>
@@ -5502,7 +5508,7 @@ Motivo: %2</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+281"/>
+        <location filename="../../db/DbSchema.cpp" line="+282"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -5595,7 +5601,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+142"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+147"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -6085,7 +6091,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+62"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
@@ -6367,7 +6373,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+182"/>
+        <location filename="../../adops/EditAction.cpp" line="+243"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -7025,7 +7031,17 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Interfacce negozio</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+302"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+257"/>
+        <source>Verschiebe Anzeigen...</source>
+        <translation>Spostamento degli annunci...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
@@ -7050,12 +7066,17 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Fatto</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
         <translation>
             <numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annuncio non è stato spostato.</numerusform>
             <numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annunci non sono stati spostati.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Abgebrochen: keine der Anzeigen wurde verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
+        <translation>Annullato: nessuno degli annunci è stato spostato; l&apos;elenco e le cartelle mostrano lo stato salvato.</translation>
     </message>
 </context>
 <context>
@@ -7775,7 +7796,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+443"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+446"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7789,7 +7810,7 @@ Messaggio del database: %1</translation>
         <translation>La vista è stata filtrata per %1 e ha dato %2 risultati</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+212"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 annuncio/i, %2 selezionati  |  valore totale: %3€, selezionati: %4€</translation>
     </message>
