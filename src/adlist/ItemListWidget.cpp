@@ -16,6 +16,8 @@
 #include "folders/FolderTreeItem.h"
 #include "widgets/MessageBoxes.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPixmap>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QDebug>
@@ -499,6 +502,140 @@ QTreeWidgetItem *ItemListWidget::findRowById(const QString &id) const
             return topLevelItem(i);
     }
     return nullptr;
+}
+
+bool ItemListWidget::readById(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor)
+{
+    if (!db || !listState || ids.isEmpty())
+        return db && listState;
+    const bool bulk = !isFilling();
+    if (bulk)
+        filler.beginBulk();
+    const QString columns = ItemListQueryBuilder::itemListColumns(db->isMySql, listState->viewStyle == QLatin1String("1"));
+    bool ok = true;
+    for (int begin = 0; ok && begin < ids.size(); begin += AdWrites::kBatch) {
+        const ItemListQuery query{ QStringLiteral("SELECT %1, ip_items_platforms.* FROM items LEFT JOIN ip_items_platforms "
+                                                  "ON items.id = ip_items_platforms.ip_parentid WHERE items.id IN (%2)")
+                                       .arg(columns, FolderSql::idList(ids.mid(begin, AdWrites::kBatch))),
+                                   {} };
+        std::unique_ptr<ItemRowFiller::Columns> header;
+        QSet<qlonglong> filled;
+        ok = ItemListReader::run(
+            *db, query, [&](const QSqlRecord &record) { header.reset(new ItemRowFiller::Columns(record)); },
+            [&](const QSqlQuery &q) {
+                const ItemRowFiller::Record record = ItemRowFiller::readRecord(q, *header);
+                const qlonglong id = record.text(0).toLongLong();
+                QTreeWidgetItem *row = rowFor(id);
+                if (!row)
+                    return;
+                if (!filled.contains(id)) {
+                    filled.insert(id);
+                    filler.fill(row, record);
+                }
+                filler.fillPlatform(row, record);
+            });
+    }
+    if (bulk)
+        filler.endBulk();
+    // Rows read again may carry other prices.
+    totalsStale = true;
+    totalsTimer.start();
+    return ok;
+}
+
+QList<QTreeWidgetItem *> ItemListWidget::readRows(const QList<qlonglong> &ids, bool *ok)
+{
+    QHash<qlonglong, QTreeWidgetItem *> made;
+    const bool read = readById(ids, [&made](qlonglong id) {
+        QTreeWidgetItem *&row = made[id];
+        if (!row)
+            row = new ItemListRow;
+        return row;
+    });
+    if (ok)
+        *ok = read;
+    QList<QTreeWidgetItem *> rows;
+    for (qlonglong id : ids) {
+        if (QTreeWidgetItem *row = made.take(id))
+            rows << row;
+    }
+    qDeleteAll(made);   // an id asked for twice
+    return rows;
+}
+
+bool ItemListWidget::refillRows(const QList<qlonglong> &ids)
+{
+    completeFill();
+    // Each changed role of each row would tell the view on its own: the
+    // view hears of the whole list once instead.
+    QAbstractItemModel *rows = model();
+    const bool blocked = rows->blockSignals(true);
+    const bool read = readById(ids, [this](qlonglong id) { return rowsById.value(QString::number(id)); });
+    rows->blockSignals(blocked);
+    if (!blocked && topLevelItemCount() > 0)
+        emit rows->dataChanged(rows->index(0, 0), rows->index(topLevelItemCount() - 1, columnCount() - 1));
+    return read;
+}
+
+QList<qlonglong> ItemListWidget::orderedIds(bool *ok)
+{
+    // The statement of the rows shown with the id as its only column: the
+    // order the database gives the rows is the list's.
+    QList<qlonglong> ids;
+    *ok = false;
+    const int from = lastQuery.sql.indexOf(QStringLiteral(" FROM items "), 0, Qt::CaseInsensitive);
+    if (!db || from < 0)
+        return ids;
+    const ItemListQuery query{ QStringLiteral("SELECT items.id") + lastQuery.sql.mid(from), lastQuery.values };
+    qlonglong last = -1;
+    *ok = ItemListReader::run(*db, query, [](const QSqlRecord &) {}, [&](const QSqlQuery &q) {
+        const qlonglong id = q.value(0).toLongLong();
+        if (id != last)
+            ids << id;
+        last = id;
+    });
+    return ids;
+}
+
+void ItemListWidget::insertInOrder(const QList<QTreeWidgetItem *> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    completeFill();
+    bool ok = false;
+    const QList<qlonglong> order = orderedIds(&ok);
+    QHash<qlonglong, int> rank;
+    for (int i = 0; i < order.size(); ++i)
+        rank.insert(order.at(i), i);
+    const auto rankOf = [&rank](const QTreeWidgetItem *row) {
+        return rank.value(row->data(0, IdRole).toLongLong(), -1);
+    };
+    QList<QTreeWidgetItem *> added = rows;
+    std::stable_sort(added.begin(), added.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return rankOf(a) < rankOf(b);
+    });
+    bool ordered = ok;
+    for (const QTreeWidgetItem *row : qAsConst(added))
+        ordered = ordered && rankOf(row) >= 0;
+    if (!ordered) {
+        addTopLevelItems(rows);
+        return;
+    }
+    // One merge of the shown rows with the new ones, put back in one step
+    // (a row inserted one by one would move every row after it).
+    const QList<QTreeWidgetItem *> shown = invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem *> merged;
+    merged.reserve(shown.size() + added.size());
+    int next = 0;
+    for (QTreeWidgetItem *row : shown) {
+        const int at = rankOf(row);
+        while (at >= 0 && next < added.size() && rankOf(added.at(next)) < at)
+            merged << added.at(next++);
+        merged << row;
+    }
+    while (next < added.size())
+        merged << added.at(next++);
+    addTopLevelItems(merged);
 }
 
 int ItemListWidget::rowPrice(const QTreeWidgetItem *row, bool saleStage)

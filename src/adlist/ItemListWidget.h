@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,17 @@ public:
     void fillItemRowPlatforms(QTreeWidgetItem *row, const QList<QVariantMap> &rows, int start);
     QTreeWidgetItem *findRowById(const QString &id) const;
 
+    // Rows of many ads after a bulk action, read by id a few hundred a
+    // statement with the columns a reload reads and every platform row of
+    // each ad (never one read per ad). readRows makes new rows, in the order
+    // of ids (a gone ad has none); refillRows fills the rows shown anew (a
+    // row whose ad is gone stays as it was). False when a read failed.
+    QList<QTreeWidgetItem *> readRows(const QList<qlonglong> &ids, bool *ok = nullptr);
+    bool refillRows(const QList<qlonglong> &ids);
+    // Adds rows where the list's own statement orders them; the rows shown
+    // keep their order. Without that order (a failed read) they go last.
+    void insertInOrder(const QList<QTreeWidgetItem *> &rows);
+
     // Totals of the status bar. The list's total is the last reload's sum,
     // summed again from the rows shown once rows came, went or were read
     // again.
@@ -158,6 +170,12 @@ private:
     void fillSome();
     void fillSomeOrAll(bool all);
     void reportFailedRead();
+    // Reads the ads' list records in batches; rowFor gives the row an ad's
+    // records fill (null: none), its first record fills it, each of them
+    // adds its platform row.
+    bool readById(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor);
+    // The ids of the last reload's statement, in its order.
+    QList<qlonglong> orderedIds(bool *ok);
     void updateFolderControls(bool agents);
     void repaintThumbnail(const QString &path);
     static int rowPrice(const QTreeWidgetItem *row, bool saleStage);

@@ -1,5 +1,7 @@
 #include "AdActionFrame.h"
 
+#include "AdSql.h"
+
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "common/Clock.h"
@@ -348,6 +350,18 @@ void AdActionFrame::refreshRow(const QString &itemId, bool withPlatforms)
     h.list->fillItemRow(row, rows.first());
     if (withPlatforms)
         h.list->fillItemRowPlatforms(row, rows, 0);
+}
+
+bool AdActionFrame::refreshRows(const QStringList &itemIds)
+{
+    if (!h.list)
+        return true;
+    if (h.list->refillRows(AdSql::numericIds(itemIds)))
+        return true;
+    showMessage(h.window,
+                tr("Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1").arg(h.db->lastError),
+                1);
+    return false;
 }
 
 void AdActionFrame::news(const QString &kind, const QString &title, const QString &message, const QString &id) const

@@ -106,6 +106,9 @@ public:
     void removeRow(const QString &itemId);
     // Refills the ad's row from the database (stays in its place).
     void refreshRow(const QString &itemId, bool withPlatforms);
+    // The same for many ads after a bulk write: read a few hundred a
+    // statement. False when a read failed (the rows keep what they showed).
+    bool refreshRows(const QStringList &itemIds);
 
     // Helpers for the records of an action.
     void news(const QString &kind, const QString &title, const QString &message, const QString &id) const;

@@ -152,9 +152,7 @@ void AdOperations::refillRows(const QStringList &ids)
         return;
     h.list->setUpdatesEnabled(false);
     const bool blocked = h.list->blockSignals(true);
-    AdActionFrame frame(h);
-    for (const QString &id : ids)
-        frame.refreshRow(id, true);
+    AdActionFrame(h).refreshRows(ids);
     h.list->blockSignals(blocked);
     h.list->setUpdatesEnabled(true);
 }

@@ -6,10 +6,7 @@
 #include "ChunkedTransaction.h"
 
 #include "adlist/ItemListRole.h"
-#include "adlist/ItemListQueryBuilder.h"
-#include "adlist/ItemListReader.h"
 #include "adlist/ItemListWidget.h"
-#include "adlist/ItemRowFiller.h"
 #include "db/AdCopy.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
@@ -24,10 +21,7 @@
 #include <QProgressDialog>
 #include <QItemSelectionModel>
 #include <QSet>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
-#include <memory>
 
 QStringList ClipboardAction::selectedIds() const
 {
@@ -133,45 +127,6 @@ bool isTemplatesFolder(int folder)
 }
 
 } // namespace
-
-QList<QTreeWidgetItem *> ClipboardAction::newRows(const QList<qlonglong> &ids) const
-{
-    // Read a few hundred at a time and filled as a reload fills its rows,
-    // each ad with all its platform rows.
-    ItemRowFiller &filler = h.list->rowFiller();
-    const bool bulk = !h.list->isFilling();
-    if (bulk)
-        filler.beginBulk();
-    // The columns a reload of the list reads.
-    const QString columns = ItemListQueryBuilder::itemListColumns(h.db->isMySql, h.state->viewStyle == QLatin1String("1"));
-    QHash<qlonglong, QTreeWidgetItem *> byId;
-    for (int begin = 0; begin < ids.size(); begin += AdWrites::kBatch) {
-        const ItemListQuery query{ QStringLiteral("SELECT %1, ip_items_platforms.* FROM items LEFT JOIN ip_items_platforms "
-                                                  "ON items.id = ip_items_platforms.ip_parentid WHERE items.id IN (%2)")
-                                       .arg(columns, FolderSql::idList(ids.mid(begin, AdWrites::kBatch))),
-                                   {} };
-        std::unique_ptr<ItemRowFiller::Columns> header;
-        ItemListReader::run(
-            *h.db, query, [&](const QSqlRecord &record) { header.reset(new ItemRowFiller::Columns(record)); },
-            [&](const QSqlQuery &q) {
-                const ItemRowFiller::Record record = ItemRowFiller::readRecord(q, *header);
-                QTreeWidgetItem *&row = byId[record.text(0).toLongLong()];
-                if (!row) {
-                    row = new QTreeWidgetItem;
-                    filler.fill(row, record);
-                }
-                filler.fillPlatform(row, record);
-            });
-    }
-    if (bulk)
-        filler.endBulk();
-    QList<QTreeWidgetItem *> rows;
-    for (qlonglong id : ids) {
-        if (QTreeWidgetItem *row = byId.value(id))
-            rows << row;
-    }
-    return rows;
-}
 
 void ClipboardAction::paste()
 {
@@ -326,9 +281,10 @@ void ClipboardAction::paste()
     h.list->setUpdatesEnabled(false);
     const bool blocked = h.list->blockSignals(true);
     AdActionFrame frame(h);
-    const QList<QTreeWidgetItem *> rows = newRows(done.shown);
-    const int firstNew = h.list->topLevelItemCount();
-    h.list->addTopLevelItems(rows);
+    // Read a few hundred at a time, each ad with all its platform rows, and
+    // put where the list's sort puts them.
+    const QList<QTreeWidgetItem *> rows = h.list->readRows(done.shown);
+    h.list->insertInOrder(rows);
     for (auto it = done.counts.cbegin(); it != done.counts.cend(); ++it) {
         if (it.value() != 0)
             frame.folderCount(it.key(), it.value());
@@ -343,12 +299,23 @@ void ClipboardAction::paste()
         }
         *h.cutItems = left;
     }
-    // The new rows stand together at the end: selected in one step.
+    // The new rows are selected in one step, neighbours as one range.
     if (!rows.isEmpty()) {
+        const QSet<QTreeWidgetItem *> made(rows.cbegin(), rows.cend());
+        QList<int> at;
+        for (int i = 0; i < h.list->topLevelItemCount(); ++i) {
+            if (made.contains(h.list->topLevelItem(i)))
+                at << i;
+        }
         QAbstractItemModel *model = h.list->model();
-        h.list->selectionModel()->select(
-            QItemSelection(model->index(firstNew, 0), model->index(firstNew + rows.size() - 1, 0)),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QItemSelection selection;
+        for (int first = 0, last = 0; first < at.size(); first = last + 1) {
+            last = first;
+            while (last + 1 < at.size() && at.at(last + 1) == at.at(last) + 1)
+                ++last;
+            selection.select(model->index(at.at(first), 0), model->index(at.at(last), 0));
+        }
+        h.list->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     h.list->setUpdatesEnabled(true);
     h.list->blockSignals(blocked);

@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 
-class QTreeWidgetItem;
-
 // "Ausschneiden", "Kopieren" and "Einfügen" of ads: copy and cut remember
 // the selected ids in the window (never on the system clipboard); paste
 // makes offline copies in the open templates folder and, after a cut,
@@ -34,8 +32,6 @@ public:
 
 private:
     QStringList selectedIds() const;
-    // List rows of the ads, in their order (a gone ad has none).
-    QList<QTreeWidgetItem *> newRows(const QList<qlonglong> &ids) const;
 
     AdActionHost h;
 };

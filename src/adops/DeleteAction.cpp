@@ -23,6 +23,8 @@
 #include <QMap>
 #include <QScrollBar>
 #include <QSet>
+
+#include <algorithm>
 #include <QSqlQuery>
 
 namespace {
@@ -113,12 +115,15 @@ QMap<QString, QList<qlonglong>> claimedElsewhere(Dbfunc *db, const QList<qlonglo
 void DeleteAction::takeOut(AdActionFrame &frame, const QStringList &removed, PictureFiles &pictures)
 {
     pictures.removeUnused();
-    for (const QString &id : removed) {
+    for (const QString &id : removed)
         frame.removeRow(id);
-        if (h.copiedItems)
-            h.copiedItems->removeOne(id);
-        if (h.cutItems)
-            h.cutItems->removeOne(id);
+    // The remembered copy and cut lists lose the removed ads in one pass each.
+    const QSet<QString> gone(removed.cbegin(), removed.cend());
+    for (QStringList *remembered : { h.copiedItems, h.cutItems }) {
+        if (remembered)
+            remembered->erase(std::remove_if(remembered->begin(), remembered->end(),
+                                             [&gone](const QString &id) { return gone.contains(id); }),
+                              remembered->end());
     }
 }
 

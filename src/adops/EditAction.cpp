@@ -8,6 +8,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 #include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
@@ -15,16 +16,76 @@
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QSet>
+
+namespace {
+
+// The holds of the ads, read a few hundred a statement (a free or gone ad
+// has none).
+QHash<qlonglong, AdHold::Kind> holdsOf(Dbfunc *db, const QList<qlonglong> &ids)
+{
+    QHash<qlonglong, AdHold::Kind> holds;
+    const QHash<qlonglong, QVariantMap> rows = AdSql::itemRows(db, ids, { QStringLiteral("id"), QStringLiteral("is_edit") });
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        const AdHold::Kind kind = AdHold::kindOf(it.value().value(QStringLiteral("is_edit")).toInt());
+        if (kind != AdHold::Kind::None)
+            holds.insert(it.key(), kind);
+    }
+    return holds;
+}
+
+bool isChecked(AdHold::Kind kind)
+{
+    return kind == AdHold::Kind::Checking || kind == AdHold::Kind::CheckRefused;
+}
+
+// What the decision after a save needs of an ad: where it lies and whether
+// the save marked a platform as changed.
+struct SavedAd
+{
+    int folder = 0;
+    int folderActive = 0;
+    bool changed = false;
+};
+
+// The saved ads that are still stored, read a few hundred a statement with
+// their platform rows; false when a read failed.
+bool readSaved(Dbfunc *db, const QList<qlonglong> &ids, QHash<qlonglong, SavedAd> *saved)
+{
+    for (int begin = 0; begin < ids.size(); begin += AdWrites::kBatch) {
+        bool read = false;
+        const QList<QVariantMap> rows = FolderSql::selectBound(
+            db,
+            QStringLiteral("SELECT items.id, items.folder, items.folderactive, items.do_update_ebay, items.do_update_marktde, "
+                           "items.do_update_quoka, ip_items_platforms.ip_do_update FROM items LEFT JOIN ip_items_platforms "
+                           "ON items.id = ip_items_platforms.ip_parentid WHERE items.id IN (%1)")
+                .arg(FolderSql::idList(ids.mid(begin, AdWrites::kBatch))),
+            {}, &read);
+        if (!read)
+            return false;
+        for (const QVariantMap &row : rows) {
+            SavedAd &ad = (*saved)[row.value(QStringLiteral("id")).toLongLong()];
+            ad.folder = row.value(QStringLiteral("folder")).toInt();
+            ad.folderActive = row.value(QStringLiteral("folderactive")).toInt();
+            for (const char *flag : { "ip_do_update", "do_update_ebay", "do_update_marktde", "do_update_quoka" })
+                ad.changed = ad.changed || row.value(QLatin1String(flag)).toInt() == 1;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QStringList EditAction::withoutCheckedAds(const QStringList &ids)
 {
     // An ad whose cut-off publication is being checked is compared by its
     // texts: a change now could make the check miss its listing.
     QStringList left;
     int checking = 0;
+    const QHash<qlonglong, AdHold::Kind> holds = holdsOf(h.db, AdSql::numericIds(ids));
     for (const QString &id : ids) {
         const QList<qlonglong> numeric = AdSql::numericIds({ id });
-        const Outbox::Hold hold = numeric.isEmpty() ? Outbox::Hold::None : Outbox::holdOf(h.db, numeric.first());
-        if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
+        if (!numeric.isEmpty() && isChecked(holds.value(numeric.first(), AdHold::Kind::None)))
             ++checking;
         else
             left << id;
@@ -80,92 +141,92 @@ void EditAction::afterSave(const QStringList &ids)
     QMap<int, int> counts;
     // Moved meanwhile, gone, or held while online: told once.
     AdWriteResult leftAlone;
-    // A held ad keeps its place; the seller is told by the kind of hold.
-    const auto countHold = [&](qlonglong id) {
-        const Outbox::Hold hold = Outbox::holdOf(db, id);
-        if (hold == Outbox::Hold::UnstoredId)
-            unstored << id;
-        else if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
-            ++checking;
-        else
-            ++held;
-    };
     {
         FolderTransaction transaction(db);
         AdWrites writes(db);
+        // The ads by their own folder (not the folder shown), read and
+        // written a few hundred a statement.
+        QHash<qlonglong, SavedAd> saved;
+        bool read = transaction.isOpen() && readSaved(db, AdSql::numericIds(ids), &saved);
+        QMap<int, QList<qlonglong>> toQueue;   // online ads the save changed, by folder
+        QList<qlonglong> inOutbox;
         for (const QString &text : transaction.isOpen() ? ids : QStringList()) {
-            const DbRows rows = frame.joinedRows(text, true);
-            // A failed read (a lost connection) is no vanished ad: the step
-            // stops and nothing of it stays.
-            if (db->failedInTransaction())
-                break;
-            if (rows.isEmpty())
+            const QList<qlonglong> numeric = AdSql::numericIds({ text });
+            if (numeric.isEmpty() || !saved.contains(numeric.first()))
                 continue;
-            const qlonglong id = text.trimmed().toLongLong();
-            const DbRow &first = rows.first();
-            // The ad's own folder decides, not the folder shown.
-            const int folder = first.value(QStringLiteral("folder")).toInt();
-            if (folder == -9 || folder == -7) {
-                bool changed = false;
-                for (const DbRow &row : rows) {
-                    for (const char *flag : { "ip_do_update", "do_update_ebay", "do_update_marktde", "do_update_quoka" })
-                        changed = changed || row.value(QLatin1String(flag)).toInt() == 1;
-                }
-                if (!changed) {
-                    refresh << text;
-                    continue;
-                }
-                const AdWriteResult result = writes.queue(
-                    AdSelection::seenIn({ id }, folder),
-                    { { QStringLiteral("folderold"), folder }, { QStringLiteral("pcname"), localHostName() },
-                      { QStringLiteral("lasterror"), waiting }, { QStringLiteral("do_update"), 0 } });
-                if (!result.changed.contains(id)) {
-                    if (result.held.isEmpty())
-                        leftAlone.add(result);
-                    else
-                        countHold(id);
-                    refresh << text;
-                    continue;
-                }
-                const int folderActive = first.value(QStringLiteral("folderactive")).toInt();
-                counts[folder == -9 && folderActive >= 1 ? folderActive : folder] -= 1;
+            const SavedAd &ad = saved.value(numeric.first());
+            if ((ad.folder == -9 || ad.folder == -7) && ad.changed)
+                toQueue[ad.folder] << numeric.first();
+            else if (ad.folder == -2)
+                inOutbox << numeric.first();
+        }
+        AdWriteResult written;
+        for (auto it = toQueue.cbegin(); read && written.ok() && it != toQueue.cend(); ++it) {
+            const AdWriteResult result = writes.queue(
+                AdSelection::seenIn(it.value(), it.key()),
+                { { QStringLiteral("folderold"), it.key() }, { QStringLiteral("pcname"), localHostName() },
+                  { QStringLiteral("lasterror"), waiting }, { QStringLiteral("do_update"), 0 } });
+            written.add(result);
+            for (qlonglong id : result.changed) {
+                const SavedAd &ad = saved.value(id);
+                counts[ad.folder == -9 && ad.folderActive >= 1 ? ad.folderActive : ad.folder] -= 1;
                 counts[-2] += 1;
-                leaving << text;
+                leaving << QString::number(id);
                 ++moved;
-            } else if (folder == -2) {
-                refresh << text;
-                const AdWriteResult result = writes.setStates(
-                    AdSelection::seenIn({ id }, -2),
-                    { { QStringLiteral("lasterror"), waiting }, { QStringLiteral("is_edit"), 0 } });
-                if (result.changed.contains(id)) {
-                    waitingRows << text;
-                    ++requeued;
-                } else if (result.held.isEmpty()) {
-                    leftAlone.add(result);
-                } else {
-                    countHold(id);
-                }
-            } else {
-                refresh << text;
             }
         }
-        const QString readFailure = db->failedInTransaction() ? db->lastError : QString();
-        if (!readFailure.isEmpty())
+        if (read && written.ok() && !inOutbox.isEmpty()) {
+            const AdWriteResult result = writes.setStates(
+                AdSelection::seenIn(inOutbox, -2),
+                { { QStringLiteral("lasterror"), waiting }, { QStringLiteral("is_edit"), 0 } });
+            written.add(result);
+            for (qlonglong id : result.changed)
+                waitingRows << QString::number(id);
+            requeued = int(result.changed.size());
+        }
+        // A held ad keeps its place; the seller is told by the kind of hold.
+        const QHash<qlonglong, AdHold::Kind> holds = holdsOf(db, written.held);
+        for (qlonglong id : qAsConst(written.held)) {
+            const AdHold::Kind kind = holds.value(id, AdHold::Kind::Publishing);
+            if (kind == AdHold::Kind::UnstoredId)
+                unstored << id;
+            else if (isChecked(kind))
+                ++checking;
+            else
+                ++held;
+        }
+        leftAlone.moved = written.moved;
+        leftAlone.gone = written.gone;
+        const QSet<QString> leave(leaving.cbegin(), leaving.cend());
+        for (const QString &text : transaction.isOpen() ? ids : QStringList()) {
+            const QList<qlonglong> numeric = AdSql::numericIds({ text });
+            if (!numeric.isEmpty() && saved.contains(numeric.first()) && !leave.contains(QString::number(numeric.first())))
+                refresh << text;
+        }
+        // A failed read or write (a lost connection) is no vanished ad: the
+        // step stops and nothing of it stays.
+        QString stepFailure;
+        if (transaction.isOpen() && !read)
+            stepFailure = db->lastError;
+        else if (!written.ok())
+            stepFailure = written.error;
+        if (!stepFailure.isEmpty())
             transaction.rollback();
-        if (!readFailure.isEmpty() || !transaction.commit()) {
+        if (!stepFailure.isEmpty() || !transaction.commit()) {
             moved = requeued = held = checking = 0;
             counts.clear();
             leaving.clear();
             waitingRows.clear();
             unstored.clear();
             leftAlone = AdWriteResult();
+            // The editor's own save stands: every row shows it.
+            refresh = ids;
             failed = true;
-            failure = readFailure.isEmpty() ? transaction.reason() : readFailure;
+            failure = stepFailure.isEmpty() ? transaction.reason() : stepFailure;
         }
     }
     if (h.list) {
-        for (const QString &id : qAsConst(refresh))
-            frame.refreshRow(id, true);
+        frame.refreshRows(refresh);
         for (const QString &id : qAsConst(waitingRows)) {
             if (QTreeWidgetItem *row = h.list->findRowById(id))
                 row->setData(0, LastErrorRole, waiting);

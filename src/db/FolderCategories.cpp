@@ -2,7 +2,12 @@
 
 #include "AdWrites.h"
 #include "FolderSql.h"
+#include "DbErrorText.h"
 #include "db/Dbfunc.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QMap>
 
 #include <QSet>
 
@@ -40,98 +45,302 @@ QString number(const QString &text)
     return QString::number(text.trimmed().toLongLong());
 }
 
-} // namespace
+// Ads a statement names by their digits.
+constexpr int kAdsPerStatement = AdWrites::kBatch;
+// Shop article numbers a statement binds (below SQLite's oldest limit).
+constexpr int kBoundPerStatement = 400;
 
-void applyFolderCategories(const QString &categoryColumn, const QString &attributeColumn,
-                           const QString &folderId, Dbfunc *db, const QString &itemId)
+QString failedText(Dbfunc *db)
 {
-    if (!db)
-        return;
-    const PresetTarget *target = targetFor(categoryColumn, attributeColumn);
-    if (!target)
-        return;   // the column names enter the statements, so only known ones are used
-    const QString item = number(itemId);
+    return DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."), db->lastError);
+}
 
-    // 1. An online or paused copy of a template takes the template's folder.
-    QString effective = number(folderId);
-    if (effective == QLatin1String("-9") || effective == QLatin1String("-7")) {
-        const QString parentAd = db->selectValue(QStringLiteral("SELECT parentad FROM items WHERE id=") + item);
-        if (!parentAd.isEmpty() && parentAd != QLatin1String("0")) {
-            const QString folder =
-                db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id=") + number(parentAd));
-            if (!folder.isEmpty())
-                effective = number(folder);
+// The folders and shop links a placement reads, each once.
+class PresetSource
+{
+public:
+    explicit PresetSource(Dbfunc *db) : db(db) {}
+
+    bool ok() const { return m_ok; }
+
+    // The folder's row; empty when it is gone.
+    QVariantMap folder(qlonglong id)
+    {
+        auto it = folders.find(id);
+        if (it == folders.end()) {
+            const QList<QVariantMap> rows = select(QStringLiteral("SELECT * FROM folders WHERE id = %1").arg(id), {});
+            it = folders.insert(id, rows.value(0));
         }
+        return it.value();
     }
 
-    // 2. The folder's own row.
-    DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM folders WHERE id=") + effective);
-    if (rows.isEmpty())
-        return;
-    QVariantMap row = rows.first();
-
-    // 3. Another shop category of the same article.
-    if (row.value(categoryColumn).toString().isEmpty()) {
-        const DbRows ad = db->selectRows(QStringLiteral("SELECT externalid FROM items WHERE id=") + item);
-        if (ad.isEmpty())
-            return;
-        const QString externalId = ad.first().value(QStringLiteral("externalid")).toString();
-        if (!externalId.isEmpty()) {
-            const DbRows links = db->selectRows(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id='")
-                                                + Dbfunc::escapeSql(externalId) + QLatin1Char('\''));
-            for (const QVariantMap &link : links) {
-                const DbRows linked = db->selectRows(
-                    QStringLiteral("SELECT * FROM folders WHERE externalid='")
-                    + Dbfunc::escapeSql(link.value(QStringLiteral("folder_id")).toString()) + QLatin1Char('\''));
-                if (!linked.isEmpty() && !linked.first().value(categoryColumn).toString().isEmpty()) {
-                    row = linked.first();
-                    break;
-                }
+    // The ads still stored, and for each the folders of the other shop
+    // categories of its article, in the order they are stored.
+    const QHash<qlonglong, QList<QVariantMap>> &linked(const QList<qlonglong> &ids)
+    {
+        if (linksRead)
+            return links;
+        linksRead = true;
+        QHash<QString, QList<qlonglong>> byArticle;
+        for (int begin = 0; m_ok && begin < ids.size(); begin += kAdsPerStatement) {
+            for (const QVariantMap &row : select(QStringLiteral("SELECT id, externalid FROM items WHERE id IN (%1)")
+                                                     .arg(FolderSql::idList(ids.mid(begin, kAdsPerStatement))),
+                                                 {})) {
+                const qlonglong id = row.value(QStringLiteral("id")).toLongLong();
+                links.insert(id, {});
+                const QString article = row.value(QStringLiteral("externalid")).toString();
+                if (!article.isEmpty())
+                    byArticle[article] << id;
             }
         }
+        const QStringList articles = byArticle.keys();
+        QList<QPair<QString, QString>> articleFolders;   // article, shop category
+        for (int begin = 0; m_ok && begin < articles.size(); begin += kBoundPerStatement) {
+            const QStringList part = articles.mid(begin, kBoundPerStatement);
+            for (const QVariantMap &row :
+                 select(QStringLiteral("SELECT item_id, folder_id FROM itemstofolders WHERE item_id IN (%1)")
+                            .arg(FolderSql::bindMarks(int(part.size()))),
+                        QVariantList(part.cbegin(), part.cend())))
+                articleFolders << qMakePair(row.value(QStringLiteral("item_id")).toString(),
+                                            row.value(QStringLiteral("folder_id")).toString());
+        }
+        QStringList categories;
+        for (const auto &link : qAsConst(articleFolders)) {
+            if (!categories.contains(link.second))
+                categories << link.second;
+        }
+        QHash<QString, QVariantMap> byExternalId;
+        for (int begin = 0; m_ok && begin < categories.size(); begin += kBoundPerStatement) {
+            const QStringList part = categories.mid(begin, kBoundPerStatement);
+            for (const QVariantMap &row : select(QStringLiteral("SELECT * FROM folders WHERE externalid IN (%1)")
+                                                     .arg(FolderSql::bindMarks(int(part.size()))),
+                                                 QVariantList(part.cbegin(), part.cend()))) {
+                const QString external = row.value(QStringLiteral("externalid")).toString();
+                if (!byExternalId.contains(external))
+                    byExternalId.insert(external, row);
+            }
+        }
+        for (const auto &link : qAsConst(articleFolders)) {
+            const auto folder = byExternalId.constFind(link.second);
+            if (folder == byExternalId.cend())
+                continue;
+            for (qlonglong id : byArticle.value(link.first))
+                links[id] << folder.value();
+        }
+        return links;
     }
 
-    // 4./5. The nearest ancestor with a preset; the parent links may loop
-    // when two workstations moved folders at once.
-    QString category = row.value(categoryColumn).toString();
-    QString attributes = row.value(attributeColumn).toString();
+private:
+    QList<QVariantMap> select(const QString &sql, const QVariantList &values)
+    {
+        bool read = false;
+        const QList<QVariantMap> rows = FolderSql::selectBound(db, sql, values, &read);
+        m_ok = m_ok && read;
+        return rows;
+    }
+
+    Dbfunc *db;
+    bool m_ok = true;
+    QHash<qlonglong, QVariantMap> folders;
+    bool linksRead = false;
+    QHash<qlonglong, QList<QVariantMap>> links;
+};
+
+using Preset = QPair<QString, QString>;   // category, attributes
+
+// The preset of the folder's row or of its nearest ancestor with one; the
+// parent links may loop when two workstations moved folders at once.
+Preset fromChain(PresetSource &source, const QVariantMap &row, const PresetTarget &target)
+{
+    Preset preset{ row.value(QLatin1String(target.category)).toString(),
+                   row.value(QLatin1String(target.attribute)).toString() };
     QString parentId = row.value(QStringLiteral("folderparentid")).toString();
-    QSet<QString> visited{row.value(QStringLiteral("id")).toString()};
-    while (category.isEmpty()) {
+    QSet<QString> visited{ row.value(QStringLiteral("id")).toString() };
+    while (preset.first.isEmpty() && source.ok()) {
         const QString next = number(parentId);
         if (visited.contains(next)) {
             qWarning() << "Folder parents loop at folder" << next << "- no category preset taken";
             break;
         }
         visited.insert(next);
-        const DbRows parents = db->selectRows(QStringLiteral("SELECT * FROM folders WHERE id=") + next);
-        if (parents.isEmpty())
+        const QVariantMap parent = source.folder(next.toLongLong());
+        if (parent.isEmpty())
             break;
-        category = parents.first().value(categoryColumn).toString();
-        attributes = parents.first().value(attributeColumn).toString();
-        parentId = parents.first().value(QStringLiteral("folderparentid")).toString();
+        preset = { parent.value(QLatin1String(target.category)).toString(),
+                   parent.value(QLatin1String(target.attribute)).toString() };
+        parentId = parent.value(QStringLiteral("folderparentid")).toString();
     }
-    if (category.isEmpty())
-        return;
+    return preset;
+}
 
-    // 6. Writing.
-    if (target->itemCategory) {
-        const AdValues values{ { QLatin1String(target->itemCategory), category },
-                               { QLatin1String(target->itemAttribute), attributes } };
-        AdWrites writes(db);
-        const AdWriteResult written = writes.writeTexts(AdSelection::one(item.toLongLong()), values);
-        // The publishing run that claimed the ad on this workstation asks
-        // for the preset of the folder the ad came from.
-        if (!written.held.isEmpty())
-            writes.writeOwnRun(AdSelection::one(item.toLongLong())
-                                   .where(QStringLiteral("folder = -2 AND folderold = ?"), { folderId.toLongLong() }),
-                               values);
-        return;
+// A platform row's preset for many ads: a row is added where an ad has
+// none of the platform yet (in one statement, so two threads never add two
+// rows), otherwise its first row is written through the door with the gate.
+AdWriteResult writePlatformPreset(Dbfunc *db, const QString &platform, const Preset &preset, const QList<qlonglong> &ads,
+                                  AdWrites::Gate gate)
+{
+    AdWriteResult result;
+    for (int begin = 0; result.ok() && begin < ads.size(); begin += kAdsPerStatement) {
+        const QList<qlonglong> part = ads.mid(begin, kAdsPerStatement);
+        bool read = false;
+        const QList<QVariantMap> first = FolderSql::selectBound(
+            db,
+            QStringLiteral("SELECT ip_parentid, MIN(ip_id) AS first FROM ip_items_platforms WHERE ip_parentid IN (%1) AND "
+                           "ip_platformtype = ? GROUP BY ip_parentid")
+                .arg(FolderSql::idList(part)),
+            { platform }, &read);
+        if (!read) {
+            result.error = failedText(db);
+            break;
+        }
+        QList<qlonglong> withRow, rows;
+        for (const QVariantMap &row : first) {
+            withRow << row.value(QStringLiteral("ip_parentid")).toLongLong();
+            rows << row.value(QStringLiteral("first")).toLongLong();
+        }
+        QList<qlonglong> without;
+        for (qlonglong id : part) {
+            if (!withRow.contains(id))
+                without << id;
+        }
+        if (!without.isEmpty()) {
+            const int inserted = FolderSql::execCounted(
+                db,
+                QStringLiteral("INSERT INTO ip_items_platforms (ip_platformtype, ip_parentid, ip_catid, ip_active, "
+                               "ip_catattr, ip_cattext) SELECT ?, items.id, ?, 0, ?, '' FROM items WHERE items.id IN (%1) "
+                               "AND NOT EXISTS (SELECT 1 FROM ip_items_platforms WHERE ip_parentid = items.id AND "
+                               "ip_platformtype = ?)")
+                    .arg(FolderSql::idList(without)),
+                { platform, preset.first, preset.second, platform });
+            if (inserted < 0) {
+                result.error = failedText(db);
+                break;
+            }
+            result.changed << without;
+        }
+        if (!withRow.isEmpty())
+            result.add(AdWrites(db).write(
+                gate,
+                AdSelection::of(withRow).wherePlatformRows(QStringLiteral("ip_id IN (%1)").arg(FolderSql::idList(rows))), {},
+                { { QStringLiteral("ip_catid"), preset.first }, { QStringLiteral("ip_catattr"), preset.second } }));
     }
-    // As above: the run that claimed the ad asks for its folder's preset.
-    const AdWriteResult written =
-        FolderSql::setPlatformCategory(db, item.toLongLong(), QLatin1String(target->platform), category, attributes);
-    if (!written.held.isEmpty())
-        FolderSql::setPlatformCategory(db, item.toLongLong(), QLatin1String(target->platform), category, attributes,
-                                       nullptr, AdWrites::Gate::OwnRun);
+    return result;
+}
+
+// One preset into its ads. The publishing run that claimed an ad on this
+// workstation asks for the preset of the folder the ad came from.
+void writePreset(Dbfunc *db, int folderId, const PresetTarget &target, const Preset &preset, const QList<qlonglong> &ads,
+                 AdWriteResult &result)
+{
+    AdWriteResult written;
+    if (target.itemCategory) {
+        const AdValues values{ { QLatin1String(target.itemCategory), preset.first },
+                               { QLatin1String(target.itemAttribute), preset.second } };
+        AdWrites writes(db);
+        written = writes.writeTexts(AdSelection::of(ads), values);
+        if (written.ok() && !written.held.isEmpty())
+            written.add(writes.writeOwnRun(
+                AdSelection::of(written.held).where(QStringLiteral("folder = -2 AND folderold = ?"), { folderId }), values));
+    } else {
+        const QString platform = QLatin1String(target.platform);
+        written = writePlatformPreset(db, platform, preset, ads, AdWrites::Gate::Texts);
+        if (written.ok() && !written.held.isEmpty())
+            written.add(writePlatformPreset(db, platform, preset, written.held, AdWrites::Gate::OwnRun));
+    }
+    if (!written.ok() && result.ok())
+        result.error = written.error;
+    result.changed << written.changed;
+}
+
+// The presets of the targets for ads placed in the folder (see the header).
+AdWriteResult applyPresets(Dbfunc *db, int folderId, const QList<qlonglong> &ids, const QList<const PresetTarget *> &targets)
+{
+    AdWriteResult result;
+    if (!db || ids.isEmpty() || targets.isEmpty())
+        return result;
+    PresetSource source(db);
+    // An online or paused copy of a template takes the template's folder.
+    QMap<qlonglong, QList<qlonglong>> byFolder;
+    if (folderId == -9 || folderId == -7) {
+        QHash<qlonglong, qlonglong> templateFolder;
+        for (int begin = 0; begin < ids.size(); begin += kAdsPerStatement) {
+            bool read = false;
+            for (const QVariantMap &row : FolderSql::selectBound(
+                     db,
+                     QStringLiteral("SELECT c.id, p.folder FROM items c JOIN items p ON p.id = c.parentad WHERE c.id IN (%1)")
+                         .arg(FolderSql::idList(ids.mid(begin, kAdsPerStatement))),
+                     {}, &read))
+                templateFolder.insert(row.value(QStringLiteral("id")).toLongLong(),
+                                      row.value(QStringLiteral("folder")).toLongLong());
+            if (!read) {
+                result.error = failedText(db);
+                return result;
+            }
+        }
+        for (qlonglong id : ids)
+            byFolder[templateFolder.value(id, folderId)] << id;
+    } else {
+        byFolder.insert(folderId, ids);
+    }
+    for (auto it = byFolder.cbegin(); result.ok() && it != byFolder.cend(); ++it) {
+        const QVariantMap row = source.folder(it.key());
+        if (row.isEmpty())
+            continue;
+        for (const PresetTarget *target : targets) {
+            QMap<Preset, QList<qlonglong>> groups;
+            if (!row.value(QLatin1String(target->category)).toString().isEmpty()) {
+                groups.insert(fromChain(source, row, *target), it.value());
+            } else {
+                // Another shop category of the same article, else the
+                // nearest ancestor.
+                const Preset chain = fromChain(source, row, *target);
+                const QHash<qlonglong, QList<QVariantMap>> &linked = source.linked(ids);
+                for (qlonglong id : it.value()) {
+                    const auto ad = linked.constFind(id);
+                    if (ad == linked.cend())
+                        continue;   // gone
+                    Preset preset = chain;
+                    for (const QVariantMap &folder : ad.value()) {
+                        if (!folder.value(QLatin1String(target->category)).toString().isEmpty()) {
+                            preset = { folder.value(QLatin1String(target->category)).toString(),
+                                       folder.value(QLatin1String(target->attribute)).toString() };
+                            break;
+                        }
+                    }
+                    if (!preset.first.isEmpty())
+                        groups[preset] << id;
+                }
+            }
+            if (!source.ok()) {
+                result.error = failedText(db);
+                break;
+            }
+            for (auto group = groups.cbegin(); result.ok() && group != groups.cend(); ++group)
+                writePreset(db, folderId, *target, group.key(), group.value(), result);
+        }
+    }
+    if (!source.ok() && result.ok())
+        result.error = failedText(db);
+    return result;
+}
+
+} // namespace
+
+void applyFolderCategories(const QString &categoryColumn, const QString &attributeColumn,
+                           const QString &folderId, Dbfunc *db, const QString &itemId)
+{
+    const PresetTarget *target = targetFor(categoryColumn, attributeColumn);
+    if (!target)
+        return;   // the column names enter the statements, so only known ones are used
+    applyPresets(db, int(number(folderId).toLongLong()), { number(itemId).toLongLong() }, { target });
+}
+
+AdWriteResult applyFolderPresets(Dbfunc *db, int folderId, const QList<qlonglong> &ids, bool withGebraucht)
+{
+    QList<const PresetTarget *> targets;
+    for (const PresetTarget &t : kTargets) {
+        if (withGebraucht || qstrcmp(t.category, "cat_gebraucht") != 0)
+            targets << &t;
+    }
+    return applyPresets(db, folderId, ids, targets);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "AdWriteResult.h"
+
+#include <QList>
 #include <QString>
 
 class Dbfunc;
@@ -10,3 +13,11 @@ class Dbfunc;
 // the caller's connection.
 void applyFolderCategories(const QString &categoryColumn, const QString &attributeColumn,
                            const QString &folderId, Dbfunc *db, const QString &itemId);
+
+// The same for many ads placed in one folder, for the presets of every
+// marketplace (gebraucht.de only withGebraucht): the folders of the chain
+// and the ads' shop categories are read once, a few hundred ads a
+// statement, and each preset found is written to its ads together; where
+// the chain has none nothing is written. The result names held ads and a
+// failed statement (ok() false).
+AdWriteResult applyFolderPresets(Dbfunc *db, int folderId, const QList<qlonglong> &ids, bool withGebraucht);

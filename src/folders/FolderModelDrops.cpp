@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -72,28 +74,6 @@ bool firstFolderId(const QByteArray &payload, int &id)
         return false;
     id = value;
     return true;
-}
-
-struct PresetPair
-{
-    const char *category;
-    const char *attribute;
-};
-
-// eBay Kleinanzeigen, markt.de, Quoka, kalaydo, Shpock, gebraucht.de, willhaben.
-const PresetPair kAllPresets[] = {{"cat_ebay", "attr_ebay"},         {"cat_markt", "attr_markt"},
-                                  {"cat_quoka", "attr_quoka"},       {"cat_kalaydo", "attr_kalaydo"},
-                                  {"cat_shpock", "attr_shpock"},     {"cat_gebraucht", "attr_gebraucht"},
-                                  {"cat_willhaben", "attr_willhaben"}};
-
-void applyPresets(Dbfunc *db, int folder, int adId, bool withGebraucht)
-{
-    for (const PresetPair &p : kAllPresets) {
-        if (!withGebraucht && qstrcmp(p.category, "cat_gebraucht") == 0)
-            continue;
-        applyFolderCategories(QLatin1String(p.category), QLatin1String(p.attribute),
-                              QString::number(folder), db, QString::number(adId));
-    }
 }
 
 // Pauses painting and announces a layout change of the ad list for a drop.
@@ -262,6 +242,41 @@ struct DropFailed : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+// The seller pressed "Abbrechen": the whole move is undone.
+struct DropCancelled : std::exception
+{
+};
+
+// The progress of a long drop with its "Abbrechen", shown after a second;
+// the events run only between the drop's steps (application-modal, so
+// nothing else writes on the connection meanwhile).
+class DropProgress
+{
+public:
+    DropProgress(QWidget *parent, int total)
+        : dialog(FolderModel::tr("Verschiebe Anzeigen..."), FolderModel::tr("Abbrechen"), 0, qMax(1, total), parent)
+    {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setMinimumDuration(1000);
+        dialog.setValue(0);
+    }
+    // count more ads done; stops the drop when the seller cancelled.
+    void advance(int count)
+    {
+        done += count;
+        dialog.setValue(qMin(done, dialog.maximum()));
+        if (dialog.wasCanceled())
+            throw DropCancelled();
+    }
+
+private:
+    QProgressDialog dialog;
+    int done = 0;
+};
+
+// The ads a step writes together, so that the progress moves between them.
+constexpr int kDropSlice = AdWrites::kBatch;
+
 // Stops the drop when any statement of its transaction failed so far.
 void stopOnFailure(Dbfunc *db)
 {
@@ -283,6 +298,14 @@ QList<qlonglong> idsOf(const QStringList &ids)
     for (const QString &id : ids)
         numbers << id.toLongLong();
     return numbers;
+}
+
+// The counts of a drop, one change per folder: on MySQL each change is a
+// note for the other workstations.
+void changeFolderCounts(FolderModel &model, const QMap<int, int> &deltas)
+{
+    for (auto it = deltas.constBegin(); it != deltas.constEnd(); ++it)
+        model.ChangeFolderCount(it.key(), it.value(), false, false);
 }
 
 QStringList textsOf(const QList<qlonglong> &ids)
@@ -418,8 +441,7 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
         deltas[target->id] += 1;
         deltas[previous.value(id.toLongLong(), -9)] -= 1;
     }
-    for (auto it = deltas.constBegin(); it != deltas.constEnd(); ++it)
-        ChangeFolderCount(it.key(), it.value(), false, false);
+    changeFolderCounts(*this, deltas);
     tellLeftAlone(leftAlone);
     if (refused > 0) {
         // Only active ads can be filed below "Aktiv"; the others stay where they are.
@@ -490,10 +512,12 @@ bool FolderModel::dropAdsOnActive(const QByteArray &payload)
             reportFailedDrop(failure);
         return false;
     }
+    QMap<int, int> deltas;
     for (const QString &id : qAsConst(moved)) {
-        ChangeFolderCount(-9, 1, false, false);
-        ChangeFolderCount(previous.value(id.toLongLong(), -9), -1, false, false);
+        deltas[-9] += 1;
+        deltas[previous.value(id.toLongLong(), -9)] -= 1;
     }
+    changeFolderCounts(*this, deltas);
     tellLeftAlone(leftAlone);
     return true;
 }
@@ -538,6 +562,7 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
     bool committed = false;
     bool lost = false;
     QString failure;
+    bool cancelled = false;
     {
         AdListFreeze freeze(adList);
         indexAdRows();
@@ -545,6 +570,7 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
             FolderTransaction transaction(dbfunc);
             if (!transaction.isOpen())
                 throw DropFailed(transaction.reason().toStdString());
+            DropProgress progress(adList, int(entries.size()));
             const auto tookFrom = [&](int f, const QList<qlonglong> &ids) {
                 for (qlonglong id : ids) {
                     const QString adId = QString::number(id);
@@ -563,12 +589,14 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
             for (auto it = copied.constBegin(); it != copied.constEnd(); ++it) {
                 // Active and paused ads stay; a copy of each goes.
                 bool read = false;
-                const QList<qlonglong> still = FolderSql::itemIdsWhere(
+                const QList<qlonglong> found = FolderSql::itemIdsWhere(
                     dbfunc, QStringLiteral("id IN (%1) AND folder = ?").arg(textsOf(it.value()).join(QLatin1Char(','))),
                     { it.key() }, &read);
                 if (!read)
                     throw DropFailed(dbfunc->lastError.toStdString());
+                const QSet<qlonglong> still(found.cbegin(), found.cend());
                 for (qlonglong id : it.value()) {
+                    progress.advance(1);
                     if (!still.contains(id)) {
                         leftAlone.moved << id;
                         continue;
@@ -584,30 +612,33 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
                     }
                     copies << copy;
                     counts << qMakePair(t, 1);
-                    applyPresets(dbfunc, t, int(copy), true);
-                    stopOnFailure(dbfunc);
                 }
             }
+            // The target's presets, read once, into all copies together.
+            stopOnFailure(dbfunc, applyFolderPresets(dbfunc, t, copies, true));
             for (auto it = movedFrom.constBegin(); it != movedFrom.constEnd(); ++it) {
                 const int f = it.key();
-                const AdWriteResult into = AdWrites(dbfunc).moveToFolder(AdSelection::seenIn(it.value(), f), t, saleDates);
-                stopOnFailure(dbfunc, into);
-                leftAlone.add(into);
-                if (f == -8) {
-                    const AdWriteResult reset = resetAds(into.changed, t, t);
-                    stopOnFailure(dbfunc, reset);
+                for (int begin = 0; begin < it.value().size(); begin += kDropSlice) {
+                    const QList<qlonglong> slice = it.value().mid(begin, kDropSlice);
+                    const AdWriteResult into = AdWrites(dbfunc).moveToFolder(AdSelection::seenIn(slice, f), t, saleDates);
+                    stopOnFailure(dbfunc, into);
+                    leftAlone.add(into);
+                    if (f == -8) {
+                        const AdWriteResult reset = resetAds(into.changed, t, t);
+                        stopOnFailure(dbfunc, reset);
+                    }
+                    stopOnFailure(dbfunc, applyFolderPresets(dbfunc, t, into.changed, false));
+                    tookFrom(f, into.changed);
+                    progress.advance(int(slice.size()));
                 }
-                for (qlonglong id : into.changed) {
-                    applyPresets(dbfunc, t, int(id), false);
-                    stopOnFailure(dbfunc);
-                }
-                tookFrom(f, into.changed);
             }
             committed = transaction.commit();
             if (!committed) {
                 failure = transaction.reason();
                 lost = transaction.answerLost();
             }
+        } catch (const DropCancelled &) {
+            cancelled = true;
         } catch (const std::exception &ex) {
             failure = QString::fromStdString(ex.what());
         }
@@ -623,15 +654,27 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
         if (committed)
             takeAdRows(moved);
     }
+    if (cancelled) {
+        showMessage(adList, tr("Abgebrochen: keine der Anzeigen wurde verschoben; Liste und Ordner zeigen den gespeicherten "
+                               "Stand."),
+                    1);
+        return false;
+    }
     if (!committed) {
         if (!lost)
             reportFailedDrop(failure);
         return false;
     }
+    QMap<int, int> summed;
     for (const auto &c : qAsConst(counts))
-        ChangeFolderCount(c.first, c.second, false, false);
+        summed[c.first] += c.second;
+    changeFolderCounts(*this, summed);
+    // The other workstations' notes, a few hundred a statement per folder.
+    QMap<int, QStringList> newsByFolder;
     for (const auto &news : qAsConst(removedNews))
-        dbfunc->addRemovedItemNews(news.first, news.second);
+        newsByFolder[news.first] << news.second;
+    for (auto it = newsByFolder.cbegin(); it != newsByFolder.cend(); ++it)
+        dbfunc->addRemovedItemsNews(it.key(), it.value());
     tellLeftAlone(leftAlone);
     return true;
 }

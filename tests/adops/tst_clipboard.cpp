@@ -216,6 +216,71 @@ private slots:
         }
     }
 
+    // Pasted rows stand where the list's sort puts them (copies and moved
+    // templates alike); the rows shown keep their order, the pasted ones
+    // are selected.
+    void pastedRowsFollowTheSort_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("cutFirst");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("order");
+        for (const char *engine : { "sqlite", "mysql" }) {
+            QTest::addRow("copied, by title, %s", engine) << engine << false << 14 << "ABCDE";
+            QTest::addRow("cut, by title, %s", engine) << engine << true << 14 << "ABCDE";
+            QTest::addRow("cut, by title descending, %s", engine) << engine << true << 13 << "EDCBA";
+            QTest::addRow("copied, by price descending, %s", engine) << engine << false << 7 << "BDAEC";
+        }
+    }
+    void pastedRowsFollowTheSort()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, cutFirst);
+        QFETCH(int, way);
+        QFETCH(QString, order);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        AdOpsFixture f(engine);
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        prepare(f);
+        const int source = folder(f);
+        const int target = folder(f);
+        QVERIFY(f.db->setOption(QStringLiteral("folder10sort"), QString::number(way)));
+        // Titles and prices: A 30, B 50, C 10, D 40, E 20.
+        const auto ad = [&](int in, const char *title, int price) {
+            return f.ad({ { "folder", in }, { "title", QString::fromLatin1(title) }, { "price", price } });
+        };
+        ad(target, "B", 50);
+        ad(target, "D", 40);
+        const QList<int> pasted{ ad(source, "E", 20), ad(source, "A", 30), ad(source, "C", 10) };
+        f.show(source, pasted, -10);
+        if (cutFirst)
+            ClipboardAction(f.host).cut();
+        else
+            ClipboardAction(f.host).copy();
+        f.show(target, {}, -10);
+        ClipboardAction(f.host).paste();
+
+        QString shown, selected;
+        for (int i = 0; i < f.list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = f.list->topLevelItem(i);
+            shown += row->text(0);
+            if (row->isSelected())
+                selected += row->text(0);
+        }
+        QCOMPARE(shown, order);
+        QString expectedSelected = order;
+        expectedSelected.remove(QLatin1Char('B')).remove(QLatin1Char('D'));
+        QCOMPARE(selected, expectedSelected);
+        // As a reload of the folder lists them.
+        f.list->reloadData();
+        QString reloaded;
+        for (int i = 0; i < f.list->topLevelItemCount(); ++i)
+            reloaded += f.list->topLevelItem(i)->text(0);
+        QCOMPARE(reloaded, order);
+    }
+
     // A sold ad carries the buyer's address: a sale elsewhere names no
     // platform but has its sale time, a sale folder tells it as well. An ad
     // that was never sold keeps the seller's own contact data.

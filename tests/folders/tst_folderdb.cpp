@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -86,6 +87,39 @@ struct RelayedTree
     QTreeWidget adList;
     AdListState state;
     std::unique_ptr<FolderTreeController> controller;
+};
+
+// The folder tree over the test's own connection, with an ad list whose
+// rows the drops take.
+struct DropTree
+{
+    explicit DropTree(Dbfunc *db)
+        : controller(db, &view, &adList, &state, nullptr)
+    {
+        controller.loadFolderStructure();
+    }
+    FolderModel *model() const { return controller.model(); }
+    // The ads listed as in folder from: their rows, and the drag's entries.
+    QStringList listed(const QList<int> &ids, int from)
+    {
+        QStringList entries;
+        for (int id : ids) {
+            auto *row = new QTreeWidgetItem(&adList);
+            row->setData(0, 269, QString::number(id));
+            entries << QString("%1|%2").arg(id).arg(from);
+        }
+        return entries;
+    }
+    bool drop(const QStringList &entries, int into)
+    {
+        std::unique_ptr<QMimeData> data(adPayload(entries));
+        return model()->dropMimeData(data.get(), Qt::MoveAction, -1, -1, model()->indexForNode(model()->findFolder(into)));
+    }
+
+    QTreeView view;
+    QTreeWidget adList;
+    AdListState state;
+    FolderTreeController controller;
 };
 
 } // namespace
@@ -776,6 +810,136 @@ private slots:
         // The release went to the message: no click arrives.
         QTRY_COMPARE_WITH_TIMEOUT(state.currentFolder, -10, 3000);
         QCOMPARE(changed.count(), 1);
+    }
+
+    // A drop of many ads onto a template folder whose chain has no presets
+    // costs a few statements, not a look-up per ad and marketplace.
+    void dropOfManyAdsOntoAPresetlessFolder_data() { DbTestEngine::addRows(); }
+    void dropOfManyAdsOntoAPresetlessFolder()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int from = insertFolder(*db, "Fahrräder", -10, -10);
+        const int into = insertFolder(*db, "Archiv", -10, -10);
+        constexpr int kAds = 2000;
+        QList<int> ids;
+        db->database.transaction();
+        for (int i = 0; i < kAds; ++i)
+            ids << insertItem(*db, from, 0, {{"externalid", QString("1_%1").arg(i)}});
+        db->database.commit();
+        DropTree tree(db.get());
+        const QStringList entries = tree.listed(ids, from);
+
+        db->database.transaction();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(QSqlQuery(db->database).exec(QString("UPDATE items SET folder = %1 WHERE folder = %2").arg(into).arg(from)));
+        const double rawMs = timer.nsecsElapsed() / 1e6;
+        db->database.rollback();
+
+        timer.start();
+        QVERIFY(tree.drop(entries, into));
+        const double ms = timer.nsecsElapsed() / 1e6;
+        QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE folder = %1").arg(into)).toInt(), kAds);
+        QCOMPARE(tree.adList.topLevelItemCount(), 0);
+        QCOMPARE(tree.model()->findFolder(into)->count, kAds);
+        // Nothing to write: no platform rows, no categories.
+        QCOMPARE(value(*db, "SELECT count(*) FROM ip_items_platforms").toInt(), 0);
+        QCOMPARE(value(*db, "SELECT count(*) FROM items WHERE marktdecatid <> '' OR categoryid <> ''").toInt(), 0);
+        const double bound = 5 * rawMs + 500;
+        qInfo("drop of %d ads: %.0f ms, raw %.0f ms, bound %.0f ms", kAds, ms, rawMs, bound);
+        QVERIFY2(ms <= bound, qPrintable(QString("drop %1 ms, raw statement %2 ms").arg(ms).arg(rawMs)));
+    }
+
+    // "Abbrechen" of a drop that lasts longer than a second undoes the
+    // whole move: ads, counts and list rows stay as they were, the seller
+    // is told. Each row's move is made slow by a trigger that reads a
+    // large table.
+    void abbrechenUndoesTheWholeDrop()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        QVERIFY(env.isValid());
+        auto db = env.openMain();
+        MessageBoxRecorder boxes;
+        const int from = insertFolder(*db, "Fahrräder", -10, -10);
+        const int into = insertFolder(*db, "Archiv", -10, -10);
+        QList<int> ids;
+        db->database.transaction();
+        for (int i = 0; i < 3000; ++i)
+            ids << insertItem(*db, from);
+        QSqlQuery query(db->database);
+        QVERIFY(query.exec("CREATE TABLE slow (x INTEGER)"));
+        QVERIFY(query.exec("INSERT INTO slow (x) SELECT id FROM items"));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(query.exec("INSERT INTO slow (x) SELECT x FROM slow"));
+        QVERIFY(query.exec("CREATE TRIGGER slow_move BEFORE UPDATE OF folder ON items BEGIN "
+                           "SELECT count(*) FROM slow WHERE x % 7 = 3; END"));
+        db->database.commit();
+        DropTree tree(db.get());
+        const QStringList entries = tree.listed(ids, from);
+        const int before = tree.model()->findFolder(from)->count;
+        bool offered = false;
+        QTimer::singleShot(0, &tree.adList, [&] {
+            if (auto *progress = tree.adList.findChild<QProgressDialog *>()) {
+                offered = progress->isVisible();
+                progress->cancel();
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!tree.drop(entries, into));
+        QVERIFY2(offered, qPrintable(QString("no progress shown in %1 ms").arg(timer.elapsed())));
+        QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE folder = %1").arg(from)).toInt(), 3000);
+        QCOMPARE(tree.model()->findFolder(from)->count, before);
+        QCOMPARE(tree.model()->findFolder(into)->count, 0);
+        QCOMPARE(tree.adList.topLevelItemCount(), 3000);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith("Abgebrochen"), qPrintable(boxes.last().text));
+    }
+
+    // A drop of several ads gives each the preset its folder chain or its
+    // shop article names, written for all of them together: the items
+    // columns, and one platform row per ad (a row it had is written over).
+    void dropWritesTheChainsPresetsToEveryAd_data() { DbTestEngine::addRows(); }
+    void dropWritesTheChainsPresetsToEveryAd()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        MessageBoxRecorder boxes;
+        const int grand = insertFolder(*db, "Oma", -10, -10);
+        const int parent = insertFolder(*db, "Mama", grand, -10);
+        const int child = insertFolder(*db, "Kind", parent, -10);
+        const int shop = insertFolder(*db, "Shopkategorie", -10, -10, "K9");
+        const int from = insertFolder(*db, "Eingang", -10, -10);
+        db->execSql(QString("UPDATE folders SET cat_markt='12', attr_markt='Farbe=rot', cat_shpock='s1', attr_shpock='a=b' "
+                            "WHERE id=%1").arg(grand));
+        db->execSql(QString("UPDATE folders SET cat_markt='88', attr_markt='' WHERE id=%1").arg(shop));
+        db->execSql("INSERT INTO itemstofolders (item_id, folder_id) VALUES ('ART-1', 'K9')");
+        const int plain = insertItem(*db, from);
+        const int article = insertItem(*db, from, 0, {{"externalid", "ART-1"}});
+        const int withRow = insertItem(*db, from);
+        const int row = db->insertRecord({{"ip_parentid", withRow}, {"ip_platformtype", "shpock"}, {"ip_catid", "alt"}},
+                                         "ip_items_platforms");
+        const int online = insertItem(*db, -9, 0, {{"itemid", "X5"}});
+        DropTree tree(db.get());
+        QVERIFY(tree.drop(tree.listed({plain, article, withRow}, from) + tree.listed({online}, -9), child));
+
+        const int copy = value(*db, QString("SELECT id FROM items WHERE folder = %1 AND id NOT IN (%2, %3, %4)")
+                                        .arg(child).arg(plain).arg(article).arg(withRow)).toInt();
+        QVERIFY(copy > 0);
+        for (int ad : {plain, withRow, copy}) {
+            QCOMPARE(value(*db, QString("SELECT marktdecatid FROM items WHERE id=%1").arg(ad)), QString("12"));
+            QCOMPARE(value(*db, QString("SELECT marktdecatattr FROM items WHERE id=%1").arg(ad)), QString("Farbe=rot"));
+        }
+        QCOMPARE(value(*db, QString("SELECT marktdecatid FROM items WHERE id=%1").arg(article)), QString("88"));
+        QCOMPARE(value(*db, QString("SELECT marktdecatid FROM items WHERE id=%1").arg(online)), QString(""));
+        for (int ad : {plain, article, withRow, copy}) {
+            QCOMPARE(value(*db, QString("SELECT count(*) FROM ip_items_platforms WHERE ip_parentid=%1").arg(ad)), QString("1"));
+            QCOMPARE(value(*db, QString("SELECT ip_catid FROM ip_items_platforms WHERE ip_parentid=%1").arg(ad)), QString("s1"));
+            QCOMPARE(value(*db, QString("SELECT ip_catattr FROM ip_items_platforms WHERE ip_parentid=%1").arg(ad)), QString("a=b"));
+        }
+        QCOMPARE(value(*db, QString("SELECT ip_catid FROM ip_items_platforms WHERE ip_id=%1").arg(row)), QString("s1"));
+        QCOMPARE(boxes.count(), 0);
     }
 
     void presets_data() { DbTestEngine::addRows(); }

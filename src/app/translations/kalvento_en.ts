@@ -4,7 +4,7 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+114"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+116"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation>It is being published or checked on the platform right now; its folder and status follow once that is finished.</translation>
     </message>
@@ -17,6 +17,11 @@
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation>The platform gave no reason</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
+        <translation>The changes are saved, but the list still shows the state before them: %1</translation>
     </message>
 </context>
 <context>
@@ -44,7 +49,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+279"/>
+        <location filename="../../adops/AdOperations.cpp" line="+277"/>
         <source>Anzeigenupdate</source>
         <translation>Ad update</translation>
     </message>
@@ -92,6 +97,7 @@
         <location line="-286"/>
         <location line="+28"/>
         <location line="+203"/>
+        <location filename="../../db/FolderCategories.cpp" line="+55"/>
         <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
@@ -2638,12 +2644,12 @@ Reason: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+106"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+100"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>was duplicated from record ID %1</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+41"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Pasting records from the clipboard...</translation>
     </message>
@@ -2653,7 +2659,7 @@ Reason: %2</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+160"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Cancelled: %1 of %2 ads were pasted, the others are unchanged.</translation>
     </message>
@@ -5555,7 +5561,7 @@ Reason: %2</translation>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+323"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -5595,7 +5601,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+142"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+147"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -6367,7 +6373,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+182"/>
+        <location filename="../../adops/EditAction.cpp" line="+243"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -7025,7 +7031,17 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Shop interfaces</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+302"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+257"/>
+        <source>Verschiebe Anzeigen...</source>
+        <translation>Moving ads...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>
@@ -7050,12 +7066,17 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Done</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
         <translation>
             <numerusform>Only active ads can be moved into a folder below “Active”. %n ad was therefore not moved.</numerusform>
             <numerusform>Only active ads can be moved into a folder below “Active”. %n ads were therefore not moved.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Abgebrochen: keine der Anzeigen wurde verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
+        <translation>Cancelled: none of the ads was moved; the list and the folders show what is stored.</translation>
     </message>
 </context>
 <context>
@@ -7775,7 +7796,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+443"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+446"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7789,7 +7810,7 @@ Message of the database: %1</translation>
         <translation>The view was filtered by %1 and gave %2 hits</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+212"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 ad(s), %2 selected  |  total value: %3€, selected: %4€</translation>
     </message>
@@ -7816,7 +7837,7 @@ Message of the database: %1</translation>
 <context>
     <name>MAC_APPLICATION_MENU</name>
     <message>
-        <location filename="../LanguageLoader.cpp" line="+19"/>
+        <location filename="../LanguageLoader.cpp" line="+32"/>
         <source>Services</source>
         <translation>Services</translation>
     </message>
@@ -7989,7 +8010,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+705"/>
+        <location filename="../MainWindowStartup.cpp" line="+707"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8788,7 +8809,7 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-558"/>
+        <location filename="../MainWindowStartup.cpp" line="-559"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -8808,7 +8829,7 @@ Message of the database: %1</translation>
         <translation>Configuring database...</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Räume Datenbank auf...</source>
         <translation>Cleaning up database...</translation>
     </message>
@@ -10881,7 +10902,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SessionTls</name>
     <message>
-        <location filename="../../db/SessionTls.cpp" line="+473"/>
+        <location filename="../../db/SessionTls.cpp" line="+474"/>
         <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
         <translation>The connection to the database server %1 was closed: an encrypted connection is required (tls=true in mysql.setup), but it was made unencrypted. Either the server offers no TLS, or someone on the way removed the encryption. Before this check only the log-in crossed the network unencrypted: the user name, the database name and the answer to the server&apos;s log-in challenge computed from the password, not the password itself. Whoever removed the encryption can use this one log-in himself; if in doubt, change the password. No data were read or written over this connection.</translation>
     </message>
@@ -15154,7 +15175,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+33"/>
+        <location filename="../main.cpp" line="+35"/>
         <source>Das Programm wurde bereits gestartet.</source>
         <translation>The program is already running.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+114"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+116"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation>È in fase di pubblicazione o di verifica sulla piattaforma; cartella e stato seguiranno quando sarà terminato.</translation>
     </message>
@@ -17,6 +17,11 @@
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation>La piattaforma non ha indicato alcun motivo</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
+        <translation>Le modifiche sono salvate, ma l&apos;elenco mostra ancora lo stato precedente: %1</translation>
     </message>
 </context>
 <context>
@@ -44,7 +49,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+279"/>
+        <location filename="../../adops/AdOperations.cpp" line="+277"/>
         <source>Anzeigenupdate</source>
         <translation>Aggiornamento annunci</translation>
     </message>
@@ -92,6 +97,7 @@
         <location line="-286"/>
         <location line="+28"/>
         <location line="+203"/>
+        <location filename="../../db/FolderCategories.cpp" line="+55"/>
         <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
@@ -2638,12 +2644,12 @@ Motivo: %2</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+106"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+100"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>è stato duplicato dal record ID %1</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+41"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
@@ -2653,7 +2659,7 @@ Motivo: %2</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+160"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Annullato: %1 di %2 annunci sono stati incollati, gli altri sono invariati.</translation>
     </message>
@@ -5555,7 +5561,7 @@ Motivo: %2</translation>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+323"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -5595,7 +5601,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+142"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+147"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -6367,7 +6373,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+182"/>
+        <location filename="../../adops/EditAction.cpp" line="+243"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -7025,7 +7031,17 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Interfacce negozio</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+302"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+257"/>
+        <source>Verschiebe Anzeigen...</source>
+        <translation>Spostamento degli annunci...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
@@ -7050,12 +7066,17 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Fatto</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
         <translation>
             <numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annuncio non è stato spostato.</numerusform>
             <numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annunci non sono stati spostati.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Abgebrochen: keine der Anzeigen wurde verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
+        <translation>Annullato: nessuno degli annunci è stato spostato; l&apos;elenco e le cartelle mostrano lo stato salvato.</translation>
     </message>
 </context>
 <context>
@@ -7775,7 +7796,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+443"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+446"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7789,7 +7810,7 @@ Messaggio del database: %1</translation>
         <translation>La vista è stata filtrata per %1 e ha dato %2 risultati</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+212"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 annuncio/i, %2 selezionati  |  valore totale: %3€, selezionati: %4€</translation>
     </message>
@@ -7816,7 +7837,7 @@ Messaggio del database: %1</translation>
 <context>
     <name>MAC_APPLICATION_MENU</name>
     <message>
-        <location filename="../LanguageLoader.cpp" line="+19"/>
+        <location filename="../LanguageLoader.cpp" line="+32"/>
         <source>Services</source>
         <translation>Servizi</translation>
     </message>
@@ -7989,7 +8010,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+705"/>
+        <location filename="../MainWindowStartup.cpp" line="+707"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -8788,7 +8809,7 @@ Messaggio del database: %1</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-558"/>
+        <location filename="../MainWindowStartup.cpp" line="-559"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -8808,7 +8829,7 @@ Messaggio del database: %1</translation>
         <translation>Configurazione database...</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Räume Datenbank auf...</source>
         <translation>Pulizia database...</translation>
     </message>
@@ -10881,7 +10902,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SessionTls</name>
     <message>
-        <location filename="../../db/SessionTls.cpp" line="+473"/>
+        <location filename="../../db/SessionTls.cpp" line="+474"/>
         <source>Die Verbindung zum Datenbankserver %1 wurde getrennt: verlangt ist eine verschlüsselte Verbindung (tls=true in mysql.setup), sie kam aber unverschlüsselt zustande. Entweder bietet der Server kein TLS an, oder jemand auf dem Weg hat die Verschlüsselung entfernt. Vor dieser Prüfung ging nur die Anmeldung unverschlüsselt über das Netz: Benutzername, Datenbankname und die aus dem Passwort berechnete Antwort auf die Anmeldefrage des Servers, nicht das Passwort selbst. Wer die Verschlüsselung entfernt hat, kann diese eine Anmeldung selbst nutzen; ändere im Zweifel das Passwort. Daten wurden über diese Verbindung keine gelesen oder geschrieben.</source>
         <translation>La connessione al server del database %1 è stata chiusa: è richiesta una connessione cifrata (tls=true in mysql.setup), ma è stata stabilita senza cifratura. O il server non offre TLS, o qualcuno lungo il percorso ha rimosso la cifratura. Prima di questo controllo è passato in chiaro solo l&apos;accesso: nome utente, nome del database e la risposta alla richiesta di accesso del server calcolata dalla password, non la password stessa. Chi ha rimosso la cifratura può usare lui stesso questo accesso; nel dubbio cambia la password. Su questa connessione non è stato letto né scritto alcun dato.</translation>
     </message>
@@ -15154,7 +15175,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+33"/>
+        <location filename="../main.cpp" line="+35"/>
         <source>Das Programm wurde bereits gestartet.</source>
         <translation>Il programma è già stato avviato.</translation>
     </message>
