@@ -3,6 +3,7 @@
 
 #include "DroppedPictures.h"
 #include "PictureWidget.h"
+#include "TypedChanges.h"
 #include "categories/Categories.h"
 #include "common/AccountItem.h"
 #include "db/AccountDatabase.h"
@@ -37,6 +38,7 @@ AddItem::AddItem(Dbfunc *db_, int currentFolder_, QWidget *parent, const QString
     , currentFolder(currentFolder_)
     , db(db_)
     , m_droppedPictures(std::make_unique<DroppedPictures>(db_))
+    , m_typed(new TypedChanges(this))
 {
     saleMode = !asTemplate && (currentFolder == -6 || (currentFolder >= -24 && currentFolder <= -21));
 
@@ -112,6 +114,8 @@ AddItem::AddItem(Dbfunc *db_, int currentFolder_, QWidget *parent, const QString
         setWindowTitle(tr("Verkauf bearbeiten"));
     }
 
+    // From here on what changes in the form is the seller's doing.
+    m_typed->watch(this);
     ui->title->setFocus();
 }
 
@@ -308,10 +312,16 @@ bool AddItem::isBusy() const
     for (const QPointer<Categories> &picker : { ebayCategories, marktdeCategories, quokaCategories,
                                                 gebrauchtCategories, shpockCategories, locantoCategories,
                                                 willhabenCategories }) {
-        if (picker && picker->isLoading())
+        // A tree's download needs nothing of the editor: a close ends it.
+        if (picker && picker->isLoading() && !picker->isDownloadingTree())
             return true;
     }
     return false;
+}
+
+bool AddItem::hasTypedChanges() const
+{
+    return m_typed->any();
 }
 
 // The end of a wait for the network.
