@@ -66,7 +66,11 @@ void TestCategoryDownload::addTabs()
 
 Categories *TestCategoryDownload::openTab(AddItem &editor, const QString &tab)
 {
+    QElapsedTimer clock;
+    clock.start();
     editor.ui->tabWidget->setCurrentWidget(editor.findChild<QWidget *>(tab));
+    if (clock.elapsed() >= BusyWait::kAnswersWithinMs)
+        return nullptr;
     Categories *picker = tab == QLatin1String("tabMarktDe") ? editor.marktdeCategories : editor.ebayCategories;
     if (!picker)
         return nullptr;
@@ -109,6 +113,8 @@ void TestCategoryDownload::editorClosesWhileTheTreeGetsNoAnswer()
     editor->show();
     Categories *picker = openTab(*editor, tab);
     QVERIFY(picker);
+    // It asked the same server for suggestions, off the window's thread too.
+    QVERIFY(picker->isLoadingSuggestions());
     QCOMPARE(picker->categoryTree()->headerItem()->text(0), QStringLiteral("Lade Kategorien..."));
     QVERIFY(!editor->isBusy());
     const qint64 longest = BusyWait::longestGapWithin(300);
@@ -127,6 +133,7 @@ void TestCategoryDownload::editorClosesWhileTheTreeGetsNoAnswer()
     else
         editor->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(removed.count(), 1);
+    qInfo() << way << "closed the editor in" << clock.elapsed() << "ms";
     QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
     QTRY_VERIFY(!editor);
     QCOMPARE(PeerCall::running(), 0);
