@@ -81,7 +81,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location filename="../../db/AdWrites.cpp" line="+524"/>
         <location line="+75"/>
         <location line="+119"/>
         <location line="+27"/>
@@ -89,10 +89,10 @@
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-286"/>
         <location line="+28"/>
-        <location line="+202"/>
-        <location filename="../../db/FolderSql.cpp" line="+156"/>
+        <location line="+203"/>
+        <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -370,12 +370,12 @@
         <translation>Uploading pictures....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+29"/>
+        <location filename="../../editor/AddItem.cpp" line="+30"/>
         <source>Freifeld %1</source>
         <translation>Custom field %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Nur Abholung</source>
         <translation>Pick-up only</translation>
     </message>
@@ -420,7 +420,7 @@
         <translation>Edit sale</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <location filename="../../editor/AddItemFields.cpp" line="-48"/>
         <source>Ich biete an</source>
         <translation>I offer</translation>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+726"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+732"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
@@ -559,7 +559,7 @@
         <translation>-- No change --</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemPages.cpp" line="+58"/>
+        <location filename="../../editor/AddItemPages.cpp" line="+59"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
@@ -569,7 +569,7 @@
         <translation>Action</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+165"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation>The picture %1 does not exist</translation>
     </message>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-351"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-350"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -853,8 +853,8 @@ Continue?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-219"/>
-        <location line="+454"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-221"/>
+        <location line="+455"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -871,7 +871,7 @@ Continue?</translation>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-475"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-476"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -891,7 +891,7 @@ Continue?</translation>
         <translation>The @ character is not allowed in descriptions, even when no e-mail address follows it</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Es wurden nicht alle Pflichtattribute ausgefüllt: %1</source>
         <translation>Not all required attributes have been filled in: %1</translation>
     </message>
@@ -942,7 +942,7 @@ Continue?</translation>
         <translation>No category has been chosen for willhaben yet</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-125"/>
         <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
         <translation>Waiting for the database: another workstation holds this ad locked (for %1 s, at most %2 s).</translation>
     </message>
@@ -953,7 +953,7 @@ Continue?</translation>
         <translation>Please enter whole amounts only as the price</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation>Please fill in the details for at least one platform</translation>
     </message>
@@ -993,7 +993,7 @@ Continue?</translation>
         <translation>It cannot be checked yet whether the ad was saved; so that it is not saved twice, nothing was written. Your entries stay in this window, try again in a moment.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>wurde neu erstellt</source>
         <translation>was created</translation>
     </message>
@@ -2432,7 +2432,7 @@ Continue?</translation>
         <translation>There is no connection for the platform &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+51"/>
+        <location filename="../../categories/Categories.cpp" line="+53"/>
         <source>Kategorienvorschläge</source>
         <translation>Suggested categories</translation>
     </message>
@@ -2564,43 +2564,44 @@ Reason: %2</translation>
         <translation>Reading the categories of %1...</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+104"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+177"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation>The categories for %1 could not be loaded</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Keine Kategorien verfügbar...</source>
         <translation>No categories available...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-38"/>
         <source>Kein aktives Konto gefunden</source>
         <translation>No active account found</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-23"/>
+        <location line="+27"/>
         <source>Lade Kategorien...</source>
         <translation>Loading categories...</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+110"/>
         <source>Die Kategorien für %1 sind beschädigt: %2</source>
         <translation>The categories for %1 are damaged: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Wähle eine Kategorie...</source>
         <translation>Choose a category...</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-32"/>
         <source>-- Keine Änderung vornehmen --</source>
         <translation>-- Make no change --</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoryFileStore.cpp" line="+73"/>
+        <location filename="../../categories/CategoryFileStore.cpp" line="+87"/>
         <source>Die Kategoriedatei konnte nicht heruntergeladen werden.</source>
         <translation>The category file could not be downloaded.</translation>
     </message>
@@ -5502,7 +5503,7 @@ Reason: %2</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+281"/>
+        <location filename="../../db/DbSchema.cpp" line="+282"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -6085,7 +6086,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+62"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
@@ -7989,7 +7990,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+705"/>
+        <location filename="../MainWindowStartup.cpp" line="+706"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8000,6 +8001,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+141"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -8531,7 +8533,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+8"/>
+        <location filename="../MainWindowStartup.cpp" line="-133"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Synchronise shop interface</translation>
@@ -8924,17 +8926,26 @@ Message of the database: %1</translation>
         <translation>Interface</translation>
     </message>
     <message>
+        <location line="+92"/>
+        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
+
+Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
+        <translation>The window “%1” has changes that were not saved.
+
+Quit anyway? The changes will then be lost.</translation>
+    </message>
+    <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <location filename="../MainWindowServices.cpp" line="+113"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation>It cannot be checked yet whether this bulk change of the ad was saved; so that the ad is not changed twice, Kalvento opens it only once that is known. Try again in a moment.</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+298"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
@@ -9353,7 +9364,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>Kalvento backup</translation>
     </message>
     <message>
-        <location filename="../MainWindowHelp.cpp" line="+73"/>
+        <location filename="../MainWindowHelp.cpp" line="+75"/>
         <source>Update verfügbar</source>
         <translation>Update available</translation>
     </message>
