@@ -159,6 +159,8 @@ void AddItem::openPicker(int index)
         *p.picker = picker;
         p.layout->addWidget(picker, p.layout->rowCount(), 0);
         m_typed->watch(picker);
+        m_typed->watchChoices(picker->categoryTree());
+        m_typed->watchChoices(picker->suggestionTree());
         if (p.picker == &marktdeCategories)
             connect(picker, &Categories::priceEnabled, this, &AddItem::setPriceEnabled);
         // Its loads count as waits of the editor: a close waits for them.

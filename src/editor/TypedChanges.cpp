@@ -42,6 +42,10 @@ void TypedChanges::watch(QWidget *root)
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &TypedChanges::note);
     for (QDateTimeEdit *edit : root->findChildren<QDateTimeEdit *>())
         connect(edit, &QDateTimeEdit::dateTimeChanged, this, &TypedChanges::note);
-    for (QTreeWidget *tree : root->findChildren<QTreeWidget *>())
+}
+
+void TypedChanges::watchChoices(QTreeWidget *tree)
+{
+    if (tree)
         connect(tree, &QTreeWidget::itemClicked, this, &TypedChanges::note);
 }
