@@ -837,6 +837,7 @@ void MainWindow::saveWindowLayout()
 
 bool MainWindow::openEditorsMayClose()
 {
+    QList<QPointer<AddItem>> asked;
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         auto *editor = qobject_cast<AddItem *>(window);
@@ -849,6 +850,12 @@ bool MainWindow::openEditorsMayClose()
                             "Trotzdem beenden? Die Änderungen gehen dann verloren.")
                              .arg(editor->windowTitle())))
             return false;
+        asked << editor;
+    }
+    // Every answer was yes: the editors close without asking again.
+    for (const QPointer<AddItem> &editor : qAsConst(asked)) {
+        if (editor)
+            editor->dropTypedChanges();
     }
     return true;
 }

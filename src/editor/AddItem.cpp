@@ -344,12 +344,32 @@ void AddItem::runPendingClose()
         accept();
 }
 
+bool AddItem::mayDropTypedChanges()
+{
+    if (m_closing || !m_typed->any())
+        return true;
+    if (!askQuestion(this, tr("Anzeige schließen"),
+                     tr("Deine Änderungen an der Anzeige sind nicht gespeichert.\n\n"
+                        "Fenster trotzdem schließen? Die Änderungen gehen dann verloren.")))
+        return false;
+    dropTypedChanges();
+    return true;
+}
+
+void AddItem::dropTypedChanges()
+{
+    m_typed->forget();
+}
+
 void AddItem::reject()
 {
-    // Abbrechen while the save waits for a locked ad: nothing was written.
+    // Abbrechen while the save waits for a locked ad: nothing was written,
+    // and the seller gave up the save itself.
     if (m_lockWaitLoop) {
         m_lockWaitCancelled = true;
         m_lockWaitLoop->quit();
+    } else if (!mayDropTypedChanges()) {
+        return;
     }
     // The places of a postal code are not needed any more; a picker
     // waiting for the network still uses the form: close after it.

@@ -88,6 +88,8 @@ public:
     // True once the seller changed anything in the form since it was
     // filled; the program asks before it quits over such an editor.
     bool hasTypedChanges() const;
+    // Closing drops them without a question (the seller was asked already).
+    void dropTypedChanges();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -302,6 +304,9 @@ private:
     void loadPictures();
     void openPicker(int page);
     void askSuggestions(Categories *picker);
+    // Abbrechen, the X or Escape over changes of the seller: asks whether
+    // they may go; true without changes.
+    bool mayDropTypedChanges();
     // The picker's attribute text, or kept while it has no tree to show.
     QString shownAttributes(Categories *picker, const QString &kept) const;
     bool placeInFirstEmptySlot(const QString &file);

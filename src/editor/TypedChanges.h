@@ -23,6 +23,7 @@ public:
     void watchChoices(QTreeWidget *tree);
     bool any() const { return m_changed; }
     void note() { m_changed = true; }
+    void forget() { m_changed = false; }
 
 private:
     bool m_changed = false;

@@ -3,7 +3,10 @@
 #include "editor/AddItem.h"
 #include "ui_AddItem.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -23,6 +26,8 @@ private slots:
     void cleanup();
     void sellersActionsCount_data();
     void sellersActionsCount();
+    void closingOverChangesAsks_data();
+    void closingOverChangesAsks();
 
 private:
     std::unique_ptr<EditorFixture> f;
@@ -77,6 +82,52 @@ void TestTypedChanges::sellersActionsCount()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     action(editor);
     QCOMPARE(editor.hasTypedChanges(), changed);
+}
+
+void TestTypedChanges::closingOverChangesAsks_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("yes");
+    for (const char *way : { "Abbrechen", "X", "Escape" }) {
+        QTest::addRow("%s, nothing typed", way) << way << false << false;
+        QTest::addRow("%s, typed, no", way) << way << true << false;
+        QTest::addRow("%s, typed, yes", way) << way << true << true;
+    }
+}
+
+// Every way out of an editor with the seller's changes asks first: a no
+// keeps the window with what was typed, a yes closes it; an editor without
+// changes closes without a question.
+void TestTypedChanges::closingOverChangesAsks()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, typed);
+    QFETCH(bool, yes);
+    f->addAllAccounts();
+    AddItem editor(f->db.get(), -10, nullptr, {}, false);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    if (typed)
+        QTest::keyClicks(editor.ui->title, "Sofa");
+    f->messages.answerNext(yes);
+    QSignalSpy removed(&editor, &AddItem::RemoveMeFromList);
+    if (way == QLatin1String("Abbrechen"))
+        editor.ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
+    else if (way == QLatin1String("X"))
+        editor.close();
+    else
+        QTest::keyClick(editor.ui->title, Qt::Key_Escape);
+    QCOMPARE(f->messages.count(), typed ? 1 : 0);
+    if (typed) {
+        QCOMPARE(f->messages.last().type, MessageBoxRequest::Question);
+        QCOMPARE(f->messages.last().parent.data(), static_cast<QWidget *>(&editor));
+    }
+    const bool closes = !typed || yes;
+    QCOMPARE(removed.count(), closes ? 1 : 0);
+    QCOMPARE(editor.isVisible(), !closes);
+    if (!closes)
+        QCOMPARE(editor.ui->title->text(), QStringLiteral("Sofa"));
 }
 
 QTEST_MAIN(TestTypedChanges)

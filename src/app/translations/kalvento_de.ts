@@ -466,6 +466,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+124"/>
+        <source>Anzeige schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deine Änderungen an der Anzeige sind nicht gespeichert.
+
+Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../editor/AddItemFields.cpp" line="-11"/>
         <source>Titel (%1/%2) *</source>
         <translation type="unfinished"></translation>
@@ -569,7 +581,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+167"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7971,7 +7983,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+141"/>
+        <location filename="../MainWindowStartup.cpp" line="+142"/>
         <source>Beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8503,7 +8515,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-133"/>
+        <location filename="../MainWindowStartup.cpp" line="-134"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation type="unfinished"></translation>
@@ -8896,7 +8908,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>

@@ -466,6 +466,20 @@
         <translation>Yellow</translation>
     </message>
     <message>
+        <location line="+124"/>
+        <source>Anzeige schließen</source>
+        <translation>Close ad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deine Änderungen an der Anzeige sind nicht gespeichert.
+
+Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
+        <translation>Your changes to the ad have not been saved.
+
+Close the window anyway? The changes will then be lost.</translation>
+    </message>
+    <message>
         <location filename="../../editor/AddItemFields.cpp" line="-11"/>
         <source>Titel (%1/%2) *</source>
         <translation>Title (%1/%2) *</translation>
@@ -569,7 +583,7 @@
         <translation>Action</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+167"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation>The picture %1 does not exist</translation>
     </message>
@@ -8001,7 +8015,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+141"/>
+        <location filename="../MainWindowStartup.cpp" line="+142"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -8533,7 +8547,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-133"/>
+        <location filename="../MainWindowStartup.cpp" line="-134"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Synchronise shop interface</translation>
@@ -8926,7 +8940,7 @@ Message of the database: %1</translation>
         <translation>Interface</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>

@@ -466,6 +466,20 @@
         <translation>Giallo</translation>
     </message>
     <message>
+        <location line="+124"/>
+        <source>Anzeige schließen</source>
+        <translation>Chiudi annuncio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deine Änderungen an der Anzeige sind nicht gespeichert.
+
+Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
+        <translation>Le tue modifiche all&apos;annuncio non sono state salvate.
+
+Chiudere comunque la finestra? Le modifiche andranno perse.</translation>
+    </message>
+    <message>
         <location filename="../../editor/AddItemFields.cpp" line="-11"/>
         <source>Titel (%1/%2) *</source>
         <translation>Titolo (%1/%2) *</translation>
@@ -569,7 +583,7 @@
         <translation>Azione</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+167"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation>L&apos;immagine %1 non esiste</translation>
     </message>
@@ -8001,7 +8015,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+141"/>
+        <location filename="../MainWindowStartup.cpp" line="+142"/>
         <source>Beenden</source>
         <translation>Esci</translation>
     </message>
@@ -8533,7 +8547,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-133"/>
+        <location filename="../MainWindowStartup.cpp" line="-134"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Sincronizza interfaccia negozio</translation>
@@ -8926,7 +8940,7 @@ Messaggio del database: %1</translation>
         <translation>Interfaccia</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
