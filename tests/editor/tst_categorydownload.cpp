@@ -135,8 +135,12 @@ void TestCategoryDownload::editorClosesWhileTheTreeGetsNoAnswer()
     QCOMPARE(removed.count(), 1);
     qInfo() << way << "closed the editor in" << clock.elapsed() << "ms";
     QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
-    QTRY_VERIFY(!editor);
+    // Its deletion ends the downloads without holding up the window.
+    const qint64 gap = BusyWait::longestGapWithin(200);
+    QVERIFY2(gap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(gap)));
+    QVERIFY(!editor);
     QCOMPARE(PeerCall::running(), 0);
+    QCOMPARE(PeerCall::liveThreads(), 0);
     QCOMPARE(f->messages.count(), 0);
     const QVariantMap stored = item(f->db.get(), id);
     QCOMPARE(stored.value("categoryid").toString(), QStringLiteral("161"));
