@@ -208,6 +208,7 @@ void AddItem::GenerateImages(const QVariantMap &data)
     QStringList missing;
     for (int n = 1; n <= count; ++n) {
         auto *slot = new PictureWidget(this, db);
+        connect(slot, &PictureWidget::changedByUser, m_typed, &TypedChanges::note);
         slot->siblingSlots = &pictureSlots;
         slot->droppedPictures = m_droppedPictures.get();
         slot->setGeometry(0, 0, 170, 210);

@@ -64,6 +64,10 @@ void TestTypedChanges::sellersActionsCount_data()
     QTest::newRow("title set by the window") << Action([](AddItem &e) { e.ui->title->setText("Anders"); }) << false;
     QTest::newRow("title typed") << Action([](AddItem &e) { QTest::keyClicks(e.ui->title, "x"); }) << true;
     QTest::newRow("description typed") << Action([](AddItem &e) { QTest::keyClicks(e.ui->desc, "x"); }) << true;
+    QTest::newRow("pictures removed") << Action([](AddItem &e) {
+        e.ui->tabWidget->setCurrentWidget(e.ui->tabPics);
+        e.findChild<QPushButton *>(QStringLiteral("removeFilesButton"))->click();
+    }) << true;
     QTest::newRow("price type set by the window") << Action([](AddItem &e) { e.ui->pricetype_1->setChecked(true); })
                                                   << false;
     QTest::newRow("price type clicked") << Action([](AddItem &e) { e.ui->pricetype_1->click(); }) << true;
