@@ -581,7 +581,7 @@ Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+168"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10084,7 +10084,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+208"/>
+        <location filename="../../editor/PictureWidget.cpp" line="+209"/>
         <source>Bilddatei(en) laden</source>
         <translation type="unfinished"></translation>
     </message>

@@ -583,7 +583,7 @@ Close the window anyway? The changes will then be lost.</translation>
         <translation>Action</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+168"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation>The picture %1 does not exist</translation>
     </message>
@@ -10138,7 +10138,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+208"/>
+        <location filename="../../editor/PictureWidget.cpp" line="+209"/>
         <source>Bilddatei(en) laden</source>
         <translation>Load picture file(s)</translation>
     </message>

@@ -583,7 +583,7 @@ Chiudere comunque la finestra? Le modifiche andranno perse.</translation>
         <translation>Azione</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+168"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation>L&apos;immagine %1 non esiste</translation>
     </message>
@@ -10138,7 +10138,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+208"/>
+        <location filename="../../editor/PictureWidget.cpp" line="+209"/>
         <source>Bilddatei(en) laden</source>
         <translation>Carica file immagine</translation>
     </message>
