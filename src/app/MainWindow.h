@@ -138,6 +138,11 @@ private:
 
     bool m_startupFailed = false;
     bool m_closing = false;
+    // Before the program ends: each open ad editor with changes the seller
+    // made asks whether they may go; false when one answer was no (the
+    // program then keeps running). Asked once per quit.
+    bool openEditorsMayClose();
+    bool m_editorsAsked = false;
     // The steps of the closing, from closeEvent to the end of the destructor.
     // The jobs and the workers share one budget; the workers get at least a
     // moment of their own after it (then the stubborn ones are ended).
@@ -241,6 +246,10 @@ public:
     void setMainWidgetsEnabled(bool enabled);
     QTreeWidgetItem *findItemRow(const QString &id) const;
     void showConversations(bool load, FolderTreeItem *node);
+    // Whether the message centre stands in place of the ad list, as the
+    // folder tree and the account list must know: a click on the folder
+    // shown before it brings the ad list back.
+    void setConversationsShown(bool shown);
 
     // The splitter sizes of a first start; restoreWindowLayout, called after
     // it, puts back what the seller arranged.

@@ -53,8 +53,10 @@ void MainWindow::InitUpdater()
 void MainWindow::quitForInstaller()
 {
     // The normal end: "AppDown", the workers stopped and joined, the layout
-    // saved; then the event loop ends.
-    close();
+    // saved; then the event loop ends. An editor whose changes the seller
+    // keeps keeps the program running.
+    if (!close())
+        return;
     QCoreApplication::quit();
 }
 

@@ -84,7 +84,10 @@ static AdOperations *adOperationsOf(MainWindow *w)
     host.wakeMessages = [w] { emit w->DoMessagesNow(true); };
     host.runDialog = [w](QDialog *dialog) { return w->runWindowModal(dialog); };
     host.conversations = [w] { return w->conversations; };
-    host.showMessageCentre = [w] { w->showConversations(false, nullptr); };
+    host.showMessageCentre = [w] {
+        w->showConversations(false, nullptr);
+        w->setConversationsShown(true);
+    };
     host.selectFolder = [w](int folder) {
         if (w->folderModel)
             w->folderModel->selectFolder(folder);
@@ -164,15 +167,21 @@ void MainWindow::loadFolderStructure()
     prepareItemList();
 }
 
+void MainWindow::setConversationsShown(bool shown)
+{
+    if (folderTree)
+        folderTree->setConversationsShown(shown);
+    if (accountList)
+        accountList->setConversationsShown(shown);
+}
+
 void MainWindow::connectFolderTree()
 {
     connect(folderTree, &FolderTreeController::showConversations, this, [this](bool load, int folder) {
         showConversations(false, nullptr);
         if (load && conversations)
             conversations->reloadList(folder, QString(), false);
-        folderTree->setConversationsShown(true);
-        if (accountList)
-            accountList->setConversationsShown(true);
+        setConversationsShown(true);
     });
     connect(folderTree, &FolderTreeController::clearSearchRequested, this, [this] {
         if (!searchField)
@@ -183,9 +192,7 @@ void MainWindow::connectFolderTree()
     connect(folderTree, &FolderTreeController::currentFolderChanged, this, [this] {
         if (conversations)
             conversations->hide();
-        folderTree->setConversationsShown(false);
-        if (accountList)
-            accountList->setConversationsShown(false);
+        setConversationsShown(false);
         ui->splitter->show();
         ui->widget_3->show();
         ui->SearchBarWidget->show();

@@ -28,6 +28,7 @@
 #include "categories/Categories.h"
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
+#include "editor/AddItem.h"
 #include "editor/DroppedPictures.h"
 #include "folders/FolderModel.h"
 #include "messages/Conversations.h"
@@ -787,6 +788,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         QMainWindow::closeEvent(event);
         return;
     }
+    if (!m_editorsAsked && !openEditorsMayClose()) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
     // One budget for the waits below; each step is timed and logged.
     m_closingSteps = std::make_unique<ClosingSteps>(kClosingBudgetMs);
@@ -832,8 +837,38 @@ void MainWindow::saveWindowLayout()
         itemListControls->saveColumns();
 }
 
+bool MainWindow::openEditorsMayClose()
+{
+    QList<QPointer<AddItem>> asked;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *editor = qobject_cast<AddItem *>(window);
+        if (!editor || !editor->isVisible() || !editor->hasTypedChanges())
+            continue;
+        editor->raise();
+        editor->activateWindow();
+        if (!askQuestion(editor, tr("Beenden"),
+                         tr("Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.\n\n"
+                            "Trotzdem beenden? Die Änderungen gehen dann verloren.")
+                             .arg(editor->windowTitle())))
+            return false;
+        asked << editor;
+    }
+    // Every answer was yes: the editors close without asking again.
+    for (const QPointer<AddItem> &editor : qAsConst(asked)) {
+        if (editor)
+            editor->dropTypedChanges();
+    }
+    return true;
+}
+
 void MainWindow::on_actionBeenden_2_triggered()
 {
+    // The editors are asked before any window closes: closing one drops
+    // what it holds.
+    if (!openEditorsMayClose())
+        return;
+    m_editorsAsked = true;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }

@@ -6,6 +6,7 @@
 #include "DepentObj.h"
 
 #include "common/CategoryMatchItem.h"
+#include "common/PeerCall.h"
 #include "db/AccountDatabase.h"
 
 #include <QCheckBox>
@@ -14,20 +15,21 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 struct SuggestionPlatform
 {
     const char *code;
     const char *condition;   // accounts listed for the suggestions
-    bool withDatabase;       // the adapter gets the picker's connection
 };
 
 const SuggestionPlatform kSuggestionPlatforms[] = {
-    {"ebay kleinanzeigen", "platform LIKE 'eBay Kleinanzeigen' AND active = 1", false},
-    {"quoka", "platform LIKE 'Quoka' AND active = 1", true},
-    {"willhaben.at", "platform LIKE 'willhaben.at' AND active = 1", true},
-    {"markt.de", "platform LIKE 'markt.de' AND active = 1", true},
+    {"ebay kleinanzeigen", "platform LIKE 'eBay Kleinanzeigen' AND active = 1"},
+    {"quoka", "platform LIKE 'Quoka' AND active = 1"},
+    {"willhaben.at", "platform LIKE 'willhaben.at' AND active = 1"},
+    {"markt.de", "platform LIKE 'markt.de' AND active = 1"},
 };
 
 } // namespace
@@ -58,6 +60,11 @@ Categories::Categories(Dbfunc *db_, const QString &categoryId, const QString &at
 
 Categories::~Categories()
 {
+    // Downloads still running are dropped; their answers never come here.
+    for (PeerCall *call : { m_treeCall.data(), m_suggestionCall.data() }) {
+        if (call)
+            call->cancel();
+    }
     form.reset();
     clearSuggestions();
     delete ui;
@@ -241,6 +248,19 @@ void Categories::clearSuggestions()
     suggestionRecords.clear();
 }
 
+namespace {
+
+// The records of one answer; those nobody took go with it (a dropped call's).
+struct SuggestionRecords
+{
+    QList<CategoryMatchItem *> list;
+    ~SuggestionRecords() { qDeleteAll(list); }
+};
+
+} // namespace
+
+// The suggestions are asked for off the window's thread; a newer text
+// asked for meanwhile follows once they are shown.
 void Categories::loadSuggestions(const QString &text)
 {
     const SuggestionPlatform *row = nullptr;
@@ -260,20 +280,29 @@ void Categories::loadSuggestions(const QString &text)
     if (accounts.isEmpty())
         return;
 
-    QPointer<Categories> alive(this);
     suggestionsBusy = true;
-    QList<CategoryMatchItem *> records;
-    {
-        std::unique_ptr<CategorySource> source
-            = CategorySource::create(code, accounts.first(), row->withDatabase ? db : nullptr);
-        records = source->suggestions(text);
-        if (records.isEmpty() && !source->lastError().isEmpty())
-            qInfo().noquote() << "Category suggestions:" << source->lastError();
-    }
-    if (!alive) {
-        qDeleteAll(records);
-        return;
-    }
+    const QString platformCode = code;
+    const AccountItem account = accounts.first();
+    using Answer = std::shared_ptr<SuggestionRecords>;
+    m_suggestionCall = PeerCall::start<Answer>(
+        this,
+        [platformCode, account, text] {
+            auto answer = std::make_shared<SuggestionRecords>();
+            // The adapter opens a connection of its own where it needs one.
+            std::unique_ptr<CategorySource> source = CategorySource::create(platformCode, account, nullptr);
+            answer->list = source->suggestions(text);
+            if (answer->list.isEmpty() && !source->lastError().isEmpty())
+                qInfo().noquote() << "Category suggestions:" << source->lastError();
+            return answer;
+        },
+        [this](const Answer &answer) {
+            m_suggestionCall = nullptr;
+            showSuggestions(answer ? std::exchange(answer->list, {}) : QList<CategoryMatchItem *>());
+        });
+}
+
+void Categories::showSuggestions(const QList<CategoryMatchItem *> &records)
+{
     suggestionsBusy = false;
     clearSuggestions();
     suggestionRecords = records;
@@ -288,6 +317,7 @@ void Categories::loadSuggestions(const QString &text)
         const QString next = pendingSuggestionText;
         QTimer::singleShot(0, this, [this, next]() { loadSuggestions(next); });
     }
+    emit suggestionsShown();
 }
 
 void Categories::on_FavoriteTree_itemClicked(QTreeWidgetItem *item, int column)

@@ -42,9 +42,10 @@ class Categories;
 // the options); what needs a marketplace adapter goes through
 // CategorySource.
 //
-// Loading waits in local event loops. A tree load requested while a tree
-// or attribute load runs is done afterwards; suggestions asked for while
-// suggestions load are fetched afterwards for the latest text.
+// Trees and attributes are downloaded off the window's thread. A tree load
+// requested while a tree or attribute load runs is done afterwards;
+// suggestions asked for while suggestions load are fetched afterwards for
+// the latest text.
 class Categories : public QDialog, public CategoryPicker
 {
     Q_OBJECT
@@ -71,9 +72,14 @@ public:
     void setCategoryId(const QString &id);
     // Non-empty while a mandatory attribute of the chosen category is empty.
     QString missingRequiredAttributes() const;
-    // True while a tree or attribute load runs; it may wait for the network
-    // in a local event loop. loadFinished() tells when one ended.
+    // True while a tree or attribute load runs. loadFinished() tells when
+    // one ended.
     bool isLoading() const { return treeBusy || attributesBusy; }
+    // True while the tree waits for its download, which needs nothing of
+    // the window around the picker: that window may close meanwhile.
+    bool isDownloadingTree() const { return !m_treeCall.isNull(); }
+    // True while suggestions are asked for; suggestionsShown() follows.
+    bool isLoadingSuggestions() const { return suggestionsBusy; }
 
     // The Shpock account chosen in the ad editor (0: none); decides between
     // the private and the company category file. Without it the picker asks
@@ -96,6 +102,8 @@ signals:
     // A tree or attribute load ended (isLoading() may still be true when
     // one ran inside the other).
     void loadFinished();
+    // The suggestion list was filled anew.
+    void suggestionsShown();
 
 public slots:
     // Refills the category tree for the platform and selects the category.
@@ -122,10 +130,21 @@ protected:
     bool eventFilter(QObject *o, QEvent *ev) override;
 
 private:
-    // Tree loading
-    bool treeText(QString *text, bool *fetched, QString *fallback);
-    bool fileTreeText(QString *text);
-    bool ebayTreeText(QString *text, bool *fetched, QString *fallback);
+    // Tree loading. A download runs off the window's thread (PeerCall)
+    // and ends with the picker; buildTree follows with its text.
+    struct TreeText
+    {
+        QString text;
+        bool found = true;      // a category file: false when there is none at all
+        bool fetched = false;   // eBay Kleinanzeigen: asked of the relay now
+        QString fallback;       // the tree cached before the fetch
+        QString failure;        // why nothing came, in German
+    };
+    void startTree();
+    void startFileTree();
+    void startEbayTree();
+    void buildTree(TreeText tree);
+    void treeUnavailable(const QString &reason);
     QString shpockFileName() const;
     int chosenShpockAccount() const;
     // False when the picker was destroyed meanwhile.
@@ -179,6 +198,8 @@ private:
     void writeCrawledFile(const QString &fileName, const QJsonArray &topLevel, bool failed);
 
     void clearSuggestions();
+    // Takes the records.
+    void showSuggestions(const QList<CategoryMatchItem *> &records);
 
     Ui::Categories *ui;
     Dbfunc *db;
@@ -209,6 +230,8 @@ private:
     };
     Choice m_before;
     QPointer<PeerCall> m_attributeCall;
+    QPointer<PeerCall> m_treeCall;         // the tree's download while it runs
+    QPointer<PeerCall> m_suggestionCall;   // the suggestions' request while it runs
     bool suggestionsBusy = false;
     bool reloadPending = false;
     bool suggestionPending = false;

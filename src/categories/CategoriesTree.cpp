@@ -7,6 +7,7 @@
 #include "CategoryTreeText.h"
 
 #include "common/Clock.h"
+#include "common/PeerCall.h"
 #include "db/AccountDatabase.h"
 #include "widgets/MessageBoxes.h"
 
@@ -87,59 +88,96 @@ QString Categories::shpockFileName() const
     return plain;
 }
 
-bool Categories::fileTreeText(QString *text)
+void Categories::startTree()
+{
+    if (treeFile(code))
+        startFileTree();
+    else
+        startEbayTree();
+}
+
+// A file written today is read at once; an older or missing one is renewed
+// off the window's thread, and the editor around the picker can be closed
+// meanwhile (the call ends with the picker).
+void Categories::startFileTree()
 {
     const TreeFile *f = treeFile(code);
     const QString fileName = code == QLatin1String("shpock") ? shpockFileName() : QLatin1String(f->fileName);
-    CategoryFileStore store(db->dataPath());
-    QString reason;
-    // The download waits in a local event loop, where the picker may go
-    // with its window.
-    QPointer<Categories> alive(this);
-    const bool loaded = store.load(fileName, QLatin1String(f->logLabel), text, &reason);
-    if (!alive)
-        return false;
-    if (loaded)
-        return true;
-    showMessage(this, tr("Die Kategorien für %1 konnten nicht geladen werden").arg(QLatin1String(f->platformName)), 1);
-    ui->treeWidget->setHeaderLabel(tr("Keine Kategorien verfügbar..."));
-    return false;
+    const QString dir = db->dataPath();
+    CategoryFileStore store(dir);
+    if (store.isFresh(fileName)) {
+        TreeText tree;
+        tree.text = store.read(fileName);
+        buildTree(tree);
+        return;
+    }
+    ui->treeWidget->setHeaderLabel(tr("Lade Kategorien..."));
+    const QString logLabel = QLatin1String(f->logLabel);
+    m_treeCall = PeerCall::start<TreeText>(
+        this,
+        [dir, fileName, logLabel] {
+            TreeText tree;
+            tree.found = CategoryFileStore(dir).load(fileName, logLabel, &tree.text, &tree.failure);
+            return tree;
+        },
+        [this](const TreeText &tree) {
+            m_treeCall = nullptr;
+            if (tree.found)
+                buildTree(tree);
+            else
+                treeUnavailable(tree.failure);
+        });
 }
 
-bool Categories::ebayTreeText(QString *text, bool *fetched, QString *fallback)
+void Categories::startEbayTree()
 {
     const QList<AccountItem> accounts = AccountDatabase(QStringLiteral("Categories"))
                                             .listAccounts(QStringLiteral("active=1 AND platform = 'eBay Kleinanzeigen'"));
     if (accounts.isEmpty()) {
         ui->treeWidget->setHeaderLabel(tr("Kein aktives Konto gefunden"));
-        return false;
+        finishLoad();
+        return;
     }
     ui->treeWidget->setHeaderLabel(tr("Lade Kategorien..."));
     ebayAccount = accounts.first();
     const QString today = todayText();
     const QString cached = db->getOption(QStringLiteral("ebayklcats"));
     if (db->getOption(QStringLiteral("catref"), today) == today && cached.contains(QLatin1String("category"))) {
-        *text = cached;
-        return true;
+        TreeText tree;
+        tree.text = cached;
+        buildTree(tree);
+        return;
     }
-    QPointer<Categories> alive(this);
-    std::unique_ptr<CategorySource> source = CategorySource::create(code, ebayAccount, nullptr);
-    const QString reply = source->categoryTree();
-    if (!alive)
-        return false;
-    if (reply.isEmpty())
-        qWarning().noquote() << "eBay Kleinanzeigen categories:" << source->lastError();
-    *text = reply;
-    *fetched = true;
-    *fallback = cached;
-    return true;
+    const AccountItem account = ebayAccount;
+    const QString platformCode = code;
+    m_treeCall = PeerCall::start<TreeText>(
+        this,
+        [account, platformCode, cached] {
+            TreeText tree;
+            std::unique_ptr<CategorySource> source = CategorySource::create(platformCode, account, nullptr);
+            tree.text = source->categoryTree();
+            if (tree.text.isEmpty())
+                tree.failure = source->lastError();
+            tree.fetched = true;
+            tree.fallback = cached;
+            return tree;
+        },
+        [this](const TreeText &tree) {
+            m_treeCall = nullptr;
+            buildTree(tree);
+        });
 }
 
-bool Categories::treeText(QString *text, bool *fetched, QString *fallback)
+// No tree could be had: said in the tree's header and in a window, with the
+// reason.
+void Categories::treeUnavailable(const QString &reason)
 {
-    if (treeFile(code))
-        return fileTreeText(text);
-    return ebayTreeText(text, fetched, fallback);
+    ui->treeWidget->setHeaderLabel(tr("Keine Kategorien verfügbar..."));
+    finishLoad();
+    QString text = tr("Die Kategorien für %1 konnten nicht geladen werden").arg(platformLabel());
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    showMessage(this, text, 1);
 }
 
 QTreeWidgetItem *Categories::makeEntry(const QJsonObject &category) const
@@ -179,22 +217,18 @@ void Categories::loadCats()
         return;
     }
     treeBusy = true;
-    QPointer<Categories> alive(this);
     // The entry to select is the one of the id the load started with; an
     // entry without id is never it.
     wantedId = m_categoryId;
+    startTree();
+}
 
-    QString text;
-    QString fallback;
-    bool fetched = false;
-    const bool haveText = treeText(&text, &fetched, &fallback);
-    if (!alive)
-        return;
-    if (!haveText) {
-        finishLoad();
-        return;
-    }
-
+void Categories::buildTree(TreeText tree)
+{
+    QPointer<Categories> alive(this);
+    QString &text = tree.text;
+    const QString &fallback = tree.fallback;
+    bool fetched = tree.fetched;
     QJsonArray top;
     QString reason;
     bool parsed = CategoryTreeText::parse(text, &top, &reason);
@@ -207,6 +241,10 @@ void Categories::loadCats()
             fetched = false;
         }
     }
+    // A fetch that brought nothing, with no earlier tree to fall back on.
+    const bool unreachable = !parsed && fetched && text.isEmpty();
+    if (unreachable)
+        qWarning().noquote() << "Category tree of" << platform << "not fetched:" << tree.failure;
     if (!parsed) {
         qWarning().noquote() << "Category tree of" << platform << "not read:" << reason;
         if (!text.isEmpty())
@@ -252,6 +290,11 @@ void Categories::loadCats()
                 return;
         }
         ui->treeWidget->sortItems(0, Qt::AscendingOrder);
+    }
+    if (unreachable) {
+        // The "keep" entry of an edit of several ads stays.
+        treeUnavailable(tree.failure);
+        return;
     }
     ui->treeWidget->setHeaderLabel(tr("Wähle eine Kategorie..."));
     const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();

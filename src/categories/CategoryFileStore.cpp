@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QLoggingCategory>
 
+#include <atomic>
+
 namespace {
 
 QString readFile(const QString &path)
@@ -42,12 +44,21 @@ QString CategoryFileStore::downloadUrl(const QString &fileName)
                               QLatin1Char('/') + fileName);
 }
 
+bool CategoryFileStore::isFresh(const QString &fileName) const
+{
+    const QFileInfo info(path(fileName));
+    return info.exists() && info.lastModified().date() == Clock::today();
+}
+
+QString CategoryFileStore::read(const QString &fileName) const
+{
+    return readFile(path(fileName));
+}
+
 bool CategoryFileStore::load(const QString &fileName, const QString &logLabel, QString *text, QString *error)
 {
     const QString target = path(fileName);
-    const QFileInfo info(target);
-    const bool fresh = info.exists() && info.lastModified().date() == Clock::today();
-    if (!fresh) {
+    if (!isFresh(fileName)) {
         qInfo().noquote() << logLabel;
         QString reason;
         if (!renew(fileName, &reason)) {
@@ -65,7 +76,10 @@ bool CategoryFileStore::load(const QString &fileName, const QString &logLabel, Q
 
 bool CategoryFileStore::renew(const QString &fileName, QString *error)
 {
-    const QString part = path(fileName) + QStringLiteral(".download");
+    // Two pickers may renew the same file at once: each downloads into a
+    // part of its own.
+    static std::atomic_int parts{0};
+    const QString part = path(fileName) + QStringLiteral(".download%1").arg(++parts);
     QFile::remove(part);
     if (!downloadToFile(downloadUrl(fileName), part, true, QString())) {
         QFile::remove(part);

@@ -12,7 +12,13 @@ class CategoryFileStore
 public:
     explicit CategoryFileStore(const QString &dataDir);
 
+    // Whether the file was written today (load() then reads it as it is).
+    bool isFresh(const QString &fileName) const;
+    // The file's text; empty when it cannot be read.
+    QString read(const QString &fileName) const;
+
     // The text of the file, renewed first when it was not written today.
+    // Any thread: the download blocks it.
     // False, with a German reason, when there is no usable file at all.
     bool load(const QString &fileName, const QString &logLabel, QString *text, QString *error);
 

@@ -3,6 +3,7 @@
 
 #include "DroppedPictures.h"
 #include "PictureWidget.h"
+#include "TypedChanges.h"
 #include "categories/Categories.h"
 #include "common/AccountItem.h"
 #include "db/AccountDatabase.h"
@@ -37,6 +38,7 @@ AddItem::AddItem(Dbfunc *db_, int currentFolder_, QWidget *parent, const QString
     , currentFolder(currentFolder_)
     , db(db_)
     , m_droppedPictures(std::make_unique<DroppedPictures>(db_))
+    , m_typed(new TypedChanges(this))
 {
     saleMode = !asTemplate && (currentFolder == -6 || (currentFolder >= -24 && currentFolder <= -21));
 
@@ -112,6 +114,8 @@ AddItem::AddItem(Dbfunc *db_, int currentFolder_, QWidget *parent, const QString
         setWindowTitle(tr("Verkauf bearbeiten"));
     }
 
+    // From here on what changes in the form is the seller's doing.
+    m_typed->watch(this);
     ui->title->setFocus();
 }
 
@@ -308,10 +312,16 @@ bool AddItem::isBusy() const
     for (const QPointer<Categories> &picker : { ebayCategories, marktdeCategories, quokaCategories,
                                                 gebrauchtCategories, shpockCategories, locantoCategories,
                                                 willhabenCategories }) {
-        if (picker && picker->isLoading())
+        // A tree's download needs nothing of the editor: a close ends it.
+        if (picker && picker->isLoading() && !picker->isDownloadingTree())
             return true;
     }
     return false;
+}
+
+bool AddItem::hasTypedChanges() const
+{
+    return m_typed->any();
 }
 
 // The end of a wait for the network.
@@ -334,12 +344,32 @@ void AddItem::runPendingClose()
         accept();
 }
 
+bool AddItem::mayDropTypedChanges()
+{
+    if (m_closing || !m_typed->any())
+        return true;
+    if (!askQuestion(this, tr("Anzeige schließen"),
+                     tr("Deine Änderungen an der Anzeige sind nicht gespeichert.\n\n"
+                        "Fenster trotzdem schließen? Die Änderungen gehen dann verloren.")))
+        return false;
+    dropTypedChanges();
+    return true;
+}
+
+void AddItem::dropTypedChanges()
+{
+    m_typed->forget();
+}
+
 void AddItem::reject()
 {
-    // Abbrechen while the save waits for a locked ad: nothing was written.
+    // Abbrechen while the save waits for a locked ad: nothing was written,
+    // and the seller gave up the save itself.
     if (m_lockWaitLoop) {
         m_lockWaitCancelled = true;
         m_lockWaitLoop->quit();
+    } else if (!mayDropTypedChanges()) {
+        return;
     }
     // The places of a postal code are not needed any more; a picker
     // waiting for the network still uses the form: close after it.

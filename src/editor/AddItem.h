@@ -18,6 +18,7 @@ class PeerCall;
 
 class Categories;
 class DroppedPictures;
+class TypedChanges;
 class PictureStore;
 class Dbfunc;
 class PictureWidget;
@@ -80,9 +81,15 @@ public:
     // writes, and where it leaves its own (the opener's list outlives the
     // editor); without one the editor keeps a list of its own.
     void shareUnconfirmedBulkEdits(UnconfirmedBulkEdits *edits) { m_bulkEdits = edits ? edits : &m_ownBulkEdits; }
-    // True while a lookup or a category picker's load that waits for the
-    // network is running; OK and closing wait for it.
+    // True while a postal code lookup or a category picker's attribute load
+    // runs; OK and closing wait for it. A picker's tree download or
+    // suggestions do not count: they end with the editor.
     bool isBusy() const;
+    // True once the seller changed anything in the form since it was
+    // filled; the program asks before it quits over such an editor.
+    bool hasTypedChanges() const;
+    // Closing drops them without a question (the seller was asked already).
+    void dropTypedChanges();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -297,9 +304,15 @@ private:
     void loadPictures();
     void openPicker(int page);
     void askSuggestions(Categories *picker);
+    // Abbrechen, the X or Escape over changes of the seller: asks whether
+    // they may go; true without changes.
+    bool mayDropTypedChanges();
+    // The picker's attribute text, or kept while it has no tree to show.
+    QString shownAttributes(Categories *picker, const QString &kept) const;
     bool placeInFirstEmptySlot(const QString &file);
 
     std::unique_ptr<DroppedPictures> m_droppedPictures;
+    TypedChanges *m_typed = nullptr;
     bool m_closedAtLoad = false;
     bool m_loading = false;
     bool m_closing = false;

@@ -6,6 +6,7 @@
 
 #include "EditorSql.h"
 #include "PictureWidget.h"
+#include "TypedChanges.h"
 #include "categories/Categories.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
@@ -157,6 +158,9 @@ void AddItem::openPicker(int index)
         auto *picker = new Categories(db, *p.categoryId, p.attributes, QLatin1String(p.platform), this);
         *p.picker = picker;
         p.layout->addWidget(picker, p.layout->rowCount(), 0);
+        m_typed->watch(picker);
+        m_typed->watchChoices(picker->categoryTree());
+        m_typed->watchChoices(picker->suggestionTree());
         if (p.picker == &marktdeCategories)
             connect(picker, &Categories::priceEnabled, this, &AddItem::setPriceEnabled);
         // Its loads count as waits of the editor: a close waits for them.
@@ -175,15 +179,11 @@ void AddItem::openPicker(int index)
     }
 }
 
-// The picker may ask the marketplace and wait in a local event loop: a
-// close or OK meanwhile waits for it, a deleted editor is noticed.
+// The picker asks the marketplace off the window's thread; the request
+// ends with the picker.
 void AddItem::askSuggestions(Categories *picker)
 {
-    QPointer<AddItem> self(this);
-    ++m_busy;
     picker->loadSuggestions(ui->title->text());
-    if (self)
-        endBusy();
 }
 
 void AddItem::setPriceEnabled(bool enabled)
@@ -208,6 +208,7 @@ void AddItem::GenerateImages(const QVariantMap &data)
     QStringList missing;
     for (int n = 1; n <= count; ++n) {
         auto *slot = new PictureWidget(this, db);
+        connect(slot, &PictureWidget::changedByUser, m_typed, &TypedChanges::note);
         slot->siblingSlots = &pictureSlots;
         slot->droppedPictures = m_droppedPictures.get();
         slot->setGeometry(0, 0, 170, 210);

@@ -86,6 +86,11 @@ QVariantMap itemRow(Dbfunc *db, qint64 id, bool *ok)
 
 // ---------------------------------------------------------------------------
 
+QString AddItem::shownAttributes(Categories *picker, const QString &kept) const
+{
+    return picker && !picker->isDownloadingTree() ? picker->attributesText() : kept;
+}
+
 void AddItem::accept()
 {
     // OK again while the save waits for a locked ad: the one save goes on.
@@ -289,7 +294,9 @@ bool AddItem::checkForm()
         { locantoCategories, ui->locanto_active, &locantoCategoryId, nullptr, &locantoAttributes },
     };
     for (const auto &p : pickers) {
-        if (!p.picker || !p.active->isChecked())
+        // A picker still downloading its tree shows nothing yet: the ad
+        // keeps what it had.
+        if (!p.picker || p.picker->isDownloadingTree() || !p.active->isChecked())
             continue;
         if (p.attributes) {
             const QString missing = p.picker->missingRequiredAttributes();
@@ -603,9 +610,8 @@ bool AddItem::saveNewItem()
         { QStringLiteral("category"), ebayCategoryText },
         { QStringLiteral("marktdecatid"), marktdeCategoryId },
         { QStringLiteral("quokacatid"), quokaCategoryId },
-        { QStringLiteral("attribute"), ebayCategories ? ebayCategories->attributesText() : ebayAttributes },
-        { QStringLiteral("marktdecatattr"),
-          marktdeCategories ? marktdeCategories->attributesText() : marktdeAttributes },
+        { QStringLiteral("attribute"), shownAttributes(ebayCategories, ebayAttributes) },
+        { QStringLiteral("marktdecatattr"), shownAttributes(marktdeCategories, marktdeAttributes) },
         { QStringLiteral("desc"), ui->desc->toPlainText().trimmed() },
         { saleMode ? QStringLiteral("sale_price") : QStringLiteral("price"),
           ui->price->text().trimmed().toLongLong() },

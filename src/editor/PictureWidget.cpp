@@ -121,6 +121,7 @@ bool PictureWidget::isMarked() const
 void PictureWidget::markChanged()
 {
     setAccessibleDescription(ChangedMark::text());
+    emit changedByUser();
 }
 
 QImage PictureWidget::shownImage() const

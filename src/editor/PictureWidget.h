@@ -63,6 +63,8 @@ public slots:
 
 signals:
     void pictureShown();
+    // The user changed the slot (markChanged).
+    void changedByUser();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -75,6 +75,12 @@ inline bool waitLoaded(const Categories &picker)
                            5000);
 }
 
+// Waits for the suggestions asked for.
+inline bool waitSuggestions(const Categories &picker)
+{
+    return QTest::qWaitFor([&]() { return !picker.isLoadingSuggestions(); }, 5000);
+}
+
 // Chooses the entry in the tree and waits for its attributes.
 inline bool choose(const Categories &picker, const QString &id)
 {

@@ -6,6 +6,7 @@
 #include "common/Clock.h"
 #include "common/ServiceEndpoints.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QTest>
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(text.toUtf8(), kOtherTree);
         QCOMPARE(readFile(dir.filePath("quokacats.json")), kOtherTree);
         QCOMPARE(server->requestCount("/v2/quokacats.json"), 1);
-        QVERIFY(!QFile::exists(dir.filePath("quokacats.json.download")));
+        QCOMPARE(QDir(dir.path()).entryList({"quokacats.json.download*"}), QStringList());
     }
 
     void aBadDownloadKeepsTheLastGoodFile_data()
@@ -128,7 +129,7 @@ private slots:
         QVERIFY(store.load("willhaben.json", "Download willhaben Categories", &text, nullptr));
         QCOMPARE(text.toUtf8(), kGoodTree);
         QCOMPARE(readFile(dir.filePath("willhaben.json")), kGoodTree);
-        QVERIFY(!QFile::exists(dir.filePath("willhaben.json.download")));
+        QCOMPARE(QDir(dir.path()).entryList({"willhaben.json.download*"}), QStringList());
 
         // Without a file there is nothing to fall back on.
         TestDataDir fresh;

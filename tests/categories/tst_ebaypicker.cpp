@@ -3,6 +3,7 @@
 #include "categories/AttributeForm.h"
 #include "common/CategoryMatchItem.h"
 #include "common/Clock.h"
+#include "common/PeerCall.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 using namespace PickerFixture;
@@ -105,6 +107,7 @@ private slots:
         db->setOption("catref", Clock::today().addDays(-1).toString("yyyy-MM-dd"));
         sources.script.tree = "<html>503</html>";
         second.loadCats();
+        QVERIFY(waitLoaded(second));
         QCOMPARE(sources.script.count("categoryTree"), 2);
         QCOMPARE(second.categoryTree()->topLevelItemCount(), 4);
         QCOMPARE(header(second), QStringLiteral("Wähle eine Kategorie..."));
@@ -117,6 +120,7 @@ private slots:
         db->setOption("ebayklcats", "kaputt");
         sources.script.tree = QString::fromUtf8(treeJson());
         second.loadCats();
+        QVERIFY(waitLoaded(second));
         QCOMPARE(sources.script.count("categoryTree"), 3);
         QCOMPARE(db->getOption("ebayklcats"), sources.script.tree);
     }
@@ -242,6 +246,7 @@ private slots:
         QVERIFY(waitLoaded(picker));
         picker.setTreesEnabled(true);
         picker.loadSuggestions("Reifen");
+        QVERIFY(waitSuggestions(picker));
         QCOMPARE(sources.script.calls.last(), QStringLiteral("ebay kleinanzeigen suggestions(Reifen) [erster]"));
         QTreeWidget *list = picker.suggestionTree();
         QCOMPARE(list->topLevelItemCount(), 2);
@@ -249,6 +254,7 @@ private slots:
         QPointer<CategoryMatchItem> firstFill = list->topLevelItem(0)->data(1, Qt::UserRole).value<CategoryMatchItem *>();
         QVERIFY(firstFill);
         picker.loadSuggestions("Reifen");
+        QVERIFY(waitSuggestions(picker));
         QVERIFY(firstFill.isNull());   // the records of the first fill are gone
         QVERIFY(list->topLevelItem(0)->data(1, Qt::UserRole).value<CategoryMatchItem *>());
 
@@ -270,6 +276,7 @@ private slots:
         // An adapter without answer: an empty, visible list.
         sources.script.suggestions.clear();
         picker.loadSuggestions("nichts");
+        QVERIFY(waitSuggestions(picker));
         QCOMPARE(list->topLevelItemCount(), 0);
         QVERIFY(!list->isHidden());
     }
@@ -285,41 +292,48 @@ private slots:
         addAccount("eBay Kleinanzeigen", "verkaeufer");
 
         auto *picker = new Categories(db.get(), "", "", "ebay kleinanzeigen", nullptr);
-        bool asked = false;
-        sources.script.duringCall = [&]() {
-            // What the editor may do while the picker waits for the relay.
-            if (asked)
-                return;
-            if (sources.script.calls.last().contains("categoryTree")) {
-                picker->setCategoryId("2");
-                picker->loadCats();
-            } else if (sources.script.calls.last().contains("suggestions")) {
-                asked = true;
-                picker->loadSuggestions("zweiter Titel");
-            }
-        };
+        // A load asked for while the tree downloads follows it.
+        picker->loadCats();
+        QVERIFY(picker->isDownloadingTree());
+        picker->setCategoryId("2");
         picker->loadCats();
         QCOMPARE(sources.script.count("attributeDescription(2)"), 0);
         QTRY_COMPARE(sources.script.count("attributeDescription(2)"), 1);   // the deferred load ran afterwards
         QCOMPARE(sources.script.count("categoryTree"), 1);
         QVERIFY(find(picker->categoryTree(), "2")->isSelected());
+        // Suggestions asked for while suggestions load follow for the latest text.
         picker->loadSuggestions("erster Titel");
+        QVERIFY(picker->isLoadingSuggestions());
+        picker->loadSuggestions("verworfener Titel");
+        picker->loadSuggestions("zweiter Titel");
         QTRY_COMPARE(sources.script.calls.last(), QStringLiteral("ebay kleinanzeigen suggestions(zweiter Titel) [verkaeufer]"));
+        QVERIFY(waitSuggestions(*picker));
         QCOMPARE(sources.script.count("suggestions"), 2);
         QCOMPARE(picker->categoryTree()->topLevelItemCount(), 4);
         QCOMPARE(picker->suggestionTree()->topLevelItemCount(), 1);
 
-        // The editor closes while the picker waits.
+        // The editor closes while the picker waits for the tree.
         db->setOption("catref", "2000-01-01");
         QPointer<Categories> watch(picker);
-        sources.script.duringCall = [&]() { delete picker; };
+        sources.script.duringCall = {};
         watch->loadCats();
+        QVERIFY(watch->isDownloadingTree());
+        QSignalSpy finished(picker, &Categories::loadFinished);
+        delete picker;
         QVERIFY(watch.isNull());
+        QCOMPARE(PeerCall::running(), 0);
+        QTest::qWait(50);   // no answer comes to the deleted picker
+        QCOMPARE(finished.count(), 0);
         auto *other = new Categories(db.get(), "", "", "ebay kleinanzeigen", nullptr);
-        picker = other;
         watch = other;
-        other->loadSuggestions("Titel");   // deleted while it waits for the suggestions
+        QSignalSpy shown(other, &Categories::suggestionsShown);
+        other->loadSuggestions("Titel");
+        QVERIFY(other->isLoadingSuggestions());
+        delete other;   // deleted while it waits for the suggestions
         QVERIFY(watch.isNull());
+        QCOMPARE(PeerCall::running(), 0);
+        QTest::qWait(50);
+        QCOMPARE(shown.count(), 0);
     }
 };
 

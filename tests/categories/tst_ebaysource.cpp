@@ -49,6 +49,7 @@ private slots:
 
         picker.setTreesEnabled(true);
         picker.loadSuggestions("iPhone 12");
+        QVERIFY(QTest::qWaitFor([&] { return !picker.isLoadingSuggestions(); }, 5000));
         QTreeWidget *list = picker.suggestionTree();
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Handy & Telefon"));

@@ -43,7 +43,7 @@ private slots:
         QVERIFY(picker);
         QVERIFY(!picker->isWindow());
         QVERIFY(picker->categoryTree()->isEnabled());
-        QCOMPARE(picker->suggestionTree()->topLevelItemCount(), 1);
+        QTRY_COMPARE(picker->suggestionTree()->topLevelItemCount(), 1);
         QCOMPARE(setup.sources.script.calls.first(), QStringLiteral("markt.de suggestions(Reifen) [haendler]"));
         QVERIFY(waitLoaded(*picker));
         QVERIFY(find(picker->categoryTree(), "111")->isSelected());

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QDir>
 #include <QTimer>
 #include <QSpinBox>
 #include <QScreen>
@@ -225,12 +226,15 @@ private slots:
         Categories other(db.get(), "", "", "willhaben.at", nullptr);
         QVERIFY(waitLoaded(other));
         QCOMPARE(header(other), QStringLiteral("Keine Kategorien verfügbar..."));
-        QCOMPARE(boxes.last().text, QStringLiteral("Die Kategorien für willhaben konnten nicht geladen werden"));
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("Die Kategorien für willhaben konnten nicht geladen werden")));
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Die Kategoriedatei konnte nicht heruntergeladen werden.")),
+                 qPrintable(boxes.last().text));
         QCOMPARE(boxes.last().kind, 1);
     }
 
-    // The category file downloads in a local event loop; the picker may be
-    // deleted with its window meanwhile and must not touch itself after it.
+    // The category file downloads off the window's thread; the picker may
+    // be deleted with its window meanwhile: the download ends with it and
+    // nothing comes back to it.
     void pickerGoneDuringItsDownload_data()
     {
         QTest::addColumn<int>("status");
@@ -264,8 +268,8 @@ private slots:
         QVERIFY(loadingMeanwhile);
         QCOMPARE(finished.count(), 0);
         QCOMPARE(setup.boxes.count(), 0);
-        // A good answer is still kept as the day's file.
-        QCOMPARE(QFile::exists(setup.db->dataPath() + "quokacats.json"), status == 200);
+        // The download ended with the picker: no file, no part of one.
+        QCOMPARE(QDir(setup.db->dataPath()).entryList({"quokacats.json*"}), QStringList());
 
         // Left alone, the same load ends and says so.
         relay->clearRoutes();

@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "EditorFixture.h"
 #include "FakeHttpServer.h"
 #include "FakeRelay.h"
@@ -11,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QLabel>
@@ -788,16 +791,18 @@ void TestAddItem::deletingWhileLookupWaitsIsSafe()
     QCOMPARE(f->db->countRows(QStringLiteral("SELECT zipid FROM ziplist")), 0);
 }
 
-// A new-ad editor is deleted when it closes. Its category picker waits for
-// the day's category file in a local event loop: closing meanwhile waits
-// for the download and then closes.
+// A new-ad editor is deleted when it closes. Its category picker downloads
+// the day's category file off the window's thread: a close meanwhile ends
+// the editor at once and the download with it; no answer comes back to the
+// deleted picker.
 void TestAddItem::closingWhileACategoryFileDownloadsIsSafe()
 {
     f->addAccount(QStringLiteral("quoka"), QStringLiteral("Quoka"));
     FakeHttpServer server;
     ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), server.url(QStringLiteral("/v2/")));
     FakeHttpServer::Reply slow;
-    slow.status = 503;
+    slow.status = 200;
+    slow.body = R"({"category":{"value":{"category":[{"id":"1","localized-name":{"value":"A"}}]}}})";
     slow.delayMs = 1500;
     server.on("GET", QStringLiteral("/v2/quokacats.json"), slow);
 
@@ -807,21 +812,20 @@ void TestAddItem::closingWhileACategoryFileDownloadsIsSafe()
     QSignalSpy removed(editor.data(), &AddItem::RemoveMeFromList);
     editor->ui->tabWidget->setCurrentWidget(editor->ui->TabQuoka);
     QVERIFY(editor->quokaCategories);
-    bool waited = false;
-    bool keptOpen = false;
-    // The picker loads after a second, the answer comes 1.5 s later.
-    QTimer::singleShot(1600, [&] {
-        waited = editor && editor->isBusy();
-        editor->close();
-        keptOpen = editor && editor->isVisible() && removed.isEmpty();
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(!editor, 10000);
-    QVERIFY(waited);
-    QVERIFY(keptOpen);
-    QCOMPARE(server.requestCount(QStringLiteral("/v2/quokacats.json")), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->quokaCategories->isDownloadingTree(), 5000);
+    QVERIFY(!editor->isBusy());
+    QElapsedTimer clock;
+    clock.start();
+    editor->close();
     QCOMPARE(removed.count(), 1);
-    QCOMPARE(f->messages.count(), 1);
-    QCOMPARE(f->messages.last().text, QStringLiteral("Die Kategorien für Quoka konnten nicht geladen werden"));
+    QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(!editor);
+    QCOMPARE(PeerCall::running(), 0);
+    QTest::qWait(1700);   // past the moment the answer would have come
+    QCOMPARE(server.requestCount(QStringLiteral("/v2/quokacats.json")), 1);
+    QCOMPARE(f->messages.count(), 0);
+    const QStringList left = QDir(f->db->dataPath()).entryList({ QStringLiteral("quokacats.json*") });
+    QCOMPARE(left, QStringList());
 }
 
 void TestAddItem::historyIsReadOnceNewestFirst()

@@ -370,7 +370,9 @@ void TestItemSave::droppedPictureLivesUntilTheEditorIsDone()
         QVERIFY(stored.startsWith(QLatin1String("20240307140509_drop")));
         QCOMPARE(QImage(db->adImagesPath() + stored).pixel(5, 5), image.pixel(5, 5));
     } else {
+        f.messages.answerNext(true);   // the typed ad may go
         editor.reject();
+        QVERIFY(editor.isHidden());
         QCOMPARE(editor.result(), int(QDialog::Rejected));
         QCOMPARE(files(db->adImagesPath()), QStringList());
     }

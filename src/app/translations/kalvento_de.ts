@@ -376,12 +376,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+29"/>
+        <location filename="../../editor/AddItem.cpp" line="+30"/>
         <source>Freifeld %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Nur Abholung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -426,7 +426,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <location filename="../../editor/AddItemFields.cpp" line="-48"/>
         <source>Ich biete an</source>
         <translation type="unfinished"></translation>
@@ -469,6 +469,18 @@
     <message>
         <location line="+1"/>
         <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Anzeige schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deine Änderungen an der Anzeige sind nicht gespeichert.
+
+Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -538,7 +550,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+726"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+732"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -565,7 +577,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemPages.cpp" line="+58"/>
+        <location filename="../../editor/AddItemPages.cpp" line="+59"/>
         <source>Datum</source>
         <translation type="unfinished"></translation>
     </message>
@@ -786,7 +798,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-351"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-350"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -855,8 +867,8 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-219"/>
-        <location line="+454"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-221"/>
+        <location line="+455"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -873,7 +885,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-475"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-476"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -893,7 +905,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Es wurden nicht alle Pflichtattribute ausgefüllt: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -944,7 +956,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-125"/>
         <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,7 +967,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -995,7 +1007,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>wurde neu erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2433,7 +2445,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+51"/>
+        <location filename="../../categories/Categories.cpp" line="+53"/>
         <source>Kategorienvorschläge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2563,43 +2575,44 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+104"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+177"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Keine Kategorien verfügbar...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-38"/>
         <source>Kein aktives Konto gefunden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-23"/>
+        <location line="+27"/>
         <source>Lade Kategorien...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+110"/>
         <source>Die Kategorien für %1 sind beschädigt: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Wähle eine Kategorie...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-32"/>
         <source>-- Keine Änderung vornehmen --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/CategoryFileStore.cpp" line="+73"/>
+        <location filename="../../categories/CategoryFileStore.cpp" line="+87"/>
         <source>Die Kategoriedatei konnte nicht heruntergeladen werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7980,7 +7993,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+707"/>
+        <location filename="../MainWindowStartup.cpp" line="+708"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7991,6 +8004,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+142"/>
         <source>Beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8522,7 +8536,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+8"/>
+        <location filename="../MainWindowStartup.cpp" line="-134"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation type="unfinished"></translation>
@@ -8915,17 +8929,24 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+93"/>
+        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
+
+Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <location filename="../MainWindowServices.cpp" line="+113"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+298"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9331,7 +9352,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowHelp.cpp" line="+73"/>
+        <location filename="../MainWindowHelp.cpp" line="+75"/>
         <source>Update verfügbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10084,7 +10105,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+208"/>
+        <location filename="../../editor/PictureWidget.cpp" line="+209"/>
         <source>Bilddatei(en) laden</source>
         <translation type="unfinished"></translation>
     </message>

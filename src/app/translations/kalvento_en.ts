@@ -376,12 +376,12 @@
         <translation>Uploading pictures....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+29"/>
+        <location filename="../../editor/AddItem.cpp" line="+30"/>
         <source>Freifeld %1</source>
         <translation>Custom field %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Nur Abholung</source>
         <translation>Pick-up only</translation>
     </message>
@@ -426,7 +426,7 @@
         <translation>Edit sale</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <location filename="../../editor/AddItemFields.cpp" line="-48"/>
         <source>Ich biete an</source>
         <translation>I offer</translation>
@@ -470,6 +470,20 @@
         <location line="+1"/>
         <source>Gelb</source>
         <translation>Yellow</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Anzeige schließen</source>
+        <translation>Close ad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deine Änderungen an der Anzeige sind nicht gespeichert.
+
+Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
+        <translation>Your changes to the ad have not been saved.
+
+Close the window anyway? The changes will then be lost.</translation>
     </message>
     <message>
         <location filename="../../editor/AddItemFields.cpp" line="-11"/>
@@ -538,7 +552,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+726"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+732"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
@@ -565,7 +579,7 @@
         <translation>-- No change --</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemPages.cpp" line="+58"/>
+        <location filename="../../editor/AddItemPages.cpp" line="+59"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
@@ -786,7 +800,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-351"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-350"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -859,8 +873,8 @@ Continue?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-219"/>
-        <location line="+454"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-221"/>
+        <location line="+455"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -877,7 +891,7 @@ Continue?</translation>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-475"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-476"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -897,7 +911,7 @@ Continue?</translation>
         <translation>The @ character is not allowed in descriptions, even when no e-mail address follows it</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Es wurden nicht alle Pflichtattribute ausgefüllt: %1</source>
         <translation>Not all required attributes have been filled in: %1</translation>
     </message>
@@ -948,7 +962,7 @@ Continue?</translation>
         <translation>No category has been chosen for willhaben yet</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-125"/>
         <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
         <translation>Waiting for the database: another workstation holds this ad locked (for %1 s, at most %2 s).</translation>
     </message>
@@ -959,7 +973,7 @@ Continue?</translation>
         <translation>Please enter whole amounts only as the price</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation>Please fill in the details for at least one platform</translation>
     </message>
@@ -999,7 +1013,7 @@ Continue?</translation>
         <translation>It cannot be checked yet whether the ad was saved; so that it is not saved twice, nothing was written. Your entries stay in this window, try again in a moment.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>wurde neu erstellt</source>
         <translation>was created</translation>
     </message>
@@ -2438,7 +2452,7 @@ Continue?</translation>
         <translation>There is no connection for the platform &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+51"/>
+        <location filename="../../categories/Categories.cpp" line="+53"/>
         <source>Kategorienvorschläge</source>
         <translation>Suggested categories</translation>
     </message>
@@ -2570,43 +2584,44 @@ Reason: %2</translation>
         <translation>Reading the categories of %1...</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+104"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+177"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation>The categories for %1 could not be loaded</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Keine Kategorien verfügbar...</source>
         <translation>No categories available...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-38"/>
         <source>Kein aktives Konto gefunden</source>
         <translation>No active account found</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-23"/>
+        <location line="+27"/>
         <source>Lade Kategorien...</source>
         <translation>Loading categories...</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+110"/>
         <source>Die Kategorien für %1 sind beschädigt: %2</source>
         <translation>The categories for %1 are damaged: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Wähle eine Kategorie...</source>
         <translation>Choose a category...</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-32"/>
         <source>-- Keine Änderung vornehmen --</source>
         <translation>-- Make no change --</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoryFileStore.cpp" line="+73"/>
+        <location filename="../../categories/CategoryFileStore.cpp" line="+87"/>
         <source>Die Kategoriedatei konnte nicht heruntergeladen werden.</source>
         <translation>The category file could not be downloaded.</translation>
     </message>
@@ -8010,7 +8025,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+707"/>
+        <location filename="../MainWindowStartup.cpp" line="+708"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8021,6 +8036,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+142"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -8552,7 +8568,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+8"/>
+        <location filename="../MainWindowStartup.cpp" line="-134"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Synchronise shop interface</translation>
@@ -8945,17 +8961,26 @@ Message of the database: %1</translation>
         <translation>Interface</translation>
     </message>
     <message>
+        <location line="+93"/>
+        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
+
+Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
+        <translation>The window “%1” has changes that were not saved.
+
+Quit anyway? The changes will then be lost.</translation>
+    </message>
+    <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <location filename="../MainWindowServices.cpp" line="+113"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation>It cannot be checked yet whether this bulk change of the ad was saved; so that the ad is not changed twice, Kalvento opens it only once that is known. Try again in a moment.</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+298"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
@@ -9374,7 +9399,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>Kalvento backup</translation>
     </message>
     <message>
-        <location filename="../MainWindowHelp.cpp" line="+73"/>
+        <location filename="../MainWindowHelp.cpp" line="+75"/>
         <source>Update verfügbar</source>
         <translation>Update available</translation>
     </message>
@@ -10134,7 +10159,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+208"/>
+        <location filename="../../editor/PictureWidget.cpp" line="+209"/>
         <source>Bilddatei(en) laden</source>
         <translation>Load picture file(s)</translation>
     </message>

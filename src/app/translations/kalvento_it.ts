@@ -376,12 +376,12 @@
         <translation>Caricamento immagini....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+29"/>
+        <location filename="../../editor/AddItem.cpp" line="+30"/>
         <source>Freifeld %1</source>
         <translation>Campo libero %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Nur Abholung</source>
         <translation>Solo ritiro</translation>
     </message>
@@ -426,7 +426,7 @@
         <translation>Modifica vendita</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <location filename="../../editor/AddItemFields.cpp" line="-48"/>
         <source>Ich biete an</source>
         <translation>Offro</translation>
@@ -470,6 +470,20 @@
         <location line="+1"/>
         <source>Gelb</source>
         <translation>Giallo</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Anzeige schließen</source>
+        <translation>Chiudi annuncio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deine Änderungen an der Anzeige sind nicht gespeichert.
+
+Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
+        <translation>Le tue modifiche all&apos;annuncio non sono state salvate.
+
+Chiudere comunque la finestra? Le modifiche andranno perse.</translation>
     </message>
     <message>
         <location filename="../../editor/AddItemFields.cpp" line="-11"/>
@@ -538,7 +552,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+726"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+732"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
@@ -565,7 +579,7 @@
         <translation>-- Nessuna modifica --</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemPages.cpp" line="+58"/>
+        <location filename="../../editor/AddItemPages.cpp" line="+59"/>
         <source>Datum</source>
         <translation>Data</translation>
     </message>
@@ -786,7 +800,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-351"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-350"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -859,8 +873,8 @@ Continuare?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-219"/>
-        <location line="+454"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-221"/>
+        <location line="+455"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
@@ -877,7 +891,7 @@ Continuare?</translation>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-475"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-476"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -897,7 +911,7 @@ Continuare?</translation>
         <translation>Il carattere @ non è ammesso nelle descrizioni, anche se non fa parte di un indirizzo e-mail</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Es wurden nicht alle Pflichtattribute ausgefüllt: %1</source>
         <translation>Non sono stati compilati tutti gli attributi obbligatori: %1</translation>
     </message>
@@ -948,7 +962,7 @@ Continuare?</translation>
         <translation>Non è ancora stata scelta una categoria per willhaben</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-125"/>
         <source>Warte auf die Datenbank: ein anderer Arbeitsplatz hält diese Anzeige gesperrt (seit %1 s, höchstens %2 s).</source>
         <translation>In attesa del database: un&apos;altra postazione tiene bloccato questo annuncio (da %1 s, al massimo %2 s).</translation>
     </message>
@@ -959,7 +973,7 @@ Continuare?</translation>
         <translation>Indica come prezzo solo importi interi</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation>Compila i dati per almeno una piattaforma</translation>
     </message>
@@ -999,7 +1013,7 @@ Continuare?</translation>
         <translation>Non è ancora possibile verificare se l&apos;annuncio è stato salvato; per non salvarlo due volte non è stato scritto nulla. I tuoi dati restano in questa finestra, riprova tra poco.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>wurde neu erstellt</source>
         <translation>è stato creato</translation>
     </message>
@@ -2438,7 +2452,7 @@ Continuare?</translation>
         <translation>Non esiste un collegamento per la piattaforma &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+51"/>
+        <location filename="../../categories/Categories.cpp" line="+53"/>
         <source>Kategorienvorschläge</source>
         <translation>Categorie suggerite</translation>
     </message>
@@ -2570,43 +2584,44 @@ Motivo: %2</translation>
         <translation>Lettura delle categorie di %1...</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+104"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+177"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation>Non è stato possibile caricare le categorie per %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Keine Kategorien verfügbar...</source>
         <translation>Nessuna categoria disponibile...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-38"/>
         <source>Kein aktives Konto gefunden</source>
         <translation>Nessun account attivo trovato</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-23"/>
+        <location line="+27"/>
         <source>Lade Kategorien...</source>
         <translation>Caricamento categorie...</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+110"/>
         <source>Die Kategorien für %1 sind beschädigt: %2</source>
         <translation>Le categorie per %1 sono danneggiate: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Wähle eine Kategorie...</source>
         <translation>Scegli una categoria...</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-32"/>
         <source>-- Keine Änderung vornehmen --</source>
         <translation>-- Non modificare --</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoryFileStore.cpp" line="+73"/>
+        <location filename="../../categories/CategoryFileStore.cpp" line="+87"/>
         <source>Die Kategoriedatei konnte nicht heruntergeladen werden.</source>
         <translation>Non è stato possibile scaricare il file delle categorie.</translation>
     </message>
@@ -8010,7 +8025,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+707"/>
+        <location filename="../MainWindowStartup.cpp" line="+708"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -8021,6 +8036,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+142"/>
         <source>Beenden</source>
         <translation>Esci</translation>
     </message>
@@ -8552,7 +8568,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+8"/>
+        <location filename="../MainWindowStartup.cpp" line="-134"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Sincronizza interfaccia negozio</translation>
@@ -8945,17 +8961,26 @@ Messaggio del database: %1</translation>
         <translation>Interfaccia</translation>
     </message>
     <message>
+        <location line="+93"/>
+        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
+
+Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
+        <translation>La finestra “%1” contiene modifiche non salvate.
+
+Uscire comunque? Le modifiche andranno perse.</translation>
+    </message>
+    <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <location filename="../MainWindowServices.cpp" line="+113"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation>Non è ancora possibile verificare se questa modifica in blocco dell&apos;annuncio è stata salvata; per non modificarlo due volte, Kalvento lo apre solo dopo. Riprova tra poco.</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+298"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
@@ -9374,7 +9399,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Backup di Kalvento</translation>
     </message>
     <message>
-        <location filename="../MainWindowHelp.cpp" line="+73"/>
+        <location filename="../MainWindowHelp.cpp" line="+75"/>
         <source>Update verfügbar</source>
         <translation>Aggiornamento disponibile</translation>
     </message>
@@ -10134,7 +10159,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+208"/>
+        <location filename="../../editor/PictureWidget.cpp" line="+209"/>
         <source>Bilddatei(en) laden</source>
         <translation>Carica file immagine</translation>
     </message>

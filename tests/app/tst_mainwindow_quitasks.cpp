@@ -1,0 +1,140 @@
+#include "MainWindow.h"
+#include "ProgramHome.h"
+
+#include "common/WorkerWait.h"
+#include "editor/AddItem.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QtTest>
+
+// Quitting the real main window over open ad editors: one with changes the
+// seller typed asks first, and a "No" keeps the program and the editor as
+// they were; an untouched editor asks nothing.
+class TestMainWindowQuitAsks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void noKeepsTheProgramAndTheEditor_data();
+    void noKeepsTheProgramAndTheEditor();
+    void yesEndsTheProgramAndAsksOnlyForChanges();
+
+private:
+    // A new-ad editor as the seller opens it (Ctrl+N).
+    AddItem *openEditor();
+    void quitBy(const QString &way);
+
+    ProgramHome m_home;
+    MainWindow *w = nullptr;
+    QList<MessageBoxRequest> m_questions;
+    bool m_answer = false;
+    QPointer<AddItem> m_typed;
+};
+
+void TestMainWindowQuitAsks::initTestCase()
+{
+    QVERIFY(m_home.use());
+    setMessageBoxHandler([this](const MessageBoxRequest &r) {
+        if (r.type == MessageBoxRequest::Question)
+            m_questions.append(r);
+        return m_answer;
+    });
+    ProgramHome::rejectSettingsDialogs(this);
+    m_home.accepted([](Dbfunc &db) {
+        db.insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "accountname", "Anna" }, { "active", 1 } },
+                        QStringLiteral("accounts"));
+    });
+    w = new MainWindow;
+    QVERIFY(!w->startupFailed());
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void TestMainWindowQuitAsks::cleanupTestCase()
+{
+    delete w;
+    setMessageBoxHandler({});
+}
+
+AddItem *TestMainWindowQuitAsks::openEditor()
+{
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    const int before = w->openWindows.size();
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    if (w->openWindows.size() != before + 1)
+        return nullptr;
+    auto *editor = qobject_cast<AddItem *>(w->openWindows.last().data());
+    if (editor && !QTest::qWaitForWindowExposed(editor))
+        return nullptr;
+    return editor;
+}
+
+void TestMainWindowQuitAsks::quitBy(const QString &way)
+{
+    if (way == QLatin1String("Beenden"))
+        w->findChild<QAction *>(QStringLiteral("actionBeenden_2"), Qt::FindDirectChildrenOnly)->trigger();
+    else
+        w->close();
+}
+
+void TestMainWindowQuitAsks::noKeepsTheProgramAndTheEditor_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Beenden") << "Beenden";
+    QTest::newRow("main window's X") << "X";
+}
+
+void TestMainWindowQuitAsks::noKeepsTheProgramAndTheEditor()
+{
+    QFETCH(QString, way);
+    if (!m_typed) {
+        m_typed = openEditor();
+        QVERIFY(m_typed);
+        auto *title = m_typed->findChild<QLineEdit *>(QStringLiteral("title"));
+        title->setFocus();
+        QTest::keyClicks(title, QStringLiteral("Sofa"));
+        QVERIFY(m_typed->hasTypedChanges());
+    }
+    m_questions.clear();
+    m_answer = false;
+    quitBy(way);
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_questions.first().parent.data(), static_cast<QWidget *>(m_typed.data()));
+    QVERIFY2(m_questions.first().text.contains(QStringLiteral("„Neue Anzeige: Sofa“")),
+             qPrintable(m_questions.first().text));
+    QTest::qWait(50);
+    QVERIFY(m_typed);
+    QVERIFY(m_typed->isVisible());
+    QCOMPARE(m_typed->findChild<QLineEdit *>(QStringLiteral("title"))->text(), QStringLiteral("Sofa"));
+    QVERIFY(w->isVisible());
+    QVERIFY(!isAppDown());
+    QCOMPARE(w->openWindows.size(), 1);
+}
+
+void TestMainWindowQuitAsks::yesEndsTheProgramAndAsksOnlyForChanges()
+{
+    QVERIFY(m_typed);
+    QPointer<AddItem> untouched = openEditor();
+    QVERIFY(untouched);
+    QVERIFY(!untouched->hasTypedChanges());
+    m_questions.clear();
+    m_answer = true;
+    quitBy(QStringLiteral("Beenden"));
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_questions.first().parent.data(), static_cast<QWidget *>(m_typed.data()));
+    QTRY_VERIFY(!m_typed);
+    QTRY_VERIFY(!untouched);
+    QVERIFY(isAppDown());
+}
+
+QTEST_MAIN(TestMainWindowQuitAsks)
+#include "tst_mainwindow_quitasks.moc"
