@@ -11050,7 +11050,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+19"/>
         <source>Sauberkeit</source>
-        <translation>Tidiness</translation>
+        <translation>Clean-up</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -2734,7 +2734,7 @@ Motivo: %2</translation>
     <message>
         <location line="+31"/>
         <source>Nachricht verfassen...</source>
-        <translation>Scrivi un messaggio...</translation>
+        <translation>Messaggio...</translation>
     </message>
     <message>
         <location filename="../../community/CommunityWidget.cpp" line="+86"/>
