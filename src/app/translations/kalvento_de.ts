@@ -81,7 +81,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location filename="../../db/AdWrites.cpp" line="+524"/>
         <location line="+75"/>
         <location line="+119"/>
         <location line="+27"/>
@@ -89,10 +89,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-286"/>
         <location line="+28"/>
-        <location line="+202"/>
-        <location filename="../../db/FolderSql.cpp" line="+156"/>
+        <location line="+203"/>
+        <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -2716,6 +2716,7 @@ Grund: %2</source>
     <name>CommunityWidget</name>
     <message>
         <location filename="../../community/CommunityWidget.ui" line="+59"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+229"/>
         <source>Nachrichten nicht erreichbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2730,12 +2731,17 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+86"/>
+        <location filename="../../community/CommunityWidget.cpp" line="-143"/>
         <source>Privatchat, schreib was...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+132"/>
+        <source>Nachrichten werden erneut geladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Chat mit %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5491,7 +5497,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+281"/>
+        <location filename="../../db/DbSchema.cpp" line="+282"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6065,7 +6071,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+62"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8899,7 +8905,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <location filename="../MainWindowServices.cpp" line="+111"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12233,7 +12239,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+75"/>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+74"/>
         <source>Kurzbeschreibung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12288,7 +12294,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+52"/>
+        <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12933,7 +12944,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupMagento.cpp" line="+45"/>
+        <location filename="../../shops/setup/SetupMagento.cpp" line="+43"/>
         <source>Bestände ignorieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12948,12 +12959,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Unbekanntes Feld</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+73"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13422,7 +13438,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupShopware.cpp" line="+48"/>
+        <location filename="../../shops/setup/SetupShopware.cpp" line="+46"/>
         <source>Bestände ignorieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13442,7 +13458,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+82"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13603,7 +13624,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+55"/>
+        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+54"/>
         <source>V1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13725,7 +13746,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+45"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Meldung von Gambio: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13767,18 +13793,8 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+61"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -14714,7 +14730,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/Statistics.cpp" line="+56"/>
+        <location filename="../../tools/Statistics.cpp" line="+57"/>
         <source>Alle Konten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14805,12 +14821,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+96"/>
+        <location filename="../../tools/Support.cpp" line="+101"/>
         <source>Die Support-Anfrage wird gesendet...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+26"/>
+        <source>Das Senden wurde abgebrochen. Die Support-Anfrage kann trotzdem schon bei uns angekommen sein: bitte warte auf unsere Antwort, bevor Du sie noch einmal sendest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15045,6 +15066,63 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+2"/>
         <source>Login vollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkerStopNotice</name>
+    <message>
+        <location filename="../WorkerStopNotice.cpp" line="+9"/>
+        <source>Kalvento wird beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kalvento wartet, bis diese Arbeiten sicher abgeschlossen sind:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkerThreads</name>
+    <message>
+        <location filename="../WorkerThreads.cpp" line="+154"/>
+        <source>Anzeigenabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichtenabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchagenten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Community</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hintergrundarbeit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

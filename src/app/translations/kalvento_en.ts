@@ -81,7 +81,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location filename="../../db/AdWrites.cpp" line="+524"/>
         <location line="+75"/>
         <location line="+119"/>
         <location line="+27"/>
@@ -89,10 +89,10 @@
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-286"/>
         <location line="+28"/>
-        <location line="+202"/>
-        <location filename="../../db/FolderSql.cpp" line="+156"/>
+        <location line="+203"/>
+        <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -2723,6 +2723,7 @@ Reason: %2</translation>
     <name>CommunityWidget</name>
     <message>
         <location filename="../../community/CommunityWidget.ui" line="+59"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+229"/>
         <source>Nachrichten nicht erreichbar</source>
         <translation>Messages could not be reached</translation>
     </message>
@@ -2737,12 +2738,17 @@ Reason: %2</translation>
         <translation>Write a message...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+86"/>
+        <location filename="../../community/CommunityWidget.cpp" line="-143"/>
         <source>Privatchat, schreib was...</source>
         <translation>Private chat, write something...</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+132"/>
+        <source>Nachrichten werden erneut geladen...</source>
+        <translation>Loading messages again...</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Chat mit %1</source>
         <translation>Chat with %1</translation>
     </message>
@@ -5502,7 +5508,7 @@ Reason: %2</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+281"/>
+        <location filename="../../db/DbSchema.cpp" line="+282"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -6085,7 +6091,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+62"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
@@ -8929,7 +8935,7 @@ Message of the database: %1</translation>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <location filename="../MainWindowServices.cpp" line="+111"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation>It cannot be checked yet whether this bulk change of the ad was saved; so that the ad is not changed twice, Kalvento opens it only once that is known. Try again in a moment.</translation>
     </message>
@@ -12296,7 +12302,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Price from</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+75"/>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+74"/>
         <source>Kurzbeschreibung</source>
         <translation>Short description</translation>
     </message>
@@ -12351,7 +12357,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+52"/>
+        <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
+        <translation>Checking the credentials with Afterbuy...</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
         <translation>This function is only available for interfaces that have already been saved</translation>
     </message>
@@ -12996,7 +13007,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupMagento.cpp" line="+45"/>
+        <location filename="../../shops/setup/SetupMagento.cpp" line="+43"/>
         <source>Bestände ignorieren</source>
         <translation>Ignore stock</translation>
     </message>
@@ -13011,12 +13022,17 @@ They may already be online on the platform named. Check there before you release
         <translation>End ads without stock</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+73"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Testing the connection to the shop...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>The account does not seem to be valid: %1</translation>
     </message>
@@ -13485,7 +13501,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupShopware.cpp" line="+48"/>
+        <location filename="../../shops/setup/SetupShopware.cpp" line="+46"/>
         <source>Bestände ignorieren</source>
         <translation>Ignore stock</translation>
     </message>
@@ -13505,7 +13521,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Ignore stock, end ads when the status is inactive</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+82"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Testing the connection to the shop...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>The account does not seem to be valid: %1</translation>
     </message>
@@ -13666,7 +13687,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+55"/>
+        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+54"/>
         <source>V1</source>
         <translation>V1</translation>
     </message>
@@ -13788,7 +13809,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+45"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Testing the connection to the shop...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Meldung von Gambio: %1</source>
         <translation>Message from Gambio: %1</translation>
     </message>
@@ -13830,19 +13856,9 @@ They may already be online on the platform named. Check there before you release
         <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
-        <translation>None of the selected ads comes from an interface. Nothing was reset.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+61"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
-        <translation>Interface</translation>
     </message>
     <message numerus="yes">
         <location line="+41"/>
@@ -14777,7 +14793,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Selected ads</translation>
     </message>
     <message>
-        <location filename="../../tools/Statistics.cpp" line="+56"/>
+        <location filename="../../tools/Statistics.cpp" line="+57"/>
         <source>Alle Konten</source>
         <translation>All accounts</translation>
     </message>
@@ -14868,12 +14884,17 @@ They may already be online on the platform named. Check there before you release
         <translation>Send today&apos;s log file along</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+96"/>
+        <location filename="../../tools/Support.cpp" line="+101"/>
         <source>Die Support-Anfrage wird gesendet...</source>
         <translation>Sending the support request...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+26"/>
+        <source>Das Senden wurde abgebrochen. Die Support-Anfrage kann trotzdem schon bei uns angekommen sein: bitte warte auf unsere Antwort, bevor Du sie noch einmal sendest.</source>
+        <translation>Sending was cancelled. The support request may have reached us all the same: please wait for our reply before you send it again.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Thank you for your message, we will look into it and get back to you as soon as possible</translation>
     </message>
@@ -15113,6 +15134,64 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+2"/>
         <source>Login vollständig</source>
         <translation>Login complete</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerStopNotice</name>
+    <message>
+        <location filename="../WorkerStopNotice.cpp" line="+9"/>
+        <source>Kalvento wird beendet</source>
+        <translation>Kalvento is closing</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kalvento wartet, bis diese Arbeiten sicher abgeschlossen sind:
+%1</source>
+        <translation>Kalvento waits until this work has safely finished:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerThreads</name>
+    <message>
+        <location filename="../WorkerThreads.cpp" line="+154"/>
+        <source>Anzeigenabgleich</source>
+        <translation>Ad synchronisation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichtenabgleich</source>
+        <translation>Message synchronisation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation>Publishing of ads</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchagenten</source>
+        <translation>Search agents</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation>Import from the shop interfaces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation>Import from the eBay interface</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hintergrundarbeit</source>
+        <translation>Background work</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+508"/>
+        <location filename="../../db/AdWrites.cpp" line="+524"/>
         <location line="+75"/>
         <location line="+119"/>
         <location line="+27"/>
@@ -89,10 +89,10 @@
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-286"/>
         <location line="+28"/>
-        <location line="+202"/>
-        <location filename="../../db/FolderSql.cpp" line="+156"/>
+        <location line="+203"/>
+        <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -2723,6 +2723,7 @@ Motivo: %2</translation>
     <name>CommunityWidget</name>
     <message>
         <location filename="../../community/CommunityWidget.ui" line="+59"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+229"/>
         <source>Nachrichten nicht erreichbar</source>
         <translation>Messaggi non raggiungibili</translation>
     </message>
@@ -2737,12 +2738,17 @@ Motivo: %2</translation>
         <translation>Messaggio...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+86"/>
+        <location filename="../../community/CommunityWidget.cpp" line="-143"/>
         <source>Privatchat, schreib was...</source>
         <translation>Chat privata, scrivi qualcosa...</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+132"/>
+        <source>Nachrichten werden erneut geladen...</source>
+        <translation>Nuovo caricamento dei messaggi...</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Chat mit %1</source>
         <translation>Chat con %1</translation>
     </message>
@@ -5502,7 +5508,7 @@ Motivo: %2</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+281"/>
+        <location filename="../../db/DbSchema.cpp" line="+282"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -6085,7 +6091,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+67"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+62"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
@@ -8929,7 +8935,7 @@ Messaggio del database: %1</translation>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+110"/>
+        <location filename="../MainWindowServices.cpp" line="+111"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation>Non è ancora possibile verificare se questa modifica in blocco dell&apos;annuncio è stata salvata; per non modificarlo due volte, Kalvento lo apre solo dopo. Riprova tra poco.</translation>
     </message>
@@ -12296,7 +12302,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Prezzo da</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+75"/>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+74"/>
         <source>Kurzbeschreibung</source>
         <translation>Descrizione breve</translation>
     </message>
@@ -12351,7 +12357,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+52"/>
+        <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
+        <translation>Verifica delle credenziali presso Afterbuy...</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
         <translation>Questa funzione è disponibile solo per le interfacce già salvate</translation>
     </message>
@@ -12996,7 +13007,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare varie istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per maggiori informazioni su come scriverle</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupMagento.cpp" line="+45"/>
+        <location filename="../../shops/setup/SetupMagento.cpp" line="+43"/>
         <source>Bestände ignorieren</source>
         <translation>Ignora le giacenze</translation>
     </message>
@@ -13011,12 +13022,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Termina gli annunci senza giacenza</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Unbekanntes Feld</source>
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+73"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Verifica della connessione al negozio...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>L&apos;account non sembra essere valido: %1</translation>
     </message>
@@ -13485,7 +13501,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare varie istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per maggiori informazioni su come scriverle</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupShopware.cpp" line="+48"/>
+        <location filename="../../shops/setup/SetupShopware.cpp" line="+46"/>
         <source>Bestände ignorieren</source>
         <translation>Ignora le giacenze</translation>
     </message>
@@ -13505,7 +13521,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Ignora le giacenze, termina gli annunci con stato inattivo</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+82"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Verifica della connessione al negozio...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>L&apos;account non sembra essere valido: %1</translation>
     </message>
@@ -13666,7 +13687,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare diverse istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per ulteriori informazioni sulla formulazione</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+55"/>
+        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+54"/>
         <source>V1</source>
         <translation>V1</translation>
     </message>
@@ -13788,7 +13809,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+45"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Verifica della connessione al negozio...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Meldung von Gambio: %1</source>
         <translation>Messaggio da Gambio: %1</translation>
     </message>
@@ -13830,19 +13856,9 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
-        <translation>Nessuno degli annunci selezionati proviene da un&apos;interfaccia. Non è stato reimpostato nulla.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+61"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
-        <translation>Interfaccia</translation>
     </message>
     <message numerus="yes">
         <location line="+41"/>
@@ -14777,7 +14793,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Annunci selezionati</translation>
     </message>
     <message>
-        <location filename="../../tools/Statistics.cpp" line="+56"/>
+        <location filename="../../tools/Statistics.cpp" line="+57"/>
         <source>Alle Konten</source>
         <translation>Tutti gli account</translation>
     </message>
@@ -14868,12 +14884,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Invia anche il file di log di oggi</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+96"/>
+        <location filename="../../tools/Support.cpp" line="+101"/>
         <source>Die Support-Anfrage wird gesendet...</source>
         <translation>Invio della richiesta di supporto...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+26"/>
+        <source>Das Senden wurde abgebrochen. Die Support-Anfrage kann trotzdem schon bei uns angekommen sein: bitte warte auf unsere Antwort, bevor Du sie noch einmal sendest.</source>
+        <translation>L&apos;invio è stato annullato. La richiesta di assistenza potrebbe esserci comunque già arrivata: attendi la nostra risposta prima di inviarla di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Grazie per il tuo messaggio, lo elaboreremo e ti risponderemo il prima possibile</translation>
     </message>
@@ -15113,6 +15134,64 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+2"/>
         <source>Login vollständig</source>
         <translation>Accesso completato</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerStopNotice</name>
+    <message>
+        <location filename="../WorkerStopNotice.cpp" line="+9"/>
+        <source>Kalvento wird beendet</source>
+        <translation>Kalvento si sta chiudendo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kalvento wartet, bis diese Arbeiten sicher abgeschlossen sind:
+%1</source>
+        <translation>Kalvento attende che queste attività siano concluse in sicurezza:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerThreads</name>
+    <message>
+        <location filename="../WorkerThreads.cpp" line="+154"/>
+        <source>Anzeigenabgleich</source>
+        <translation>Sincronizzazione degli annunci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichtenabgleich</source>
+        <translation>Sincronizzazione dei messaggi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation>Pubblicazione degli annunci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchagenten</source>
+        <translation>Agenti di ricerca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation>Importazione dalle interfacce dei negozi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation>Importazione dall&apos;interfaccia eBay</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hintergrundarbeit</source>
+        <translation>Attività in background</translation>
     </message>
 </context>
 <context>
