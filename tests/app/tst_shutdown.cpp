@@ -9,6 +9,7 @@
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "platforms/ApiRequest.h"
+#include "platforms/marktde/MarktDeServerTime.h"
 #include "workers/adsync/EbayKl_Ads.h"
 
 #include <QNetworkAccessManager>
@@ -111,6 +112,22 @@ public slots:
         QNetworkAccessManager manager;
         const ApiReply reply = ApiRequest::get(manager, QNetworkRequest(QUrl(url)), 60000);
         *outcome = reply.error == QNetworkReply::OperationCanceledError && ApiRequest::outcomeUnknown(reply) ? 1 : 2;
+    }
+};
+
+// A worker that asks for markt.de's server time: the request runs on a
+// thread of the pool while the worker blocks for it, serving no events.
+class ServerTimeReader : public QObject
+{
+    Q_OBJECT
+public:
+    std::atomic<bool> asking{false};
+    std::atomic<bool> answered{false};
+public slots:
+    void doWork()
+    {
+        asking = true;
+        answered = MarktDeServerTime::current() != QLatin1String("0");
     }
 };
 
@@ -283,6 +300,37 @@ private slots:
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(shown.isEmpty());
         QCOMPARE(outcome.load(), 1);
+    }
+
+    // A request on another thread than the worker's, which the worker waits
+    // for without serving events, ends at the quit too.
+    void requestOfThePoolEndsAtQuit()
+    {
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"),
+                                            QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        MarktDeServerTime::reset();
+        auto *worker = new ServerTimeReader;
+        auto *thread = new QThread;
+        WorkerThreads threads;
+        threads.adopt(worker, thread);
+        connect(thread, &QThread::started, worker, &ServerTimeReader::doWork, Qt::QueuedConnection);
+        WorkerThreads::start(thread);
+        QTRY_VERIFY(worker->asking);
+        QTRY_VERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(50));
+
+        QStringList shown;
+        WorkerThreads::setStopNotice([&](const QStringList &workers) { shown << workers; });
+        QElapsedTimer clock;
+        clock.start();
+        const bool inTime = threads.stopAll(3000);
+        WorkerThreads::setStopNotice({});
+        ServiceEndpoints::instance().reload();
+        MarktDeServerTime::reset();
+        QVERIFY(inTime);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(shown.isEmpty());
     }
 
     // The ad synchronisation waits in a relay call that a silent relay (a
