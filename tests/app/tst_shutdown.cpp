@@ -156,6 +156,37 @@ static void answerSlowPathNever(FakeHttpServer &server)
     server.on("GET", QStringLiteral("/slow"), stall);
 }
 
+// The worker on a thread of its own, its loop slot run when it starts.
+template <typename W>
+W *startOnThread(WorkerThreads &threads, W *worker, void (W::*loop)())
+{
+    auto *thread = new QThread;
+    threads.adopt(worker, thread);
+    QObject::connect(thread, &QThread::started, worker, loop, Qt::QueuedConnection);
+    WorkerThreads::start(thread);
+    return worker;
+}
+
+// One closing's wait for the workers, timed, with what it showed the seller.
+struct StopRun
+{
+    bool inTime = false;
+    qint64 ms = 0;
+    QStringList shown;
+};
+
+StopRun stopWithin(WorkerThreads &threads, int boundMs)
+{
+    StopRun run;
+    WorkerThreads::setStopNotice([&run](const QStringList &workers) { run.shown << workers; });
+    QElapsedTimer clock;
+    clock.start();
+    run.inTime = threads.stopAll(boundMs);
+    run.ms = clock.elapsed();
+    WorkerThreads::setStopNotice({});
+    return run;
+}
+
 class TestShutdown : public QObject
 {
     Q_OBJECT
@@ -280,25 +311,17 @@ private slots:
         setWaitSleeper([](int) { QThread::msleep(10); });
         auto *worker = new RequestAfterWait;
         worker->url = QStringLiteral("http://127.0.0.1:%1/later").arg(silent.serverPort());
-        auto *thread = new QThread;
-        WorkerThreads threads;
-        threads.adopt(worker, thread);
-        connect(thread, &QThread::started, worker, &RequestAfterWait::doWork, Qt::QueuedConnection);
         std::atomic<int> outcome{ 0 };
         worker->outcome = &outcome;
-        WorkerThreads::start(thread);
+        WorkerThreads threads;
+        startOnThread(threads, worker, &RequestAfterWait::doWork);
         QTRY_VERIFY(worker->waiting);
 
-        QStringList shown;
-        WorkerThreads::setStopNotice([&](const QStringList &workers) { shown << workers; });
-        QElapsedTimer clock;
-        clock.start();
-        const bool inTime = threads.stopAll(3000);
-        WorkerThreads::setStopNotice({});
+        const StopRun run = stopWithin(threads, 3000);
         setWaitSleeper({});
-        QVERIFY(inTime);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(shown.isEmpty());
+        QVERIFY(run.inTime);
+        QVERIFY2(run.ms < 2000, qPrintable(QString::number(run.ms)));
+        QVERIFY(run.shown.isEmpty());
         QCOMPARE(outcome.load(), 1);
     }
 
@@ -311,26 +334,17 @@ private slots:
         ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"),
                                             QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
         MarktDeServerTime::reset();
-        auto *worker = new ServerTimeReader;
-        auto *thread = new QThread;
         WorkerThreads threads;
-        threads.adopt(worker, thread);
-        connect(thread, &QThread::started, worker, &ServerTimeReader::doWork, Qt::QueuedConnection);
-        WorkerThreads::start(thread);
+        ServerTimeReader *worker = startOnThread(threads, new ServerTimeReader, &ServerTimeReader::doWork);
         QTRY_VERIFY(worker->asking);
         QTRY_VERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(50));
 
-        QStringList shown;
-        WorkerThreads::setStopNotice([&](const QStringList &workers) { shown << workers; });
-        QElapsedTimer clock;
-        clock.start();
-        const bool inTime = threads.stopAll(3000);
-        WorkerThreads::setStopNotice({});
+        const StopRun run = stopWithin(threads, 3000);
         ServiceEndpoints::instance().reload();
         MarktDeServerTime::reset();
-        QVERIFY(inTime);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(shown.isEmpty());
+        QVERIFY(run.inTime);
+        QVERIFY2(run.ms < 2000, qPrintable(QString::number(run.ms)));
+        QVERIFY(run.shown.isEmpty());
     }
 
     // The ad synchronisation waits in a relay call that a silent relay (a
@@ -352,28 +366,19 @@ private slots:
         setWaitSleeper([](int) { QThread::msleep(1); });
 
         auto *worker = new EbayKl_Ads(nullptr);
-        auto *thread = new QThread;
-        WorkerThreads threads;
-        threads.adopt(worker, thread);
-        connect(thread, &QThread::started, worker, &EbayKl_Ads::doWork, Qt::QueuedConnection);
         connect(worker, &EbayKl_Ads::finished, worker, &QObject::deleteLater);
         QPointer<EbayKl_Ads> watch(worker);
-        WorkerThreads::start(thread);
+        WorkerThreads threads;
+        startOnThread(threads, worker, &EbayKl_Ads::doWork);
         // The worker is in its first relay call.
         QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections() || silent.waitForNewConnection(50), 20000);
 
-        QStringList shown;
-        WorkerThreads::setStopNotice([&](const QStringList &workers) { shown << workers; });
-        QElapsedTimer clock;
-        clock.start();
-        const bool inTime = threads.stopAll(WorkerThreads::defaultTimeoutMs());
-        const qint64 ms = clock.elapsed();
-        WorkerThreads::setStopNotice({});
+        const StopRun run = stopWithin(threads, WorkerThreads::defaultTimeoutMs());
         setWaitSleeper({});
         ServiceEndpoints::instance().reload();
-        QVERIFY(inTime);
-        QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
-        QVERIFY(shown.isEmpty());
+        QVERIFY(run.inTime);
+        QVERIFY2(run.ms < 2000, qPrintable(QString::number(run.ms)));
+        QVERIFY(run.shown.isEmpty());
         QVERIFY(watch.isNull());   // left its loop and was deleted by its finished()
         QCOMPARE(threads.runningCount(), 0);
     }
