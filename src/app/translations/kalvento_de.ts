@@ -3089,7 +3089,7 @@ Grund: %2</source>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+472"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+432"/>
         <source>Pausieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3156,7 +3156,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-207"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-192"/>
         <source>Nummer: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3191,12 +3191,12 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>Verkäufer: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+41"/>
         <location line="+20"/>
         <source>Aktiv seit: %1</source>
         <translation type="unfinished"></translation>
@@ -9496,7 +9496,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
     </message>
     <message>
         <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+120"/>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9594,7 +9594,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MessageTh</name>
     <message>
-        <location filename="../../messages/MessageTh.cpp" line="+139"/>
+        <location filename="../../messages/MessageTh.cpp" line="+143"/>
         <source>Message with ID %1 not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13203,7 +13203,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+272"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+302"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13225,7 +13225,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-162"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-192"/>
         <source>Standard Endkundenpreis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13295,7 +13295,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+52"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13305,7 +13310,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+24"/>
+        <source>Die Mandanten werden gelesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3096,7 +3096,7 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+472"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+432"/>
         <source>Pausieren</source>
         <translation>Pause</translation>
     </message>
@@ -3163,7 +3163,7 @@ Reason: %2</translation>
         <translation>TOP</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-207"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-192"/>
         <source>Nummer: %1</source>
         <translation>Number: %1</translation>
     </message>
@@ -3198,12 +3198,12 @@ Reason: %2</translation>
         <translation>SKU: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>Verkäufer: %1</source>
         <translation>Seller: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+41"/>
         <location line="+20"/>
         <source>Aktiv seit: %1</source>
         <translation>Active since: %1</translation>
@@ -9542,7 +9542,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
     </message>
     <message>
         <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+120"/>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>(Zugang ungültig)</source>
         <translation>(login invalid)</translation>
     </message>
@@ -9640,7 +9640,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MessageTh</name>
     <message>
-        <location filename="../../messages/MessageTh.cpp" line="+139"/>
+        <location filename="../../messages/MessageTh.cpp" line="+143"/>
         <source>Message with ID %1 not found</source>
         <translation>Message with ID %1 not found</translation>
     </message>
@@ -13266,7 +13266,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+272"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+302"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
     </message>
@@ -13288,7 +13288,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The price types could not be retrieved, is the token valid?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-162"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-192"/>
         <source>Standard Endkundenpreis</source>
         <translation>Standard retail price</translation>
     </message>
@@ -13358,7 +13358,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown client</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+52"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Testing the connection to the shop...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation>The check failed, please check your details</translation>
     </message>
@@ -13368,7 +13373,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The token was not returned</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+24"/>
+        <source>Die Mandanten werden gelesen...</source>
+        <translation>Reading the clients...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>

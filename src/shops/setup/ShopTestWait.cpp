@@ -8,6 +8,8 @@ void ShopTestWait::wait(QProgressDialog *busy, PeerCall *call, QEventLoop &loop)
     // call (or the busy dialog that owns it) goes.
     QObject::connect(call, &QObject::destroyed, &loop, &QEventLoop::quit);
     QObject::connect(busy, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // Escape on the busy dialog rejects it: that is a cancel too.
+    QObject::connect(busy, &QDialog::rejected, &loop, [this] { cancel(); });
     if (!call->isCancelled())
         loop.exec();
     PeerWait::closeDialog(m_busy);
