@@ -12781,12 +12781,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>Unbekanntes Feld</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+62"/>
         <source>Windows Benutzerkonto verwenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12796,12 +12796,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+137"/>
+        <source>Die Verbindung zur JTL-Datenbank wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Die Verbindung zur SQL Datenbank wurde erfolgreich hergestellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12826,7 +12831,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation type="unfinished"></translation>
     </message>

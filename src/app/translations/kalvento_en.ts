@@ -12844,12 +12844,12 @@ They may already be online on the platform named. Check there before you release
         <translation>All pictures</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+62"/>
         <source>Windows Benutzerkonto verwenden</source>
         <translation>Use Windows user account</translation>
     </message>
@@ -12859,12 +12859,17 @@ They may already be online on the platform named. Check there before you release
         <translation>Enter user name and password</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+137"/>
+        <source>Die Verbindung zur JTL-Datenbank wird getestet...</source>
+        <translation>Testing the connection to the JTL database...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)</source>
         <translation>Could not connect to the SQL database: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Die Verbindung zur SQL Datenbank wurde erfolgreich hergestellt</source>
         <translation>The connection to the SQL database was established successfully</translation>
     </message>
@@ -12889,7 +12894,7 @@ They may already be online on the platform named. Check there before you release
         <translation>A successful connection test is needed before saving</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>I am resetting the change date of the ads so that their contents are read in again. The changes will be visible after the next synchronisation</translation>
     </message>

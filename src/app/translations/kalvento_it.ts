@@ -12844,12 +12844,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Tutte le immagini</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>Unbekanntes Feld</source>
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+62"/>
         <source>Windows Benutzerkonto verwenden</source>
         <translation>Usa l&apos;account utente di Windows</translation>
     </message>
@@ -12859,12 +12859,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Inserisci nome utente e password</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+137"/>
+        <source>Die Verbindung zur JTL-Datenbank wird getestet...</source>
+        <translation>Verifica della connessione al database JTL...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)</source>
         <translation>Impossibile connettersi al database SQL: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Die Verbindung zur SQL Datenbank wurde erfolgreich hergestellt</source>
         <translation>La connessione al database SQL è stata stabilita correttamente</translation>
     </message>
@@ -12889,7 +12894,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Prima di salvare è necessario un test di connessione riuscito</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>Reimposto la data di modifica degli annunci affinché i loro contenuti vengano riletti. Le modifiche saranno visibili dopo la prossima sincronizzazione</translation>
     </message>
