@@ -14,11 +14,12 @@
 // When the program goes down, every wait on a thread other than the
 // window's ends: the running ones are aborted on their own threads, and a
 // wait that begins after that (or once the stop flag of its thread is set)
-// aborts its reply at once: a stop that came between two requests still ends the next one. The
-// reply is registered before the flags are read, so a stop either finds it
-// registered or is seen here (and a wait that returned at once, its thread
-// told to quit, leaves its reply aborted). An aborted reply finishes with
-// OperationCanceledError: whether the peer carried it out is unknown.
+// aborts its reply at once, so a stop that came between two requests still
+// ends the next one. The reply is registered before the flags are read, so
+// a stop either finds it registered or is seen here (and a wait that
+// returned at once, its thread told to quit, leaves its reply aborted). An
+// aborted reply finishes with OperationCanceledError: whether the peer
+// carried it out is unknown.
 class ReplyWait
 {
 public:
