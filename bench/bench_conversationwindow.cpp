@@ -8,7 +8,6 @@
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
 #include "messages/ConversationPopUp.h"
-#include "messages/ConversationSidePanel.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
@@ -152,7 +151,6 @@ KV_BENCH("conversationwindow")
 
     for (QDockWidget *dock : main.findChildren<QDockWidget *>())
         delete dock;
-    ConversationSidePanel::forgetFigures();
     setMessageBoxHandler({});
     ServiceEndpoints::instance().reload();
 }

@@ -37,6 +37,9 @@ struct AdActionHost
     // The outcome of an action (title, text): in the status line, and as a
     // balloon where there is a tray.
     std::function<void(const QString &, const QString &)> trayMessage;
+    // A desktop notification as the workers send them (shown only while
+    // notifications are on).
+    std::function<void(const QString &)> sendNotification;
     // Runs the end dialog for the selection; false when it was not accepted.
     // Empty: the real dialog, window-modal.
     std::function<bool(const EndAdRequest &, EndAnswers &)> runEndDialog;

@@ -60,7 +60,6 @@ void ShopInterfaceActions::resetChangeDates()
             showMessage(h.window, transaction.error(), 1);
             return;
         }
-        int reset = 0;
         AdWrites writes(h.db);
         AdWriteResult leftAlone;
         for (qlonglong id : selectedIds()) {
@@ -86,18 +85,16 @@ void ShopInterfaceActions::resetChangeDates()
                 return;
             }
             leftAlone.add(written);
-            ++reset;
         }
-        if (reset == 0) {
+        // Every interface reads all its articles again, whatever was chosen.
+        if (FolderSql::execCounted(h.db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
+                                   { QStringLiteral("1981-01-01") })
+            < 0) {
+            const QString error = h.db->lastError;
             transaction.rollback();
-            showMessage(h.window,
-                        tr("Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts "
-                           "zurückgesetzt."),
-                        0);
+            showMessage(h.window, error, 1);
             return;
         }
-        FolderSql::execCounted(h.db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
-                               { QStringLiteral("1981-01-01") });
         if (!transaction.commit()) {
             showMessage(h.window, transaction.error(), 1);
             return;
@@ -106,8 +103,8 @@ void ShopInterfaceActions::resetChangeDates()
     }
     if (h.wakeShopImport)
         h.wakeShopImport();
-    if (h.trayMessage)
-        h.trayMessage(tr("Schnittstelle"), tr("Die Schnittstelle wird nun synchronisiert"));
+    if (h.sendNotification)
+        h.sendNotification(tr("Die Schnittstelle wird nun synchronisiert"));
 }
 
 int ShopInterfaceActions::takeOverDescriptions()

@@ -73,6 +73,7 @@ static AdOperations *adOperationsOf(MainWindow *w)
     host.updateStatusBar = [w](const QString &text, int total, int detail) { w->updateStatusBar(text, total, detail); };
     host.updateButtons = [w] { w->UpdateButtons(); };
     host.trayMessage = [w](const QString &title, const QString &text) { w->announce(title, text); };
+    host.sendNotification = [w](const QString &text) { w->sendNotification(text); };
     host.copiedItems = &w->copiedItems;
     host.cutItems = &w->cutItems;
     host.cutSourceFolder = &w->cutSourceFolder;

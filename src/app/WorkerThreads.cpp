@@ -1,5 +1,7 @@
 #include "WorkerThreads.h"
 
+#include "WorkerStopNotice.h"
+
 #include "common/ReplyWait.h"
 #include "common/WorkerWait.h"
 
@@ -8,6 +10,46 @@
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QTimer>
+
+#include <memory>
+
+namespace {
+
+std::function<void(const QStringList &)> &stopNotice()
+{
+    static std::function<void(const QStringList &)> notice;
+    return notice;
+}
+
+// The notice of one closing: shown through the hook, or as the window.
+struct StopNoticeShown
+{
+    QStringList names;
+    std::unique_ptr<WorkerStopNotice> window;
+
+    void show(const QStringList &workers)
+    {
+        names = workers;
+        if (stopNotice()) {
+            stopNotice()(workers);
+            return;
+        }
+        if (!window)
+            window = std::make_unique<WorkerStopNotice>();
+        window->showWorkers(workers);
+    }
+    void close()
+    {
+        if (names.isEmpty())
+            return;
+        names.clear();
+        if (stopNotice())
+            stopNotice()(QStringList());
+        window.reset();
+    }
+};
+
+} // namespace
 
 WorkerThreads::WorkerThreads(QObject *parent)
     : QObject(parent)
@@ -96,6 +138,40 @@ void WorkerThreads::askToStop()
     }
 }
 
+QStringList WorkerThreads::stillRunning() const
+{
+    QStringList names;
+    for (const Entry &e : m_entries)
+        if (e.thread && !hasEnded(e.thread))
+            names << workerLabel(e.worker);
+    return names;
+}
+
+QString WorkerThreads::workerLabel(const QObject *worker)
+{
+    const QByteArray name = worker ? QByteArray(worker->metaObject()->className()) : QByteArray();
+    if (name == "EbayKl_Ads")
+        return tr("Anzeigenabgleich");
+    if (name == "MarktDe_Conversations")
+        return tr("Nachrichtenabgleich");
+    if (name == "EbayKl_Lister")
+        return tr("Veröffentlichen der Anzeigen");
+    if (name == "EbaySearchAgent")
+        return tr("Suchagenten");
+    if (name == "Shopware")
+        return tr("Einlesen der Shop-Schnittstellen");
+    if (name == "Ebay")
+        return tr("Einlesen der eBay-Schnittstelle");
+    if (name == "CommunityThread")
+        return tr("Community");
+    return name.isEmpty() ? tr("Hintergrundarbeit") : QString::fromLatin1(name);
+}
+
+void WorkerThreads::setStopNotice(std::function<void(const QStringList &)> notice)
+{
+    stopNotice() = std::move(notice);
+}
+
 bool WorkerThreads::stopAll(int timeoutMs)
 {
     askToStop();
@@ -126,25 +202,34 @@ bool WorkerThreads::stopAll(int timeoutMs)
             waitingFor[i] = nullptr;
         }
     };
-    while (runningCount() > 0 && clock.elapsed() < timeoutMs) {
+    // Past the bound the seller is told what the closing still waits for.
+    StopNoticeShown notice;
+    qint64 lastAbort = 0;
+    while (runningCount() > 0) {
         tick.start(20);
         if (pause.exec(QEventLoop::ExcludeUserInputEvents) != 0) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             QThread::msleep(20);
         }
         noteEnded();
-    }
-
-    bool allEnded = true;
-    for (const Entry &e : qAsConst(m_entries)) {
-        if (e.thread && !hasEnded(e.thread)) {
-            allEnded = false;
-            qWarning().nospace() << "Worker thread did not end in time, terminating it ("
-                                 << (e.worker ? e.worker->metaObject()->className() : "worker") << ")";
-            e.thread->terminate();
-            e.thread->wait(1000);
+        if (clock.elapsed() - lastAbort >= kAbortAgainMs) {
+            lastAbort = clock.elapsed();
+            for (const Entry &e : qAsConst(m_entries))
+                if (e.thread && e.worker && !hasEnded(e.thread))
+                    abortReplies(e.worker);
+        }
+        if (clock.elapsed() >= timeoutMs) {
+            const QStringList names = stillRunning();
+            if (!names.isEmpty() && names != notice.names) {
+                qWarning().noquote() << "Shutdown: still waiting for" << names.join(QStringLiteral(", ")) << "after"
+                                     << clock.elapsed() << "ms";
+                notice.show(names);
+            }
         }
     }
+    const bool inTime = clock.elapsed() < timeoutMs;
+    notice.close();
+
     // Workers without a finished() signal of their own (and those whose
     // thread ended before their loop ran) are deleted here; their threads
     // have ended, so no code of theirs runs any more.
@@ -156,5 +241,5 @@ bool WorkerThreads::stopAll(int timeoutMs)
             delete e.thread.data();
     }
     m_entries.clear();
-    return allEnded;
+    return inTime;
 }

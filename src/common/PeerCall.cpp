@@ -43,7 +43,9 @@ protected:
     void run() override
     {
         t_cancelled = m_cancelled.get();
+        ReplyWait::setThreadStopFlag(m_cancelled.get());
         m_work();
+        ReplyWait::setThreadStopFlag(nullptr);
         t_cancelled = nullptr;
     }
 

@@ -1,9 +1,14 @@
 #include "ReplyWait.h"
 
+#include "WorkerWait.h"
+
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -14,13 +19,77 @@ std::vector<QPointer<QNetworkReply>> &waits()
     return list;
 }
 
+thread_local const std::atomic_bool *t_stopFlag = nullptr;
+thread_local bool t_keptAtQuit = false;
+
+bool onWindowThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+// True when a request of the calling thread is to end at once.
+bool stoppedHere()
+{
+    if (t_stopFlag && t_stopFlag->load())
+        return true;
+    return isAppDown() && !t_keptAtQuit && !onWindowThread();
+}
+
+// The waits of every thread that the quit ends: the replies live while
+// they are listed (a wait unlists its reply before the reply can go).
+struct QuitList
+{
+    std::mutex mutex;
+    std::vector<const ReplyWait *> owners;
+    std::vector<QNetworkReply *> replies;
+};
+
+QuitList &quitList()
+{
+    static QuitList list;
+    return list;
+}
+
 } // namespace
 
 ReplyWait::ReplyWait(QNetworkReply *reply)
     : m_reply(reply)
 {
-    if (reply)
-        waits().emplace_back(reply);
+    if (!reply)
+        return;
+    waits().emplace_back(reply);
+    if (!t_keptAtQuit && !onWindowThread()) {
+        QuitList &list = quitList();
+        const std::lock_guard<std::mutex> lock(list.mutex);
+        list.owners.push_back(this);
+        list.replies.push_back(reply);
+    }
+    // Queued: the wait has not begun yet, and an abort now would finish the
+    // reply before its loop runs.
+    if (stoppedHere())
+        QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
+}
+
+void ReplyWait::setThreadStopFlag(const std::atomic_bool *flag)
+{
+    t_stopFlag = flag;
+}
+
+void ReplyWait::setKeptAtQuit(bool kept)
+{
+    t_keptAtQuit = kept;
+}
+
+int ReplyWait::abortAllAtQuit()
+{
+    QuitList &list = quitList();
+    const std::lock_guard<std::mutex> lock(list.mutex);
+    // Queued to each reply's own thread, whose wait serves it; the lock
+    // keeps every listed reply alive meanwhile.
+    for (QNetworkReply *reply : list.replies)
+        QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
+    return int(list.replies.size());
 }
 
 ReplyWait::~ReplyWait()
@@ -29,8 +98,23 @@ ReplyWait::~ReplyWait()
         return;
     auto &list = waits();
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [this](const QPointer<QNetworkReply> &r) { return r.isNull() || r.data() == m_reply; }),
+                              [this](const QPointer<QNetworkReply> &r) { return r.isNull() || r == m_reply; }),
                list.end());
+    {
+        QuitList &quit = quitList();
+        const std::lock_guard<std::mutex> lock(quit.mutex);
+        for (size_t i = 0; i < quit.owners.size(); ++i) {
+            if (quit.owners[i] == this) {
+                quit.owners.erase(quit.owners.begin() + long(i));
+                quit.replies.erase(quit.replies.begin() + long(i));
+                break;
+            }
+        }
+    }
+    // A thread told to quit runs no local loop any more: its wait returned
+    // at once, with the reply still out. Aborted here, it is no answer.
+    if (m_reply->isRunning() && stoppedHere())
+        m_reply->abort();
 }
 
 int ReplyWait::abortAll()

@@ -1,12 +1,25 @@
 #pragma once
 
-class QNetworkReply;
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <atomic>
 
 // The replies a thread waits for in a local event loop (the blocking HTTP
 // helpers, the adapters' requests). A wait registers its reply for as long
 // as it waits; abortAll(), run on that thread, aborts them, so that a worker
 // told to stop leaves a long request at once instead of holding up the
 // closing of the program until the request's own time-out.
+//
+// When the program goes down, every wait on a thread other than the
+// window's ends: the running ones are aborted on their own threads, and a
+// wait that begins after that (or once the stop flag of its thread is set)
+// aborts its reply at once, so a stop that came between two requests still
+// ends the next one. The reply is registered before the flags are read, so
+// a stop either finds it registered or is seen here (and a wait that
+// returned at once, its thread told to quit, leaves its reply aborted). An
+// aborted reply finishes with OperationCanceledError: whether the peer
+// carried it out is unknown.
 class ReplyWait
 {
 public:
@@ -19,6 +32,17 @@ public:
     // many it aborted.
     static int abortAll();
 
+    // The stop flag of the calling thread (a peer call's cancel); null for
+    // none. The flag must outlive the thread's waits.
+    static void setThreadStopFlag(const std::atomic_bool *flag);
+    // The requests of the calling thread run on when the program goes down
+    // (a send whose outcome the closing waits for, to record it).
+    static void setKeptAtQuit(bool kept);
+    // The program goes down: every request waited for on a thread other
+    // than the window's (and not kept) is aborted on its own thread.
+    // setAppDown(true) calls it. Returns how many were asked to end.
+    static int abortAllAtQuit();
+
 private:
-    QNetworkReply *m_reply;
+    QPointer<QNetworkReply> m_reply;
 };

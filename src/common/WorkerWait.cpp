@@ -1,5 +1,7 @@
 #include "WorkerWait.h"
 
+#include "ReplyWait.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -43,6 +45,10 @@ void setAppDown(bool down)
     appDownFlag.store(down);
     if (auto *app = QCoreApplication::instance())
         app->setProperty("AppDown", down ? 1 : 0);
+    // The requests the threads wait for end with it (after the flag: a wait
+    // that begins now sees the flag).
+    if (down)
+        ReplyWait::abortAllAtQuit();
 }
 
 bool isAppDown()

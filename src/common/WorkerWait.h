@@ -3,7 +3,8 @@
 #include <functional>
 
 // The application is shutting down ("AppDown" = 1). setAppDown() writes the
-// application property and a thread-safe mirror that workers read.
+// application property and a thread-safe mirror that workers read; going
+// down also ends the requests other threads wait for (ReplyWait).
 void setAppDown(bool down);
 bool isAppDown();
 

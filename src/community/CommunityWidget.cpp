@@ -88,7 +88,7 @@ CommunityWidget::CommunityWidget(Dbfunc *db, QWidget *parent, const QString &cha
     on_textEdit_textChanged();
 
     connect(ui->textEdit, &ResizeTextEdit::sendEnterPressed, this, &CommunityWidget::sendMessageNow);
-    connect(ui->RetryButton, &QPushButton::clicked, this, &CommunityWidget::refresh);
+    connect(ui->RetryButton, &QPushButton::clicked, this, &CommunityWidget::retryReload);
     if (m_community) {
         connect(m_community, &Community::newMessage, this, &CommunityWidget::newMessageFromSocket);
         connect(m_community, &Community::deleteMessage, this, &CommunityWidget::deleteMessageFromSocket);
@@ -212,12 +212,22 @@ void CommunityWidget::refresh()
         });
 }
 
+void CommunityWidget::retryReload()
+{
+    // The line says that the retry runs until its answer replaces it.
+    setPlainText(ui->ReloadProblemLabel, tr("Nachrichten werden erneut geladen..."));
+    ui->RetryButton->setEnabled(false);
+    refresh();
+}
+
 void CommunityWidget::showHistory(const QString &reply, bool showPictures)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &parseError);
     const bool readable = parseError.error == QJsonParseError::NoError && doc.isObject()
                           && doc.object().value(QStringLiteral("Messages")).isArray();
+    setPlainText(ui->ReloadProblemLabel, tr("Nachrichten nicht erreichbar"));
+    ui->RetryButton->setEnabled(true);
     ui->ReloadProblem->setVisible(!readable);
     if (!readable) {
         m_lastReply.clear();

@@ -92,6 +92,8 @@ private:
     QString ownUserId() const;
     QString relayUrl(const QString &path) const;
     void removeAllBubbles();
+    // "Erneut versuchen": the problem line says the reload runs again.
+    void retryReload();
     void showHistory(const QString &reply, bool showPictures);
     bool sendAnswered(const QString &reply);
     QString profileFolder() const;

@@ -31,23 +31,12 @@
 
 namespace {
 
-// Kept for the run: a refresh on every new message costs no request.
-QHash<QString, ConversationSidePanel::Figures> &profileFigures()
-{
-    static QHash<QString, ConversationSidePanel::Figures> figures;
-    return figures;
-}
-
+// The other party's public figures as one load read them; every load
+// reads them anew, so the window shows them as they are now.
 struct SellerFigures
 {
     QString activeSince, ads, type, rating, replyTime, followers;
 };
-
-QHash<QString, SellerFigures> &sellerFigures()
-{
-    static QHash<QString, SellerFigures> figures;
-    return figures;
-}
 
 QString link(const QString &colour, const QString &address, const QString &text)
 {
@@ -158,14 +147,6 @@ QString descriptionHtml(const QString &plain)
     return t;
 }
 
-bool anyValue(std::initializer_list<QString> values)
-{
-    for (const QString &v : values)
-        if (!v.trimmed().isEmpty())
-            return true;
-    return false;
-}
-
 } // namespace
 
 QString ConversationSidePanel::ratingText(double r)
@@ -207,12 +188,6 @@ ConversationSidePanel::Figures ConversationSidePanel::fromProfile(const QString 
         f.rating = r.isDouble() ? ratingText(r.toDouble()) : QStringLiteral("? (%1)").arg(r.toVariant().toString());
     }
     return f;
-}
-
-void ConversationSidePanel::forgetFigures()
-{
-    profileFigures().clear();
-    sellerFigures().clear();
 }
 
 void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
@@ -313,9 +288,7 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
                 ui->AnswerRate->setText(f.replySpeed.toHtmlEscaped());
                 ui->Follower->setText(f.followers.toHtmlEscaped());
             };
-            if (profileFigures().contains(buyer)) {
-                show(profileFigures().value(buyer));
-            } else {
+            {
                 show(Figures());
                 const QList<QVariantMap> accounts
                     = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM accounts WHERE id = ?"), { col("account").toLongLong() });
@@ -330,12 +303,7 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
                             std::unique_ptr<Api_Ebay_Kleinanzeigen> api = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account);
                             return api ? api->getPublicProfile(buyer) : QString();
                         },
-                        [show, buyer](const QString &reply) {
-                            const Figures f = fromProfile(reply);
-                            if (!reply.isEmpty())
-                                profileFigures().insert(buyer, f);
-                            show(f);
-                        });
+                        [show](const QString &reply) { show(fromProfile(reply)); });
                 }
             }
         }
@@ -357,9 +325,8 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
                 ui->AnswerRate->setText(s.replyTime.toHtmlEscaped());
                 ui->Follower->setText(s.followers.toHtmlEscaped());
             };
-            const bool known = sellerFigures().contains(seller);
-            show(known ? sellerFigures().value(seller) : SellerFigures());
-            if (!known || readAd) {
+            show(SellerFigures());
+            {
                 // The seller's stock list and the ad page come off the
                 // window's thread; what they bring fills in when they are read.
                 struct Pages
@@ -371,24 +338,17 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
                 const qlonglong conversation = w->conversationId.toLongLong();
                 w->profileCall = PeerCall::start<Pages>(
                     w,
-                    [seller, adId, known, readAd] {
+                    [seller, adId, readAd] {
                         Pages pages;
                         SellerFigures &s = pages.s;
-                        if (!known)
-                            Api_Ebay_Kleinanzeigen::getSellerInfo(seller, s.activeSince, s.ads, s.type, s.rating, s.replyTime, s.followers);
+                        Api_Ebay_Kleinanzeigen::getSellerInfo(seller, s.activeSince, s.ads, s.type, s.rating, s.replyTime, s.followers);
                         if (readAd && !PeerCall::cancelledHere())
                             Api_Ebay_Kleinanzeigen::getSellerInfoFromAd(adId, pages.since, pages.ads, pages.type, pages.description,
                                                                         pages.rating, pages.replyTime);
                         return pages;
                     },
-                    [ui, db, show, shown, colour, seller, known, readAd, conversation](const Pages &pages) {
-                        if (!known) {
-                            const SellerFigures &s = pages.s;
-                            // A page that could not be read is asked for again next time.
-                            if (anyValue({ s.activeSince, s.ads, s.rating, s.replyTime, s.followers }))
-                                sellerFigures().insert(seller, s);
-                            show(s);
-                        }
+                    [ui, db, show, shown, colour, seller, readAd, conversation](const Pages &pages) {
+                        show(pages.s);
                         if (!readAd)
                             return;
                         QStringList lines = shown;

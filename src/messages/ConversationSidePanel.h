@@ -27,8 +27,8 @@ public:
 
     // Everything but the ad buttons; the window calls it after it is shown. The other party's
     // public details (the buyer's profile; the seller's stock list and the
-    // ad page) are read in the background (the window's profileCall) and
-    // fill in when they come.
+    // ad page) are read in the background (the window's profileCall) at
+    // every fill, and fill in when they come: none is kept between fills.
     static void fill(ConversationPopUp *window, const QVariantMap &row);
     // The own ad's buttons, from the database alone.
     static void fillAdButtons(ConversationPopUp *window, const QVariantMap &row);
@@ -37,7 +37,4 @@ public:
     static Figures fromProfile(const QString &reply);
     // "TOP!", "OK (r)", "NAJA (r)" or "? (r)".
     static QString ratingText(double r);
-    // The figures fetched in this run of the program are kept by user id
-    // (the window asks the marketplace at most once per user).
-    static void forgetFigures();
 };

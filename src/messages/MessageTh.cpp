@@ -3,6 +3,7 @@
 #include "common/AttachmentFiles.h"
 #include "common/HttpHelpers.h"
 #include "common/PlatformMatch.h"
+#include "common/ReplyWait.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -121,6 +122,9 @@ void MessageTh::fail(Dbfunc *db, const QString &error)
 
 void MessageTh::doWork()
 {
+    // The closing waits for a send to record what the platform did: its
+    // requests are not ended when the program goes down.
+    ReplyWait::setKeptAtQuit(true);
     {
         Dbfunc db(QStringLiteral("messageObjectTh"));
         const QString error = send(db);

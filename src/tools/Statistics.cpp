@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLineSeries>
 #include <QSettings>
+#include <QValueAxis>
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -157,6 +158,18 @@ void Statistics::buildChart()
     chart->addAxis(axis, Qt::AlignBottom);
     visitors->attachAxis(axis);
     watchers->attachAxis(axis);
+    // Counts start at 0; without figures the axis still shows 0 to 1
+    // rather than a range around 0.
+    double low = 0;
+    double high = 1;
+    for (const QList<QPointF> *points : { &data.visitors, &data.watchers })
+        for (const QPointF &point : *points) {
+            low = qMin(low, point.y());
+            high = qMax(high, point.y());
+        }
+    for (QAbstractAxis *vertical : chart->axes(Qt::Vertical))
+        if (auto *values = qobject_cast<QValueAxis *>(vertical))
+            values->setRange(low, high);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto *view = new QChartView(chart);
     view->setObjectName(QStringLiteral("statisticsChart"));

@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QTextCursor>
 
+#include <atomic>
+#include <memory>
+
 #include <utility>
 
 Support::Support(QWidget *parent)
@@ -92,9 +95,11 @@ void Support::accept()
     // The answer and, when the reply was refused, why (read on the call's
     // thread, where the request ran).
     using Sent = std::pair<QString, QString>;
+    // Set once the post has left: a cancel after that may come too late.
+    const auto posted = std::make_shared<std::atomic_bool>(false);
     PeerWait::start<Sent>(
         this, tr("Die Support-Anfrage wird gesendet..."),
-        [url, typed, logPath, scrubber, email] {
+        [url, typed, logPath, scrubber, email, posted] {
             QString description = typed;
             QFile file(logPath);
             if (!logPath.isEmpty() && file.open(QIODevice::ReadOnly))
@@ -103,6 +108,7 @@ void Support::accept()
                 qInfo() << "No log file to attach";
             if (PeerCall::cancelledHere())
                 return Sent();
+            *posted = true;
             const QString answer =
                 httpJsonRequest(url, QString::fromUtf8(SupportRequest::ticketJson(email, description)), {}, 30);
             return Sent(answer, lastReplyRefusal());
@@ -111,10 +117,16 @@ void Support::accept()
             m_sending = false;
             finishSend(sent.first, sent.second, email);
         },
-        [this] {
+        [this, posted] {
             // Nothing is told as sent; the request stays to be sent again.
             m_sending = false;
             setInputEnabled(true);
+            // Once it went out, the request may have arrived all the same.
+            if (*posted)
+                showMessage(this,
+                            tr("Das Senden wurde abgebrochen. Die Support-Anfrage kann trotzdem schon bei uns "
+                               "angekommen sein: bitte warte auf unsere Antwort, bevor Du sie noch einmal sendest."),
+                            1);
         });
 }
 

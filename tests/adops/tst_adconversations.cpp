@@ -140,30 +140,42 @@ private slots:
         int wakes = 0;
         QStringList notes;
         f.host.wakeShopImport = [&] { ++wakes; };
-        f.host.trayMessage = [&](const QString &, const QString &text) { notes << text; };
-        f.db->insertRecord({ { "extapis_uid", "A" }, { "extapis_lastrefresh", "2026-01-01" } }, QStringLiteral("extapis"));
+        QStringList trayNotes;
+        f.host.sendNotification = [&](const QString &text) { notes << text; };
+        f.host.trayMessage = [&](const QString &, const QString &text) { trayNotes << text; };
+        for (const char *uid : { "A", "B" })
+            f.db->insertRecord({ { "extapis_uid", uid }, { "extapis_lastrefresh", "2026-01-01" } },
+                               QStringLiteral("extapis"));
         const int active = f.ad({ { "folder", -9 }, { "externalid", "A_1" }, { "desc", "alt" } });
         const int templ = f.ad({ { "folder", 4 }, { "externalid", "A_1" }, { "desc", "Vorlage mit 'Zitat'" } });
         const int planned = f.ad({ { "folder", -3 }, { "externalid", "A_1" } });
         const int ended = f.ad({ { "folder", -8 }, { "externalid", "A_1" }, { "desc", "ende" } });
         const int other = f.ad({ { "folder", -9 } });
-        // No interface ad among the chosen: said so, nothing reset, no sync woken.
+        // No interface ad among the chosen: no ad changes, yet every
+        // interface reads all its articles again and both imports wake.
         f.show(-9, { other });
         ShopInterfaceActions(f.host).resetChangeDates();
-        QCOMPARE(boxes.count(), 1);
-        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Keine der ausgewählten Anzeigen stammt aus einer "
-                                                             "Schnittstelle")),
-                 qPrintable(boxes.last().text));
-        QCOMPARE(f.value(1, "extapis_lastrefresh", "extapis"), QStringLiteral("2026-01-01"));
-        QCOMPARE(wakes, 0);
-        QVERIFY(notes.isEmpty());
+        QCOMPARE(boxes.count(), 0);
+        for (int row : { 1, 2 })
+            QCOMPARE(f.value(row, "extapis_lastrefresh", "extapis"), QStringLiteral("1981-01-01"));
+        for (int id : { active, templ, planned, ended, other })
+            QVERIFY(f.value(id, "external_change") != QStringLiteral("2001-01-01 00:00:00"));
+        QCOMPARE(wakes, 1);
+        QCOMPARE(notes, QStringList{ QStringLiteral("Die Schnittstelle wird nun synchronisiert") });
+        QVERIFY(trayNotes.isEmpty());
+        notes.clear();
+        wakes = 0;
+        for (int row : { 1, 2 })
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '2026-01-01' WHERE id = ")
+                                  + QString::number(row)));
 
         f.show(-9, { active });
         ShopInterfaceActions(f.host).resetChangeDates();
         for (int id : { active, templ, planned, ended })
             QCOMPARE(f.value(id, "external_change"), QStringLiteral("2001-01-01 00:00:00"));
         QVERIFY(f.value(other, "external_change") != QStringLiteral("2001-01-01 00:00:00"));
-        QCOMPARE(f.value(1, "extapis_lastrefresh", "extapis"), QStringLiteral("1981-01-01"));
+        for (int row : { 1, 2 })
+            QCOMPARE(f.value(row, "extapis_lastrefresh", "extapis"), QStringLiteral("1981-01-01"));
         QCOMPARE(wakes, 1);
         QCOMPARE(notes, QStringList{ QStringLiteral("Die Schnittstelle wird nun synchronisiert") });
 

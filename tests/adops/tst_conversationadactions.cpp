@@ -8,7 +8,6 @@
 #include "common/ServiceEndpoints.h"
 #include "db/AdHold.h"
 #include "messages/ConversationPopUp.h"
-#include "messages/ConversationSidePanel.h"
 
 #include <QCheckBox>
 #include <QDockWidget>
@@ -32,7 +31,6 @@ private:
             : f(QStringLiteral("sqlite"), false)
             , runner(f.host)
         {
-            ConversationSidePanel::forgetFigures();
             ConversationAdActions::install(&runner);
             main.resize(1400, 900);
             account = storeActiveAccount(ebay.account, QStringLiteral("Kl"));

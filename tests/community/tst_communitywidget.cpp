@@ -444,9 +444,20 @@ private slots:
         QCOMPARE(notice->text(), QStringLiteral("Nachrichten nicht erreichbar"));
         QVERIFY(view.bubbles().isEmpty());
 
-        qApp->setProperty("kvapiurl", relay);
+        // A retry against the same silent relay says that it runs.
         auto *retry = view.findChild<QPushButton *>(QStringLiteral("RetryButton"));
         QVERIFY(retry && retry->isVisible());
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), 1500);
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("Nachrichten werden erneut geladen..."));
+        QVERIFY(!retry->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 10000);
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), 30000);
+        QCOMPARE(notice->text(), QStringLiteral("Nachrichten nicht erreichbar"));
+        QVERIFY(retry->isEnabled());
+
+        qApp->setProperty("kvapiurl", relay);
         QVERIFY(reloaded(view, [retry] { QTest::mouseClick(retry, Qt::LeftButton); }));
         QCOMPARE(ids(view), QStringList{ "m1" });
         QVERIFY(!view.reloadFailed());

@@ -52,7 +52,6 @@ private:
             : engine(QStringLiteral("sqlite"))
             , db(engine.openMain())
         {
-            ConversationSidePanel::forgetFigures();
             main.resize(1400, 900);
             main.move(0, 0);
         }
@@ -359,8 +358,8 @@ private slots:
     }
 
     // The own eBay Kleinanzeigen ad: figures from the public profile (asked
-    // once per user in a run), counters, enquiries, stock, and the pause
-    // button of an active ad.
+    // at every load, so a changed profile shows), counters, enquiries,
+    // stock, and the pause button of an active ad.
     void ownAdSidePanel()
     {
         Env env;
@@ -395,11 +394,18 @@ private slots:
         QCOMPARE(child<QPushButton>(&w, "PauseButton")->text(), QStringLiteral("Pausieren"));
         QCOMPARE(child<QPushButton>(&w, "PauseButton")->property("action").toInt(), 1);
         QCOMPARE(child<QPushButton>(&w, "EditButton")->property("id").toInt(), item);
-        const int asked = api.server().requests().size();
-        QVERIFY(asked >= 1);
+        QVERIFY(api.server().requests().size() >= 1);
+        // The profile as it is at the next load.
+        FakeMobileApi changed;
+        changed.install();
+        changed.addAccount(f.account.username, QStringLiteral("Geheim+1 &x"));
+        changed.addProfile(QStringLiteral("42"), "{\"userSince\":\"2015-06-12T10:00:00\",\"counters\":{\"onlineAds\":14,\"followers\":5},"
+                                                 "\"replyIndicators\":{\"replySpeed\":\"FAST\"},\"userRatings\":{\"averageRating\":0.9}}");
         w.loadConversation(w.conversationId);
         QVERIFY(settled(w));
-        QCOMPARE(api.server().requests().size(), asked);
+        QVERIFY(changed.server().requests().size() >= 1);
+        QCOMPARE(child<QLabel>(&w, "Follower")->text(), QStringLiteral("5"));
+        QVERIFY(child<QLabel>(&w, "AdsOnline")->text().contains(QStringLiteral(">14</a>")));
 
         // Paused: "Fortsetzen"; ended: no buttons.
         env.db->execSql(QStringLiteral("UPDATE items SET folder = -7"));
@@ -485,7 +491,7 @@ private slots:
 
     // Another user's ad: the seller's stock list and, while no details are
     // stored, the ad page; the details are stored and escaped.
-    void otherUsersAdReadsPagesOnce()
+    void otherUsersAdReadsTheAdPageOnce()
     {
         Env env;
         FakePublicPages pages;
@@ -506,9 +512,11 @@ private slots:
                  QStringLiteral("12.05.2019"));
         const int asked = pages.server().requests().size();
         QCOMPARE(asked, 2);
+        // The next load reads the seller's figures again, not the ad page.
         w.loadConversation(w.conversationId);
         QVERIFY(settled(w));
-        QCOMPARE(pages.server().requests().size(), asked);
+        QCOMPARE(pages.server().requests().size(), asked + 1);
+        QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("01.03.2015"));
         QVERIFY(child<QLabel>(&w, "InfoText")->text().contains(QStringLiteral("Aktiv seit: 12.05.2019")));
     }
 
@@ -540,7 +548,7 @@ private slots:
     }
 
     // A seller page that could not be read is read again at the next
-    // load; one that was read is kept.
+    // load, and so is one that was read.
     void failedSellerPageIsAskedAgain()
     {
         Env env;
@@ -559,7 +567,7 @@ private slots:
         QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("01.03.2015"));
         w.loadConversation(w.conversationId);
         QVERIFY(settled(w));
-        QCOMPARE(pages.server().requests().size(), 3);
+        QCOMPARE(pages.server().requests().size(), 4);
     }
 
     // The ad page's description is stored as plain text, its entities
@@ -591,7 +599,8 @@ private slots:
             QVERIFY2(shown.contains(QStringLiteral("Tom &amp; Jerry &lt;b&gt; &amp;lt;<br>kaum benutzt")), qPrintable(shown));
             QVERIFY(!shown.contains(QStringLiteral("&amp;amp;")));
         }
-        QCOMPARE(pages.server().requests().size(), 2);   // each page once
+        // The ad page once (its details stored), the seller's page at each load.
+        QCOMPARE(pages.server().requests().size(), 4);
 
         env.db->execSql(QStringLiteral("UPDATE conversationsx SET addescription = 'Tom &amp; Jerry<br>kaum benutzt' WHERE id = %1").arg(id));
         ConversationPopUp older(env.db.get(), nullptr, QString::number(id), nullptr);

@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "FakeAfterbuy.h"
 #include "FakeHttpServer.h"
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -469,13 +471,13 @@ private slots:
         e.fillNew(d);
         if (fault == QLatin1String("password"))
             edit(&d, "PartnerPassword")->setText(QStringLiteral("falsch"));
-        // While the test waits the inputs are blocked and closing is refused.
+        // While the test waits the busy dialog of every peer wait sits
+        // over the dialog.
         bool blocked = false;
         if (fault == QLatin1String("silent")) {
             QTimer::singleShot(300, &d, [&] {
-                blocked = !edit(&d, "PartnerID")->isEnabled() && !button(d, QDialogButtonBox::Ok)->isEnabled()
-                    && !button(d, QDialogButtonBox::Cancel)->isEnabled();
-                d.reject();
+                QProgressDialog *busy = BusyWait::dialogOver(&d);
+                blocked = busy && busy->isVisible() && busy->windowModality() == Qt::WindowModal;
             });
         }
         QElapsedTimer clock;

@@ -1,9 +1,11 @@
+#include "BusyWait.h"
 #include "ClosedPort.h"
 #include "FakeMagento.h"
 #include "NamedChild.h"
 #include "ShopSetupTestFixture.h"
 
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "db/FolderSql.h"
 #include "shops/setup/SetupMagento.h"
 
@@ -12,8 +14,10 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpServer>
 #include <QTimer>
 
 // The Magento interface dialog: its form, the store-configuration test
@@ -64,8 +68,10 @@ private slots:
                                      << "Abhängig vom Bestand pausieren oder fortsetzen" << "descLong";
         QTest::newRow("end, template, mysql") << "mysql" << -8 << "-8" << "a\\b'; --" << "Anzeigen ohne Bestand beenden"
                                               << "descIndividual";
-        // A code of no choice is shown as unknown and kept.
-        QTest::newRow("unknown stock code") << "sqlite" << 3 << "-10" << "Laden" << "Unbekanntes Feld" << "descShort";
+        // A code of no choice is listed as unknown while the box stays on
+        // "Bestände ignorieren" (saved so without a choice: below).
+        QTest::newRow("negative code of no choice") << "sqlite" << -4 << "-10" << "Laden" << "Bestände ignorieren"
+                                                    << "descShort";
         QTest::newRow("negative unknown code") << "sqlite" << -5 << "-10" << "Laden" << "Bestände ignorieren"
                                                << "descShort";
         // The import reads any other description code as the short one.
@@ -104,6 +110,26 @@ private slots:
         d.accept();
         QCOMPARE(d.result(), int(QDialog::Accepted));
         ShopSetupTestFixture::compareRows(before, f.row(id));
+    }
+
+    // A stored positive code of no choice gets an entry "Unbekanntes Feld"
+    // at the end, while "Bestände ignorieren" stays current; saving without
+    // a choice writes its code.
+    void unknownStockCodeShowsIgnore()
+    {
+        ShopSetupTestFixture f(QStringLiteral("sqlite"));
+        QVERIFY(f.isValid());
+        FakeMagento shop;
+        const int id = storeRow(f, shop, 3, QStringLiteral("-10"), QStringLiteral("Laden"));
+        QVERIFY(id > 0);
+        SetupMagento d(id, nullptr);
+        auto *box = child<QComboBox>(&d, "StockField");
+        QCOMPARE(box->currentText(), QStringLiteral("Bestände ignorieren"));
+        QCOMPARE(box->itemText(box->count() - 1), QStringLiteral("Unbekanntes Feld"));
+        QCOMPARE(box->itemData(box->count() - 1).toInt(), 3);
+        d.accept();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(f.row(id).value(QStringLiteral("extapis_nostockaction")).toInt(), -10);
     }
 
     // A new interface and then the same one edited.
@@ -245,9 +271,9 @@ private slots:
         }
         bool blockedMeanwhile = false;
         QTimer::singleShot(100, &d, [&] {
-            blockedMeanwhile = !child<QLineEdit>(&d, "ExtapiUrl")->isEnabled()
-                && !buttons(d)->button(QDialogButtonBox::Cancel)->isEnabled();
-            d.reject(); // Escape while the test runs changes nothing
+            // The busy dialog of every peer wait sits over the dialog.
+            QProgressDialog *busy = BusyWait::dialogOver(&d);
+            blockedMeanwhile = busy && busy->isVisible() && busy->windowModality() == Qt::WindowModal;
         });
         QElapsedTimer clock;
         clock.start();
@@ -265,6 +291,61 @@ private slots:
         QVERIFY(child<QRadioButton>(&d, "descShort")->isEnabled());
         QVERIFY(!child<QPlainTextEdit>(&d, "descText")->isEnabled()); // follows descIndividual
         QVERIFY(buttons(d)->button(QDialogButtonBox::Ok)->isEnabled());
+    }
+
+    // A shop that takes the connection and never answers: the window
+    // answers while the busy dialog names the wait; "Abbrechen" or closing
+    // the dialog ends the test at once, nothing is said or stored.
+    void silentShopCancelled_data()
+    {
+        QTest::addColumn<bool>("closeDialog");
+        QTest::newRow("Abbrechen") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void silentShopCancelled()
+    {
+        QFETCH(bool, closeDialog);
+        ShopSetupTestFixture f;
+        QVERIFY(f.isValid());
+        FakeMagento shop;
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        SetupMagento d(0, nullptr);
+        fill(d, shop);
+        child<QLineEdit>(&d, "ExtapiUrl")->setText(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        child<QComboBox>(&d, "accountEbayBox")->setCurrentIndex(1);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        qint64 longest = -1;
+        qint64 cancelMs = -1;
+        bool shown = false;
+        QTimer::singleShot(0, &d, [&] {
+            QProgressDialog *busy = BusyWait::dialogOver(&d);
+            shown = busy && busy->isVisible()
+                && busy->labelText() == QStringLiteral("Die Verbindung zum Shop wird getestet...");
+            longest = BusyWait::longestGapWithin(500);
+            QElapsedTimer clock;
+            clock.start();
+            if (closeDialog)
+                d.close();
+            else
+                BusyWait::clickCancel(busy);
+            cancelMs = clock.elapsed();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        d.accept();
+        const qint64 ms = clock.elapsed();
+        QVERIFY(shown);
+        QVERIFY2(longest >= 0 && longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
+        QVERIFY2(cancelMs < BusyWait::kAnswersWithinMs, qPrintable(QString::number(cancelMs)));
+        QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+        QTRY_COMPARE(PeerCall::running(), 0);
+        QTRY_VERIFY(!BusyWait::dialogOver(&d));
+        QCOMPARE(f.boxes.count(), 0);
+        QCOMPARE(f.rowCount(), 0);
+        QCOMPARE(d.isVisible(), !closeDialog);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
     }
 
     void targetAccounts()

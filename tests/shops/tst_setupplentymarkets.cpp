@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "ClosedPort.h"
 #include "DbTestEngine.h"
 #include "FakePlentymarkets.h"
@@ -5,6 +6,7 @@
 #include "UrlRecorder.h"
 
 #include "common/Clock.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
 #include "db/ShopInterface.h"
@@ -23,9 +25,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUuid>
@@ -791,19 +795,23 @@ private slots:
         QCOMPARE(after.field(6), logIn ? QStringLiteral("2026-03-02 12:00:00") : QStringLiteral("2026-03-02 11:00:00"));
     }
 
-    // Escape and the close button wait while the dialog waits for the
-    // shop (log-in, client list, sales prices); afterwards they work.
-    void escapeWaitsForTheShop_data()
+    // While the dialog waits for the shop's log-in or client list, the busy
+    // dialog of every peer wait sits over it: Escape there ends the wait
+    // and leaves the dialog, closing the dialog ends both. Escape and the
+    // close button wait for the sales prices; afterwards they work.
+    void escapeWhileTheShopIsAsked_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("log-in") << "/rest/login";
-        QTest::newRow("client list") << "/rest/webstores";
-        QTest::newRow("sales prices") << "/rest/items/sales_prices";
+        QTest::addColumn<bool>("cancellable");
+        QTest::newRow("log-in") << "/rest/login" << true;
+        QTest::newRow("client list") << "/rest/webstores" << true;
+        QTest::newRow("sales prices") << "/rest/items/sales_prices" << false;
     }
 
-    void escapeWaitsForTheShop()
+    void escapeWhileTheShopIsAsked()
     {
         QFETCH(QString, path);
+        QFETCH(bool, cancellable);
         Env e;
         QVERIFY(e.valid());
         const int id = e.storeRow(QStringLiteral("rest-user|||") + e.shop.password);
@@ -811,11 +819,16 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         e.shop.delays.insert(path, 600);
-        bool escapeIgnored = false;
+        bool escapeLeftTheDialog = false;
+        bool busyShown = false;
         bool closeIgnored = false;
         QTimer::singleShot(200, &d, [&] {
-            QTest::keyClick(&d, Qt::Key_Escape);
-            escapeIgnored = d.isVisible();
+            QProgressDialog *busy = BusyWait::dialogOver(&d);
+            busyShown = busy && busy->isVisible();
+            QTest::keyClick(busy ? static_cast<QWidget *>(busy) : &d, Qt::Key_Escape);
+            escapeLeftTheDialog = d.isVisible();
+            if (cancellable)
+                return;
             QCloseEvent close;
             QApplication::sendEvent(&d, &close);
             closeIgnored = !close.isAccepted() && d.isVisible();
@@ -825,13 +838,54 @@ private slots:
             openTab(d, "OptTab");
         else
             child<QPushButton>(&d, "GetTokenButton")->click();
-        QVERIFY(escapeIgnored);
-        QVERIFY(closeIgnored);
+        QVERIFY(escapeLeftTheDialog);
+        QCOMPARE(busyShown, cancellable);
         QCOMPARE(finished.count(), 0);
         QVERIFY(d.isVisible());
-        QCOMPARE(child<QComboBox>(&d, "Mandant")->count(), 2);
-        d.reject();
+        QCOMPARE(e.boxes.count(), 0);
+        if (cancellable) {
+            QTRY_VERIFY(!BusyWait::dialogOver(&d));
+            // Nothing of the cancelled answer is taken.
+            if (path == QLatin1String("/rest/login"))
+                QVERIFY(child<QLineEdit>(&d, "Token")->text() != QStringLiteral("access-1"));
+            else
+                QCOMPARE(child<QComboBox>(&d, "Mandant")->count(), 0);
+        } else {
+            QVERIFY(closeIgnored);
+            QCOMPARE(child<QComboBox>(&d, "Mandant")->count(), 2);
+        }
+        d.close();
         QCOMPARE(finished.count(), 1);
+    }
+
+    // Closing the dialog while the log-in waits for a silent shop ends the
+    // wait at once.
+    void closedWhileTheLogInWaits()
+    {
+        Env e;
+        QVERIFY(e.valid());
+        const int id = e.storeRow(QStringLiteral("rest-user|||") + e.shop.password);
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        SetupPlentymarkets d(id, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        child<QLineEdit>(&d, "DomainName")->setText(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        qint64 closeMs = -1;
+        QTimer::singleShot(300, &d, [&] {
+            QElapsedTimer clock;
+            clock.start();
+            d.close();
+            closeMs = clock.elapsed();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        child<QPushButton>(&d, "GetTokenButton")->click();
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(closeMs >= 0 && closeMs < BusyWait::kAnswersWithinMs, qPrintable(QString::number(closeMs)));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(e.boxes.count(), 0);
+        QTRY_COMPARE(PeerCall::running(), 0);
     }
 
     void priceTypes()

@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "ClosedPort.h"
 #include "FakeShopware.h"
 #include "NamedChild.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -324,9 +326,9 @@ private slots:
             shop.stalled();
         bool blockedMeanwhile = false;
         QTimer::singleShot(100, &d, [&] {
-            blockedMeanwhile = !child<QLineEdit>(&d, "ExtapiUrl")->isEnabled()
-                && !d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->isEnabled();
-            d.reject(); // Escape while the test runs changes nothing
+            // The busy dialog of every peer wait sits over the dialog.
+            QProgressDialog *busy = BusyWait::dialogOver(&d);
+            blockedMeanwhile = busy && busy->isVisible() && busy->windowModality() == Qt::WindowModal;
         });
         QElapsedTimer clock;
         clock.start();

@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "ClosedPort.h"
 #include "DbTestEngine.h"
 #include "FakeBridge.h"
@@ -6,6 +7,7 @@
 #include "UrlRecorder.h"
 
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
 #include "db/ShopInterface.h"
@@ -23,8 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -799,8 +803,8 @@ private slots:
     }
 
     // A shop that never answers: the test ends at its bound (shortened
-    // here) and says so, the inputs are disabled meanwhile and enabled
-    // afterwards.
+    // here) and says so; the busy dialog of every peer wait sits over the
+    // dialog meanwhile, and the inputs take input afterwards.
     void stalledShopIsBounded()
     {
         Env e;
@@ -812,8 +816,8 @@ private slots:
         e.woo.products().pageReplies.insert(1, stall);
         fillNew(d, e.woo.address(), e.woo.consumerKey, e.woo.consumerSecret);
         QTimer::singleShot(300, [&] {
-            disabledMeanwhile = !inputsEnabled(d);
-            d.reject(); // Escape meanwhile: the test runs on
+            QProgressDialog *busy = BusyWait::dialogOver(&d);
+            disabledMeanwhile = busy && busy->isVisible() && busy->windowModality() == Qt::WindowModal;
         });
         QElapsedTimer clock;
         clock.start();
@@ -823,6 +827,62 @@ private slots:
         QCOMPARE(d.result(), 0);
         QCOMPARE(e.boxes.last().text, kNoAnswerInTime);
         QVERIFY(inputsEnabled(d));
+    }
+
+    // A shop that takes the connection and never answers: the window
+    // answers while the busy dialog names the wait; "Abbrechen" or closing
+    // the dialog ends the test at once, nothing is said or stored.
+    void silentShopCancelled_data()
+    {
+        QTest::addColumn<bool>("closeDialog");
+        QTest::newRow("Abbrechen") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void silentShopCancelled()
+    {
+        QFETCH(bool, closeDialog);
+        Env e;
+        QVERIFY(e.db);
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("shopsetuptest"), 30000);
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        SetupWooCommerce d(0, nullptr, QStringLiteral("woocommerce"), QString(), true);
+        fillNew(d, QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()), e.woo.consumerKey,
+                e.woo.consumerSecret);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const int rowsBefore = e.db->selectRows(QStringLiteral("SELECT id FROM extapis")).size();
+        qint64 longest = -1;
+        qint64 cancelMs = -1;
+        bool shown = false;
+        QTimer::singleShot(0, &d, [&] {
+            QProgressDialog *busy = BusyWait::dialogOver(&d);
+            shown = busy && busy->isVisible()
+                && busy->labelText() == QStringLiteral("Die Verbindung zum Shop wird getestet...");
+            longest = BusyWait::longestGapWithin(500);
+            QElapsedTimer clock;
+            clock.start();
+            if (closeDialog)
+                d.close();
+            else
+                BusyWait::clickCancel(busy);
+            cancelMs = clock.elapsed();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        d.accept();
+        const qint64 ms = clock.elapsed();
+        ServiceEndpoints::instance().reload();
+        QVERIFY(shown);
+        QVERIFY2(longest >= 0 && longest < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longest)));
+        QVERIFY2(cancelMs < BusyWait::kAnswersWithinMs, qPrintable(QString::number(cancelMs)));
+        QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+        QTRY_COMPARE(PeerCall::running(), 0);
+        QTRY_VERIFY(!BusyWait::dialogOver(&d));
+        QCOMPARE(e.boxes.count(), 0);
+        QCOMPARE(e.db->selectRows(QStringLiteral("SELECT id FROM extapis")).size(), rowsBefore);
+        QCOMPARE(d.isVisible(), !closeDialog);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
     }
 
     void testBoundDefaultsToThirtySeconds()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QTabWidget>
+#include <QValueAxis>
 #include <QtTest>
 
 QT_CHARTS_USE_NAMESPACE
@@ -129,6 +130,23 @@ private slots:
         QCOMPARE(v, visitorPoints);
         QCOMPARE(w, watcherPoints);
         QCOMPARE(data.categories, categories);
+    }
+
+    // An ad without figures: the count axis runs from 0, never below.
+    void chartWithoutFigures()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int id = db->insertRecord({ { "itemid", "2500124" }, { "title", "Rad" }, { "folder", -9 } }, "items");
+        Statistics dialog(QString::number(id), nullptr);
+        auto *view = dialog.findChild<QChartView *>(QStringLiteral("statisticsChart"));
+        QVERIFY(view);
+        const auto vertical = view->chart()->axes(Qt::Vertical);
+        QCOMPARE(vertical.size(), 1);
+        auto *axis = qobject_cast<QValueAxis *>(vertical.first());
+        QVERIFY(axis);
+        QCOMPARE(axis->min(), 0.0);
+        QVERIFY(axis->max() > 0);
     }
 
     // The dialog with its chart; KV_SCREENSHOT=<folder> keeps both tabs as

@@ -244,7 +244,8 @@ private slots:
 
     // A support server that takes the connection and never answers: the
     // window answers while the busy dialog names the wait, "Abbrechen"
-    // ends it at once, and nothing is told or stored as sent.
+    // ends it at once, and nothing is stored as sent; the seller is told
+    // that the request may have arrived all the same.
     void silentServerCancelled()
     {
         QTcpServer silent;   // connections wait in the backlog, unanswered
@@ -275,7 +276,9 @@ private slots:
         QCOMPARE(PeerCall::running(), 0);
         QTRY_VERIFY(!BusyWait::dialogOver(&dialog));
         QTest::qWait(100);
-        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("kann trotzdem schon bei uns angekommen sein")),
+                 qPrintable(boxes.last().text));
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.result() != int(QDialog::Accepted));
         QVERIFY(mailField(dialog)->isEnabled());

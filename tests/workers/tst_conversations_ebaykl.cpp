@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QThread>
 
 namespace {
 
@@ -105,6 +106,36 @@ private slots:
         const int texts = f.relay.requests(QStringLiteral("/conversation_text.php")).size();
         p.worker.runRound(db.get());
         QCOMPARE(f.relay.requests(QStringLiteral("/conversation_text.php")).size(), texts);
+    }
+
+    // The quit ends the account check of a silent relay: nothing is known
+    // of the account then, so its stored token stays as it was.
+    void quitDuringTheAccountCheckKeepsTheToken()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        env.publish();   // for the worker's own connection
+        EbayKlFixture f;
+        f.account.token = QStringLiteral("{\"userIdToken\" : \"uit-1\"}");   // checked before the round
+        const int id = ebayAccount(f);
+        const QString stored = QStringLiteral("SELECT token FROM accounts WHERE id = ") + QString::number(id);
+        const QString before = db->selectValue(stored);
+        QVERIFY(!before.isEmpty());
+        FakeHttpServer::Reply stall;
+        stall.neverFinish = true;
+        f.relay.overrideScript(QStringLiteral("/validate_account.php"), stall);
+        std::unique_ptr<QThread> thread(QThread::create([] {
+            Dbfunc own(QStringLiteral("conversationsquit"));
+            MarktDe_Conversations worker;
+            worker.runRound(&own);
+        }));
+        thread->start();
+        QTRY_COMPARE_WITH_TIMEOUT(f.relay.requests(QStringLiteral("/validate_account.php")).size(), 1, 10000);
+        setAppDown(true);
+        const bool ended = thread->wait(5000);
+        setAppDown(false);
+        QVERIFY(ended);
+        QCOMPARE(db->selectValue(stored), before);
     }
 
     void roundStoresAndRepeatsQuietly_data() { DbTestEngine::addRows(); }

@@ -2735,6 +2735,7 @@ Grund: %2</source>
     <name>CommunityWidget</name>
     <message>
         <location filename="../../community/CommunityWidget.ui" line="+59"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+229"/>
         <source>Nachrichten nicht erreichbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2749,12 +2750,17 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+86"/>
+        <location filename="../../community/CommunityWidget.cpp" line="-143"/>
         <source>Privatchat, schreib was...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+132"/>
+        <source>Nachrichten werden erneut geladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Chat mit %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3102,7 +3108,7 @@ Grund: %2</source>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+472"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+432"/>
         <source>Pausieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3169,7 +3175,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-207"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-192"/>
         <source>Nummer: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3204,12 +3210,12 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>Verkäufer: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+41"/>
         <location line="+20"/>
         <source>Aktiv seit: %1</source>
         <translation type="unfinished"></translation>
@@ -8941,7 +8947,7 @@ Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+113"/>
+        <location filename="../MainWindowServices.cpp" line="+114"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9532,7 +9538,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
     </message>
     <message>
         <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+120"/>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9630,7 +9636,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MessageTh</name>
     <message>
-        <location filename="../../messages/MessageTh.cpp" line="+139"/>
+        <location filename="../../messages/MessageTh.cpp" line="+143"/>
         <source>Message with ID %1 not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12290,7 +12296,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+75"/>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+74"/>
         <source>Kurzbeschreibung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12345,7 +12351,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+52"/>
+        <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12827,12 +12838,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>Unbekanntes Feld</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+62"/>
         <source>Windows Benutzerkonto verwenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12842,12 +12853,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+137"/>
+        <source>Die Verbindung zur JTL-Datenbank wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Die Verbindung zur SQL Datenbank wurde erfolgreich hergestellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12872,7 +12888,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12990,7 +13006,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupMagento.cpp" line="+45"/>
+        <location filename="../../shops/setup/SetupMagento.cpp" line="+43"/>
         <source>Bestände ignorieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13005,12 +13021,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Unbekanntes Feld</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+73"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13244,7 +13265,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+272"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+302"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13266,7 +13287,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-162"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-192"/>
         <source>Standard Endkundenpreis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13336,7 +13357,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+52"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13346,7 +13372,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+24"/>
+        <source>Die Mandanten werden gelesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13479,7 +13510,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupShopware.cpp" line="+48"/>
+        <location filename="../../shops/setup/SetupShopware.cpp" line="+46"/>
         <source>Bestände ignorieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13499,7 +13530,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+82"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13660,7 +13696,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+55"/>
+        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+54"/>
         <source>V1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13782,7 +13818,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+45"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Meldung von Gambio: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13824,18 +13865,8 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+61"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -14771,7 +14802,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/Statistics.cpp" line="+56"/>
+        <location filename="../../tools/Statistics.cpp" line="+57"/>
         <source>Alle Konten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14862,12 +14893,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+96"/>
+        <location filename="../../tools/Support.cpp" line="+101"/>
         <source>Die Support-Anfrage wird gesendet...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+26"/>
+        <source>Das Senden wurde abgebrochen. Die Support-Anfrage kann trotzdem schon bei uns angekommen sein: bitte warte auf unsere Antwort, bevor Du sie noch einmal sendest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15102,6 +15138,63 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+2"/>
         <source>Login vollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkerStopNotice</name>
+    <message>
+        <location filename="../WorkerStopNotice.cpp" line="+9"/>
+        <source>Kalvento wird beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kalvento wartet, bis diese Arbeiten sicher abgeschlossen sind:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkerThreads</name>
+    <message>
+        <location filename="../WorkerThreads.cpp" line="+154"/>
+        <source>Anzeigenabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichtenabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchagenten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Community</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hintergrundarbeit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

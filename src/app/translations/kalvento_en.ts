@@ -2744,6 +2744,7 @@ Reason: %2</translation>
     <name>CommunityWidget</name>
     <message>
         <location filename="../../community/CommunityWidget.ui" line="+59"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+229"/>
         <source>Nachrichten nicht erreichbar</source>
         <translation>Messages could not be reached</translation>
     </message>
@@ -2758,12 +2759,17 @@ Reason: %2</translation>
         <translation>Write a message...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+86"/>
+        <location filename="../../community/CommunityWidget.cpp" line="-143"/>
         <source>Privatchat, schreib was...</source>
         <translation>Private chat, write something...</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+132"/>
+        <source>Nachrichten werden erneut geladen...</source>
+        <translation>Loading messages again...</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Chat mit %1</source>
         <translation>Chat with %1</translation>
     </message>
@@ -3111,7 +3117,7 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+472"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+432"/>
         <source>Pausieren</source>
         <translation>Pause</translation>
     </message>
@@ -3178,7 +3184,7 @@ Reason: %2</translation>
         <translation>TOP</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-207"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-192"/>
         <source>Nummer: %1</source>
         <translation>Number: %1</translation>
     </message>
@@ -3213,12 +3219,12 @@ Reason: %2</translation>
         <translation>SKU: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>Verkäufer: %1</source>
         <translation>Seller: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+41"/>
         <location line="+20"/>
         <source>Aktiv seit: %1</source>
         <translation>Active since: %1</translation>
@@ -8975,7 +8981,7 @@ Quit anyway? The changes will then be lost.</translation>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+113"/>
+        <location filename="../MainWindowServices.cpp" line="+114"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation>It cannot be checked yet whether this bulk change of the ad was saved; so that the ad is not changed twice, Kalvento opens it only once that is known. Try again in a moment.</translation>
     </message>
@@ -9582,7 +9588,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
     </message>
     <message>
         <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+120"/>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>(Zugang ungültig)</source>
         <translation>(login invalid)</translation>
     </message>
@@ -9680,7 +9686,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MessageTh</name>
     <message>
-        <location filename="../../messages/MessageTh.cpp" line="+139"/>
+        <location filename="../../messages/MessageTh.cpp" line="+143"/>
         <source>Message with ID %1 not found</source>
         <translation>Message with ID %1 not found</translation>
     </message>
@@ -11111,7 +11117,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+19"/>
         <source>Sauberkeit</source>
-        <translation>Tidiness</translation>
+        <translation>Clean-up</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -12357,7 +12363,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Price from</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+75"/>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+74"/>
         <source>Kurzbeschreibung</source>
         <translation>Short description</translation>
     </message>
@@ -12412,7 +12418,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+52"/>
+        <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
+        <translation>Checking the credentials with Afterbuy...</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
         <translation>This function is only available for interfaces that have already been saved</translation>
     </message>
@@ -12894,12 +12905,12 @@ They may already be online on the platform named. Check there before you release
         <translation>All pictures</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+62"/>
         <source>Windows Benutzerkonto verwenden</source>
         <translation>Use Windows user account</translation>
     </message>
@@ -12909,12 +12920,17 @@ They may already be online on the platform named. Check there before you release
         <translation>Enter user name and password</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+137"/>
+        <source>Die Verbindung zur JTL-Datenbank wird getestet...</source>
+        <translation>Testing the connection to the JTL database...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)</source>
         <translation>Could not connect to the SQL database: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Die Verbindung zur SQL Datenbank wurde erfolgreich hergestellt</source>
         <translation>The connection to the SQL database was established successfully</translation>
     </message>
@@ -12939,7 +12955,7 @@ They may already be online on the platform named. Check there before you release
         <translation>A successful connection test is needed before saving</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>I am resetting the change date of the ads so that their contents are read in again. The changes will be visible after the next synchronisation</translation>
     </message>
@@ -13057,7 +13073,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupMagento.cpp" line="+45"/>
+        <location filename="../../shops/setup/SetupMagento.cpp" line="+43"/>
         <source>Bestände ignorieren</source>
         <translation>Ignore stock</translation>
     </message>
@@ -13072,12 +13088,17 @@ They may already be online on the platform named. Check there before you release
         <translation>End ads without stock</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+73"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Testing the connection to the shop...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>The account does not seem to be valid: %1</translation>
     </message>
@@ -13311,7 +13332,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+272"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+302"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
     </message>
@@ -13333,7 +13354,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The price types could not be retrieved, is the token valid?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-162"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-192"/>
         <source>Standard Endkundenpreis</source>
         <translation>Standard retail price</translation>
     </message>
@@ -13403,7 +13424,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown client</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+52"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Testing the connection to the shop...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation>The check failed, please check your details</translation>
     </message>
@@ -13413,7 +13439,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The token was not returned</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+24"/>
+        <source>Die Mandanten werden gelesen...</source>
+        <translation>Reading the clients...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>
@@ -13546,7 +13577,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupShopware.cpp" line="+48"/>
+        <location filename="../../shops/setup/SetupShopware.cpp" line="+46"/>
         <source>Bestände ignorieren</source>
         <translation>Ignore stock</translation>
     </message>
@@ -13566,7 +13597,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Ignore stock, end ads when the status is inactive</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+82"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Testing the connection to the shop...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>The account does not seem to be valid: %1</translation>
     </message>
@@ -13727,7 +13763,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+55"/>
+        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+54"/>
         <source>V1</source>
         <translation>V1</translation>
     </message>
@@ -13849,7 +13885,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+45"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Testing the connection to the shop...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Meldung von Gambio: %1</source>
         <translation>Message from Gambio: %1</translation>
     </message>
@@ -13891,19 +13932,9 @@ They may already be online on the platform named. Check there before you release
         <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
-        <translation>None of the selected ads comes from an interface. Nothing was reset.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+61"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
-        <translation>Interface</translation>
     </message>
     <message numerus="yes">
         <location line="+41"/>
@@ -14838,7 +14869,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Selected ads</translation>
     </message>
     <message>
-        <location filename="../../tools/Statistics.cpp" line="+56"/>
+        <location filename="../../tools/Statistics.cpp" line="+57"/>
         <source>Alle Konten</source>
         <translation>All accounts</translation>
     </message>
@@ -14929,12 +14960,17 @@ They may already be online on the platform named. Check there before you release
         <translation>Send today&apos;s log file along</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+96"/>
+        <location filename="../../tools/Support.cpp" line="+101"/>
         <source>Die Support-Anfrage wird gesendet...</source>
         <translation>Sending the support request...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+26"/>
+        <source>Das Senden wurde abgebrochen. Die Support-Anfrage kann trotzdem schon bei uns angekommen sein: bitte warte auf unsere Antwort, bevor Du sie noch einmal sendest.</source>
+        <translation>Sending was cancelled. The support request may have reached us all the same: please wait for our reply before you send it again.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Thank you for your message, we will look into it and get back to you as soon as possible</translation>
     </message>
@@ -15174,6 +15210,64 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+2"/>
         <source>Login vollständig</source>
         <translation>Login complete</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerStopNotice</name>
+    <message>
+        <location filename="../WorkerStopNotice.cpp" line="+9"/>
+        <source>Kalvento wird beendet</source>
+        <translation>Kalvento is closing</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kalvento wartet, bis diese Arbeiten sicher abgeschlossen sind:
+%1</source>
+        <translation>Kalvento waits until this work has safely finished:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerThreads</name>
+    <message>
+        <location filename="../WorkerThreads.cpp" line="+154"/>
+        <source>Anzeigenabgleich</source>
+        <translation>Ad synchronisation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichtenabgleich</source>
+        <translation>Message synchronisation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation>Publishing of ads</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchagenten</source>
+        <translation>Search agents</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation>Import from the shop interfaces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation>Import from the eBay interface</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hintergrundarbeit</source>
+        <translation>Background work</translation>
     </message>
 </context>
 <context>

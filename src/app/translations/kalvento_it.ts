@@ -2744,6 +2744,7 @@ Motivo: %2</translation>
     <name>CommunityWidget</name>
     <message>
         <location filename="../../community/CommunityWidget.ui" line="+59"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+229"/>
         <source>Nachrichten nicht erreichbar</source>
         <translation>Messaggi non raggiungibili</translation>
     </message>
@@ -2755,15 +2756,20 @@ Motivo: %2</translation>
     <message>
         <location line="+31"/>
         <source>Nachricht verfassen...</source>
-        <translation>Scrivi un messaggio...</translation>
+        <translation>Messaggio...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+86"/>
+        <location filename="../../community/CommunityWidget.cpp" line="-143"/>
         <source>Privatchat, schreib was...</source>
         <translation>Chat privata, scrivi qualcosa...</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+132"/>
+        <source>Nachrichten werden erneut geladen...</source>
+        <translation>Nuovo caricamento dei messaggi...</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Chat mit %1</source>
         <translation>Chat con %1</translation>
     </message>
@@ -3111,7 +3117,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+472"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+432"/>
         <source>Pausieren</source>
         <translation>Metti in pausa</translation>
     </message>
@@ -3178,7 +3184,7 @@ Motivo: %2</translation>
         <translation>TOP</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-207"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-192"/>
         <source>Nummer: %1</source>
         <translation>Numero: %1</translation>
     </message>
@@ -3213,12 +3219,12 @@ Motivo: %2</translation>
         <translation>SKU: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>Verkäufer: %1</source>
         <translation>Venditore: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+41"/>
         <location line="+20"/>
         <source>Aktiv seit: %1</source>
         <translation>Attivo dal: %1</translation>
@@ -8975,7 +8981,7 @@ Uscire comunque? Le modifiche andranno perse.</translation>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+113"/>
+        <location filename="../MainWindowServices.cpp" line="+114"/>
         <source>Es lässt sich noch nicht nachsehen, ob diese gebündelte Änderung der Anzeige gespeichert ist; damit sie nicht doppelt geändert wird, öffnet Kalvento sie erst danach. Versuche es gleich noch einmal.</source>
         <translation>Non è ancora possibile verificare se questa modifica in blocco dell&apos;annuncio è stata salvata; per non modificarlo due volte, Kalvento lo apre solo dopo. Riprova tra poco.</translation>
     </message>
@@ -9582,7 +9588,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
     </message>
     <message>
         <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+120"/>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>(Zugang ungültig)</source>
         <translation>(accesso non valido)</translation>
     </message>
@@ -9680,7 +9686,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MessageTh</name>
     <message>
-        <location filename="../../messages/MessageTh.cpp" line="+139"/>
+        <location filename="../../messages/MessageTh.cpp" line="+143"/>
         <source>Message with ID %1 not found</source>
         <translation>Messaggio con ID %1 non trovato</translation>
     </message>
@@ -12357,7 +12363,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Prezzo da</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+75"/>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+74"/>
         <source>Kurzbeschreibung</source>
         <translation>Descrizione breve</translation>
     </message>
@@ -12412,7 +12418,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+52"/>
+        <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
+        <translation>Verifica delle credenziali presso Afterbuy...</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
         <translation>Questa funzione è disponibile solo per le interfacce già salvate</translation>
     </message>
@@ -12894,12 +12905,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Tutte le immagini</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+77"/>
         <source>Unbekanntes Feld</source>
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+62"/>
         <source>Windows Benutzerkonto verwenden</source>
         <translation>Usa l&apos;account utente di Windows</translation>
     </message>
@@ -12909,12 +12920,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Inserisci nome utente e password</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+137"/>
+        <source>Die Verbindung zur JTL-Datenbank wird getestet...</source>
+        <translation>Verifica della connessione al database JTL...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)</source>
         <translation>Impossibile connettersi al database SQL: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Die Verbindung zur SQL Datenbank wurde erfolgreich hergestellt</source>
         <translation>La connessione al database SQL è stata stabilita correttamente</translation>
     </message>
@@ -12939,7 +12955,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Prima di salvare è necessario un test di connessione riuscito</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>Reimposto la data di modifica degli annunci affinché i loro contenuti vengano riletti. Le modifiche saranno visibili dopo la prossima sincronizzazione</translation>
     </message>
@@ -13057,7 +13073,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare varie istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per maggiori informazioni su come scriverle</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupMagento.cpp" line="+45"/>
+        <location filename="../../shops/setup/SetupMagento.cpp" line="+43"/>
         <source>Bestände ignorieren</source>
         <translation>Ignora le giacenze</translation>
     </message>
@@ -13072,12 +13088,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Termina gli annunci senza giacenza</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Unbekanntes Feld</source>
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+73"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Verifica della connessione al negozio...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>L&apos;account non sembra essere valido: %1</translation>
     </message>
@@ -13311,7 +13332,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+272"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+302"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
     </message>
@@ -13333,7 +13354,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile ottenere i tipi di prezzo, il token è valido?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-162"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-192"/>
         <source>Standard Endkundenpreis</source>
         <translation>Prezzo al dettaglio standard</translation>
     </message>
@@ -13403,7 +13424,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Mandante sconosciuto</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+52"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Verifica della connessione al negozio...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation>Verifica non riuscita, controlla i dati</translation>
     </message>
@@ -13413,7 +13439,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il token non è stato restituito</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+24"/>
+        <source>Die Mandanten werden gelesen...</source>
+        <translation>Lettura dei mandanti...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>La risposta non è un elenco</translation>
     </message>
@@ -13546,7 +13577,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare varie istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per maggiori informazioni su come scriverle</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupShopware.cpp" line="+48"/>
+        <location filename="../../shops/setup/SetupShopware.cpp" line="+46"/>
         <source>Bestände ignorieren</source>
         <translation>Ignora le giacenze</translation>
     </message>
@@ -13566,7 +13597,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Ignora le giacenze, termina gli annunci con stato inattivo</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+82"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Verifica della connessione al negozio...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>L&apos;account non sembra essere valido: %1</translation>
     </message>
@@ -13727,7 +13763,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare diverse istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per ulteriori informazioni sulla formulazione</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+55"/>
+        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+54"/>
         <source>V1</source>
         <translation>V1</translation>
     </message>
@@ -13849,7 +13885,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+45"/>
+        <source>Die Verbindung zum Shop wird getestet...</source>
+        <translation>Verifica della connessione al negozio...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Meldung von Gambio: %1</source>
         <translation>Messaggio da Gambio: %1</translation>
     </message>
@@ -13891,19 +13932,9 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
-        <translation>Nessuno degli annunci selezionati proviene da un&apos;interfaccia. Non è stato reimpostato nulla.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+61"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
-        <translation>Interfaccia</translation>
     </message>
     <message numerus="yes">
         <location line="+41"/>
@@ -14838,7 +14869,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Annunci selezionati</translation>
     </message>
     <message>
-        <location filename="../../tools/Statistics.cpp" line="+56"/>
+        <location filename="../../tools/Statistics.cpp" line="+57"/>
         <source>Alle Konten</source>
         <translation>Tutti gli account</translation>
     </message>
@@ -14929,12 +14960,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Invia anche il file di log di oggi</translation>
     </message>
     <message>
-        <location filename="../../tools/Support.cpp" line="+96"/>
+        <location filename="../../tools/Support.cpp" line="+101"/>
         <source>Die Support-Anfrage wird gesendet...</source>
         <translation>Invio della richiesta di supporto...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+26"/>
+        <source>Das Senden wurde abgebrochen. Die Support-Anfrage kann trotzdem schon bei uns angekommen sein: bitte warte auf unsere Antwort, bevor Du sie noch einmal sendest.</source>
+        <translation>L&apos;invio è stato annullato. La richiesta di assistenza potrebbe esserci comunque già arrivata: attendi la nostra risposta prima di inviarla di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
         <translation>Grazie per il tuo messaggio, lo elaboreremo e ti risponderemo il prima possibile</translation>
     </message>
@@ -15174,6 +15210,64 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+2"/>
         <source>Login vollständig</source>
         <translation>Accesso completato</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerStopNotice</name>
+    <message>
+        <location filename="../WorkerStopNotice.cpp" line="+9"/>
+        <source>Kalvento wird beendet</source>
+        <translation>Kalvento si sta chiudendo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kalvento wartet, bis diese Arbeiten sicher abgeschlossen sind:
+%1</source>
+        <translation>Kalvento attende che queste attività siano concluse in sicurezza:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerThreads</name>
+    <message>
+        <location filename="../WorkerThreads.cpp" line="+154"/>
+        <source>Anzeigenabgleich</source>
+        <translation>Sincronizzazione degli annunci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichtenabgleich</source>
+        <translation>Sincronizzazione dei messaggi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation>Pubblicazione degli annunci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchagenten</source>
+        <translation>Agenti di ricerca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation>Importazione dalle interfacce dei negozi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation>Importazione dall&apos;interfaccia eBay</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hintergrundarbeit</source>
+        <translation>Attività in background</translation>
     </message>
 </context>
 <context>

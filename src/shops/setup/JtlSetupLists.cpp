@@ -116,13 +116,22 @@ template <typename Fill> void JtlSetupLists::refill(QComboBox *box, Fill fill)
         selectStored(box, current.toString().toInt());
 }
 
-void JtlSetupLists::fillFromDatabase(JtlLookups &lookups, int language)
+JtlSetupLists::DatabaseEntries JtlSetupLists::read(JtlLookups &lookups)
 {
-    const QStringList texts = lookups.freeFields(language, false);
-    refill(m_description, [&](QComboBox *box) { appendFields(box, texts); });
-    refill(m_title, [&](QComboBox *box) { appendFields(box, lookups.freeFields(language, false)); });
-    refill(m_price, [&](QComboBox *box) { appendFields(box, lookups.freeFields(language, true)); });
-    refill(m_pictures, [&](QComboBox *box) { appendPlatforms(box, lookups.imagePlatforms()); });
+    DatabaseEntries entries;
+    const int language = lookups.defaultLanguage();
+    entries.texts = lookups.freeFields(language, false);
+    entries.prices = lookups.freeFields(language, true);
+    entries.pictureSets = lookups.imagePlatforms();
+    return entries;
+}
+
+void JtlSetupLists::fillFromDatabase(const DatabaseEntries &entries)
+{
+    refill(m_description, [&](QComboBox *box) { appendFields(box, entries.texts); });
+    refill(m_title, [&](QComboBox *box) { appendFields(box, entries.texts); });
+    refill(m_price, [&](QComboBox *box) { appendFields(box, entries.prices); });
+    refill(m_pictures, [&](QComboBox *box) { appendPlatforms(box, entries.pictureSets); });
 }
 
 void JtlSetupLists::selectStored(QComboBox *box, int value)

@@ -28,8 +28,17 @@ public:
     // the first one current.
     void reset();
 
+    // The entries the JTL-Wawi database offers the lists (read on any
+    // thread, with the database's default language).
+    struct DatabaseEntries
+    {
+        QStringList texts;
+        QStringList prices;
+        QMap<int, QString> pictureSets;
+    };
+    static DatabaseEntries read(JtlLookups &lookups);
     // Appends the database entries to every list that holds none yet.
-    void fillFromDatabase(JtlLookups &lookups, int language);
+    void fillFromDatabase(const DatabaseEntries &entries);
 
     // Makes the entry carrying the stored value current (compared as a
     // number); a value no entry carries gets an "Unbekanntes Feld" entry.

@@ -46,6 +46,8 @@ public:
     QString token() const;
     // The password the log-in was sent with (kept out of log files).
     QString password() const { return m_password; }
+    // The password of a log-in that another session sent.
+    void setPassword(const QString &password) { m_password = password; }
 
 private:
     std::unique_ptr<Shopware> m_worker;

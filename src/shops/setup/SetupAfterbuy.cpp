@@ -1,7 +1,6 @@
 #include "SetupAfterbuy.h"
 #include "ui_SetupAfterbuy.h"
 
-#include "BlockedInputs.h"
 #include "ShopSetupSupport.h"
 #include "TargetAccountBoxes.h"
 
@@ -147,7 +146,7 @@ void SetupAfterbuy::on_Passwort_textChanged(const QString &)
     updateOkButton();
 }
 
-bool SetupAfterbuy::testCredentials()
+std::optional<bool> SetupAfterbuy::testCredentials()
 {
     // The credentials as the import will send them.
     CurrentShopInterface shop;
@@ -157,11 +156,22 @@ bool SetupAfterbuy::testCredentials()
     shop.apiSecret = ui->Passwort->text();
 
     testError.clear();
-    const BlockedInputs blocked(this);
-    testing = true;
-    const bool ok = AfterbuyRequest::fetchCatalogs(AfterbuyRequest::credentialsOf(shop), nullptr, &testError);
-    testing = false;
-    return ok;
+    struct Answer
+    {
+        bool passed = false;
+        QString error;
+    };
+    const auto credentials = AfterbuyRequest::credentialsOf(shop);
+    const std::optional<Answer> answer =
+        m_test.run<Answer>(tr("Die Zugangsdaten werden bei Afterbuy geprüft..."), [credentials] {
+            Answer a;
+            a.passed = AfterbuyRequest::fetchCatalogs(credentials, nullptr, &a.error);
+            return a;
+        });
+    if (!answer)
+        return std::nullopt;
+    testError = answer->error;
+    return answer->passed;
 }
 
 void SetupAfterbuy::toRecord(ShopInterface &record) const
@@ -183,13 +193,17 @@ void SetupAfterbuy::toRecord(ShopInterface &record) const
 
 void SetupAfterbuy::accept()
 {
-    if (testing)
+    if (m_test.isRunning())
         return;
     if (!accounts->requireOne(this))
         return;
     if (!ShopSetup::requireName(this, ui->InterfaceName))
         return;
-    if (!testCredentials()) {
+    const std::optional<bool> passed = testCredentials();
+    // Cancelled: nothing is known of the credentials, nothing is said.
+    if (!passed)
+        return;
+    if (!*passed) {
         showMessage(this, testError, 1);
         return;
     }
@@ -205,10 +219,9 @@ void SetupAfterbuy::accept()
 
 void SetupAfterbuy::reject()
 {
-    // Closing while the credential test waits would leave its answer to a
-    // dialog that is gone.
-    if (!testing)
-        QDialog::reject();
+    // A test that runs is cancelled: the dialog closes without its answer.
+    m_test.cancel();
+    QDialog::reject();
 }
 
 void SetupAfterbuy::on_buttonBox_helpRequested()

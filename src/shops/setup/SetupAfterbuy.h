@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ShopTestWait.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QComboBox;
@@ -45,7 +48,8 @@ private:
     void load(int id);
     void updateOkButton();
     bool credentialsFilled() const;
-    bool testCredentials();
+    // Nothing when the test was cancelled.
+    std::optional<bool> testCredentials();
     void toRecord(ShopInterface &record) const;
     void resetArticles();
     // Makes the entry carrying the value current; a value the list lacks
@@ -55,7 +59,7 @@ private:
     int interfaceId = 0;
     QString interfaceUid;
     QString testError;
-    bool testing = false;
     Ui::SetupAfterbuy *ui;
     std::unique_ptr<TargetAccountBoxes> accounts;
+    ShopTestWait m_test{ this };
 };

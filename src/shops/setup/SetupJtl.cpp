@@ -18,6 +18,7 @@
 
 #include <QDebug>
 #include <QPushButton>
+#include <QUuid>
 
 namespace {
 
@@ -188,21 +189,43 @@ void SetupJtl::testConnection(bool announce)
 {
     const QString text = buildConnectionString();
     connectionOk = false;
+    struct Answer
     {
-        const BlockedInputs blocked(this);
-        JtlSetupSession session(*db, text);
-        if (!session.isOpen()) {
-            ui->ErrorLabel->setText(tr("Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)")
-                                        .arg(session.error(), JtlConnection::masked(text)));
-            ui->ErrorLabel->show();
-            setDatabaseTabsEnabled(false);
-        } else {
-            setDatabaseTabsEnabled(true);
-            ui->ErrorLabel->hide();
+        bool opened = false;
+        QString error;
+        JtlSetupLists::DatabaseEntries entries;
+    };
+    // The connection of the call's own thread, read there, closed there.
+    const std::optional<Answer> answer =
+        m_test.run<Answer>(tr("Die Verbindung zur JTL-Datenbank wird getestet..."), [text] {
+            Answer a;
+            Dbfunc own(QStringLiteral("SetupJtlTest"));
+            JtlSetupSession session(own, text,
+                                    QStringLiteral("fromSetupTest_") + QUuid::createUuid().toString(QUuid::Id128));
+            a.opened = session.isOpen();
+            if (!a.opened) {
+                a.error = session.error();
+                return a;
+            }
             JtlLookups lookups(session.jtl());
-            m_lists->fillFromDatabase(lookups, lookups.defaultLanguage());
-            connectionOk = true;
-        }
+            a.entries = JtlSetupLists::read(lookups);
+            return a;
+        });
+    // Cancelled: nothing is known of the connection; the lists stay.
+    if (!answer) {
+        ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+        return;
+    }
+    if (!answer->opened) {
+        ui->ErrorLabel->setText(tr("Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)")
+                                    .arg(answer->error, JtlConnection::masked(text)));
+        ui->ErrorLabel->show();
+        setDatabaseTabsEnabled(false);
+    } else {
+        setDatabaseTabsEnabled(true);
+        ui->ErrorLabel->hide();
+        m_lists->fillFromDatabase(answer->entries);
+        connectionOk = true;
     }
     if (connectionOk && ui->ImagesFrom->currentIndex() > 0) {
         // The picture set's accounts as the database now lists them (a
@@ -366,6 +389,8 @@ void SetupJtl::reject()
 {
     if (busy)
         return; // the category read still runs; it ends within the test's time
+    // A connection test that runs is cancelled with the dialog.
+    m_test.cancel();
     QDialog::reject();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShopTestWait.h"
+
 #include <QDialog>
 #include <QModelIndex>
 #include <QString>
@@ -72,4 +74,6 @@ private:
     Dbfunc *db = nullptr;
     std::unique_ptr<TargetAccountBoxes> m_accounts;
     std::unique_ptr<JtlSetupLists> m_lists;
+    // The connection test, off the window's thread.
+    ShopTestWait m_test{ this };
 };

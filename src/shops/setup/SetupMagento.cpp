@@ -1,7 +1,6 @@
 #include "SetupMagento.h"
 #include "ui_SetupMagento.h"
 
-#include "BlockedInputs.h"
 #include "ShopSetupSupport.h"
 #include "TargetAccountBoxes.h"
 
@@ -14,7 +13,6 @@
 #include "widgets/WidgetHelpers.h"
 
 #include <QCoreApplication>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -90,9 +88,10 @@ void SetupMagento::load(int id)
     if (stock == kMagentoPauseResume || stock == kMagentoEndWithout) {
         ShopSetup::selectStored(ui->StockField, stock);
     } else if (stock > 0) {
-        // No choice of this dialog: shown as unknown and kept by a save.
+        // No choice of this dialog: listed as unknown, while the box stays
+        // on "Bestände ignorieren"; a save without a choice writes that.
         ui->StockField->addItem(tr("Unbekanntes Feld"), stock);
-        ui->StockField->setCurrentIndex(ui->StockField->count() - 1);
+        ui->StockField->setCurrentIndex(0);
     } else {
         // Read as "ignore stock" (0 of older versions among them), kept as stored.
         ui->StockField->setItemData(0, stock);
@@ -135,8 +134,9 @@ void SetupMagento::on_buttonBox_helpRequested()
 
 void SetupMagento::reject()
 {
-    if (!m_testing)
-        QDialog::reject();
+    // A test that runs is cancelled: the dialog closes without its answer.
+    m_test.cancel();
+    QDialog::reject();
 }
 
 QString SetupMagento::chosenDescriptionCode() const
@@ -153,22 +153,37 @@ QString SetupMagento::chosenDescriptionCode() const
 bool SetupMagento::testConnection()
 {
     ShopSetup::warnPlainHttp(this, ui->ExtapiUrl->text());
-    QString error;
-    ShopSetup::TestFault fault = ShopSetup::TestFault::Other;
+    struct Answer
     {
-        QScopedValueRollback<bool> testing(m_testing, true);
-        BlockedInputs blocked(this);
-        QCoreApplication::processEvents();
-        MagentoClient client(ui->ExtapiUrl->text(), ui->ExtapiToken->text());
-        client.setTimeoutMs(qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000));
-        if (client.readBaseMediaUrl())
-            return true;
-        error = client.lastError;
-        // A 2xx answer without the store configuration is no Magento shop's;
-        // an address refused before anything was sent keeps its reason.
-        if (client.lastStatus != 0 || client.lastNetworkError != 0)
-            fault = ShopSetup::testFault(client.lastNetworkError, client.lastStatus, false);
-    }
+        bool passed = false;
+        QString error;
+        int status = 0;
+        int networkError = 0;
+    };
+    const QString address = ui->ExtapiUrl->text();
+    const QString token = ui->ExtapiToken->text();
+    const std::optional<Answer> answer =
+        m_test.run<Answer>(tr("Die Verbindung zum Shop wird getestet..."), [address, token] {
+            MagentoClient client(address, token);
+            client.setTimeoutMs(qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000));
+            Answer a;
+            a.passed = client.readBaseMediaUrl();
+            a.error = client.lastError;
+            a.status = client.lastStatus;
+            a.networkError = client.lastNetworkError;
+            return a;
+        });
+    // Cancelled: nothing is known of the credentials, nothing is said.
+    if (!answer)
+        return false;
+    if (answer->passed)
+        return true;
+    const QString &error = answer->error;
+    ShopSetup::TestFault fault = ShopSetup::TestFault::Other;
+    // A 2xx answer without the store configuration is no Magento shop's;
+    // an address refused before anything was sent keeps its reason.
+    if (answer->status != 0 || answer->networkError != 0)
+        fault = ShopSetup::testFault(answer->networkError, answer->status, false);
     if (fault != ShopSetup::TestFault::Other) {
         // What the shop or the network said, below the seller's reading of it.
         showMessage(this, ShopSetup::testFaultText(fault) + (error.isEmpty() ? QString() : QLatin1Char('\n') + error), 2);
@@ -180,7 +195,7 @@ bool SetupMagento::testConnection()
 
 void SetupMagento::accept()
 {
-    if (m_testing)
+    if (m_test.isRunning())
         return;
     if (!m_accounts->requireOne(this))
         return;

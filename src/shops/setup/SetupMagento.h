@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShopTestWait.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -29,7 +31,7 @@ public:
 
 public slots:
     void accept() override;
-    // Ignored while the connection test runs (Escape, the close button).
+    // Also while the connection test runs: the test is cancelled.
     void reject() override;
 
 private slots:
@@ -54,5 +56,5 @@ private:
     // without another choice keeps the code as it was.
     QString m_storedDescription;
     QRadioButton *m_storedDescriptionButton = nullptr;
-    bool m_testing = false;
+    ShopTestWait m_test{ this };
 };

@@ -216,21 +216,44 @@ void SetupPlentymarkets::on_DomainName_textChanged(const QString &)
 
 void SetupPlentymarkets::on_GetTokenButton_clicked()
 {
+    const bool okBefore = ui->buttonBox->button(QDialogButtonBox::Ok)->isEnabled();
     setOkEnabled(false);
     ui->DomainName->setText(PlentySetupSession::shopAddress(ui->DomainName->text()));
-    PlentyClient::Tokens tokens;
-    bool readable = false;
-    bool ok = false;
+    struct Answer
     {
-        BlockedInputs blocked(this);
-        PlentyBusy busy(m_busy);
-        ok = session().login(ui->Username->text(), ui->Password->text(), tokens, &readable);
+        PlentyClient::Tokens tokens;
+        bool readable = false;
+        bool ok = false;
+        int status = 0;
+        int networkError = 0;
+    };
+    const QString address = ui->DomainName->text();
+    const QString user = ui->Username->text();
+    const QString password = ui->Password->text();
+    // A session of the call's own thread: the log-in is the dialog's test.
+    const std::optional<Answer> answer =
+        m_test.run<Answer>(tr("Die Verbindung zum Shop wird getestet..."), [address, user, password] {
+            PlentySetupSession own;
+            own.setAddress(address);
+            Answer a;
+            a.ok = own.login(user, password, a.tokens, &a.readable);
+            a.status = own.lastStatus();
+            a.networkError = own.lastNetworkError();
+            return a;
+        });
+    // Cancelled: nothing is known of the credentials, nothing is said;
+    // the dialog stands as before.
+    if (!answer) {
+        setOkEnabled(okBefore);
+        return;
     }
+    const PlentyClient::Tokens &tokens = answer->tokens;
+    const bool readable = answer->readable;
+    const bool ok = answer->ok;
     // A wrong address or refused credentials said as such; a 2xx answer
     // that is no JSON object is no plentymarkets shop's.
     const ShopSetup::TestFault fault =
-        ok ? ShopSetup::TestFault::Other
-           : ShopSetup::testFault(session().lastNetworkError(), session().lastStatus(), readable);
+        ok ? ShopSetup::TestFault::Other : ShopSetup::testFault(answer->networkError, answer->status, readable);
     if (fault != ShopSetup::TestFault::Other) {
         showMessage(this, ShopSetup::testFaultText(fault), 1);
         return;
@@ -244,6 +267,7 @@ void SetupPlentymarkets::on_GetTokenButton_clicked()
         return;
     }
     ui->Token->setText(tokens.access);
+    session().setPassword(password);
     m_refreshToken = tokens.refresh;
     m_loggedIn = true;
     ui->TokenExp->setText(Clock::now().addSecs(tokens.expiresIn).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -260,12 +284,18 @@ void SetupPlentymarkets::loadWebstores()
     ui->Mandant->setEnabled(false);
     ui->tabWidget->setTabEnabled(kPlentyOptTab, false);
     ui->tabWidget->setTabEnabled(kPlentyCatTab, false);
-    QString reply;
-    {
-        BlockedInputs blocked(this);
-        PlentyBusy busy(m_busy);
-        reply = session().get(QStringLiteral("/rest/webstores"));
-    }
+    const QString address = ui->DomainName->text();
+    const QString token = ui->Token->text();
+    const std::optional<QString> read =
+        m_test.run<QString>(tr("Die Mandanten werden gelesen..."), [address, token] {
+            PlentySetupSession own;
+            own.setAddress(address);
+            own.setToken(token);
+            return own.get(QStringLiteral("/rest/webstores"));
+        });
+    if (!read)
+        return;
+    const QString reply = *read;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) {
@@ -431,6 +461,8 @@ void SetupPlentymarkets::reject()
 {
     if (m_busy)
         return; // the request ends at its time-out; the dialog must outlive it
+    // A log-in or client list that runs is cancelled with the dialog.
+    m_test.cancel();
     // Ends a category load that is running (it waits in its own loop).
     m_cancelled = true;
     QDialog::reject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShopTestWait.h"
+
 #include "PlentySetupRecord.h"
 
 #include "db/ShopInterface.h"
@@ -85,11 +87,13 @@ private:
     PlentySetupRecord::Columns m_shown;
     bool m_loading = false;
     bool m_cancelled = false;
-    // A log-in, the client list or the price load is waiting for the shop:
-    // Escape and closing wait for its end (it is bounded by its time-out).
+    // The price load is waiting for the shop: Escape and closing wait for
+    // its end (it is bounded by its time-out).
     bool m_busy = false;
     // The tokens come from a log-in in this dialog; without one a save
     // keeps the tokens the row holds then (the import renews them).
     bool m_loggedIn = false;
     QString m_lastCategoryKey;
+    // The log-in and the client list, off the window's thread.
+    ShopTestWait m_test{ this };
 };

@@ -1,7 +1,6 @@
 #include "SetupShopware.h"
 #include "ui_SetupShopware.h"
 
-#include "BlockedInputs.h"
 #include "ShopSetupSupport.h"
 #include "TargetAccountBoxes.h"
 
@@ -13,7 +12,6 @@
 #include "widgets/WidgetHelpers.h"
 
 #include <QCoreApplication>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -97,8 +95,9 @@ void SetupShopware::on_buttonBox_helpRequested()
 
 void SetupShopware::reject()
 {
-    if (!m_testing)
-        QDialog::reject();
+    // A test that runs is cancelled: the dialog closes without its answer.
+    m_test.cancel();
+    QDialog::reject();
 }
 
 int SetupShopware::chosenStockCode() const
@@ -117,24 +116,41 @@ QString SetupShopware::chosenPriceFlag() const
 bool SetupShopware::testConnection()
 {
     ShopSetup::warnPlainHttp(this, ui->ExtapiUrl->text());
-    QString error;
-    ShopSetup::TestFault fault = ShopSetup::TestFault::Other;
+    struct Answer
     {
-        QScopedValueRollback<bool> testing(m_testing, true);
-        BlockedInputs blocked(this);
-        QCoreApplication::processEvents();
-        // A worker object of this test alone; its request is bounded like
-        // every connection test of the interface dialogs.
-        Shopware worker;
-        worker.requestTimeoutMs = qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000);
-        if (worker.connectShopware(ui->ExtapiUrl->text(), ui->ExtapiUsername->text(), ui->ExtapiToken->text(),
-                                   QStringLiteral("5")))
-            return true;
-        error = worker.lastError;
-        // Refused before anything was sent (plain http): the reason stands.
-        if (worker.lastStatus != 0 || worker.lastNetworkError != 0)
-            fault = ShopSetup::testFault(worker.lastNetworkError, worker.lastStatus, worker.lastShopAnswer);
-    }
+        bool passed = false;
+        QString error;
+        int status = 0;
+        int networkError = 0;
+        bool shopAnswer = false;
+    };
+    const QString address = ui->ExtapiUrl->text();
+    const QString user = ui->ExtapiUsername->text();
+    const QString token = ui->ExtapiToken->text();
+    const std::optional<Answer> answer =
+        m_test.run<Answer>(tr("Die Verbindung zum Shop wird getestet..."), [address, user, token] {
+            // A worker object of this test alone; its request is bounded
+            // like every connection test of the interface dialogs.
+            Shopware worker;
+            worker.requestTimeoutMs = qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000);
+            Answer a;
+            a.passed = worker.connectShopware(address, user, token, QStringLiteral("5"));
+            a.error = worker.lastError;
+            a.status = worker.lastStatus;
+            a.networkError = worker.lastNetworkError;
+            a.shopAnswer = worker.lastShopAnswer;
+            return a;
+        });
+    // Cancelled: nothing is known of the credentials, nothing is said.
+    if (!answer)
+        return false;
+    if (answer->passed)
+        return true;
+    const QString &error = answer->error;
+    ShopSetup::TestFault fault = ShopSetup::TestFault::Other;
+    // Refused before anything was sent (plain http): the reason stands.
+    if (answer->status != 0 || answer->networkError != 0)
+        fault = ShopSetup::testFault(answer->networkError, answer->status, answer->shopAnswer);
     if (fault != ShopSetup::TestFault::Other) {
         // What the shop or the network said, below the seller's reading of it.
         showMessage(this, ShopSetup::testFaultText(fault) + (error.isEmpty() ? QString() : QLatin1Char('\n') + error), 2);
@@ -146,7 +162,7 @@ bool SetupShopware::testConnection()
 
 void SetupShopware::accept()
 {
-    if (m_testing)
+    if (m_test.isRunning())
         return;
     if (!m_accounts->anySelected()) {
         showMessage(this, tr("Du musst mindestens ein Zielkonto festlegen"), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShopTestWait.h"
+
 #include "db/ShopInterface.h"
 
 #include <QDialog>
@@ -30,7 +32,7 @@ public:
 
 public slots:
     void accept() override;
-    // Ignored while the connection test runs (Escape, the close button).
+    // Also while the connection test runs: the test is cancelled.
     void reject() override;
 
 private slots:
@@ -50,5 +52,5 @@ private:
     QString m_type;
     // The stored price flag: kept as it was while the box shows it.
     QString m_storedPriceFlag;
-    bool m_testing = false;
+    ShopTestWait m_test{ this };
 };

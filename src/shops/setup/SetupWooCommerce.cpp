@@ -1,7 +1,6 @@
 #include "SetupWooCommerce.h"
 #include "ui_SetupWooCommerce.h"
 
-#include "BlockedInputs.h"
 #include "ShopSetupSupport.h"
 #include "TargetAccountBoxes.h"
 #include "WooCommerceConnectionTest.h"
@@ -248,17 +247,9 @@ void SetupWooCommerce::accept()
 
 void SetupWooCommerce::reject()
 {
-    if (!m_testRunning)
-        QDialog::reject();
-}
-
-void SetupWooCommerce::closeEvent(QCloseEvent *event)
-{
-    if (m_testRunning) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+    // A test that runs is cancelled: the dialog closes without its answer.
+    m_test.cancel();
+    QDialog::reject();
 }
 
 bool SetupWooCommerce::runConnectionTest()
@@ -285,17 +276,25 @@ bool SetupWooCommerce::runConnectionTest()
     if (!request.body.isEmpty() && shopKind.toLower() != QLatin1String("eurostocks") && isPlainHttp(input.shopUrl))
         ShopSetup::warnPlainHttp(this, input.shopUrl);
 
-    QString reply;
-    int status = 0;
-    int networkError = 0;
+    struct Answer
     {
-        BlockedInputs blocked(this);
-        m_testRunning = true;
-        QCoreApplication::processEvents();
-        reply = WooCommerceConnectionTest::send(request, WooCommerceConnectionTest::timeoutSeconds(), &status,
-                                                &networkError);
-        m_testRunning = false;
-    }
+        QString reply;
+        int status = 0;
+        int networkError = 0;
+    };
+    const int timeoutSeconds = WooCommerceConnectionTest::timeoutSeconds();
+    const std::optional<Answer> answer =
+        m_test.run<Answer>(tr("Die Verbindung zum Shop wird getestet..."), [request, timeoutSeconds] {
+            Answer a;
+            a.reply = WooCommerceConnectionTest::send(request, timeoutSeconds, &a.status, &a.networkError);
+            return a;
+        });
+    // Cancelled: nothing is known of the credentials, nothing is said.
+    if (!answer)
+        return false;
+    const QString &reply = answer->reply;
+    const int status = answer->status;
+    const int networkError = answer->networkError;
     switch (WooCommerceConnectionTest::judge(request, reply, status)) {
     case WooCommerceConnectionTest::Verdict::Passed:
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShopTestWait.h"
+
 #include "db/ShopInterface.h"
 
 #include <QDialog>
@@ -32,11 +34,8 @@ public:
 
 public slots:
     void accept() override;
-    // Ignored while the connection test runs: accept goes on to save then.
+    // Also while the connection test runs: the test is cancelled.
     void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_buttonBox_helpRequested();
@@ -74,5 +73,5 @@ private:
     std::unique_ptr<Dbfunc> db;
     std::unique_ptr<TargetAccountBoxes> m_accounts;
     Loaded m_loaded;
-    bool m_testRunning = false;
+    ShopTestWait m_test{ this };
 };

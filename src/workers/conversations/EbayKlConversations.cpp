@@ -147,6 +147,9 @@ bool EbayKlConversations::logIn(const AccountItem &a, Api_Ebay_Kleinanzeigen &ap
         QString reply;
         bool commercial = false;
         const bool ok = api.checkLogin(reply, commercial, false);
+        // Ended by the quit: nothing is known of the account, its token stays.
+        if (!ok && isAppDown())
+            return false;
         token = ok ? reply : QString();
         if (ok && token.contains(QLatin1String("accountType"))) {
             m_store.storeToken(a.id, reply);
