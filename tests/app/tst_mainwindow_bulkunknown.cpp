@@ -107,7 +107,8 @@ private slots:
             relay.refuseNewClients(false);
             // The connection is made anew once its back-off has passed.
             QTRY_COMPARE_WITH_TIMEOUT(w->db->selectValue(QStringLiteral("SELECT 1")), QString("1"), 10000);
-            // Abbrechen.
+            // Abbrechen, and yes to closing over the typed price.
+            messages.answerNext(true);
         });
         // The list shows the stored prices.
         QTRY_COMPARE(list(w)->topLevelItemCount(), 3);
@@ -123,6 +124,8 @@ private slots:
             QVERIFY2(messages.last().text.contains(QStringLiteral("ist gespeichert"))
                          && messages.last().text.contains(QStringLiteral("nichts geschrieben")),
                      qPrintable(messages.last().text));
+            if (editor->isVisible())
+                messages.answerNext(true);
         });
         const DbRows rows = w->db->selectRows(QStringLiteral("SELECT price FROM items WHERE folder = 7 ORDER BY price"));
         QCOMPARE(rows.size(), 3);

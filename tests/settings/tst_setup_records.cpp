@@ -468,12 +468,21 @@ private slots:
         auto *list = child<QTreeWidget>(&setup, "ApiExtList");
         QCOMPARE(list->topLevelItemCount(), 1);
         list->setCurrentItem(list->topLevelItem(0));
+        // A stored interface's dialog may first test its connection behind
+        // a busy dialog: closed is the interface's own dialog once it shows.
         QString opened;
-        whenOpen<QDialog>([&opened](QDialog *d) {
-            opened = QString::fromLatin1(d->metaObject()->className());
-            d->reject();
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&opened, &dialog] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && QString::fromLatin1(modal->metaObject()->className()) == dialog) {
+                opened = dialog;
+                qobject_cast<QDialog *>(modal)->reject();
+            }
         });
+        closer.start();
         child<QPushButton>(&setup, "EditExtApiButton")->click();
+        closer.stop();
         QCOMPARE(opened, dialog);
     }
 
