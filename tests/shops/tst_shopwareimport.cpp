@@ -1059,7 +1059,8 @@ private slots:
         sofa.propertyGroup = QJsonObject { { "id", 3 }, { "name", "Maße" } };
         sofa.propertyValues = QJsonArray { QJsonObject { { "id", 90 }, { "value", "rot" }, { "optionId", 5 } },
                                            QJsonObject { { "id", 91 }, { "value", "Holz" }, { "optionId", 6 } } };
-        sofa.descriptionLong = QStringLiteral("<p>Bequem</p>");
+        // A template that starts with a style sheet it never closes.
+        sofa.descriptionLong = QStringLiteral("<link rel=stylesheet href=shop.css><p>Bequem</p>");
         shop.addDocumented(sofa);
         QVERIFY(!FakeShopware::documentedEntry(sofa).contains(QStringLiteral("mainDetail")));
 
@@ -1086,6 +1087,7 @@ private slots:
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id='%1_17'").arg(uid)),
                  uid + QStringLiteral("_5"));
         const QString desc = f.value(item, "desc");
+        QVERIFY2(desc.startsWith(QLatin1String("Bequem")), qPrintable(desc));
         QVERIFY2(desc.contains(QLatin1String("Farbe: rot\n")) && desc.contains(QLatin1String("\nHolz\n")), qPrintable(desc));
         QVERIFY2(desc.contains(QLatin1String("Bezug Leder, Nr. SW10017")), qPrintable(desc));
         QVERIFY2(!desc.contains(QLatin1String("[attr")) && !desc.contains(QLatin1String("[number]")), qPrintable(desc));
