@@ -581,6 +581,46 @@ private slots:
         delete asked;
     }
 
+    // A request sent through the helper names the encodings the program
+    // unpacks, on every verb: Qt hands its packed reply on as it came
+    // (only ReplyBody::unpack inflates, within its limit), and a request
+    // that names its own keeps them.
+    void helperAsksForOwnEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QByteArray>("own");   // the caller's Accept-Encoding, if any
+        QTest::newRow("GET") << QByteArray("GET") << QByteArray();
+        QTest::newRow("POST") << QByteArray("POST") << QByteArray();
+        QTest::newRow("PUT") << QByteArray("PUT") << QByteArray();
+        QTest::newRow("DELETE") << QByteArray("DELETE") << QByteArray();
+        QTest::newRow("PATCH") << QByteArray("PATCH") << QByteArray();
+        QTest::newRow("own encodings kept") << QByteArray("GET") << QByteArray("gzip");
+    }
+    void helperAsksForOwnEncodings()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QByteArray, own);
+        FakeHttpServer::Reply packed = reply(200, "fein");
+        packed.gzip = true;
+        m_server->on(QByteArray(), "/packed", packed);
+        MyNetworkAccessManager manager;
+        QNetworkRequest request(QUrl(m_server->url("/packed")));
+        if (!own.isEmpty())
+            request.setRawHeader("Accept-Encoding", own);
+        const QByteArray body("x");
+        QNetworkReply *sent = ReplyBody::send(manager, request, verb, verb == "DELETE" ? nullptr : &body);
+        ReplyBody taken(sent);
+        QSignalSpy done(sent, &QNetworkReply::finished);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(sent->request().rawHeader("Accept-Encoding"), own.isEmpty() ? QByteArray(ReplyBody::ownEncodings) : own);
+        QCOMPARE(m_server->requests().last().method, verb);
+        QByteArray bytes = taken.take();
+        QVERIFY2(bytes.startsWith("\x1f\x8b"), "Qt inflated the reply itself");
+        QCOMPARE(ReplyBody::decode(bytes, sent->rawHeader("Content-Encoding")), ReplyBody::Unpack::Done);
+        QCOMPARE(bytes, QByteArray("fein"));
+        delete sent;
+    }
+
     // With a limit the inflating stops one byte past it, however much the
     // stream would give.
     void gunzipStopsPastTheLimit_data()
