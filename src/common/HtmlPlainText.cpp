@@ -47,6 +47,11 @@ int tagEnd(const QString &html, int from)
     return -1;
 }
 
+// What stands where markup was taken out: a tag as well, so the text on
+// either side never joins into markup or a reference it was not ("<" and
+// "li>" around a dropped tag, "&am" and "p;").
+const QLatin1String kTakenOut("<span></span>");
+
 // The text with the tags above settled: dropped, or an ended hidden
 // element taken out whole, an unended one's opening tag alone; an ended
 // comment goes, an unended one's "<!--" alone. Each character is looked
@@ -67,6 +72,7 @@ QString settledTags(const QString &html)
         if (html.midRef(open, 4) == QLatin1String("<!--")) {
             const int close = html.indexOf(QLatin1String("-->"), open + 4);
             i = close < 0 ? open + 4 : close + 3;
+            out += kTakenOut;
             continue;
         }
         int pos = open + 1;
@@ -90,6 +96,7 @@ QString settledTags(const QString &html)
             break;
         }
         i = end + 1;
+        out += kTakenOut;
         if (kind == TagKind::Hidden && !closing && !unended.contains(name)) {
             const int close = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
             const int closeEnd = close < 0 ? -1 : html.indexOf(QLatin1Char('>'), close);

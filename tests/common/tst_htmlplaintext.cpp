@@ -37,6 +37,8 @@ private slots:
             << "<script>x()</script>Gut<script>erhalten" << "Guterhalten";
         QTest::newRow("comment that ends") << "<!-- Vorlage --><p>Gut erhalten</p>" << "Gut erhalten";
         QTest::newRow("unended comment") << "<!--Vorlage<p>Gut erhalten</p>" << "Vorlage\nGut erhalten";
+        QTest::newRow("a dropped tag joins nothing") << "Preis <<meta charset=utf-8>b>5</b> &am<link>p; mehr"
+                                                    << "Preis b>5 &amp; mehr";
         QTest::newRow("textarea") << "<textarea>Gut erhalten" << "Gut erhalten";
         QTest::newRow("xmp") << "<xmp>Gut erhalten" << "Gut erhalten";
         QTest::newRow("noscript") << "<noscript>Gut erhalten" << "Gut erhalten";
