@@ -402,6 +402,8 @@ private slots:
                                         << QByteArray("[{\"price\":100,\"customerGroupKey\":\"H\",\"customerGroup\":{\"discount\":10}}]")
                                         << "PRICEGROUP[H]" << qint64(108);
         QTest::newRow("none") << "19.00" << QByteArray("[]") << "" << qint64(-1);
+        QTest::newRow("negative, no price") << "19.00" << QByteArray("[{\"price\":-503,\"customerGroupKey\":\"EK\"}]")
+                                            << "" << qint64(-1);
         QTest::newRow("millions, fixed notation") << "0" << QByteArray("[{\"price\":1234567.5,\"customerGroupKey\":\"EK\"}]")
                                                   << "" << qint64(1234568);
     }
