@@ -1,9 +1,10 @@
 // One product of a WooCommerce product page (the first input byte picks
 // the interface's settings, the rest is the product's JSON): a product
 // with a price has a whole price of digits, a stock that is not managed
-// is never a quantity, and the title is the name with at most the
-// rules' addition.
+// is never a quantity, the title is the name with at most the rules'
+// addition, and the description grows no larger than a reply may be.
 #include "FuzzSupport.h"
+#include "common/ReplyBody.h"
 #include "shops/Shopware.h"
 #include "shops/woocommerce/WooCommerceProductContent.h"
 
@@ -37,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     if (content.title().size() > json.size() + 6)
         __builtin_trap();
-    content.description();
+    // The title placeholders grow the text no larger than a reply may be
+    // (beyond what the properties block adds to the product's own texts).
+    if (content.description().size() > qMax<qint64>(kMaxReplyBytes, 40 * qint64(json.size()) + 200))
+        __builtin_trap();
     content.pictureAddress(product.value(QStringLiteral("images")).toArray().at(0).toObject().value(QStringLiteral("src")).toString());
     return 0;
 }
