@@ -7331,7 +7331,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Correcting...</translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+94"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+110"/>
         <location line="+53"/>
         <source>Fertig</source>
         <translation>Done</translation>
@@ -14335,7 +14335,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+125"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+137"/>
         <source>eine Variante ohne Nummer</source>
         <translation>a variation without a number</translation>
     </message>

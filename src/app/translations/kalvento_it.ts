@@ -7331,7 +7331,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Correzione in corso...</translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+94"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+110"/>
         <location line="+53"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
@@ -14335,7 +14335,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Errore: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+125"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+137"/>
         <source>eine Variante ohne Nummer</source>
         <translation>una variante senza numero</translation>
     </message>
