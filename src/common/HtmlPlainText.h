@@ -11,6 +11,12 @@
 // picture, so also a text view that shows it (setDocument) and lays it out
 // opens nothing by name. One document may convert many texts one after
 // the other.
+// No text is lost to markup Qt's parser misreads: <link>, <meta>, <base>
+// and <head> tags are taken out first; an ended <title>, <script>,
+// <style> or comment goes whole, an unended one keeps all that follows;
+// and where Qt's plain text still lacks a letter or digit that stands
+// outside the markup (text in a table outside its cells, a tag without
+// end), the text without its markup is taken instead.
 class HtmlPlainText : public QTextDocument
 {
 public:

@@ -99,7 +99,12 @@ struct Exchange
         }
         return QByteArray();
     }
-    bool gzipped() const { return header("Content-Encoding").contains("gzip"); }
+    // The body unpacked as its Content-Encoding says, never past limit.
+    ReplyBody::Unpack unpacked(QByteArray &bytes, qsizetype limit = kMaxReplyBytes) const
+    {
+        bytes = body;
+        return ReplyBody::decode(bytes, header("Content-Encoding"), limit);
+    }
 };
 
 // What a POST sends: bytes at hand, or a device read as the upload goes.
@@ -145,9 +150,9 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
         manual.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         manual.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     }
-    QNetworkReply *reply = post.device ? manager.post(manual, post.device)
-                           : post.bytes ? manager.post(manual, *post.bytes)
-                                        : manager.get(manual);
+    QNetworkReply *reply = post.device ? ReplyBody::send(manager, manual, "POST", post.device)
+                           : post.bytes ? ReplyBody::send(manager, manual, "POST", post.bytes)
+                                        : ReplyBody::send(manager, manual, "GET");
     ReplyBody body(reply, limit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -199,8 +204,8 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
 // refusal noted) when it is broken or unpacks past the limit.
 bool unpackedText(const QString &url, const Exchange &ex, QString &text)
 {
-    QByteArray bytes = ex.body;
-    const ReplyBody::Unpack unpacked = ex.gzipped() ? ReplyBody::unpack(bytes) : ReplyBody::Unpack::Done;
+    QByteArray bytes;
+    const ReplyBody::Unpack unpacked = ex.unpacked(bytes);
     const QString host = QUrl(url).host();
     if (unpacked == ReplyBody::Unpack::TooLarge) {
         qWarning() << "Reply from" << urlForLog(url) << "unpacks to more than" << kMaxReplyBytes << "bytes, refused";
@@ -220,7 +225,6 @@ QNetworkRequest browserRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setRawHeader("Accept-Encoding", "gzip, deflate");
     request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kBrowserAgent));
     return request;
 }
@@ -352,7 +356,6 @@ QNetworkRequest jsonRequest(const QUrl &url, const QMap<QString, QString> &heade
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("Accept-Encoding", "gzip, deflate");
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kalvento"));
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
@@ -490,9 +493,8 @@ bool downloadToFile(const QString &urlText, const QString &targetPath, bool over
             return false;
         }
 
-        QByteArray data = ex.body;
-        const ReplyBody::Unpack unpacked =
-            ex.gzipped() ? ReplyBody::unpack(data, kMaxInflatedDownloadBytes) : ReplyBody::Unpack::Done;
+        QByteArray data;
+        const ReplyBody::Unpack unpacked = ex.unpacked(data, kMaxInflatedDownloadBytes);
         if (unpacked == ReplyBody::Unpack::Broken) {
             qWarning() << "Error while downloading " << urlForLog(current) << ", return: broken gzip body";
             return false;

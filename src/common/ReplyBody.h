@@ -5,7 +5,10 @@
 
 #include <memory>
 
+class QIODevice;
+class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 
 // The most a peer's reply may hold, as it travels and once unpacked. A
 // larger one is a failed reply, never data: a packed reply of a few
@@ -17,9 +20,25 @@ constexpr qsizetype kMaxReplyBytes = qsizetype(64) * 1024 * 1024;
 // (Content-Length) or brings more is aborted at once, and Qt reads no more
 // from the connection than the body taken holds plus a small buffer. Made
 // right after the request is sent, before the reply is waited for.
+//
+// Every request of the program is sent through send(): a request that names
+// no Accept-Encoding of its own has Qt ask for gzip itself and inflate what
+// arrives before any limit here can hold (a few megabytes become gigabytes
+// in one go). So each request asks for the encodings unpack() reads, and
+// only unpack() inflates; a reply to a request sent otherwise is refused.
 class ReplyBody
 {
 public:
+    // What send() asks for unless the request names encodings of its own.
+    static constexpr const char *ownEncodings = "gzip, deflate";
+
+    // Sends the request by verb (GET, POST, PUT, DELETE, HEAD or any other),
+    // with the body when one is given.
+    static QNetworkReply *send(QNetworkAccessManager &manager, const QNetworkRequest &request,
+                               const QByteArray &verb, const QByteArray *body = nullptr);
+    static QNetworkReply *send(QNetworkAccessManager &manager, const QNetworkRequest &request,
+                               const QByteArray &verb, QIODevice *body);
+
     explicit ReplyBody(QNetworkReply *reply, qsizetype limit = kMaxReplyBytes);
 
     // Once the reply has finished: the body (empty when too large).
@@ -30,6 +49,10 @@ public:
     // Unpacks a gzip or zlib body in place, never past the limit; a body
     // too large or broken is emptied.
     static Unpack unpack(QByteArray &body, qsizetype limit = kMaxReplyBytes);
+    // The body as its Content-Encoding leaves it to be read: gzip and
+    // deflate unpacked, none or identity as it is; an encoding that was
+    // never asked for cannot be read (Broken).
+    static Unpack decode(QByteArray &body, const QByteArray &contentEncoding, qsizetype limit = kMaxReplyBytes);
     // The German text of a reply refused for its size.
     static QString tooLargeText(const QString &host, qsizetype limit = kMaxReplyBytes);
 

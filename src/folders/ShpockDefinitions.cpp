@@ -30,7 +30,7 @@ QString download(const QUrl &url, int timeoutMs)
     const QString agent = AppProperties::browserAgent();
     if (!agent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, agent);
-    QNetworkReply *reply = manager.get(request);
+    QNetworkReply *reply = ReplyBody::send(manager, request, "GET");
     ReplyBody taken(reply, ShpockDefinitions::maxBytes);
     QEventLoop loop;
     QTimer timer;
@@ -41,8 +41,14 @@ QString download(const QUrl &url, int timeoutMs)
     loop.exec();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QByteArray body;
-    if (reply->error() == QNetworkReply::NoError && status == 200 && !taken.tooLarge())
+    if (reply->error() == QNetworkReply::NoError && status == 200 && !taken.tooLarge()) {
         body = taken.take();
+        if (ReplyBody::decode(body, reply->rawHeader("Content-Encoding"), ShpockDefinitions::maxBytes)
+            != ReplyBody::Unpack::Done) {
+            qWarning() << "Shpock definitions not loaded: packed reply broken or too large";
+            body.clear();
+        }
+    }
     else
         qWarning() << "Shpock definitions not loaded:" << status << reply->errorString()
                    << (taken.tooLarge() ? "reply too large" : "");

@@ -173,11 +173,8 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     QNetworkRequest request(original);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
-    QNetworkReply *reply = nullptr;
-    if (!verb.isEmpty())
-        reply = body ? manager.sendCustomRequest(request, verb, *body) : manager.sendCustomRequest(request, verb);
-    else
-        reply = body ? manager.post(request, *body) : manager.get(request);
+    QNetworkReply *reply =
+        ReplyBody::send(manager, request, !verb.isEmpty() ? verb : body ? QByteArray("POST") : QByteArray("GET"), body);
     ReplyBody taken(reply);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -194,11 +191,10 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     QByteArray raw = taken.take();
     bool tooLarge = taken.tooLarge();
     bool corrupt = false;
-    // Qt inflates on its own when the request left Accept-Encoding to it,
-    // yet the header may still name gzip: only a body that starts with the
-    // gzip magic is inflated here.
-    if (!tooLarge && reply->rawHeader("Content-Encoding").contains("gzip") && raw.startsWith("\x1f\x8b")) {
-        const ReplyBody::Unpack unpacked = ReplyBody::unpack(raw);
+    // The request named the encodings (ReplyBody::send): Qt inflated
+    // nothing, the body is unpacked here, never past the limit.
+    if (!tooLarge) {
+        const ReplyBody::Unpack unpacked = ReplyBody::decode(raw, reply->rawHeader("Content-Encoding"));
         corrupt = unpacked == ReplyBody::Unpack::Broken;
         tooLarge = unpacked == ReplyBody::Unpack::TooLarge;
     }

@@ -40,7 +40,9 @@ struct ApiReply
 // The synchronous request pattern every adapter uses: send through the
 // adapter's own network access manager, guard the reply with ReplyTimeout,
 // wait in a local event loop (the calling thread keeps serving its events),
-// inflate a body whose "Content-Encoding" says gzip, refuse a body larger
+// ask for the encodings ReplyBody unpacks and inflate a body whose
+// "Content-Encoding" says gzip or deflate (so Qt inflates nothing on its
+// own, past any limit), refuse a body larger
 // than kMaxReplyBytes (common/ReplyBody.h) as it travels or once inflated
 // (a failure with a German text, never data), and turn every failure
 // into a German text. Redirects are followed only when asked for with a

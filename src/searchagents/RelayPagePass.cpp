@@ -28,11 +28,10 @@ bool RelayPagePass::fetch(const QUrl &url, QString &page)
     QNetworkAccessManager manager;
     manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QNetworkRequest request(url);
-    request.setRawHeader("Accept-Encoding", "gzip, deflate");
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
                                      "Chrome/120.0 Safari/537.36"));
-    QNetworkReply *reply = manager.get(request);
+    QNetworkReply *reply = ReplyBody::send(manager, request, "GET");
     // The page is taken in as it arrives and given up as soon as it is
     // larger than allowed (or announced so), never held whole first.
     ReplyBody taken(reply, kMaxPageBytes);
@@ -45,8 +44,9 @@ bool RelayPagePass::fetch(const QUrl &url, QString &page)
     }
     QByteArray raw = taken.take();
     bool tooLarge = taken.tooLarge();
-    if (!tooLarge && reply->rawHeader("Content-Encoding").contains("gzip") && raw.startsWith("\x1f\x8b"))
-        tooLarge = ReplyBody::unpack(raw, kMaxPageBytes) == ReplyBody::Unpack::TooLarge;
+    if (!tooLarge)
+        tooLarge = ReplyBody::decode(raw, reply->rawHeader("Content-Encoding"), kMaxPageBytes)
+            == ReplyBody::Unpack::TooLarge;
     if (tooLarge) {
         qWarning().noquote() << "Relay page too large, skipped:" << forLog(url);
         return false;

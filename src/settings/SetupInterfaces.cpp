@@ -115,13 +115,16 @@ void Setup::requestInterfaceKinds()
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(ServiceEndpoints::instance().timeoutMs(QStringLiteral("interfacelist"), 30000));
-    QNetworkReply *reply = manager->get(request);
+    QNetworkReply *reply = ReplyBody::send(*manager, request, "GET");
     ReplyBody body(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, body]() mutable {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (!body.tooLarge() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
-            interfaceKindsArrived(body.take());
+        if (body.tooLarge() || reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
+            return;
+        QByteArray list = body.take();
+        if (ReplyBody::decode(list, reply->rawHeader("Content-Encoding")) == ReplyBody::Unpack::Done)
+            interfaceKindsArrived(list);
     });
 }
 

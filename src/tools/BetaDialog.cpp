@@ -13,6 +13,7 @@
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
 #include "common/ProgramVersion.h"
+#include "common/ReplyBody.h"
 #include "common/TextBetween.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
@@ -214,7 +215,9 @@ void BetaDialog::startDownload(const QString &sizeText)
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    m_reply = m_manager->get(request);
+    // The installer is written as it comes: asked for unpacked.
+    request.setRawHeader("Accept-Encoding", "identity");
+    m_reply = ReplyBody::send(*m_manager, request, "GET");
     m_reply->setReadBufferSize(1024 * 1024);
     m_received = 0;
     connect(m_reply, &QNetworkReply::errorOccurred, this, &BetaDialog::error);
@@ -241,6 +244,14 @@ bool BetaDialog::takeIn(QNetworkReply *reply)
 {
     if (m_failed)
         return false;
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") {
+        qWarning() << "Beta installer sent packed (" << encoding << "), download given up";
+        m_failed = true;
+        reply->abort();
+        failDownload(tr("der Installer kam gepackt an (%1) statt wie angefragt ungepackt.").arg(QString::fromLatin1(encoding)));
+        return false;
+    }
     const QByteArray chunk = reply->readAll();
     m_received += chunk.size();
     // Never more than announced, nor past the download limit when nothing

@@ -64,17 +64,20 @@ bool isOwnMark(const QString &name)
     return name == JobLeftovers::unpackMarkerName() || name == JobLeftovers::keptMarkerName();
 }
 
-// Whether the backup packs a record of this path (relative to the data
-// folder, "/" between its parts). The restore unpacks nothing else: a
-// record the backup never writes (the notes and copies of running jobs
-// under tmpimages, logs, backups, a live journal) came from elsewhere.
-bool isPackedPath(const QString &relative)
+// A part of a path that names no folder of its own: "." and "..".
+bool isStep(const QString &part)
+{
+    return part == QLatin1String(".") || part == QLatin1String("..");
+}
+
+// See FolderCompressor::isPackedPath.
+bool packedPath(const QString &relative)
 {
     const QStringList parts = relative.split(QLatin1Char('/'));
-    if (parts.isEmpty() || parts.last().isEmpty())
+    if (parts.isEmpty() || parts.last().isEmpty() || isStep(parts.last()))
         return false;
     for (int i = 0; i + 1 < parts.size(); ++i) {
-        if (parts.at(i).isEmpty() || isSkippedFolder(parts.at(i)))
+        if (parts.at(i).isEmpty() || isStep(parts.at(i)) || isSkippedFolder(parts.at(i)))
             return false;
     }
     const QString &name = parts.last();
@@ -87,6 +90,11 @@ int clamp32(qint64 v)
 }
 
 } // namespace
+
+bool FolderCompressor::isPackedPath(const QString &relative)
+{
+    return packedPath(relative);
+}
 
 FolderCompressor::FolderCompressor(QString firstPath, QString secondPath)
     : m_first(std::move(firstPath))

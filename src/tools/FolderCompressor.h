@@ -56,6 +56,12 @@ public:
     static QString sharedPicturesRecordFolder() { return QStringLiteral("sharedimages"); }
     // The folders of the shared picture folder that are packed.
     static QStringList sharedPictureFolders();
+    // Whether a backup packs a record of this path (relative to the data
+    // folder, "/" between its parts, none of them empty, "." or ".."). The
+    // restore unpacks nothing else: a record the backup never writes (the
+    // notes and copies of running jobs under tmpimages, logs, backups, a
+    // live journal, a step out of the folder) came from elsewhere.
+    static bool isPackedPath(const QString &relative);
 
     bool packFolder(const QString &folder, const QString &prefix);
     bool unpackArchive(const QString &archiveFile, const QString &targetFolder);

@@ -25,6 +25,17 @@ QJsonValue member(QJsonValue v, const QStringList &path)
     return v;
 }
 
+// The price columns of an online ad that the reply told.
+AdValues knownPrice(const OnlineAdCheck::Result &result)
+{
+    AdValues columns;
+    if (result.priceTypeKnown)
+        columns.append({ QStringLiteral("pricetype"), result.priceType });
+    if (!result.price.isEmpty())
+        columns.append({ QStringLiteral("price"), result.price });
+    return columns;
+}
+
 } // namespace
 
 OnlineAdCheck::OnlineAdCheck(ImageCleaner &worker)
@@ -72,10 +83,15 @@ OnlineAdCheck::Result OnlineAdCheck::readReply(const QString &reply)
     result.verdict = Verdict::Online;
     const QJsonValue amount = member(root, { QStringLiteral("ad"), QStringLiteral("value"), QStringLiteral("price"),
                                              QStringLiteral("amount"), QStringLiteral("value") });
-    result.price = priceText(amount.toDouble(0));
     const QJsonValue type = member(root, { QStringLiteral("ad"), QStringLiteral("value"), QStringLiteral("price"),
                                            QStringLiteral("price-type"), QStringLiteral("value") });
     const QString typeText = type.toString();
+    // An amount that cannot be read is unknown, never 0; a free ad costs 0.
+    if (amount.isDouble())
+        result.price = priceText(amount.toDouble());
+    else if (typeText == QLatin1String("FREE"))
+        result.price = QStringLiteral("0");
+    result.priceTypeKnown = type.isString();
     if (typeText == QLatin1String("PLEASE_CONTACT"))
         result.priceType = 1;
     else if (typeText == QLatin1String("FREE"))
@@ -138,8 +154,8 @@ void OnlineAdCheck::run(const QString &argument)
             break;
         case Verdict::Online:
             writes.setStates(AdSelection::of(rows), { { QStringLiteral("state"), QStringLiteral("ACTIVE") } });
-            writes.writeTexts(AdSelection::of(rows), { { QStringLiteral("pricetype"), result.priceType },
-                                                       { QStringLiteral("price"), result.price } });
+            if (!knownPrice(result).isEmpty())
+                writes.writeTexts(AdSelection::of(rows), knownPrice(result));
             emit m_worker.setAdIsOk(true, adId, result.price);
             break;
         }

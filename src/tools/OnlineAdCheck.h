@@ -28,7 +28,8 @@ public:
     {
         Verdict verdict = Verdict::NotChecked;
         int priceType = 0;
-        QString price;   // fixed notation
+        bool priceTypeKnown = false;   // the reply named a price type
+        QString price;   // fixed notation; empty when the reply names no readable amount
     };
     // Reads one reply of "/adsdetails.php".
     static Result readReply(const QString &reply);

@@ -22,6 +22,29 @@ private slots:
         QTest::newRow("list") << "<ul><li>rot</li><li>blau</li></ul>" << "rot\nblau";
         QTest::newRow("style block") << "<style>p { color: red }</style><p>Text</p>" << "Text";
         QTest::newRow("script") << "<script>alert(1)</script>Text" << "Text";
+        // Markup Qt's parser misreads loses no text.
+        QTest::newRow("unended link") << "<link rel=stylesheet href=x.css><p>Gut erhalten</p><p>Kratzer</p>"
+                                      << "Gut erhalten\nKratzer";
+        QTest::newRow("unended link, upper case, quoted >")
+            << "<LINK REL=\"stylesheet\" HREF=\"a>b.css\">Gut erhalten" << "Gut erhalten";
+        QTest::newRow("link in an unended head") << "<head><link rel=stylesheet href=x.css><p>Gut erhalten</p>"
+                                                 << "Gut erhalten";
+        QTest::newRow("head that ends, title") << "<head><title>Shop</title></head>Gut erhalten" << "Gut erhalten";
+        QTest::newRow("unended title") << "<title>Shop<p>Gut erhalten</p>" << "Shop\nGut erhalten";
+        QTest::newRow("unended script") << "<script>var a;<p>Gut erhalten</p>" << "var a;\nGut erhalten";
+        QTest::newRow("unended style") << "<style>p {}<p>Gut erhalten</p>" << "p {}\nGut erhalten";
+        QTest::newRow("script that ends, then an unended one")
+            << "<script>x()</script>Gut<script>erhalten" << "Guterhalten";
+        QTest::newRow("comment that ends") << "<!-- Vorlage --><p>Gut erhalten</p>" << "Gut erhalten";
+        QTest::newRow("unended comment") << "<!--Vorlage<p>Gut erhalten</p>" << "Vorlage\nGut erhalten";
+        QTest::newRow("a dropped tag joins nothing") << "Preis <<meta charset=utf-8>b>5</b> &am<link>p; mehr"
+                                                    << "Preis b>5 &amp; mehr";
+        QTest::newRow("textarea") << "<textarea>Gut erhalten" << "Gut erhalten";
+        QTest::newRow("xmp") << "<xmp>Gut erhalten" << "Gut erhalten";
+        QTest::newRow("noscript") << "<noscript>Gut erhalten" << "Gut erhalten";
+        QTest::newRow("text in a table outside its cells")
+            << "<table>Maße<tr><td>40 cm</td></tr></table>" << "Maße\n40 cm";
+        QTest::newRow("tag that never ends") << "<p>Gut erhalten</p><p class=\"x>Kratzer" << "Gut erhalten\nKratzer";
         QTest::newRow("pictures leave nothing") << "<p>Vorne<img src=\"a.png\"> hinten</p><img src=\"b.png\">"
                                                 << "Vorne hinten";
     }

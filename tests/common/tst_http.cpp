@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "FakeHttpServer.h"
 #include "TestDataDir.h"
 
@@ -8,6 +9,7 @@
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,8 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
@@ -498,19 +502,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("gzip");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("noDownload");   // past the download's own limit too
         const int limitMiB = int(kMaxReplyBytes / (1024 * 1024));
-        QTest::newRow("gzip just past the limit") << FakeHttpServer::gzipOfZeros(limitMiB + 1) << true;
-        QTest::newRow("gzip of 2 GB") << FakeHttpServer::gzipOfZeros(2048) << true;
-        QTest::newRow("plain past the limit") << QByteArray(int(kMaxReplyBytes) + 1, 'x') << false;
+        QTest::newRow("gzip just past the limit") << FakeHttpServer::gzipOfZeros(limitMiB + 1) << true << false << false;
+        QTest::newRow("gzip of 2 GB") << FakeHttpServer::gzipOfZeros(2048) << true << false << true;
+        QTest::newRow("8 MB of gzip to 8 GB") << FakeHttpServer::gzipOfZeros(8192) << true << false << true;
+        QTest::newRow("8 MB of gzip to 8 GB, chunked") << FakeHttpServer::gzipOfZeros(8192) << true << true << true;
+        QTest::newRow("plain past the limit") << QByteArray(int(kMaxReplyBytes) + 1, 'x') << false << false << false;
+        QTest::newRow("plain past the limit, chunked")
+            << QByteArray(int(kMaxReplyBytes) + 1, 'x') << false << true << false;
     }
     void oversizedRepliesAreRefused()
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, gzip);
+        QFETCH(bool, chunked);
+        QFETCH(bool, noDownload);
         FakeHttpServer &server = *m_server;
         FakeHttpServer::Reply bomb = reply(200, body);
+        bomb.chunked = chunked;
         if (gzip)
             bomb.headers << qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip"));
+        // No gigabyte to spare: whatever inflates must stop at its limit.
+        const AddressSpaceLimit memory(qint64(1024) * 1024 * 1024);
         server.on("GET", "/bomb", bomb);
         server.on("POST", "/bomb", bomb);
         server.on("GET", "/fine", 200, "fein");
@@ -528,6 +543,82 @@ private slots:
         QCOMPARE(httpJsonRequest(server.url("/bomb"), QStringLiteral("{}"), {}, 30, nullptr, &status), QString());
         QCOMPARE(status, 0);
         QCOMPARE(lastReplyRefusal(), refusal);
+
+        QBuffer upload;
+        upload.setData("{}");
+        QVERIFY(upload.open(QIODevice::ReadOnly));
+        QCOMPARE(httpJsonPost(server.url("/bomb"), &upload, 30, &status), QString());
+        QCOMPARE(lastReplyRefusal(), refusal);
+
+        if (noDownload) {
+            // A download may unpack to more, never past its own limit.
+            TestDataDir dir;
+            const QString target = dir.filePath(QStringLiteral("bomb.bin"));
+            QVERIFY(!downloadToFile(server.url("/bomb"), target));
+            QVERIFY(!QFile::exists(target));
+        }
+    }
+
+    // A reply to a request sent without naming its encodings is Qt's to
+    // inflate, past any limit: it is refused before anything is taken in.
+    void replyToRequestWithoutEncodingsIsRefused()
+    {
+        m_server->on("GET", "/plain", 200, "fein");
+        MyNetworkAccessManager manager;
+        QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(m_server->url("/plain"))));
+        ReplyBody body(reply);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000));
+        QVERIFY(body.tooLarge());
+        QCOMPARE(body.take(), QByteArray());
+        delete reply;
+
+        QNetworkReply *asked = ReplyBody::send(manager, QNetworkRequest(QUrl(m_server->url("/plain"))), "GET");
+        ReplyBody taken(asked);
+        QSignalSpy done(asked, &QNetworkReply::finished);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(taken.take(), QByteArray("fein"));
+        delete asked;
+    }
+
+    // A request sent through the helper names the encodings the program
+    // unpacks, on every verb: Qt hands its packed reply on as it came
+    // (only ReplyBody::unpack inflates, within its limit), and a request
+    // that names its own keeps them.
+    void helperAsksForOwnEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QByteArray>("own");   // the caller's Accept-Encoding, if any
+        QTest::newRow("GET") << QByteArray("GET") << QByteArray();
+        QTest::newRow("POST") << QByteArray("POST") << QByteArray();
+        QTest::newRow("PUT") << QByteArray("PUT") << QByteArray();
+        QTest::newRow("DELETE") << QByteArray("DELETE") << QByteArray();
+        QTest::newRow("PATCH") << QByteArray("PATCH") << QByteArray();
+        QTest::newRow("own encodings kept") << QByteArray("GET") << QByteArray("gzip");
+    }
+    void helperAsksForOwnEncodings()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QByteArray, own);
+        FakeHttpServer::Reply packed = reply(200, "fein");
+        packed.gzip = true;
+        m_server->on(QByteArray(), "/packed", packed);
+        MyNetworkAccessManager manager;
+        QNetworkRequest request(QUrl(m_server->url("/packed")));
+        if (!own.isEmpty())
+            request.setRawHeader("Accept-Encoding", own);
+        const QByteArray body("x");
+        QNetworkReply *sent = ReplyBody::send(manager, request, verb, verb == "DELETE" ? nullptr : &body);
+        ReplyBody taken(sent);
+        QSignalSpy done(sent, &QNetworkReply::finished);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(sent->request().rawHeader("Accept-Encoding"), own.isEmpty() ? QByteArray(ReplyBody::ownEncodings) : own);
+        QCOMPARE(m_server->requests().last().method, verb);
+        QByteArray bytes = taken.take();
+        QVERIFY2(bytes.startsWith("\x1f\x8b"), "Qt inflated the reply itself");
+        QCOMPARE(ReplyBody::decode(bytes, sent->rawHeader("Content-Encoding")), ReplyBody::Unpack::Done);
+        QCOMPARE(bytes, QByteArray("fein"));
+        delete sent;
     }
 
     // With a limit the inflating stops one byte past it, however much the

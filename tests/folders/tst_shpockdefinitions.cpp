@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "FakeHttpServer.h"
 #include "TestDataDir.h"
 
@@ -140,20 +141,25 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("renewed");
-        QTest::newRow("server error") << 500 << goodBody("name") << false;
-        QTest::newRow("nothing") << 404 << QByteArray() << false;
+        QTest::addColumn<int>("packed");   // 0: as it is, 1: gzip, 2: 8 GB of gzip, 3: the same chunked
+        QTest::newRow("server error") << 500 << goodBody("name") << false << 0;
+        QTest::newRow("nothing") << 404 << QByteArray() << false << 0;
         QTest::newRow("over the size cap")
-            << 200 << goodBody("name") + QByteArray(ShpockDefinitions::maxBytes, ' ') << false;
-        QTest::newRow("incomplete set") << 200 << QByteArray(goodBody("name")).replace("<ActChat>", "<Chat>") << false;
+            << 200 << goodBody("name") + QByteArray(ShpockDefinitions::maxBytes, ' ') << false << 0;
+        QTest::newRow("incomplete set") << 200 << QByteArray(goodBody("name")).replace("<ActChat>", "<Chat>") << false << 0;
         QTest::newRow("block is no operation")
-            << 200 << QByteArray(goodBody("name")).replace(block("Login", "name"), "Login") << false;
-        QTest::newRow("new good set") << 200 << goodBody("name") << true;
+            << 200 << QByteArray(goodBody("name")).replace(block("Login", "name"), "Login") << false << 0;
+        QTest::newRow("new good set") << 200 << goodBody("name") << true << 0;
+        QTest::newRow("new good set, packed") << 200 << goodBody("name") << true << 1;
+        QTest::newRow("8 MB of gzip to 8 GB") << 200 << QByteArray() << false << 2;
+        QTest::newRow("8 MB of gzip to 8 GB, chunked") << 200 << QByteArray() << false << 3;
     }
     void keptSetServesUntilAGoodFetch()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, renewed);
+        QFETCH(int, packed);
         {
             FakeHttpServer first;
             first.on("GET", "/shpock_tags.txt", 200, goodBody());
@@ -164,10 +170,13 @@ private slots:
 
         clearProperties();   // the next run
         FakeHttpServer later;
-        FakeHttpServer::Reply reply;
+        FakeHttpServer::Reply reply = packed >= 2 ? FakeHttpServer::inflatingReply(8192, packed == 3) : FakeHttpServer::Reply();
         reply.status = status;
-        reply.body = body;
+        if (packed < 2)
+            reply.body = body;
+        reply.gzip = packed == 1;
         reply.delayMs = 300;
+        const AddressSpaceLimit memory(qint64(1024) * 1024 * 1024);
         later.on("GET", "/shpock_tags.txt", reply);
         ServiceEndpoints::instance().setUrl("kvapiurl", later.url());
         QString whileFetching;

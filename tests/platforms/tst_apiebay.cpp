@@ -1,6 +1,8 @@
+#include "AddressSpaceLimit.h"
 #include "FakeEbayTrading.h"
 
 #include "common/Clock.h"
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "platforms/ebay/Api_Ebay.h"
@@ -230,6 +232,33 @@ private slots:
         QCOMPARE(complete.count(), 0);
         QCOMPARE(errors.count(), scenario == QLatin1String("shutdown") ? 0 : 1);
         QCOMPARE(items.count(), scenario == QLatin1String("truncated") ? 1 : 0);
+    }
+
+    // 8 MB of gzip that inflate to 8 GB, announced or chunked, as the
+    // answer to a page: the read fails with the German text while no
+    // gigabyte more can be mapped.
+    void inflatingPageRefused_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("announced") << false;
+        QTest::newRow("chunked") << true;
+    }
+    void inflatingPageRefused()
+    {
+        QFETCH(bool, chunked);
+        FakeEbayTrading fake;
+        fake.install();
+        fake.server.clearRoutes();
+        fake.server.on("POST", QStringLiteral("/ws/api.dll"), FakeHttpServer::inflatingReply(8192, chunked));
+        Api_Ebay page(QStringLiteral("tok"), false);
+        page.setParameters(1, QStringLiteral("uid"), {}, false, QStringLiteral("77"), QString(), QString(), {}, {});
+        QSignalSpy items(&page, &Api_Ebay::sendAdItems), errors(&page, &Api_Ebay::sendAnError);
+        const AddressSpaceLimit memory(qint64(1024) * 1024 * 1024);
+        page.getMyeBaySelling();
+        QCOMPARE(items.count(), 0);
+        QCOMPARE(errors.count(), 1);
+        const QString error = errors.first().first().toString();
+        QVERIFY2(error.contains(ReplyBody::tooLargeText(QStringLiteral("127.0.0.1"))), qPrintable(error));
     }
 
     void soldList()

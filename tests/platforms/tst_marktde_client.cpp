@@ -1,5 +1,7 @@
+#include "AddressSpaceLimit.h"
 #include "MarktDeFixture.h"
 
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 #include "platforms/marktde/MarktDeConnection.h"
 
@@ -203,6 +205,29 @@ private slots:
         QVERIFY(log.contains(QLatin1String("Possible problem with marktde")));
         QVERIFY(!log.contains(QLatin1String("secretcookie123")));
         QVERIFY(!log.contains(QLatin1String("Geheim")));
+    }
+
+    // 8 MB of gzip that inflate to 8 GB, announced or chunked, as the
+    // answer to the account check: refused while no gigabyte more can be
+    // mapped, the reply left as it was.
+    void inflatingLoginReplyRefused_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("announced") << false;
+        QTest::newRow("chunked") << true;
+    }
+    void inflatingLoginReplyRefused()
+    {
+        QFETCH(bool, chunked);
+        MarktDeFixture f;
+        f.fake.overrideAction(QStringLiteral("validateLogin"), FakeHttpServer::inflatingReply(8192, chunked));
+        auto api = f.marktDe();
+        QString reply = QStringLiteral("kept");
+        bool commercial = false;
+        const AddressSpaceLimit memory(qint64(1024) * 1024 * 1024);
+        QVERIFY(!api->checkLogin(reply, commercial));
+        QCOMPARE(reply, QStringLiteral("kept"));
+        QCOMPARE(api->lastError(), ReplyBody::tooLargeText(QStringLiteral("127.0.0.1")));
     }
 
     void credentialsNeverGoToAPlainAddress()

@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "ClosedPort.h"
 #include "FakeHttpServer.h"
 
@@ -126,8 +127,8 @@ private slots:
 
     void gzipBodiesWithAndWithoutOwnAcceptEncoding()
     {
-        // Whether Qt inflated the body already (no Accept-Encoding of our
-        // own) or we must, the caller reads the plain text.
+        // With or without an Accept-Encoding of the caller's own, the body
+        // is unpacked here and the caller reads the plain text.
         FakeHttpServer server;
         FakeHttpServer::Reply packed;
         packed.body = QByteArray("{\"result\":\"ok\"}");
@@ -167,6 +168,93 @@ private slots:
             QVERIFY(reply.body.isEmpty());
             QVERIFY(ApiRequest::outcomeUnknown(reply));
         }
+    }
+
+    // 8 MB that inflate to 8 GB, announced or chunked, to each way a request
+    // is sent, the request naming no Accept-Encoding of its own: refused
+    // with the German text while no gigabyte more can be mapped, and a
+    // packed answer of the same ways is read.
+    void inflatingRepliesRefusedOnEveryVerb_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<bool>("chunked");
+        for (const char *verb : { "GET", "POST", "PUT", "DELETE", "PATCH" }) {
+            for (const bool chunked : { false, true }) {
+                const QByteArray name = QByteArray(verb) + (chunked ? ", chunked" : ", announced");
+                QTest::newRow(name.constData()) << QByteArray(verb) << chunked;
+            }
+        }
+    }
+    void inflatingRepliesRefusedOnEveryVerb()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(bool, chunked);
+        FakeHttpServer server;
+        server.on(QByteArray(), QStringLiteral("/bomb"), FakeHttpServer::inflatingReply(8192, chunked));
+        FakeHttpServer::Reply packed;
+        packed.body = QByteArray("{\"result\":\"ok\"}");
+        packed.gzip = true;
+        packed.chunked = chunked;
+        server.on(QByteArray(), QStringLiteral("/packed"), packed);
+        QNetworkAccessManager manager;
+        const QByteArray body("x");
+        const auto send = [&](const QString &path) {
+            const QNetworkRequest request(QUrl(server.url(path)));
+            if (verb == "GET")
+                return ApiRequest::get(manager, request, 30000);
+            if (verb == "POST")
+                return ApiRequest::post(manager, request, body, 30000);
+            return ApiRequest::send(manager, request, verb, verb == "DELETE" ? nullptr : &body, 30000);
+        };
+        const AddressSpaceLimit memory(qint64(1024) * 1024 * 1024);
+        const ApiReply reply = send(QStringLiteral("/bomb"));
+        QVERIFY(!reply.ok);
+        QVERIFY(reply.tooLarge);
+        QCOMPARE(reply.errorText, ReplyBody::tooLargeText(QStringLiteral("127.0.0.1")));
+        QVERIFY(reply.rawBody.isEmpty());
+        const ApiReply read = send(QStringLiteral("/packed"));
+        QVERIFY2(read.ok, qPrintable(read.errorText));
+        QCOMPARE(read.body, QStringLiteral("{\"result\":\"ok\"}"));
+        for (const FakeHttpServer::Request &sent : server.requests())
+            QCOMPARE(sent.header("Accept-Encoding"), QByteArray(ReplyBody::ownEncodings));
+    }
+
+    // A body in an encoding never asked for cannot be read: a failure, not
+    // the packed bytes as text; a deflate body is unpacked.
+    void encodingsOfTheReply_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("ok");
+        const QByteArray text("{\"result\":\"ok\"}");
+        QByteArray zlib = qCompress(text);
+        zlib.remove(0, 4);   // Qt's own length in front of the zlib stream
+        QTest::newRow("none") << QByteArray() << text << true;
+        QTest::newRow("identity") << QByteArray("identity") << text << true;
+        QTest::newRow("gzip") << QByteArray("gzip") << FakeHttpServer::gzipCompress(text) << true;
+        QTest::newRow("x-gzip") << QByteArray("x-gzip") << FakeHttpServer::gzipCompress(text) << true;
+        QTest::newRow("deflate") << QByteArray("deflate") << zlib << true;
+        QTest::newRow("brotli") << QByteArray("br") << QByteArray("\x0b\x07\x80") + text << false;
+        QTest::newRow("gzip that is none") << QByteArray("gzip") << text << false;
+    }
+    void encodingsOfTheReply()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, ok);
+        FakeHttpServer server;
+        FakeHttpServer::Reply answer;
+        answer.body = body;
+        if (!encoding.isEmpty())
+            answer.headers << qMakePair(QByteArray("Content-Encoding"), encoding);
+        server.on("GET", QStringLiteral("/r"), answer);
+        QNetworkAccessManager manager;
+        const ApiReply reply = ApiRequest::get(manager, QNetworkRequest(QUrl(server.url(QStringLiteral("/r")))), 5000);
+        QCOMPARE(reply.ok, ok);
+        if (ok)
+            QCOMPARE(reply.body, QStringLiteral("{\"result\":\"ok\"}"));
+        else
+            QCOMPARE(reply.errorText, QStringLiteral("Die komprimierte Antwort von 127.0.0.1 ist beschädigt"));
     }
 
     // Whether a failed request may have been carried out, for the replies a

@@ -1,5 +1,7 @@
+#include "AddressSpaceLimit.h"
 #include "WillhabenFixture.h"
 
+#include "common/ReplyBody.h"
 #include "common/ServiceEndpoints.h"
 
 #include <QJsonArray>
@@ -140,6 +142,39 @@ private slots:
         const bool result = pause ? api->pauseAd(QStringLiteral("77")) : api->resumeAd(QStringLiteral("77"));
         QCOMPARE(result, ok);
         QCOMPARE(api->lastError().isEmpty(), ok);
+    }
+
+    // 8 MB of gzip that inflate to 8 GB, announced or chunked, as the
+    // answer to each change: no confirmation, the German text, while no
+    // gigabyte more can be mapped.
+    void inflatingAnswerRefused_data()
+    {
+        QTest::addColumn<int>("change");   // 0 pause, 1 resume, 2 end
+        QTest::addColumn<bool>("chunked");
+        for (const bool chunked : { false, true }) {
+            const char *how = chunked ? ", chunked" : ", announced";
+            QTest::newRow(QByteArray("pause").append(how).constData()) << 0 << chunked;
+            QTest::newRow(QByteArray("resume").append(how).constData()) << 1 << chunked;
+            QTest::newRow(QByteArray("end").append(how).constData()) << 2 << chunked;
+        }
+    }
+    void inflatingAnswerRefused()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, chunked);
+        WillhabenFixture f;
+        const FakeHttpServer::Reply bomb = FakeHttpServer::inflatingReply(8192, chunked);
+        f.fake.server().on("PUT", QStringLiteral("/webapi/iad/bap/deactivate/77"), bomb);
+        f.fake.server().on("PUT", QStringLiteral("/webapi/iad/bulkchange/activate"), bomb);
+        f.fake.server().on("DELETE", QStringLiteral("/webapi/iad/bulkchange"), bomb);
+        auto api = f.adapter();
+        const AddressSpaceLimit memory(qint64(1024) * 1024 * 1024);
+        const bool done = change == 0 ? api->pauseAd(QStringLiteral("77"))
+            : change == 1             ? api->resumeAd(QStringLiteral("77"))
+                                      : api->endAd(QStringLiteral("77"));
+        QVERIFY(!done);
+        QVERIFY2(api->lastError().contains(ReplyBody::tooLargeText(QStringLiteral("127.0.0.1"))),
+                 qPrintable(api->lastError()));
     }
 
     void extendIsNotOffered()

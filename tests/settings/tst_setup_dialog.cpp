@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "DbTestEngine.h"
 #include "FakeHttpServer.h"
 #include "MessageBoxRecorder.h"
@@ -569,6 +570,44 @@ private slots:
         QPointer<Setup> early = new Setup;
         delete early;
         QTest::qWait(600);
+        ServiceEndpoints::instance().reload();
+    }
+
+    // The list of interfaces packed: read when it unpacks within the limit;
+    // 8 MB that inflate to 8 GB (announced or chunked) are given up while
+    // no gigabyte more can be mapped, and the dialog shows no entry of it.
+    void packedRelayList_data()
+    {
+        QTest::addColumn<int>("bomb");   // 0: a packed list, 1: 8 GB announced, 2: 8 GB chunked
+        QTest::newRow("packed list") << 0;
+        QTest::newRow("8 MB of gzip to 8 GB") << 1;
+        QTest::newRow("8 MB of gzip to 8 GB, chunked") << 2;
+    }
+    void packedRelayList()
+    {
+        QFETCH(int, bomb);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto main = env.openMain();
+        prepare(env);
+        FakeHttpServer relay;
+        FakeHttpServer::Reply list = bomb > 0 ? FakeHttpServer::inflatingReply(8192, bomb == 2) : FakeHttpServer::Reply();
+        if (bomb == 0) {
+            list.body = "[{\"APP_NAME\":\"Lager\",\"APP_CODE\":\"lg\",\"APP_TYPE\":\"WAWI\"}]";
+            list.gzip = true;
+        }
+        relay.on("GET", QStringLiteral("/v2/interface/list.php"), list);
+        ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), relay.url(QStringLiteral("/v2/")));
+        const AddressSpaceLimit memory(qint64(1024) * 1024 * 1024);
+        auto *setup = new Setup;
+        if (bomb == 0) {
+            QTRY_COMPARE(setup->dynamicExtApiButtons().size(), 1);
+            QCOMPARE(setup->dynamicExtApiButtons().at(0)->text(), QStringLiteral("Lager"));
+        } else {
+            QTRY_COMPARE(relay.requestCount(QStringLiteral("/v2/interface/list.php")), 1);
+            QTest::qWait(1000);
+            QVERIFY(setup->dynamicExtApiButtons().isEmpty());
+        }
+        delete setup;
         ServiceEndpoints::instance().reload();
     }
 };

@@ -402,6 +402,8 @@ private slots:
                                         << QByteArray("[{\"price\":100,\"customerGroupKey\":\"H\",\"customerGroup\":{\"discount\":10}}]")
                                         << "PRICEGROUP[H]" << qint64(108);
         QTest::newRow("none") << "19.00" << QByteArray("[]") << "" << qint64(-1);
+        QTest::newRow("negative, no price") << "19.00" << QByteArray("[{\"price\":-503,\"customerGroupKey\":\"EK\"}]")
+                                            << "" << qint64(-1);
         QTest::newRow("millions, fixed notation") << "0" << QByteArray("[{\"price\":1234567.5,\"customerGroupKey\":\"EK\"}]")
                                                   << "" << qint64(1234568);
     }
@@ -1059,7 +1061,8 @@ private slots:
         sofa.propertyGroup = QJsonObject { { "id", 3 }, { "name", "Maße" } };
         sofa.propertyValues = QJsonArray { QJsonObject { { "id", 90 }, { "value", "rot" }, { "optionId", 5 } },
                                            QJsonObject { { "id", 91 }, { "value", "Holz" }, { "optionId", 6 } } };
-        sofa.descriptionLong = QStringLiteral("<p>Bequem</p>");
+        // A template that starts with a style sheet it never closes.
+        sofa.descriptionLong = QStringLiteral("<link rel=stylesheet href=shop.css><p>Bequem</p>");
         shop.addDocumented(sofa);
         QVERIFY(!FakeShopware::documentedEntry(sofa).contains(QStringLiteral("mainDetail")));
 
@@ -1086,6 +1089,7 @@ private slots:
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id='%1_17'").arg(uid)),
                  uid + QStringLiteral("_5"));
         const QString desc = f.value(item, "desc");
+        QVERIFY2(desc.startsWith(QLatin1String("Bequem")), qPrintable(desc));
         QVERIFY2(desc.contains(QLatin1String("Farbe: rot\n")) && desc.contains(QLatin1String("\nHolz\n")), qPrintable(desc));
         QVERIFY2(desc.contains(QLatin1String("Bezug Leder, Nr. SW10017")), qPrintable(desc));
         QVERIFY2(!desc.contains(QLatin1String("[attr")) && !desc.contains(QLatin1String("[number]")), qPrintable(desc));

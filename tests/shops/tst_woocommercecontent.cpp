@@ -83,6 +83,22 @@ private slots:
         QTEST(content.description(), "expected");
     }
 
+    // A placeholder named so often that the name in its place would make
+    // the text larger than any reply: the placeholders stay, nothing grows.
+    void titlePlaceholderGrowsNoFurtherThanAReply()
+    {
+        ShopTestFixture f;
+        const QString name(70000, QLatin1Char('n'));
+        QString marks;
+        for (int i = 0; i < 1000; ++i)
+            marks += QStringLiteral("§title§ ");
+        QJsonObject product { { "name", name }, { "short_description", marks } };
+        WooCommerceProductContent content(f.worker, product);
+        QCOMPARE(content.description(), marks);
+        product.insert(QStringLiteral("short_description"), QStringLiteral("kurz §title§"));
+        QCOMPARE(WooCommerceProductContent(f.worker, product).description(), QStringLiteral("kurz ") + name);
+    }
+
     void separatorWithRemoveHtml()
     {
         ShopTestFixture f;

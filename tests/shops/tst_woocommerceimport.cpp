@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "FakeWooCommerce.h"
 #include "ShopTestFixture.h"
 
@@ -143,6 +144,10 @@ private slots:
             << 1 << 404
             << QByteArray("{\"code\":\"rest_no_route\",\"message\":\"Keine Route\",\"data\":{\"status\":404}}")
             << false << "Keine Route";
+        // 8 MB of gzip that inflate to 8 GB (body: "chunked" or announced),
+        // refused while no gigabyte more can be mapped.
+        QTest::newRow("8 MB of gzip to 8 GB") << 2 << 200 << QByteArray("announced") << false << "ist zu groß";
+        QTest::newRow("8 MB of gzip to 8 GB, chunked") << 2 << 200 << QByteArray("chunked") << false << "ist zu groß";
     }
 
     void failures()
@@ -153,18 +158,23 @@ private slots:
         QFETCH(bool, stall);
         FakeWooCommerce shop;
         flatCategories(shop, 150);
-        FakeHttpServer::Reply reply;
+        QFETCH(QString, error);
+        const bool bomb = error == QStringLiteral("ist zu groß");
+        FakeHttpServer::Reply reply = bomb ? FakeHttpServer::inflatingReply(8192, body == "chunked") : FakeHttpServer::Reply();
         reply.status = status;
-        reply.body = body;
+        if (!bomb)
+            reply.body = body;
         reply.neverFinish = stall;
         shop.categories().pageReplies.insert(page, reply);
-        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("shoprequest"), 400);
+        if (!bomb)
+            ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("shoprequest"), 400);
         ShopTestFixture f;
         load(f, shop);
         // The page's own time-out is 120 s; the test shortens it.
-        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("woocommercecategories"), 400);
+        if (!bomb)
+            ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("woocommercecategories"), 400);
+        const AddressSpaceLimit memory(qint64(1024) * 1024 * 1024);
         QVERIFY(!f.worker.importWooCommerceCategories(*f.db));
-        QFETCH(QString, error);
         QVERIFY2(f.worker.lastError.contains(error), qPrintable(f.worker.lastError));
         QCOMPARE(categoryFolders(f), 0);
     }

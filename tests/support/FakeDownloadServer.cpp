@@ -104,6 +104,8 @@ FakeHttpServer::Reply FakeDownloadServer::answer(const FakeHttpServer::Request &
     if (isInstallerPath(path)) {
         FakeHttpServer::Reply reply = text(installer, "application/octet-stream");
         reply.truncate = truncateInstaller;
+        if (packedInstaller)
+            reply.headers << qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip"));
         return reply;
     }
     if (path == QLatin1String("/kalvento-download/"))

@@ -39,6 +39,8 @@ public:
     QByteArray installer = QByteArray(64 * 1024, 'K');
     // Sends the installer's headers and only part of it.
     bool truncateInstaller = false;
+    // Sends the installer as a gzip body (Content-Encoding), whatever was asked.
+    bool packedInstaller = false;
     // What "getsize.php" answers; empty: the installer's real size.
     QString announcedSize;
 

@@ -149,6 +149,15 @@ QByteArray FakeHttpServer::gzipOfZeros(int mebibytes)
     return stream;
 }
 
+FakeHttpServer::Reply FakeHttpServer::inflatingReply(int mebibytes, bool chunked)
+{
+    Reply reply;
+    reply.body = gzipOfZeros(mebibytes);
+    reply.headers << qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip"));
+    reply.chunked = chunked;
+    return reply;
+}
+
 void FakeHttpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -285,6 +294,18 @@ void FakeHttpServer::sendReply(QTcpSocket *socket, const Reply &reply)
         // Announce more than we send, so the reply never completes.
         out += "Content-Length: " + QByteArray::number(body.size() + 100000) + "\r\n\r\n";
         out += body;
+        socket->write(out);
+        return;
+    }
+    if (reply.chunked) {
+        out += "Transfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n";
+        constexpr int kChunk = 64 * 1024;
+        for (int at = 0; at < body.size(); at += kChunk) {
+            const int length = qMin(kChunk, body.size() - at);
+            out += QByteArray::number(length, 16) + "\r\n";
+            out += body.mid(at, length) + "\r\n";
+        }
+        out += "0\r\n\r\n";
         socket->write(out);
         return;
     }

@@ -32,6 +32,7 @@ public:
         int delayMs = 0;            // wait before answering
         bool neverFinish = false;   // send headers and part of the body, then stall
         bool truncate = false;      // send headers and part of the body, then close
+        bool chunked = false;       // send the body in chunks, without Content-Length
         QByteArray location;        // Location header (for redirects)
         int times = -1;             // how often this route answers (-1: always)
     };
@@ -95,6 +96,9 @@ public:
     // A well-formed gzip stream of mebibytes MiB of zero bytes, about a
     // thousandth of that on the wire (built without holding the zeros).
     static QByteArray gzipOfZeros(int mebibytes);
+    // A reply of gzipOfZeros(mebibytes) with "Content-Encoding: gzip",
+    // announced (Content-Length) or chunked.
+    static Reply inflatingReply(int mebibytes, bool chunked);
 
 private:
     void onNewConnection();

@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "BaitFiles.h"
 #include "BusyWait.h"
 #include "DbTestEngine.h"
@@ -24,6 +25,8 @@
 #include <QTextEdit>
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <optional>
 
 // The beta dialog against the download server's fake: the feed's build and
 // notes, the notification choice and the installer download.
@@ -340,13 +343,17 @@ private slots:
         QTest::addColumn<QString>("announced");
         QTest::addColumn<bool>("serverGone");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("cut off") << true << "" << false << "die Verbindung zum Downloadserver ist abgebrochen";
+        QTest::addColumn<bool>("packed");   // 8 MB of gzip that inflate to 8 GB
+        QTest::newRow("cut off") << true << "" << false << "die Verbindung zum Downloadserver ist abgebrochen" << false;
         QTest::newRow("shorter than announced") << false << "999999" << false
-                                                << "der Installer kam unvollständig an (65536 von 999999";
+                                                << "der Installer kam unvollständig an (65536 von 999999" << false;
         QTest::newRow("longer than announced") << false << "1000" << false
-                                               << "der Installer ist größer als angekündigt (mehr als 1000 Byte).";
+                                               << "der Installer ist größer als angekündigt (mehr als 1000 Byte)." << false;
         QTest::newRow("server gone after the feed") << false << "" << true
-                                                    << "der Downloadserver hat die Verbindung abgelehnt";
+                                                    << "der Downloadserver hat die Verbindung abgelehnt" << false;
+        QTest::newRow("8 MB of gzip to 8 GB") << false << "" << false
+                                              << "der Installer kam gepackt an (gzip) statt wie angefragt ungepackt."
+                                              << true;
     }
     void failedDownloadStaysOpen()
     {
@@ -354,10 +361,18 @@ private slots:
         QFETCH(QString, announced);
         QFETCH(bool, serverGone);
         QFETCH(QString, cause);
+        QFETCH(bool, packed);
         FakeDownloadServer server;
         server.install();
         server.truncateInstaller = truncated;
         server.announcedSize = announced;
+        const QByteArray installer = server.installer;
+        if (packed) {
+            server.installer = FakeHttpServer::gzipOfZeros(8192);
+            server.packedInstaller = true;
+        }
+        std::optional<AddressSpaceLimit> memory;
+        memory.emplace(qint64(1024) * 1024 * 1024);
         MessageBoxRecorder boxes;
         BetaDialog dialog(nullptr, nullptr);
         QVERIFY(load(dialog));
@@ -374,8 +389,11 @@ private slots:
         const QString first = dialog.downloadFolder();
         QVERIFY(!QFile::exists(UpdateInstaller::installerPath(first)));
 
+        memory.reset();
         server.truncateInstaller = false;
         server.announcedSize.clear();
+        server.installer = installer;
+        server.packedInstaller = false;
         server.install();
         dialog.accept();
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));

@@ -78,6 +78,9 @@ private slots:
         QTest::newRow("delayed, a million") << "DELAYED" << 1000000.0 << true << "SPECIFIED_AMOUNT" << "ACTIVE" << "1000000" << "0";
         QTest::newRow("free, no amount") << "ACTIVE" << 0.0 << false << "FREE" << "ACTIVE" << "0" << "2";
         QTest::newRow("gone") << "DELETED" << 10.0 << true << "SPECIFIED_AMOUNT" << "DELETEDAGENT" << "5" << "0";
+        // An amount the reply does not name is unknown: the stored price stays.
+        QTest::newRow("active, no amount") << "ACTIVE" << 0.0 << false << "SPECIFIED_AMOUNT" << "ACTIVE" << "5" << "0";
+        QTest::newRow("asking price, no amount") << "ACTIVE" << 0.0 << false << "PLEASE_CONTACT" << "ACTIVE" << "5" << "1";
     }
     void replies()
     {
@@ -112,7 +115,8 @@ private slots:
         QCOMPARE(ok.size(), 1);
         QCOMPARE(ok.first().at(0).toBool(), storedState == QLatin1String("ACTIVE"));
         QCOMPARE(ok.first().at(1).toString(), QStringLiteral("S_123"));
-        QCOMPARE(ok.first().at(2).toString(), storedState == QLatin1String("ACTIVE") ? storedPrice : QString());
+        const bool priceTold = hasAmount || priceType == QLatin1String("FREE");
+        QCOMPARE(ok.first().at(2).toString(), storedState == QLatin1String("ACTIVE") && priceTold ? storedPrice : QString());
         QCOMPARE(note.last().first().toString(), QStringLiteral("Alle ausgewählten Anzeigen wurden auf Aktualität geprüft"));
     }
 

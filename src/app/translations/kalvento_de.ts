@@ -1241,7 +1241,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+46"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1534,7 +1534,7 @@ Weitermachen?</source>
 <context>
     <name>Api_MarktDe</name>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDe.cpp" line="+64"/>
+        <location filename="../../platforms/marktde/Api_MarktDe.cpp" line="+67"/>
         <source>Die Zugangsdaten zu markt.de konnten nicht geprüft werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1796,7 +1796,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+45"/>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+104"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+126"/>
@@ -1815,13 +1815,13 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+19"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+14"/>
         <source>Die Artikelliste von shpock ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1964,7 +1964,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+89"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+91"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1972,12 +1972,12 @@ Weitermachen?</source>
         <location line="+14"/>
         <location line="+11"/>
         <location line="+6"/>
-        <location line="+40"/>
+        <location line="+88"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-74"/>
         <source>Die Anzeigenliste von willhaben ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2183,7 +2183,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+41"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+42"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2248,7 +2248,12 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
+        <source>der Installer kam gepackt an (%1) statt wie angefragt ungepackt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>der Installer ist größer als angekündigt (mehr als %1 Byte).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6786,7 +6791,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+116"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+124"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7214,12 +7219,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+212"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+217"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+356"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7229,7 +7234,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../common/ReplyBody.cpp" line="+81"/>
+        <location filename="../../common/ReplyBody.cpp" line="+147"/>
         <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7338,7 +7343,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+94"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+110"/>
         <location line="+53"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
@@ -9558,7 +9563,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+69"/>
+        <location line="+109"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -11192,7 +11197,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+275"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+278"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation type="unfinished"></translation>
@@ -14355,7 +14360,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+125"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+137"/>
         <source>eine Variante ohne Nummer</source>
         <translation type="unfinished"></translation>
     </message>

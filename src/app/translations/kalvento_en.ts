@@ -1247,7 +1247,7 @@ Continue?</translation>
         <translation>Invalid address: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+46"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 did not reply within %2 s</translation>
     </message>
@@ -1540,7 +1540,7 @@ Continue?</translation>
 <context>
     <name>Api_MarktDe</name>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDe.cpp" line="+64"/>
+        <location filename="../../platforms/marktde/Api_MarktDe.cpp" line="+67"/>
         <source>Die Zugangsdaten zu markt.de konnten nicht geprüft werden</source>
         <translation>The login details for markt.de could not be checked</translation>
     </message>
@@ -1802,7 +1802,7 @@ Continue?</translation>
         <translation>The login details are invalid</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+45"/>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+104"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+126"/>
@@ -1821,13 +1821,13 @@ Continue?</translation>
         <translation>The item list from shpock has more than %1 pages and was abandoned</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+19"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
         <translation>The reply when fetching the items seems to be faulty, reply: %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+14"/>
         <source>Die Artikelliste von shpock ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
         <translation>The shpock item list is incomplete: it changed while it was read, or a page is missing</translation>
     </message>
@@ -1970,7 +1970,7 @@ Continue?</translation>
         <translation>Login not possible: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+89"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+91"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Logging in to willhaben failed</translation>
     </message>
@@ -1978,12 +1978,12 @@ Continue?</translation>
         <location line="+14"/>
         <location line="+11"/>
         <location line="+6"/>
-        <location line="+40"/>
+        <location line="+88"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>The reply could not be read</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-74"/>
         <source>Die Anzeigenliste von willhaben ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
         <translation>The willhaben ad list is incomplete: it changed while it was read, or a page is missing</translation>
     </message>
@@ -2189,7 +2189,7 @@ Continue?</translation>
         <translation>Notify me about new beta versions</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+41"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+42"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Looking for information on the beta...</translation>
     </message>
@@ -2254,7 +2254,12 @@ Continue?</translation>
         <translation>the installer&apos;s address is not a secure address (https).</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
+        <source>der Installer kam gepackt an (%1) statt wie angefragt ungepackt.</source>
+        <translation>the installer arrived packed (%1) instead of unpacked as requested.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>der Installer ist größer als angekündigt (mehr als %1 Byte).</source>
         <translation>the installer is larger than announced (more than %1 bytes).</translation>
     </message>
@@ -6816,7 +6821,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+116"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+124"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -7244,12 +7249,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+212"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+217"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation>The compressed reply from %1 is damaged</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+356"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -7259,7 +7264,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The response is not a valid object</translation>
     </message>
     <message>
-        <location filename="../../common/ReplyBody.cpp" line="+81"/>
+        <location filename="../../common/ReplyBody.cpp" line="+147"/>
         <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation>The reply from %1 is too large (more than %2 MB) and was discarded</translation>
     </message>
@@ -7368,7 +7373,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Correcting...</translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+94"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+110"/>
         <location line="+53"/>
         <source>Fertig</source>
         <translation>Done</translation>
@@ -9608,7 +9613,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>shpock error</translation>
     </message>
     <message numerus="yes">
-        <location line="+69"/>
+        <location line="+109"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
         <translation>
             <numerusform>The ad has %n new watcher on shpock</numerusform>
@@ -11259,7 +11264,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+275"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+278"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
@@ -14422,7 +14427,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+125"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+137"/>
         <source>eine Variante ohne Nummer</source>
         <translation>a variation without a number</translation>
     </message>

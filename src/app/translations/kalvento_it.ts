@@ -1247,7 +1247,7 @@ Continuare?</translation>
         <translation>Indirizzo non valido: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+46"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 non ha risposto entro %2 s</translation>
     </message>
@@ -1540,7 +1540,7 @@ Continuare?</translation>
 <context>
     <name>Api_MarktDe</name>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDe.cpp" line="+64"/>
+        <location filename="../../platforms/marktde/Api_MarktDe.cpp" line="+67"/>
         <source>Die Zugangsdaten zu markt.de konnten nicht geprüft werden</source>
         <translation>Impossibile verificare le credenziali di markt.de</translation>
     </message>
@@ -1802,7 +1802,7 @@ Continuare?</translation>
         <translation>Le credenziali non sono valide</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+45"/>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+104"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+126"/>
@@ -1821,13 +1821,13 @@ Continuare?</translation>
         <translation>L&apos;elenco articoli di shpock ha più di %1 pagine ed è stato interrotto</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+19"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
         <translation>La risposta al recupero degli articoli sembra errata, risposta: %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+14"/>
         <source>Die Artikelliste von shpock ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
         <translation>L&apos;elenco degli articoli di shpock è incompleto: è cambiato durante la lettura oppure manca una pagina</translation>
     </message>
@@ -1970,7 +1970,7 @@ Continuare?</translation>
         <translation>Accesso non possibile: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+89"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+91"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Accesso a willhaben non riuscito</translation>
     </message>
@@ -1978,12 +1978,12 @@ Continuare?</translation>
         <location line="+14"/>
         <location line="+11"/>
         <location line="+6"/>
-        <location line="+40"/>
+        <location line="+88"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>Impossibile leggere la risposta</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-74"/>
         <source>Die Anzeigenliste von willhaben ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
         <translation>L&apos;elenco degli annunci di willhaben è incompleto: è cambiato durante la lettura oppure manca una pagina</translation>
     </message>
@@ -2189,7 +2189,7 @@ Continuare?</translation>
         <translation>Avvisami delle nuove versioni beta</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+41"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+42"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Cerco informazioni sulla beta...</translation>
     </message>
@@ -2254,7 +2254,12 @@ Continuare?</translation>
         <translation>l&apos;indirizzo del programma di installazione non è un indirizzo sicuro (https).</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
+        <source>der Installer kam gepackt an (%1) statt wie angefragt ungepackt.</source>
+        <translation>il programma di installazione è arrivato compresso (%1) invece che non compresso come richiesto.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>der Installer ist größer als angekündigt (mehr als %1 Byte).</source>
         <translation>il programma di installazione è più grande di quanto annunciato (più di %1 byte).</translation>
     </message>
@@ -6816,7 +6821,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+116"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+124"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -7244,12 +7249,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+212"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+217"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation>La risposta compressa di %1 è danneggiata</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+356"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -7259,7 +7264,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>La risposta non è un oggetto valido</translation>
     </message>
     <message>
-        <location filename="../../common/ReplyBody.cpp" line="+81"/>
+        <location filename="../../common/ReplyBody.cpp" line="+147"/>
         <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation>La risposta di %1 è troppo grande (più di %2 MB) ed è stata scartata</translation>
     </message>
@@ -7368,7 +7373,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Correzione in corso...</translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+94"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+110"/>
         <location line="+53"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
@@ -9608,7 +9613,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Errore shpock</translation>
     </message>
     <message numerus="yes">
-        <location line="+69"/>
+        <location line="+109"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
         <translation>
             <numerusform>L&apos;annuncio ha %n nuovo osservatore su shpock</numerusform>
@@ -11259,7 +11264,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+275"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+278"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Disattiva</translation>
@@ -14422,7 +14427,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Errore: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+125"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+137"/>
         <source>eine Variante ohne Nummer</source>
         <translation>una variante senza numero</translation>
     </message>

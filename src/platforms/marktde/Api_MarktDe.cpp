@@ -49,6 +49,9 @@ bool Api_MarktDe::checkLogin(QString &reply, bool &commercial, bool fromSetup)
     const ApiReply answer = m_connection.post(QStringLiteral("validateLogin"), {}, true);
     if (!answer.ok)
         errorText = answer.errorText;
+    // Refused for its size: that refusal is the reason the seller reads.
+    if (answer.tooLarge)
+        return false;
     if (answer.httpStatus == 0) {
         // Refused before sending: nothing was asked, nothing was passed.
         if (answer.error == QNetworkReply::NoError && !answer.timedOut)

@@ -142,6 +142,14 @@ public:
     // What every page, the first one too, must hold to count: the items and
     // their total.
     static const ListPageShape &listPageShape();
+    // One page of the list: false unless it holds its items and total.
+    static bool readListPage(const QString &reply, QJsonArray *items, QJsonValue *total);
+    // One item of a page as an ad: false when it names no id (the listing
+    // is then unusable); *sold for an item sold (counted, not listed).
+    static bool readListItem(const QJsonObject &entry, AdItem *ad, bool *sold);
+    // What an item page adds to an ad not known yet: its description,
+    // pictures (under images), category, watchers and start.
+    static void readItemPage(const QString &page, const QString &images, AdItem *ad);
     // The raw reply of ItemPage for one id; empty without a document.
     QString getItemPage(const QString &adId) override;
     static constexpr int kPageSize = 50;

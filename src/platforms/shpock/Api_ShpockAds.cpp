@@ -30,6 +30,65 @@ const ListPageShape &Api_Shpock::listPageShape()
     return shape;
 }
 
+bool Api_Shpock::readListPage(const QString &reply, QJsonArray *items, QJsonValue *total)
+{
+    const QJsonDocument parsed = QJsonDocument::fromJson(reply.toUtf8());
+    const QJsonObject watchList =
+        parsed.object().value(QStringLiteral("data")).toObject().value(QStringLiteral("watchList")).toObject();
+    *items = watchList.value(QStringLiteral("items")).toArray();
+    *total = watchList.value(QStringLiteral("total"));
+    if (!parsed.isObject() || !listPageShape().matches(parsed.object())) {
+        *items = QJsonArray();
+        *total = QJsonValue();
+        return false;
+    }
+    return true;
+}
+
+bool Api_Shpock::readListItem(const QJsonObject &entry, AdItem *ad, bool *sold)
+{
+    *ad = AdItem();
+    // An id may come as text or as a number.
+    ad->adid = JsonNumbers::idText(entry.value(QStringLiteral("id")));
+    *sold = entry.value(QStringLiteral("isSold")).toBool(false);
+    if (*sold)
+        return true;
+    ad->title = entry.value(QStringLiteral("title")).toString();
+    ad->description = entry.value(QStringLiteral("description")).toString();
+    ad->currency = entry.value(QStringLiteral("currency")).toString();
+    ad->price = JsonNumbers::wholeInt(entry.value(QStringLiteral("price")));
+    return !ad->adid.isEmpty();
+}
+
+void Api_Shpock::readItemPage(const QString &page, const QString &images, AdItem *ad)
+{
+    const QJsonDocument pageDoc = QJsonDocument::fromJson(page.toUtf8());
+    if (!pageDoc.isObject())
+        return;
+    const QJsonObject data = pageDoc.object().value(QStringLiteral("data")).toObject();
+    const QJsonObject pageResult = data.value(QStringLiteral("item")).toObject().value(QStringLiteral("result")).toObject();
+    if (data.contains(QStringLiteral("item")))
+        ad->description = pageResult.value(QStringLiteral("description")).toString();
+    if (pageResult.contains(QStringLiteral("media"))) {
+        for (const QJsonValue &media : pageResult.value(QStringLiteral("media")).toArray()) {
+            const QString id = media.toObject().value(QStringLiteral("id")).toString();
+            if (!id.isEmpty())
+                ad->pictures << ApiRequest::joinUrl(images, QStringLiteral("/w-i-mgi/")
+                                                                + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+        }
+    }
+    const QJsonArray category = pageResult.value(QStringLiteral("category")).toArray();
+    if (!category.isEmpty())
+        ad->category = category.last().toString();
+    ad->watchers = JsonNumbers::wholeInt(pageResult.value(QStringLiteral("numLikes")));
+    const QJsonValue start = pageResult.value(QStringLiteral("startDate"));
+    QDateTime startTime;
+    if (JsonNumbers::fitsInt64(start))
+        startTime = QDateTime::fromSecsSinceEpoch(JsonNumbers::toInt64(start) / 1000, Qt::UTC).toLocalTime();
+    // Without a start the time stays unknown: it is no "now".
+    ad->starttime = startTime;
+}
+
 bool Api_Shpock::getAdList(const QStringList &knownIds, QList<AdItem> &ads)
 {
     ads = getAdList(knownIds);
@@ -63,63 +122,27 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
         const QString reply = graphQlRequest(
             apiUrl(), ShpockTemplate::body(document, { { QStringLiteral("OFFSET"), offset }, { QStringLiteral("LIMIT"), kPageSize } }));
         offset += kPageSize;
-        const QJsonDocument parsed = QJsonDocument::fromJson(reply.toUtf8());
-        const QJsonObject watchList =
-            parsed.object().value(QStringLiteral("data")).toObject().value(QStringLiteral("watchList")).toObject();
-        const QJsonValue items = watchList.value(QStringLiteral("items"));
-        const QJsonValue total = watchList.value(QStringLiteral("total"));
+        QJsonArray items;
+        QJsonValue total;
         // A page counts only with its list and its total (the first one too).
-        if (!parsed.isObject() || !listPageShape().matches(parsed.object())) {
+        if (!readListPage(reply, &items, &total)) {
             errorText = tr("Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1").arg(reply.left(2000));
             return result;
         }
         read.addPage(JsonNumbers::wholeInt(total, -1));
-        for (const QJsonValue &value : items.toArray()) {
-            const QJsonObject entry = value.toObject();
-            if (entry.value(QStringLiteral("isSold")).toBool(false)) {
-                read.addId(JsonNumbers::idText(entry.value(QStringLiteral("id"))));
-                continue;
-            }
+        for (const QJsonValue &value : qAsConst(items)) {
             AdItem ad;
-            // An id may come as text or as a number.
-            ad.adid = JsonNumbers::idText(entry.value(QStringLiteral("id")));
-            ad.title = entry.value(QStringLiteral("title")).toString();
-            ad.description = entry.value(QStringLiteral("description")).toString();
-            ad.currency = entry.value(QStringLiteral("currency")).toString();
-            ad.price = JsonNumbers::wholeInt(entry.value(QStringLiteral("price")));
-            if (ad.adid.isEmpty()) {
+            bool sold = false;
+            if (!readListItem(value.toObject(), &ad, &sold)) {
                 // An item without id cannot be matched: the listing is not usable.
                 errorText = tr("Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1").arg(reply.left(2000));
                 return result;
             }
             read.addId(ad.adid);
-            if (!known.contains(ad.adid)) {
-                const QJsonDocument pageDoc = QJsonDocument::fromJson(getItemPage(ad.adid).toUtf8());
-                if (pageDoc.isObject()) {
-                    const QJsonObject data = pageDoc.object().value(QStringLiteral("data")).toObject();
-                    const QJsonObject pageResult = data.value(QStringLiteral("item")).toObject().value(QStringLiteral("result")).toObject();
-                    if (data.contains(QStringLiteral("item")))
-                        ad.description = pageResult.value(QStringLiteral("description")).toString();
-                    if (pageResult.contains(QStringLiteral("media"))) {
-                        for (const QJsonValue &media : pageResult.value(QStringLiteral("media")).toArray()) {
-                            const QString id = media.toObject().value(QStringLiteral("id")).toString();
-                            if (!id.isEmpty())
-                                ad.pictures << ApiRequest::joinUrl(images, QStringLiteral("/w-i-mgi/")
-                                                                               + QString::fromLatin1(QUrl::toPercentEncoding(id)));
-                        }
-                    }
-                    const QJsonArray category = pageResult.value(QStringLiteral("category")).toArray();
-                    if (!category.isEmpty())
-                        ad.category = category.last().toString();
-                    ad.watchers = JsonNumbers::wholeInt(pageResult.value(QStringLiteral("numLikes")));
-                    const QJsonValue start = pageResult.value(QStringLiteral("startDate"));
-                    QDateTime startTime;
-                    if (JsonNumbers::fitsInt64(start))
-                        startTime = QDateTime::fromSecsSinceEpoch(JsonNumbers::toInt64(start) / 1000, Qt::UTC).toLocalTime();
-                    // Without a start the time stays unknown: it is no "now".
-                    ad.starttime = startTime;
-                }
-            }
+            if (sold)
+                continue;
+            if (!known.contains(ad.adid))
+                readItemPage(getItemPage(ad.adid), images, &ad);
             result << ad;
         }
         if (JsonNumbers::wholeInt(total) <= offset) {

@@ -149,6 +149,10 @@ public:
     // An ad-list date ("2024-03-01T10:00:00+0100", also "Z" or no zone) in
     // local time, its offset honoured; invalid when it does not parse.
     static QDateTime parseListDate(const QString &text);
+    // One entry of the ad list as an ad, without the details an ad not known
+    // yet is read with: false when it names no id; *listed false for an
+    // entry whose state leaves it out. Counts stay within an int.
+    static bool readListEntry(const QJsonObject &record, bool known, AdItem *ad, bool *listed);
 
 private:
     // The "X-WH-Client" value.

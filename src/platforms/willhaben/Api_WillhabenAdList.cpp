@@ -9,6 +9,8 @@
 #include "platforms/PagedListing.h"
 
 #include <QDebug>
+
+#include <limits>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -148,53 +150,69 @@ QList<AdItem> Api_Willhaben::getAdList(const QStringList &knownIds)
     return ads;
 }
 
+bool Api_Willhaben::readListEntry(const QJsonObject &record, bool known, AdItem *ad, bool *listed)
+{
+    *ad = AdItem();
+    *listed = false;
+    const QString id = JsonNumbers::idText(record.value(QStringLiteral("id")));
+    if (id.isEmpty())
+        return false;
+    const int folder = folderOf(
+        JsonNumbers::wholeIntOrText(record.value(QStringLiteral("advertStatus")).toObject().value(QStringLiteral("statusId"))), known);
+    if (folder == 0)
+        return true;
+    *listed = true;
+    ad->adid = id;
+    ad->folder = folder;
+    // Sums of counts a page may hold many of: held to what an int holds.
+    const auto added = [](int sum, const QJsonValue &value) {
+        return int(qBound<qint64>(std::numeric_limits<int>::min(), qint64(sum) + JsonNumbers::wholeIntOrText(value),
+                                  std::numeric_limits<int>::max()));
+    };
+    const QJsonArray attributes =
+        record.value(QStringLiteral("attributes")).toObject().value(QStringLiteral("attribute")).toArray();
+    for (const QJsonValue &attributeValue : attributes) {
+        const QJsonObject attribute = attributeValue.toObject();
+        const QString name = attribute.value(QStringLiteral("name")).toString();
+        const QJsonArray values = attribute.value(QStringLiteral("values")).toArray();
+        for (const QJsonValue &value : values) {
+            if (name == QLatin1String("PAGEVIEWS"))
+                ad->views = added(ad->views, value);
+            else if (name == QLatin1String("SEEN_BY_USER_FOLDER_MEMBERS"))
+                ad->watchers = added(ad->watchers, value);
+            else if (name == QLatin1String("PRICE"))
+                ad->price = JsonNumbers::wholeIntOrText(value);
+        }
+    }
+    const QDateTime start = parseListDate(record.value(QStringLiteral("startDate")).toString());
+    if (start.isValid()) {
+        ad->starttime = start;
+        ad->endtime = start.addDays(45);
+    }
+    const QDateTime end = parseListDate(record.value(QStringLiteral("endDate")).toString());
+    if (end.isValid())
+        ad->endtime = end;
+    ad->title = record.value(QStringLiteral("description")).toString();
+    appendImages(record, ad->pictures);
+    return true;
+}
+
 bool Api_Willhaben::readListPage(const QJsonObject &page, const QStringList &knownIds, const QString &referer,
                                  const QByteArray &csrf, QList<AdItem> &ads)
 {
     for (const QJsonValue &vertical : page.value(QStringLiteral("verticalList")).toArray()) {
         for (const QJsonValue &entry : vertical.toObject().value(QStringLiteral("advertDetails")).toArray()) {
             const QJsonObject record = entry.toObject();
-            const QJsonValue idValue = record.value(QStringLiteral("id"));
-            const QString id = JsonNumbers::idText(idValue);
-            if (id.isEmpty()) {
+            const bool known = knownIds.contains(JsonNumbers::idText(record.value(QStringLiteral("id"))));
+            AdItem ad;
+            bool listed = false;
+            if (!readListEntry(record, known, &ad, &listed)) {
                 m_error = tr("Die Rückgabe konnte nicht gelesen werden");
                 qWarning() << "willhaben ad list entry without id";
                 return false;
             }
-            const bool known = knownIds.contains(id);
-            const int folder = folderOf(
-                JsonNumbers::wholeIntOrText(record.value(QStringLiteral("advertStatus")).toObject().value(QStringLiteral("statusId"))), known);
-            if (folder == 0)
+            if (!listed)
                 continue;
-
-            AdItem ad;
-            ad.adid = id;
-            ad.folder = folder;
-            const QJsonArray attributes =
-                record.value(QStringLiteral("attributes")).toObject().value(QStringLiteral("attribute")).toArray();
-            for (const QJsonValue &attributeValue : attributes) {
-                const QJsonObject attribute = attributeValue.toObject();
-                const QString name = attribute.value(QStringLiteral("name")).toString();
-                const QJsonArray values = attribute.value(QStringLiteral("values")).toArray();
-                for (const QJsonValue &value : values) {
-                    if (name == QLatin1String("PAGEVIEWS"))
-                        ad.views += JsonNumbers::wholeIntOrText(value);
-                    else if (name == QLatin1String("SEEN_BY_USER_FOLDER_MEMBERS"))
-                        ad.watchers += JsonNumbers::wholeIntOrText(value);
-                    else if (name == QLatin1String("PRICE"))
-                        ad.price = JsonNumbers::wholeIntOrText(value);
-                }
-            }
-            const QDateTime start = parseListDate(record.value(QStringLiteral("startDate")).toString());
-            if (start.isValid()) {
-                ad.starttime = start;
-                ad.endtime = start.addDays(45);
-            }
-            const QDateTime end = parseListDate(record.value(QStringLiteral("endDate")).toString());
-            if (end.isValid())
-                ad.endtime = end;
-            ad.title = record.value(QStringLiteral("description")).toString();
-            appendImages(record, ad.pictures);
             if (!known)
                 readAdDetails(ad, referer, csrf);
             ads.append(ad);

@@ -83,9 +83,10 @@ qint64 ShopwareArticleContent::price() const
     const QJsonArray prices = m_details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("prices")).toArray();
     for (const QJsonValue &value : prices) {
         const QJsonObject entry = value.toObject();
-        // A price the shop did not name is no price of 0.
+        // A price the shop did not name is no price of 0, a negative one no
+        // price at all.
         const std::optional<double> read = JsonOptional::amount(entry.value(QStringLiteral("price")));
-        if (!read)
+        if (!read || *read < 0)
             continue;
         const double net = *read;
         const QString key = entry.value(QStringLiteral("customerGroupKey")).toString();

@@ -8,6 +8,7 @@
 #include "common/JsonNumbers.h"
 #include "common/JsonOptional.h"
 #include "common/PriceHelpers.h"
+#include "common/ReplyBody.h"
 #include "common/TextBetween.h"
 #include "common/TextRules.h"
 
@@ -77,7 +78,18 @@ QString WooCommerceProductContent::description() const
         }
     }
     applyTextRules(description, text("sku"), c.fixText);
-    description.replace(QStringLiteral("§title§"), text("name"));
+    // The name in place of each placeholder, unless that would make the text
+    // larger than a reply may be: a product that names its long title a
+    // hundred thousand times keeps its placeholders instead.
+    const QString placeholder = QStringLiteral("§title§");
+    const QString name = text("name");
+    const qint64 grown = qint64(description.size())
+        + qint64(description.count(placeholder)) * (qint64(name.size()) - placeholder.size());
+    if (grown <= kMaxReplyBytes)
+        description.replace(placeholder, name);
+    else
+        qWarning() << "WooCommerce product" << productId() << "description would grow to" << grown
+                   << "characters, title placeholders left";
     return description;
 }
 

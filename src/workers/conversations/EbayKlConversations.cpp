@@ -197,40 +197,53 @@ bool EbayKlConversations::fullRead(const AccountItem &a, Api_Ebay_Kleinanzeigen 
             m_store.offline(a.id, label);
             return true;
         }
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
         // Only an object with a conversation list counts as read.
-        if (error.error != QJsonParseError::NoError || !doc.object().value(QStringLiteral("conversations")).isArray()) {
+        ListPage listPage;
+        if (!readListPage(reply, &listPage)) {
             m_store.offline(a.id, label);
-            qWarning() << "Reading GetConversations Json failed: " << error.errorString() << reply.left(500)
-                       << a.username;
+            qWarning() << "Reading GetConversations Json failed: " << reply.left(500) << a.username;
             resetProbe();
             return true;
         }
-        const QJsonObject root = doc.object();
         m_store.noteListRead(a.id);
-        for (const QJsonValue &v : root.value(QStringLiteral("conversations")).toArray()) {
+        for (const QJsonValue &v : qAsConst(listPage.conversations)) {
             if (isAppDown())
                 return false;
             allRead = entry(a, api, v.toObject()) && allRead;
         }
-        const QJsonObject meta = root.value(QStringLiteral("_meta")).toObject();
-        if (!meta.contains(QStringLiteral("pageNum")) || !wasRead || page >= kMaxPages) {
+        if (!listPage.paged || !wasRead || page >= kMaxPages) {
             *complete = allRead;
             return true;
         }
-        // The paging as the relay sends it, numbers or texts; paging that
-        // cannot be read ends the list unread to its end.
-        const qint64 pageSize = JsonNumbers::wholeIntOrText(meta.value(QStringLiteral("pageSize")), -1);
-        const qint64 pageNum = JsonNumbers::wholeIntOrText(meta.value(QStringLiteral("pageNum")), -1);
-        const qint64 numFound = JsonNumbers::wholeIntOrText(meta.value(QStringLiteral("numFound")), -1);
-        if (pageSize <= 0 || pageNum < 0 || numFound < 0)
+        // Paging that cannot be read ends the list unread to its end.
+        if (!listPage.readable)
             return true;
-        if (pageSize * (pageNum + 1) >= numFound) {
+        if (!listPage.more) {
             *complete = allRead;
             return true;
         }
     }
+}
+
+bool EbayKlConversations::readListPage(const QString &reply, ListPage *page)
+{
+    *page = ListPage();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
+    const QJsonValue list = doc.object().value(QStringLiteral("conversations"));
+    if (error.error != QJsonParseError::NoError || !list.isArray())
+        return false;
+    page->conversations = list.toArray();
+    const QJsonObject meta = doc.object().value(QStringLiteral("_meta")).toObject();
+    page->paged = meta.contains(QStringLiteral("pageNum"));
+    // The paging as the relay sends it, numbers or texts.
+    const qint64 pageSize = JsonNumbers::wholeIntOrText(meta.value(QStringLiteral("pageSize")), -1);
+    const qint64 pageNum = JsonNumbers::wholeIntOrText(meta.value(QStringLiteral("pageNum")), -1);
+    const qint64 numFound = JsonNumbers::wholeIntOrText(meta.value(QStringLiteral("numFound")), -1);
+    page->readable = page->paged && pageSize > 0 && pageNum >= 0 && numFound >= 0;
+    // Past what a page count can say the list ends there.
+    page->more = page->readable && pageNum < numFound / pageSize && pageSize * (pageNum + 1) < numFound;
+    return true;
 }
 
 bool EbayKlConversations::entry(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, const QJsonObject &json)

@@ -5,6 +5,7 @@
 
 #include "common/AccountItem.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -35,6 +36,17 @@ public:
     // names "Unknown user" and is no list (a JSON object with a
     // "conversations" array), so a message text with those words is none.
     static bool isUnknownUser(const QString &reply);
+
+    // One page of the relay's conversation list.
+    struct ListPage
+    {
+        QJsonArray conversations;
+        bool paged = false;      // it names its paging ("_meta" with "pageNum")
+        bool readable = false;   // that paging reads as whole numbers (numbers or texts)
+        bool more = false;       // by it, another page follows
+    };
+    // False unless the reply is an object with a "conversations" array.
+    static bool readListPage(const QString &reply, ListPage *page);
 
 private:
     struct Entry

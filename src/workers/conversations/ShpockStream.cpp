@@ -99,25 +99,65 @@ void ShpockStream::account(const AccountItem &a, const QString &ownIdStored)
             qWarning() << "shpock token fails!" << ownId.left(40);
         }
     }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(profile.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+    QJsonArray entries;
+    QJsonObject root;
+    const Inbox inbox = readInbox(profile, &entries, &root);
+    if (inbox == Inbox::NotJson) {
         m_store.offline(a.id, name);
         qInfo() << "Reading RefreshShpockStream Json failed" << a.username;
         return;
     }
-    const QJsonValue entries = path(doc.object(), { "data", "inbox" }).value(QStringLiteral("entries"));
-    if (!entries.isArray()) {
+    if (inbox == Inbox::NoEntries) {
         m_store.offline(a.id, name);
-        reportErrors(a, doc.object());
+        reportErrors(a, root);
         return;
     }
     m_store.noteListRead(a.id);
     QHash<QString, bool> handled;
-    for (const QJsonValue &v : entries.toArray())
+    for (const QJsonValue &v : qAsConst(entries))
         inboxEntry(a, *api, ownId, v.toObject(), handled);
     m_worker->shpockFailedAccounts.remove(a.id);
     m_store.checked(a.id, a.accountname);
+}
+
+ShpockStream::Inbox ShpockStream::readInbox(const QString &profile, QJsonArray *entries, QJsonObject *root)
+{
+    *entries = QJsonArray();
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(profile.toUtf8(), &parseError);
+    *root = doc.object();
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject())
+        return Inbox::NotJson;
+    const QJsonValue list = path(doc.object(), { "data", "inbox" }).value(QStringLiteral("entries"));
+    if (!list.isArray())
+        return Inbox::NoEntries;
+    *entries = list.toArray();
+    return Inbox::Read;
+}
+
+ShpockStream::Notification ShpockStream::readEntry(const QJsonObject &entry)
+{
+    Notification n;
+    n.entryId = entry.value(QStringLiteral("id")).toVariant().toString();
+    n.date = QDateTime::fromSecsSinceEpoch(whole(entry.value(QStringLiteral("date"))) / 1000).toString(kFormat);
+    n.title = entry.value(QStringLiteral("title")).toString().left(255);
+    n.body = entry.value(QStringLiteral("body")).toString().left(255);
+    n.itemId = entry.value(QStringLiteral("action")).toObject().value(QStringLiteral("itemId")).toVariant().toString();
+    return n;
+}
+
+bool ShpockStream::readItemPage(const QString &page, QJsonObject *item, bool *named)
+{
+    *item = QJsonObject();
+    *named = false;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(page.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || doc.object().contains(QStringLiteral("errors")))
+        return false;
+    const QJsonObject itemObject = path(doc.object(), { "data", "item" });
+    *named = itemObject.contains(QStringLiteral("result"));
+    *item = itemObject.value(QStringLiteral("result")).toObject();
+    return true;
 }
 
 void ShpockStream::watchers(const QJsonObject &item)
@@ -156,9 +196,9 @@ void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ow
                               QHash<QString, bool> &handledItems)
 {
     Dbfunc *db = m_store.db();
-    const QString entryId = entry.value(QStringLiteral("id")).toVariant().toString();
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(whole(entry.value(QStringLiteral("date"))) / 1000);
-    const QString date = when.toString(kFormat);
+    const Notification n = readEntry(entry);
+    const QString &entryId = n.entryId;
+    const QString &date = n.date;
     const QString account = QString::number(a.id);
     if (!db->selectRows(QStringLiteral("SELECT id FROM external_push WHERE account=") + account
                         + QStringLiteral(" AND platformid=") + Dbfunc::quoteSql(entryId) + QStringLiteral(" AND created_at=")
@@ -169,26 +209,23 @@ void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ow
     QVariantMap record;
     record.insert(QStringLiteral("account"), a.id);
     record.insert(QStringLiteral("platformid"), entryId);
-    record.insert(QStringLiteral("title"), entry.value(QStringLiteral("title")).toString().left(255));
-    record.insert(QStringLiteral("body"), entry.value(QStringLiteral("body")).toString().left(255));
-    record.insert(QStringLiteral("actionlink"), entry.value(QStringLiteral("action")).toObject().value(QStringLiteral("itemId")).toVariant().toString());
+    record.insert(QStringLiteral("title"), n.title);
+    record.insert(QStringLiteral("body"), n.body);
+    record.insert(QStringLiteral("actionlink"), n.itemId);
     record.insert(QStringLiteral("important"), 0);
     record.insert(QStringLiteral("readed"), 1);
     record.insert(QStringLiteral("created_at"), date);
 
     const QString itemId = record.value(QStringLiteral("actionlink")).toString();
     if (!itemId.isEmpty()) {
-        const QString page = api.getItemPage(itemId);
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(page.toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject() || doc.object().contains(QStringLiteral("errors"))) {
+        QJsonObject r;
+        bool named = false;
+        if (!readItemPage(api.getItemPage(itemId), &r, &named)) {
             // Comes up again in the next round.
             qDebug() << "Reading RefreshShpockStream docitem Json failed";
             return;
         }
-        const QJsonObject itemObject = path(doc.object(), { "data", "item" });
-        if (itemObject.contains(QStringLiteral("result"))) {
-            const QJsonObject r = itemObject.value(QStringLiteral("result")).toObject();
+        if (named) {
             const QString id = r.value(QStringLiteral("id")).toVariant().toString();
             watchers(r);
             record.insert(QStringLiteral("title"), r.value(QStringLiteral("title")).toString().left(255));

@@ -5,6 +5,7 @@
 #include "common/AccountItem.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -25,6 +26,27 @@ public:
     // The infotype of a notification's activity entry, by its body; empty
     // for the question notifications the comment threads cover.
     static QString notificationKind(const QString &body);
+
+    enum class Inbox { Read, NotJson, NoEntries };
+    // The notification inbox ("data"."inbox"."entries"); the entries only
+    // when Read.
+    static Inbox readInbox(const QString &profile, QJsonArray *entries, QJsonObject *root);
+
+    // One inbox entry as its ledger row holds it.
+    struct Notification
+    {
+        QString entryId;
+        QString date;     // "yyyy-MM-dd HH:mm:ss", empty when unreadable
+        QString title;    // at most 255 characters, as body
+        QString body;
+        QString itemId;   // the item it points to; empty: none
+    };
+    static Notification readEntry(const QJsonObject &entry);
+
+    // The item page of an entry: false for a reply that is no JSON object
+    // or an error reply (the entry comes up again). *item: its "result";
+    // *named whether the page names one.
+    static bool readItemPage(const QString &page, QJsonObject *item, bool *named);
 
 private:
     void account(const AccountItem &account, const QString &ownIdStored);

@@ -156,44 +156,94 @@ void ShpockThreads::newMessageEntry(int rowId, const QString &date, const QStrin
         emit m_store.worker()->MessageRefresh(QString::number(rowId));
 }
 
-void ShpockThreads::commentThreads()
+QList<ShpockThreads::CommentThread> ShpockThreads::readCommentThreads(const QJsonObject &item, const QString &ownId)
 {
-    const QJsonArray questions = m_item.value(QStringLiteral("questions")).toArray();
+    QList<CommentThread> threads;
+    if (ownId.isEmpty())
+        return threads;
+    const QJsonArray questions = item.value(QStringLiteral("questions")).toArray();
     QStringList authors;
     for (const QJsonValue &q : questions) {
         const QString a = idOf(q.toObject().value(QStringLiteral("user")).toObject().value(QStringLiteral("id")));
         if (!authors.contains(a))
             authors << a;
     }
-    const QString sellerId = idOf(m_item.value(QStringLiteral("user")).toObject().value(QStringLiteral("id")));
-    for (const QString &author : authors) {
-        if (m_ownId.isEmpty() || (sellerId != m_ownId && author != m_ownId))
+    const QString sellerId = idOf(item.value(QStringLiteral("user")).toObject().value(QStringLiteral("id")));
+    for (const QString &author : qAsConst(authors)) {
+        if (sellerId != ownId && author != ownId)
             continue;
-        MessageRecord record;
-        QString lastText, authorName;
-        QString date = ConversationStore::nowText();
+        CommentThread thread;
+        thread.author = author;
+        thread.date = ConversationStore::nowText();
         for (const QJsonValue &qv : questions) {
             const QJsonObject q = qv.toObject();
             const QJsonObject user = q.value(QStringLiteral("user")).toObject();
             if (idOf(user.value(QStringLiteral("id"))) != author)
                 continue;
-            if (authorName.isEmpty())
-                authorName = user.value(QStringLiteral("name")).toString();
+            if (thread.authorName.isEmpty())
+                thread.authorName = user.value(QStringLiteral("name")).toString();
             const QString qid = idOf(q.value(QStringLiteral("id")));
-            date = dateFromId(qid);
-            lastText = q.value(QStringLiteral("message")).toString();
-            record.append(MessageRecord::entry(author == m_ownId ? kOutbound : kInbound, QStringLiteral("MESSAGE"),
-                                               lastText, date, qid));
+            thread.date = dateFromId(qid);
+            thread.lastText = q.value(QStringLiteral("message")).toString();
+            thread.record.append(MessageRecord::entry(author == ownId ? kOutbound : kInbound, QStringLiteral("MESSAGE"),
+                                                      thread.lastText, thread.date, qid));
             for (const QJsonValue &av : q.value(QStringLiteral("answers")).toArray()) {
                 const QJsonObject answer = av.toObject();
                 const QString aid = idOf(answer.value(QStringLiteral("id")));
                 const QString writer = idOf(answer.value(QStringLiteral("user")).toObject().value(QStringLiteral("id")));
-                date = dateFromId(aid);
-                lastText = answer.value(QStringLiteral("message")).toString();
-                record.append(MessageRecord::entry(writer == m_ownId ? kOutbound : kInbound, QStringLiteral("MESSAGE"),
-                                                   lastText, date, aid));
+                thread.date = dateFromId(aid);
+                thread.lastText = answer.value(QStringLiteral("message")).toString();
+                thread.record.append(MessageRecord::entry(writer == ownId ? kOutbound : kInbound,
+                                                          QStringLiteral("MESSAGE"), thread.lastText, thread.date, aid));
             }
         }
+        threads << thread;
+    }
+    return threads;
+}
+
+bool ShpockThreads::readOfferThread(const QString &reply, const QString &ownId, const QString &date,
+                                    OfferThread *thread)
+{
+    *thread = OfferThread();
+    thread->date = date;
+    const QJsonObject root = QJsonDocument::fromJson(reply.toUtf8()).object();
+    const QJsonValue groupValue = root.value(QStringLiteral("data")).toObject().value(QStringLiteral("activityGroup"));
+    if (root.isEmpty() || root.contains(QStringLiteral("errors")) || !groupValue.isObject())
+        return false;
+    const QJsonObject group = groupValue.toObject();
+    const QJsonObject party = group.value(QStringLiteral("interestedParty")).toObject();
+    thread->partyName = party.value(QStringLiteral("name")).toString();
+    thread->partyId = idOf(party.value(QStringLiteral("id")));
+    for (const QJsonValue &av : group.value(QStringLiteral("activities")).toArray()) {
+        const QJsonObject activity = av.toObject();
+        const QString when = millisText(activity.value(QStringLiteral("date")));
+        if (!when.isEmpty())
+            thread->date = when;
+        const QString message = activity.value(QStringLiteral("message")).toString();
+        const QString shown = message.isEmpty() && activity.contains(QStringLiteral("subject"))
+            ? activity.value(QStringLiteral("subject")).toString()
+            : message;
+        const QString actor = idOf(activity.value(QStringLiteral("actor")).toObject().value(QStringLiteral("id")));
+        QJsonObject entry = MessageRecord::entry(!ownId.isEmpty() && actor == ownId ? kOutbound : kInbound,
+                                                 entryType(activity.value(QStringLiteral("kind")).toString()),
+                                                 shown, thread->date, idOf(activity.value(QStringLiteral("id"))));
+        if (activity.contains(QStringLiteral("offer")))
+            entry.insert(QStringLiteral("offer"), activity.value(QStringLiteral("offer")).toDouble());
+        thread->record.append(entry);
+        thread->lastText = message;
+    }
+    return true;
+}
+
+void ShpockThreads::commentThreads()
+{
+    for (CommentThread &thread : readCommentThreads(m_item, m_ownId)) {
+        const QString &author = thread.author;
+        const QString &authorName = thread.authorName;
+        const QString &lastText = thread.lastText;
+        const QString &date = thread.date;
+        MessageRecord &record = thread.record;
         const QString key = QStringLiteral("comment_")
             + md5Hex(author + m_itemId + QString::number(m_account.id));
         const DbRows rows = m_store.lookup(QStringLiteral("cidlong"), key, m_account.id, nullptr);
@@ -250,44 +300,24 @@ bool ShpockThreads::offerThreads()
         if (!rows.isEmpty() && !date.isEmpty() && rows.first().value(QStringLiteral("receiveddate")).toString() == date)
             continue;
         const QString reply = m_api.getActivityGroup(groupId, m_itemId);
-        const QJsonObject root = QJsonDocument::fromJson(reply.toUtf8()).object();
-        const QJsonValue groupValue = root.value(QStringLiteral("data")).toObject().value(QStringLiteral("activityGroup"));
-        if (root.isEmpty() || root.contains(QStringLiteral("errors")) || !groupValue.isObject()) {
+        OfferThread thread;
+        if (!readOfferThread(reply, m_ownId, date, &thread)) {
             // An error reply is a failed read: nothing is stored.
             qWarning() << "Reading GetActivity docitem Json failed:" << reply.left(500);
             complete = false;
             continue;
         }
-        const QJsonObject group = groupValue.toObject();
-        const QJsonObject party = group.value(QStringLiteral("interestedParty")).toObject();
-        MessageRecord record;
-        QString lastText;
-        for (const QJsonValue &av : group.value(QStringLiteral("activities")).toArray()) {
-            const QJsonObject activity = av.toObject();
-            const QString when = millisText(activity.value(QStringLiteral("date")));
-            if (!when.isEmpty())
-                date = when;
-            const QString message = activity.value(QStringLiteral("message")).toString();
-            const QString shown = message.isEmpty() && activity.contains(QStringLiteral("subject"))
-                ? activity.value(QStringLiteral("subject")).toString()
-                : message;
-            const QString actor = idOf(activity.value(QStringLiteral("actor")).toObject().value(QStringLiteral("id")));
-            QJsonObject entry = MessageRecord::entry(!m_ownId.isEmpty() && actor == m_ownId ? kOutbound : kInbound,
-                                                     entryType(activity.value(QStringLiteral("kind")).toString()),
-                                                     shown, date, idOf(activity.value(QStringLiteral("id"))));
-            if (activity.contains(QStringLiteral("offer")))
-                entry.insert(QStringLiteral("offer"), activity.value(QStringLiteral("offer")).toDouble());
-            record.append(entry);
-            lastText = message;
-        }
+        const MessageRecord &record = thread.record;
+        const QString &lastText = thread.lastText;
+        date = thread.date;
         if (date.isEmpty())
             date = rows.isEmpty() ? ConversationStore::nowText() : rows.first().value(QStringLiteral("receiveddate")).toString();
         const bool inbound = record.lastBoundness() == kInbound;
         if (rows.isEmpty()) {
             QVariantMap row = newRow(key, record, lastText, date);
             row.insert(QStringLiteral("cid"), QStringLiteral("OFFER"));
-            row.insert(QStringLiteral("buyername"), party.value(QStringLiteral("name")).toString());
-            row.insert(QStringLiteral("useridbuyer"), idOf(party.value(QStringLiteral("id"))));
+            row.insert(QStringLiteral("buyername"), thread.partyName);
+            row.insert(QStringLiteral("useridbuyer"), thread.partyId);
             const int rowId = m_store.insert(row);
             if (rowId > 0 && inbound) {
                 m_store.worker()->roundAdIds << m_itemId;

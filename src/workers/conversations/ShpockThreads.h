@@ -5,6 +5,7 @@
 #include "common/AccountItem.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -33,6 +34,28 @@ public:
     // Seconds since 1970 from the part of a question or answer id before
     // its first "_" as local "yyyy-MM-dd HH:mm:ss".
     static QString dateFromId(const QString &id);
+
+    // One question author's comment thread of an item page.
+    struct CommentThread
+    {
+        QString author, authorName, lastText, date;
+        MessageRecord record;
+    };
+    // The comment threads of an item page that concern the account (ownId):
+    // all of its own item, else only its own questions; in the order their
+    // authors first asked. None without an own id.
+    static QList<CommentThread> readCommentThreads(const QJsonObject &item, const QString &ownId);
+
+    // One activity group as an offer thread.
+    struct OfferThread
+    {
+        QString partyName, partyId, lastText;
+        QString date;   // the last activity's, else the one it was read with
+        MessageRecord record;
+    };
+    // The reply to an activity group; false for an error reply or one
+    // without a group (nothing is stored from it).
+    static bool readOfferThread(const QString &reply, const QString &ownId, const QString &date, OfferThread *thread);
 
 private:
     // The columns every new Shpock conversation row gets.
