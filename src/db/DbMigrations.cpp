@@ -75,6 +75,8 @@ Entries itemsEntries(bool mysql)
                 QStringLiteral("do_update_quoka"), QStringLiteral("do_update_marktde"),
                 QStringLiteral("do_update_kalaydo") }, kInt0);
     e << qMakePair(QStringLiteral("readin"), varchar(20, false));
+    // The duplicate guard's key of the title (TitleKey); NULL: not keyed yet.
+    e << qMakePair(QStringLiteral("titlekey"), varchar(50, false));
     return e;
 }
 

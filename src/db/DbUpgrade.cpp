@@ -9,6 +9,7 @@
 #include "FolderSql.h"
 #include "SearchAgentIds.h"
 #include "ShopInterface.h"
+#include "TitleKey.h"
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 
@@ -223,6 +224,22 @@ bool storeOutboxHolds(Dbfunc &db)
         >= 0;
 }
 
+// The duplicate guard reads the title keys (TitleKey) by their index: the
+// stored ads get theirs, and the index by the title alone goes.
+bool keyStoredTitles(Dbfunc &db)
+{
+    const bool had = db.isMySql
+        ? db.countRows(QStringLiteral("SHOW INDEX FROM items WHERE Key_name = 'items_twinidx'")) > 0
+        : db.countRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = 'items_twinidx'")) > 0;
+    if (!db.lastError.isEmpty())
+        return false;
+    if (had && !db.execSql(db.isMySql ? QStringLiteral("DROP INDEX items_twinidx ON items")
+                                      : QStringLiteral("DROP INDEX items_twinidx")))
+        return false;
+    return addIndex(db, QStringLiteral("items_titlekeyidx"), QStringLiteral("items"), QStringLiteral("titlekey, price"))
+        && TitleKey::fillMissing(&db);
+}
+
 struct Step
 {
     int number;
@@ -295,6 +312,12 @@ const Step kSteps[] = {
     { 30, addConversationListIndexes },
     { 31, addHistoryIndex },
     { 32, storeOutboxHolds },
+    // The texts of the holds name listings and reasons, longer than 255
+    // characters; SQLite's varchar column keeps any length already.
+    { 33, [](Dbfunc &db) {
+          return mySqlOnly(db, { QStringLiteral("ALTER TABLE `items` MODIFY COLUMN `lasterror` TEXT NULL DEFAULT NULL") });
+      } },
+    { 34, keyStoredTitles },
 };
 
 void logEngineVersion(Dbfunc &db)

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
 
         // Every column and index of a fresh database.
-        QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("items")).size(), 149);
+        QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("items")).size(), 150);
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("accounts"), QStringLiteral("extendad")));
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("conversationsx"), QStringLiteral("ratingDoneWith")));
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("extapis"), QStringLiteral("extapis_do_vb")));
@@ -373,6 +373,26 @@ private slots:
         for (int i = 0; i < ids.size(); ++i)
             QCOMPARE(db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ids.at(i))),
                      QString::number(rows[i].expected));
+        QVERIFY(db->notices.isEmpty());
+    }
+
+    // The hold texts of an earlier database fit after the upgrade: a text
+    // of 600 characters is stored whole, on both engines.
+    void longHoldTextsFitAfterTheUpgrade_data() { DbTestEngine::addRows(); }
+    void longHoldTextsFitAfterTheUpgrade()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        if (db->isMySql)
+            QVERIFY(db->execSql(QStringLiteral("ALTER TABLE `items` MODIFY COLUMN `lasterror` VARCHAR(255) NULL DEFAULT NULL")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (title, folder, is_edit) VALUES ('a', -2, 0)")));
+        const qlonglong id = db->selectValue(QStringLiteral("SELECT MAX(id) FROM items")).toLongLong();
+        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("32"));
+        db = restart(env, db);
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
+        const QString text = QString(600, QChar(0x00fc));
+        QCOMPARE(AdHold::holdRestored(db.get(), id, QString(), text), 1);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT lasterror FROM items WHERE id = %1").arg(id)), text);
         QVERIFY(db->notices.isEmpty());
     }
 

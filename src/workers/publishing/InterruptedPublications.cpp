@@ -166,9 +166,10 @@ InterruptedPublications::Decision InterruptedPublications::settleClaim(const Pub
         if (found == Decision::Unstored)
             return Decision::Done;   // held for good, never sent again
         if (found == Decision::Seller) {
-            // The seller decides; no later look releases it meanwhile.
-            holdRefused(row, forSeller);
-            return Decision::Done;
+            // The seller decides; no later look releases it meanwhile. A
+            // hold that could not be written keeps the claim for the next
+            // look.
+            return holdRefused(row, forSeller) ? Decision::Done : Decision::Hold;
         }
         if (found == Decision::Hold) {
             decision = Decision::Hold;
@@ -429,14 +430,25 @@ void InterruptedPublications::holdUndecided(const DbRow &row, const QString &pla
         lister.tell(text, QString::number(itemId), row.value(QStringLiteral("title")).toString());
 }
 
-void InterruptedPublications::holdRefused(const DbRow &row, const QString &text)
+bool InterruptedPublications::holdRefused(const DbRow &row, const QString &text)
 {
     const qint64 itemId = row.value(QStringLiteral("id")).toLongLong();
     // Checked again at every back-off: the activity list hears of a reason once.
     if (row.value(QStringLiteral("is_edit")).toInt() == ListerSql::kCheckRefused
         && row.value(QStringLiteral("lasterror")).toString() == text)
-        return;
-    if (AdHold::refuse(db, itemId, db->workstationName(), text) != 1)
-        return;
-    lister.tell(text, QString::number(itemId), row.value(QStringLiteral("title")).toString());
+        return true;
+    const QString title = row.value(QStringLiteral("title")).toString();
+    const int written = AdHold::refuse(db, itemId, db->workstationName(), text);
+    if (written < 0) {
+        qWarning() << "hold of ad" << itemId << "for the seller not written:" << db->lastError;
+        lister.tell(tr("Die Anzeige konnte nicht für Deine Entscheidung zurückgehalten werden (%1). Sie bleibt "
+                       "zurückgehalten und wird später erneut geprüft.")
+                        .arg(db->lastError),
+                    QString::number(itemId), title);
+        return false;
+    }
+    // Not held any more (released or taken meanwhile): nothing to tell.
+    if (written == 1)
+        lister.tell(text, QString::number(itemId), title);
+    return true;
 }

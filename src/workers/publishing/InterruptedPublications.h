@@ -110,8 +110,9 @@ private:
     void holdUndecided(const DbRow &row, const QString &platform, const QString &reason);
     // Held for a check the marketplace refuses, or one that could not
     // decide within its bound: the text (naming the platform and the
-    // reason) into the hold and the activity list (once per text).
-    void holdRefused(const DbRow &row, const QString &text);
+    // reason) into the hold and the activity list (once per text). False
+    // when the hold could not be written (told, the claim stays).
+    bool holdRefused(const DbRow &row, const QString &text);
     static QString refusedText(const QString &platform, const QString &reason);
     static QString boundText(const QString &platform, const PublicationClaim &claim, const QString &reason);
     // The check decided: the hold ends (queued in the outbox, told elsewhere).

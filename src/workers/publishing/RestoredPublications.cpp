@@ -105,15 +105,19 @@ RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTim
             if (changed == 1)
                 ++held.checked;
         } else {
-            // The seller decides: no check of an earlier claim releases it.
-            const QList<QJsonObject> before = earlier.value(id);
-            if (!before.isEmpty() && !journal.remove(before))
-                return unwritten();
             QStringList platforms;
             for (const PublicationClaim::Target &t : targets)
                 if (!platforms.contains(t.platform))
                     platforms << t.platform;
             changed = AdHold::holdRestored(db, id, QString(), sellerText(platforms.join(QStringLiteral(", "))));
+            // A hold that could not be written leaves the earlier claim to
+            // keep the ad from going out.
+            if (changed < 0)
+                return failed(held, db->lastError);
+            // The seller decides: no check of an earlier claim releases it.
+            const QList<QJsonObject> before = earlier.value(id);
+            if (!before.isEmpty() && !journal.remove(before))
+                return unwritten();
             if (changed == 1)
                 ++held.forSeller;
         }
