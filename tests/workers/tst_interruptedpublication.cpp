@@ -1212,16 +1212,20 @@ private slots:
         QTest::addColumn<QString>("holder");   // "none", "backup ad", "later ad"
         QTest::addColumn<int>("startedMinutes");   // the listing's start from the backup
         QTest::addColumn<bool>("forSeller");
-        QTest::newRow("nobody's listing since") << "none" << 5 << true;
-        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << true;
-        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false;
-        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false;
+        // The seller's hold cannot be written at the first look.
+        QTest::addColumn<bool>("holdFails");
+        QTest::newRow("nobody's listing since") << "none" << 5 << true << false;
+        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << true << false;
+        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << false;
+        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << false;
+        QTest::newRow("seller's hold not written") << "none" << 5 << true << true;
     }
     void restoredClaimMeetsListingsSinceTheBackup()
     {
         QFETCH(QString, holder);
         QFETCH(int, startedMinutes);
         QFETCH(bool, forSeller);
+        QFETCH(bool, holdFails);
         ListerFixture f;
         EbayKlFixture relay;
         const int account = saveRelayAccount(f, relay);
@@ -1254,11 +1258,27 @@ private slots:
             f.item({ { "folder", -9 }, { "account", account }, { "ebay_active", 1 }, { "itemid", listing.id },
                      { "state", "ACTIVE" }, { "title", listing.title } });
 
+        if (holdFails) {
+            // The write of the hold fails (a full disk, a lost connection):
+            // the claim stays, the ad stays held for the check, and the
+            // next look holds it for the seller.
+            QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER test_hold_fails BEFORE UPDATE OF is_edit ON items "
+                                                 "WHEN new.is_edit = %1 BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END")
+                                      .arg(ListerSql::kCheckRefused)));
+            f.worker.recoverInterruptedAds();
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+            QCOMPARE(PublicationJournal(f.db->dataPath() + PublicationJournal::fileName())
+                         .entries(QStringLiteral("claim"))
+                         .size(),
+                     1);
+            QVERIFY(f.db->execSql(QStringLiteral("DROP TRIGGER test_hold_fails")));
+            Clock::setFixed(QDateTime::currentDateTime().addSecs(120));
+        }
         f.worker.recoverInterruptedAds();
         const QString why = f.value(ad, "lasterror");
         QCOMPARE(f.value(ad, "is_edit"),
                  QString::number(forSeller ? ListerSql::kCheckRefused : ListerSql::kBeingChecked));
-        QCOMPARE(why.contains(listing.id), forSeller);
+        QVERIFY2(why.contains(listing.id) == forSeller, qPrintable(why));
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 
