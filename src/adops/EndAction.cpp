@@ -5,6 +5,7 @@
 
 #include "db/AdWrites.h"
 #include "db/ItemHelpers.h"
+#include "db/StockEnd.h"
 #include "folders/AdListState.h"
 #include "widgets/MessageBoxes.h"
 
@@ -81,9 +82,11 @@ void writeEnded(Dbfunc *db, AdPlatform platform, bool ipRow, const DbRow &joined
                 qint64 parentAd)
 {
     const EndColumns c = endColumns(platform);
+    // The seller's end: no stock lists it anew.
     const AdValues columns{ { QLatin1String(c.state), QStringLiteral("DELETED") },
                             { QLatin1String(c.adId), QString() },
-                            { QLatin1String(c.endDate), AdActionFrame::now() } };
+                            { QLatin1String(c.endDate), AdActionFrame::now() },
+                            { StockEnd::columnBeside(QLatin1String(c.state)), StockEnd::bySeller() } };
     AdWrites writes(db);
     AdSelection ad = AdSelection::one(itemId.toLongLong());
     if (ipRow)

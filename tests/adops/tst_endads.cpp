@@ -8,6 +8,7 @@
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
 #include "db/AdHold.h"
+#include "db/StockEnd.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,6 +153,8 @@ private slots:
             QCOMPARE(column(state), QStringLiteral("DELETED"));
             QCOMPARE(column(adId), QString());
             QCOMPARE(column(end), QStringLiteral("2026-05-10 12:00:00"));
+            // The seller's own end: no stock lists it anew.
+            QCOMPARE(column(StockEnd::columnBeside(state)), StockEnd::bySeller());
             QCOMPARE(f.value(id, "folder"), QStringLiteral("-8"));
             QCOMPARE(f.counts, (QMap<int, int>{ { -9, -1 }, { -8, 1 } }));
             QCOMPARE(f.newsKinds(), ended ? QStringList{ "end" } : QStringList());

@@ -861,6 +861,8 @@ class TestAdWritesDoor : public QObject
                          upgrade }
              << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("storeOutboxHolds"),
                          QStringLiteral("( Dbfunc & db )"), upgrade }
+             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("storeStockEnds"),
+                         QStringLiteral("( Dbfunc & db )"), upgrade }
              // The table of steps, and the steps written in it.
              << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps"), QString(), upgrade }
              << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps"), QStringLiteral("( Dbfunc & db )"),
