@@ -3,6 +3,7 @@
 #include "AdActionFrame.h"
 #include "EndAd.h"
 
+#include "db/AdHold.h"
 #include "db/AdWrites.h"
 #include "db/ItemHelpers.h"
 #include "db/StockEnd.h"
@@ -254,6 +255,14 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
         if (rows.isEmpty())
             continue;
         const DbRow &first = rows.first();
+        // A held ad (being published, being checked, an id not stored)
+        // is ended nowhere: the hold keeps its row as it is, so the
+        // listing would end while the program still counts it online.
+        if (AdHold::kindOf(first.value(QStringLiteral("is_edit")).toInt()) != AdHold::Kind::None) {
+            problems << tr("%1: nicht beendet, die Anzeige wird gerade inseriert oder geprüft: %2")
+                            .arg(ad.title, first.value(QStringLiteral("lasterror")).toString());
+            continue;
+        }
         ++handledAds;
         if (h.updateStatusBar)
             h.updateStatusBar(tr("Beende %1...").arg(first.value(QStringLiteral("title")).toString()), total,

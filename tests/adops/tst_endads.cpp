@@ -262,6 +262,29 @@ private slots:
         QVERIFY(boxes.last().text.contains(QStringLiteral("Der Verkauf wurde nicht eingetragen")));
     }
 
+    // An ad a publication holds (its check waits in "Aktiv") is ended on
+    // no marketplace: nothing is called, its row stays as it is, and the
+    // seller reads why.
+    void heldAdIsEndedNowhere()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const Online ad = sellerAd(f, true);
+        const QString why = QStringLiteral("Veröffentlichung unterbrochen, wird geprüft");
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ?"),
+                              { AdHold::kCheckRefused, why, ad.id }));
+        answer(f, endEverywhere());
+        f.show(-9, { ad.id });
+        EndAction(f.host).run();
+        QCOMPARE(f.script().callLines().size(), 0);
+        QCOMPARE(f.value(ad.id, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(ad.id, "marktdestate"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(ad.id, "folder"), QStringLiteral("-9"));
+        QVERIFY(boxes.count() >= 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Sofa: nicht beendet")) && boxes.last().text.contains(why),
+                 qPrintable(boxes.last().text));
+    }
+
     void keptPlatformAndNotEnding()
     {
         AdOpsFixture f;
