@@ -1279,6 +1279,11 @@ private slots:
         QCOMPARE(f.value(ad, "is_edit"),
                  QString::number(forSeller ? ListerSql::kCheckRefused : ListerSql::kBeingChecked));
         QVERIFY2(why.contains(listing.id) == forSeller, qPrintable(why));
+        // The listing named so that the seller can compare it.
+        if (forSeller)
+            QVERIFY2(why.contains(QStringLiteral("AnzNr %1: \"Ganz anders\", 99 €, %2")
+                                      .arg(listing.id, listing.start.toString(QStringLiteral("dd.MM.yyyy HH:mm")))),
+                     qPrintable(why));
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 

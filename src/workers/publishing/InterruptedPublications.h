@@ -2,6 +2,8 @@
 
 #include "PublicationClaim.h"
 
+#include "common/AdItem.h"
+
 #include "db/DbRow.h"
 
 #include <QCoreApplication>
@@ -91,7 +93,8 @@ private:
                              QString *refusal, QString *undecided, QString *forSeller);
     Decision restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
                               const OwnAdsListing &listing, const QStringList &known, QString *forSeller);
-    static QString restoredText(const QString &platform, const QString &since, const QStringList &candidates);
+    static QString restoredText(const QString &platform, const QString &since,
+                                const QList<const AdItem *> &candidates);
     // The ids stored for the target's account on its platform; upToAd > 0:
     // only those of ads up to that id.
     QStringList storedIds(const PublicationClaim::Target &target, qint64 upToAd = 0);
