@@ -354,12 +354,17 @@ private slots:
     void restoredOutboxAdWaitsForTheCheck_data()
     {
         QTest::addColumn<bool>("snapshotTime");
-        QTest::newRow("snapshot time") << true;
-        QTest::newRow("no snapshot time") << false;
+        QTest::addColumn<bool>("otherWorkstation");   // the ad waits in another workstation's outbox
+        QTest::newRow("snapshot time") << true << false;
+        QTest::newRow("no snapshot time") << false << false;
+        QTest::newRow("another workstation's outbox") << true << true;
     }
     void restoredOutboxAdWaitsForTheCheck()
     {
         QFETCH(bool, snapshotTime);
+        QFETCH(bool, otherWorkstation);
+        // Held for the check, or at once for the seller.
+        const bool checked = snapshotTime && !otherWorkstation;
         KV_REQUIRE_MARIADB();
         QVERIFY(m_home.use());
         DbTestEngine env(QStringLiteral("mysql"));
@@ -377,7 +382,9 @@ private slots:
               { "token", AccountDatabase::encipherToken(relay.account.token) } },
             QStringLiteral("accounts"));
         const int ad = w->db->insertRecord({ { "title", "Lampe" }, { "folder", -2 }, { "is_edit", 0 },
-                                             { "pcname", w->db->workstationName() }, { "ebay_active", 1 },
+                                             { "pcname", otherWorkstation ? QStringLiteral("buero-2")
+                                                                          : w->db->workstationName() },
+                                             { "ebay_active", 1 },
                                              { "account", account }, { "price", 25 }, { "categoryid", "161" },
                                              { "postalcode", "10115 [3331]" }, { "desc", "Lampe, gut erhalten" } },
                                            QStringLiteral("items"));
@@ -418,7 +425,7 @@ private slots:
             return w->db->selectValue(QStringLiteral("SELECT %1 FROM items WHERE id = %2").arg(QLatin1String(name)).arg(ad));
         };
         QFile journal(w->db->dataPath() + PublicationJournal::fileName());
-        if (snapshotTime) {
+        if (checked) {
             QVERIFY2(all.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht")), qPrintable(all));
             QCOMPARE(column("is_edit"), QString::number(AdHold::kBeingChecked));
             QVERIFY(journal.open(QIODevice::ReadOnly));
@@ -451,7 +458,7 @@ private slots:
             QCOMPARE(db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)),
                      QString::number(AdHold::kCheckRefused));
             QVERIFY(text.size() > 255);
-            if (snapshotTime)
+            if (checked)
                 QVERIFY2(text.contains(since.id), qPrintable(text));
             else
                 QCOMPARE(text, RestoredPublications::sellerText(QStringLiteral("eBay Kleinanzeigen")));
