@@ -65,17 +65,21 @@ bool onlyOnQuokaOrKalaydo(Dbfunc *db, qlonglong id, const QVariantMap &ad)
         <= 0;   // a failed count keeps the ad as well
 }
 
-// The ads among ids that the outbox holds by the condition (of Outbox), on
-// this workstation when ownOnly.
-QList<qlonglong> heldAmong(Dbfunc *db, const QList<qlonglong> &ids, const QString &condition, bool ownOnly = false)
+// The ads among ids that the folder (the outbox, the planned ads) holds by
+// the condition (of Outbox), on this workstation (or none, for a planned
+// ad no workstation has moved yet) when ownOnly.
+QList<qlonglong> heldAmong(Dbfunc *db, int folder, const QList<qlonglong> &ids, const QString &condition,
+                           bool ownOnly = false)
 {
     QList<qlonglong> found;
     QSqlQuery query(db->database);
+    const QString own = folder == -3 ? QStringLiteral(" AND (pcname = ? OR pcname IS NULL OR pcname = '')")
+                                     : QStringLiteral(" AND pcname = ?");
     for (int start = 0; start < ids.size(); start += 500) {
         if (!FolderSql::execBound(db, query,
-                                  QStringLiteral("SELECT id FROM items WHERE folder = -2 AND id IN (")
+                                  QStringLiteral("SELECT id FROM items WHERE folder = %1 AND id IN (").arg(folder)
                                       + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ") + condition
-                                      + (ownOnly ? QStringLiteral(" AND pcname = ?") : QString())
+                                      + (ownOnly ? own : QString())
                                       + QStringLiteral(" ORDER BY id"),
                                   ownOnly ? QVariantList{ db->workstationName() } : QVariantList()))
             break;
@@ -89,13 +93,13 @@ QList<qlonglong> heldAmong(Dbfunc *db, const QList<qlonglong> &ids, const QStrin
 // The ads among ids that another workstation took for publishing (or holds
 // for a check of a cut-off publication) and has not finished, by the
 // workstation's name.
-QMap<QString, QList<qlonglong>> claimedElsewhere(Dbfunc *db, const QList<qlonglong> &ids)
+QMap<QString, QList<qlonglong>> claimedElsewhere(Dbfunc *db, int folder, const QList<qlonglong> &ids)
 {
     QMap<QString, QList<qlonglong>> found;
     QSqlQuery query(db->database);
     for (int start = 0; start < ids.size(); start += 500) {
         if (!FolderSql::execBound(db, query,
-                                  QStringLiteral("SELECT id, pcname FROM items WHERE folder = -2 AND id IN (")
+                                  QStringLiteral("SELECT id, pcname FROM items WHERE folder = %1 AND id IN (").arg(folder)
                                       + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND (")
                                       + Outbox::heldCondition() + QStringLiteral(" OR ") + Outbox::checkingCondition()
                                       + QStringLiteral(" OR ") + Outbox::refusedCondition()
@@ -177,16 +181,19 @@ void DeleteAction::run()
         QString workstation;
     };
     QHash<qlonglong, Release> released;
-    if (mode == Mode::CancelPublishing) {
+    // Held ads are released where they lie: in the outbox, and among the
+    // planned ones (a restore holds those too).
+    if (mode == Mode::CancelPublishing || mode == Mode::CancelPlanning) {
+        const QString title = mode == Mode::CancelPlanning ? tr("Planung aufheben") : tr("Inserieren abbrechen");
         QStringList texts;
         for (const AdActionFrame::SelectedAd &row : selected)
             texts << row.id;
-        const QMap<QString, QList<qlonglong>> elsewhere = claimedElsewhere(db, AdSql::numericIds(texts));
+        const QMap<QString, QList<qlonglong>> elsewhere = claimedElsewhere(db, folder, AdSql::numericIds(texts));
         for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it) {
             QStringList titles;
             for (qlonglong id : it.value())
                 titles << AdSql::itemRow(db, id).value(QStringLiteral("title")).toString();
-            if (askQuestion(h.window, tr("Inserieren abbrechen"),
+            if (askQuestion(h.window, title,
                             tr("Diese Anzeigen hat der Arbeitsplatz \"%1\" zum Inserieren übernommen und nicht "
                                "abgeschlossen:\n\n%2\n\nBrich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe "
                                "danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut "
@@ -199,14 +206,15 @@ void DeleteAction::run()
         // A check the marketplace refuses on this workstation: released when
         // the seller says so, knowing the ad may be online there.
         const QList<qlonglong> refused =
-            heldAmong(db, AdSql::numericIds(texts), Outbox::refusedCondition(), true);
-        if (!refused.isEmpty() && askQuestion(h.window, tr("Inserieren abbrechen"), Outbox::refusedQuestion(db, refused)))
+            heldAmong(db, folder, AdSql::numericIds(texts), Outbox::refusedCondition(), true);
+        if (!refused.isEmpty() && askQuestion(h.window, title, Outbox::refusedQuestion(db, refused)))
             for (qlonglong id : refused)
-                released.insert(id, { { AdHold::kCheckRefused }, db->workstationName() });
-        const QList<qlonglong> unstored = heldAmong(db, AdSql::numericIds(texts), Outbox::unstoredIdCondition());
+                released.insert(id, { { AdHold::kCheckRefused },
+                                      mode == Mode::CancelPlanning ? QString() : db->workstationName() });
+        const QList<qlonglong> unstored = heldAmong(db, folder, AdSql::numericIds(texts), Outbox::unstoredIdCondition());
         if (!unstored.isEmpty()
             && askQuestion(
-                h.window, tr("Inserieren abbrechen"),
+                h.window, title,
                 tr("Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert "
                    "werden:\n\n%1\n\nWenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und "
                    "nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende "
@@ -308,9 +316,22 @@ void DeleteAction::run()
                 const bool exists =
                     db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ") + QString::number(folderOld)) > 0;
                 const int target = exists ? folderOld : -10;
-                const AdWriteResult result =
+                AdWriteResult result =
                     writes.setStates(seen, { { QStringLiteral("planning"), QString() }, { QStringLiteral("folder"), target } });
-                if (!result.changed.contains(id)) {
+                bool cancelled = result.changed.contains(id);
+                if (!cancelled && result.held.contains(id) && released.contains(id)) {
+                    const Release release = released.value(id);
+                    const int freed = AdHold::releaseBySeller(
+                        db, id, -3, release.from, release.workstation,
+                        { QStringLiteral("planning"), QStringLiteral("lasterror"), QStringLiteral("folder") },
+                        { QString(), QString(), target });
+                    if (freed < 0)
+                        result.error = tr("Die Anzeige konnte nicht freigegeben werden: %1").arg(db->lastError);
+                    cancelled = freed > 0;
+                    if (cancelled)
+                        result.held.removeAll(id);
+                }
+                if (!cancelled) {
                     leftAlone.add(result);
                     continue;
                 }

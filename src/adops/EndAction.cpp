@@ -3,8 +3,10 @@
 #include "AdActionFrame.h"
 #include "EndAd.h"
 
+#include "db/AdHold.h"
 #include "db/AdWrites.h"
 #include "db/ItemHelpers.h"
+#include "db/StockEnd.h"
 #include "folders/AdListState.h"
 #include "widgets/MessageBoxes.h"
 
@@ -81,9 +83,11 @@ void writeEnded(Dbfunc *db, AdPlatform platform, bool ipRow, const DbRow &joined
                 qint64 parentAd)
 {
     const EndColumns c = endColumns(platform);
+    // The seller's end: no stock lists it anew.
     const AdValues columns{ { QLatin1String(c.state), QStringLiteral("DELETED") },
                             { QLatin1String(c.adId), QString() },
-                            { QLatin1String(c.endDate), AdActionFrame::now() } };
+                            { QLatin1String(c.endDate), AdActionFrame::now() },
+                            { StockEnd::columnBeside(QLatin1String(c.state)), StockEnd::bySeller() } };
     AdWrites writes(db);
     AdSelection ad = AdSelection::one(itemId.toLongLong());
     if (ipRow)
@@ -251,6 +255,14 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
         if (rows.isEmpty())
             continue;
         const DbRow &first = rows.first();
+        // A held ad (being published, being checked, an id not stored)
+        // is ended nowhere: the hold keeps its row as it is, so the
+        // listing would end while the program still counts it online.
+        if (AdHold::kindOf(first.value(QStringLiteral("is_edit")).toInt()) != AdHold::Kind::None) {
+            problems << tr("%1: nicht beendet, die Anzeige wird gerade inseriert oder geprüft: %2")
+                            .arg(ad.title, first.value(QStringLiteral("lasterror")).toString());
+            continue;
+        }
         ++handledAds;
         if (h.updateStatusBar)
             h.updateStatusBar(tr("Beende %1...").arg(first.value(QStringLiteral("title")).toString()), total,

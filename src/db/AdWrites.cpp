@@ -7,6 +7,7 @@
 #include "DeferredItemCounts.h"
 #include "Dbfunc.h"
 #include "FolderSql.h"
+#include "TitleKey.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -139,6 +140,11 @@ AdWriteResult AdWrites::writeCounters(const AdSelection &ads, const AdValues &it
     return write(Gate::Counters, ads, items);
 }
 
+AdWriteResult AdWrites::writeTitleKeys(const QList<qlonglong> &ids, const QList<QVariantList> &keys)
+{
+    return writeEach(Gate::Counters, ids, { QStringLiteral("titlekey") }, keys);
+}
+
 AdWriteResult AdWrites::writeOwnRun(const AdSelection &ads, const AdValues &items, const AdValues &platformRows)
 {
     return write(Gate::OwnRun, ads, items, platformRows);
@@ -151,7 +157,7 @@ QStringList AdWrites::counterColumns()
              QStringLiteral("totalviewcount"),   QStringLiteral("totalwatchcount"), QStringLiteral("messagecount"),
              QStringLiteral("messageunread"),    QStringLiteral("hasonline"),       QStringLiteral("hasonlinesince"),
              QStringLiteral("quantity"),         QStringLiteral("external_change"), QStringLiteral("ip_viewcount"),
-             QStringLiteral("ip_watchcount") };
+             QStringLiteral("ip_watchcount"),    QStringLiteral("titlekey") };
 }
 
 QVariant AdWrites::boundValue(const QVariant &value)
@@ -515,6 +521,23 @@ AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads
     return result;
 }
 
+// A title goes with its key (TitleKey), unless the caller names the key.
+AdValues withTitleKey(const AdValues &items)
+{
+    const auto named = [&](const char *column) {
+        for (const auto &value : items)
+            if (value.first.compare(QLatin1String(column), Qt::CaseInsensitive) == 0)
+                return &value;
+        return static_cast<const QPair<QString, QVariant> *>(nullptr);
+    };
+    const auto *title = named("title");
+    if (!title || named("titlekey") || title->second.userType() == qMetaTypeId<AdColumnValue>())
+        return items;
+    AdValues keyed = items;
+    keyed << qMakePair(QStringLiteral("titlekey"), TitleKey::forWrite(title->second));
+    return keyed;
+}
+
 } // namespace
 
 AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows)
@@ -524,7 +547,7 @@ AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues 
         nothing.error = tr("Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.");
         return nothing;
     }
-    return apply(gate, ads, items, platformRows, Removal::None);
+    return apply(gate, ads, withTitleKey(items), platformRows, Removal::None);
 }
 
 AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
@@ -575,6 +598,19 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
                                   const QList<QVariantList> &values, const QString &guardColumn,
                                   const QVariantList &guardValues)
 {
+    // Each title goes with its key (TitleKey), unless the caller names the key.
+    const int title = columns.indexOf(QRegularExpression(QStringLiteral("^title$"),
+                                                         QRegularExpression::CaseInsensitiveOption));
+    if (title >= 0 && !columns.contains(QStringLiteral("titlekey"), Qt::CaseInsensitive)) {
+        QList<QVariantList> keyed;
+        for (QVariantList row : values) {
+            if (row.size() > title)
+                row << TitleKey::forWrite(row.at(title));
+            keyed << row;
+        }
+        return writeEach(gate, ids, QStringList(columns) << QStringLiteral("titlekey"), keyed, guardColumn,
+                         guardValues);
+    }
     const AdWriteScope door;
     AdWriteResult result;
     const bool guarded = !guardColumn.isEmpty();

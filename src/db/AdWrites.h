@@ -75,6 +75,9 @@ public:
     AdWriteResult writeTexts(const AdSelection &ads, const AdValues &items);
     // The sync's counters.
     AdWriteResult writeCounters(const AdSelection &ads, const AdValues &items);
+    // The duplicate guard's title keys (TitleKey), row i to ids.at(i): a
+    // value derived from the title, which no hold keeps from its ad.
+    AdWriteResult writeTitleKeys(const QList<qlonglong> &ids, const QList<QVariantList> &keys);
     // A publishing run's own write to the ad it claimed.
     AdWriteResult writeOwnRun(const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
     // Deletes free ads and their platform rows.
@@ -109,7 +112,8 @@ public:
     // A value that adds to the column's own ("messagecount + 1").
     static QVariant addTo(const QString &column, qlonglong amount);
 
-    // The columns a write through Gate::Counters may set.
+    // The columns a write through Gate::Counters may set (and the title
+    // key, derived from the title like a count from its rows).
     static QStringList counterColumns();
 
     // The value as it is bound: a null QString is an empty text (it would

@@ -75,6 +75,11 @@ Entries itemsEntries(bool mysql)
                 QStringLiteral("do_update_quoka"), QStringLiteral("do_update_marktde"),
                 QStringLiteral("do_update_kalaydo") }, kInt0);
     e << qMakePair(QStringLiteral("readin"), varchar(20, false));
+    // The duplicate guard's key of the title (TitleKey); NULL: not keyed yet.
+    e << qMakePair(QStringLiteral("titlekey"), varchar(50, false));
+    // Who ended the listing on each platform (StockEnd).
+    addAll(e, { QStringLiteral("stockend"), QStringLiteral("marktde_stockend"), QStringLiteral("quoka_stockend"),
+                QStringLiteral("kalaydo_stockend") }, varchar(10));
     return e;
 }
 
@@ -137,7 +142,8 @@ Entries entriesOf(const QString &table, bool mysql)
     } else if (table == QLatin1String("ip_items_platforms")) {
         e << qMakePair(QStringLiteral("ip_commentcount"), kInt0)
           << qMakePair(QStringLiteral("ip_do_update"), kInt0)
-          << qMakePair(QStringLiteral("ip_title"), varchar(150));
+          << qMakePair(QStringLiteral("ip_title"), varchar(150))
+          << qMakePair(QStringLiteral("ip_stockend"), varchar(10));
     } else if (table == QLatin1String("external_push")) {
         e << qMakePair(QStringLiteral("actionlink"), varchar(255));
     }

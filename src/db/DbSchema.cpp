@@ -65,9 +65,9 @@ const IndexDef kIndexes[] = {
     { "conversationsx_notes_parentidx", "conversationsx_notes", "parentid", false },
     { "items_saleconvidx", "items", "sale_convid", false },
     { "itemshistory_platformidx", "itemshistory", "platform, infotype", false },
-    // The duplicate guard of a first publication: ads of one title (letter
-    // case ignored: SQLite's NOCASE, MySQL's case-blind collation) and price.
-    { "items_twinidx", "items", "title COLLATE NOCASE, price", false, false, "title, price" },
+    // The duplicate guard of a first publication: ads of one title key
+    // (TitleKey) and price; the ads not keyed yet (NULL) as well.
+    { "items_titlekeyidx", "items", "titlekey, price", false },
 };
 
 // The tables in the order of the pass.

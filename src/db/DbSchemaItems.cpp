@@ -109,7 +109,8 @@ QString itemsColumns()
       << QStringLiteral("do_update_quoka int") + kZero
       << QStringLiteral("do_update_marktde int") + kZero
       << QStringLiteral("do_update_kalaydo int") + kZero
-      << QStringLiteral("lasterror varchar(255)")
+      // Hold texts name listings and reasons: longer than 255 characters.
+      << QStringLiteral("lasterror text")
       << QStringLiteral("keywords VARCHAR(200)");
     return c.join(QStringLiteral(", "));
 }

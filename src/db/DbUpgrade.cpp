@@ -8,6 +8,8 @@
 #include "FolderSql.h"
 #include "SearchAgentIds.h"
 #include "ShopInterface.h"
+#include "StockEnd.h"
+#include "TitleKey.h"
 #include "UpgradeStepScope.h"
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
@@ -223,6 +225,72 @@ bool storeOutboxHolds(Dbfunc &db)
         >= 0;
 }
 
+// The duplicate guard reads the title keys (TitleKey) by their index: the
+// stored ads get theirs, and the index by the title alone goes.
+bool keyStoredTitles(Dbfunc &db)
+{
+    const bool had = db.isMySql
+        ? db.countRows(QStringLiteral("SHOW INDEX FROM items WHERE Key_name = 'items_twinidx'")) > 0
+        : db.countRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = 'items_twinidx'")) > 0;
+    if (!db.lastError.isEmpty())
+        return false;
+    if (had && !db.execSql(db.isMySql ? QStringLiteral("DROP INDEX items_twinidx ON items")
+                                      : QStringLiteral("DROP INDEX items_twinidx")))
+        return false;
+    return addIndex(db, QStringLiteral("items_titlekeyidx"), QStringLiteral("items"), QStringLiteral("titlekey, price"))
+        && TitleKey::fillMissing(&db);
+}
+
+// Who ended a listing was read from the activity list, whose entries of
+// earlier days go at every start: the stock's ends and relistings the list
+// still names become the stored fact beside each platform's state
+// (StockEnd); the entry's text names the account's platform.
+bool storeStockEnds(Dbfunc &db)
+{
+    struct Source
+    {
+        const char *table, *row, *account, *id, *state, *endDate;
+    };
+    const Source sources[] = {
+        { "items", "items.id", "items.account", "itemid", "state", "enddate" },
+        { "items", "items.id", "items.account_marktde", "marktdeid", "marktdestate", "marktdeenddate" },
+        { "items", "items.id", "items.account_quoka", "quokaid", "quokastate", "quokaenddate" },
+        { "items", "items.id", "items.account_kalaydo", "kalaydoid", "kalaydostate", "kalaydoenddate" },
+        { "ip_items_platforms", "ip_items_platforms.ip_parentid", "ip_items_platforms.ip_account", "ip_itemid",
+          "ip_state", "ip_enddate" },
+    };
+    const char *const ended = "Die Anzeige wurde auf %1 beendet";
+    const char *const relisted = "Die Anzeige wird auf %1 neu eingestellt";
+    const QString text = db.isMySql ? QStringLiteral("CHAR") : QStringLiteral("TEXT");
+    for (const Source &s : sources) {
+        const QString column = StockEnd::columnBeside(QLatin1String(s.state));
+        const QString entry = QStringLiteral(
+            "EXISTS (SELECT 1 FROM itemshistory h, accounts a WHERE a.id = %1 AND h.platform = CAST(%2 AS %3) AND "
+            "h.infotype = ? AND h.textinfo IN (REPLACE(?, ?, a.platform), REPLACE(?, ?, a.platform)) AND "
+            "h.indate >= %4.%5)")
+                                  .arg(QLatin1String(s.account), QLatin1String(s.row), text, QLatin1String(s.table),
+                                       QLatin1String(s.endDate));
+        const QString noId = QStringLiteral("(%1 IS NULL OR %1 = '')").arg(QLatin1String(s.id));
+        const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE ").arg(QLatin1String(s.table), column);
+        const auto values = [](const QString &fact, const char *kind, const char *source) {
+            const QString german = QString::fromUtf8(source);
+            const QString shown = QCoreApplication::translate("Shopware", source);
+            return QVariantList{ fact, QLatin1String(kind), german, QStringLiteral("%1"), shown, QStringLiteral("%1") };
+        };
+        if (FolderSql::execCounted(&db, update + QStringLiteral("%1 = 'DELETED' AND %2 AND ").arg(QLatin1String(s.state), noId) + entry,
+                                   values(StockEnd::byStock(), "end", ended))
+                < 0
+            || FolderSql::execCounted(&db,
+                                      update + QStringLiteral("(%1 IS NULL OR %1 = '') AND %2 AND %3 <> '' AND ")
+                                                   .arg(QLatin1String(s.state), noId, QLatin1String(s.endDate))
+                                          + entry,
+                                      values(StockEnd::relisting(), "resume", relisted))
+                < 0)
+            return false;
+    }
+    return true;
+}
+
 struct Step
 {
     int number;
@@ -295,6 +363,13 @@ const Step kSteps[] = {
     { 30, addConversationListIndexes },
     { 31, addHistoryIndex },
     { 32, storeOutboxHolds },
+    // The texts of the holds name listings and reasons, longer than 255
+    // characters; SQLite's varchar column keeps any length already.
+    { 33, [](Dbfunc &db) {
+          return mySqlOnly(db, { QStringLiteral("ALTER TABLE `items` MODIFY COLUMN `lasterror` TEXT NULL DEFAULT NULL") });
+      } },
+    { 34, keyStoredTitles },
+    { 35, storeStockEnds },
 };
 
 void logEngineVersion(Dbfunc &db)

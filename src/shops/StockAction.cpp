@@ -7,6 +7,7 @@
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
+#include "db/StockEnd.h"
 #include "platforms/ApiFactory.h"
 #include "shops/ShopOutbox.h"
 
@@ -95,18 +96,6 @@ QString accountPlatform(Dbfunc &db, int account, QHash<int, QString> &known)
     const QString platform = rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("platform")).toString();
     known.insert(account, platform);
     return platform;
-}
-
-// True when the item's history holds an entry of the kind, written with
-// the text for this platform (as the program writes it now or in German),
-// not older than since. The history's index on platform and kind serves it.
-bool hasPlatformEntry(Dbfunc &db, const QString &itemText, const QString &kind, const char *source,
-                      const QString &platform, const QString &since)
-{
-    return !FolderSql::selectBound(&db, StockAction::platformEntryStatement(),
-                                   { itemText, kind, QString::fromUtf8(source).arg(platform),
-                                     QCoreApplication::translate("Shopware", source).arg(platform), since })
-                .isEmpty();
 }
 
 // LIKE pattern of a text at the end of an entry.
@@ -363,11 +352,15 @@ bool StockAction::apply(int action, const QString &itemId)
                 if (action == End) {
                     const AdValues ended{ { QStringLiteral("ip_enddate"), now },
                                           { QStringLiteral("ip_state"), QStringLiteral("DELETED") },
-                                          { QStringLiteral("ip_itemid"), QStringLiteral("") } };
+                                          { QStringLiteral("ip_itemid"), QStringLiteral("") },
+                                          { QStringLiteral("ip_stockend"), StockEnd::byStock() } };
+                    // The seller's end meanwhile (also in this second) stays the seller's.
                     pending.write([this, id, platformRowId, ended] {
-                        AdWrites(&m_db).clearIds(AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"),
-                                                                                        { platformRowId }),
-                                                 {}, ended);
+                        AdWrites(&m_db).clearIds(
+                            AdSelection::one(id).wherePlatformRows(
+                                QStringLiteral("ip_id = ? AND (ip_state IS NULL OR ip_state <> 'DELETED')"),
+                                { platformRowId }),
+                            {}, ended);
                     });
                 } else {
                     const QString state = action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
@@ -381,10 +374,16 @@ bool StockAction::apply(int action, const QString &itemId)
                 // The marketplace stays the ad's, as after the seller's own
                 // end: state "DELETED" without an id is an ended listing,
                 // which an update does not list anew.
+                const QString state = QLatin1String(columns.state);
                 const AdValues ended{ { QLatin1String(columns.endDate), now },
-                                      { QLatin1String(columns.state), QStringLiteral("DELETED") },
-                                      { QLatin1String(columns.id), QStringLiteral("") } };
-                pending.write([this, id, ended] { AdWrites(&m_db).clearIds(AdSelection::one(id), ended, {}); });
+                                      { state, QStringLiteral("DELETED") },
+                                      { QLatin1String(columns.id), QStringLiteral("") },
+                                      { StockEnd::columnBeside(state), StockEnd::byStock() } };
+                // The seller's end meanwhile (also in this second) stays the seller's.
+                const QString notEnded = QStringLiteral("(%1 IS NULL OR %1 <> 'DELETED')").arg(state);
+                pending.write([this, id, ended, notEnded] {
+                    AdWrites(&m_db).clearIds(AdSelection::one(id).where(notEnded), ended, {});
+                });
             } else {
                 const AdValues state{ { QLatin1String(columns.state),
                                         action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE") } };
@@ -521,7 +520,6 @@ QList<StockAction::EndedAd> StockAction::stockAds(Dbfunc &db, const QList<QVaria
     if (folder != -9 && folder != -7 && folder != -8 && folder != -2)
         return found;
     const bool ended = kind == StockAdKind::Ended;
-    const QString itemText = first.value(QStringLiteral("id")).toString();
     QHash<int, QString> platforms;
     QStringList taken;
     for (int i = 0; i < rows.size(); ++i) {
@@ -540,15 +538,14 @@ QList<StockAction::EndedAd> StockAction::stockAds(Dbfunc &db, const QList<QVaria
             if (!ended && endDate.isEmpty())
                 continue; // a first publication, never ended
             EndedAd ad;
-            ad.platform = accountPlatform(db, account, platforms);
-            // Decided for this marketplace by its own entry, not older than
-            // its end date: the stock's end of it ("end", naming it), or
-            // the relisting queued since ("resume", naming it). The seller's
-            // own end writes a later end date and no such entry, and an end
-            // the stock made elsewhere names another marketplace.
-            if (ended ? !hasPlatformEntry(db, itemText, QStringLiteral("end"), kEndDone, ad.platform, endDate)
-                      : !hasPlatformEntry(db, itemText, QStringLiteral("resume"), kRelisted, ad.platform, endDate))
+            // Decided for this marketplace by the fact stored beside its
+            // state: the stock's end of it, or the relisting the stock
+            // queued since. The seller's own end stores its own, even in the
+            // same second.
+            if (row.value(StockEnd::columnBeside(QLatin1String(s.state))).toString()
+                != (ended ? StockEnd::byStock() : StockEnd::relisting()))
                 continue;
+            ad.platform = accountPlatform(db, account, platforms);
             ad.platformRow = isPlatformRow(s) ? row.value(QStringLiteral("ip_id")).toLongLong() : 0;
             ad.stateColumn = QLatin1String(s.state);
             const QString key = QString::number(account) + QLatin1Char('-') + ad.stateColumn
@@ -584,7 +581,8 @@ bool StockAction::relist(const DbRows &rows, qlonglong id)
         if (ad.platformRow > 0)
             platformRows << ad.platformRow;
         else
-            items << qMakePair(ad.stateColumn, QVariant(QString()));
+            items << qMakePair(ad.stateColumn, QVariant(QString()))
+                  << qMakePair(StockEnd::columnBeside(ad.stateColumn), QVariant(StockEnd::relisting()));
         relisted << ad.platform;
     }
     if (relisted.isEmpty())
@@ -604,7 +602,8 @@ bool StockAction::relist(const DbRows &rows, qlonglong id)
     for (qlonglong platformRow : qAsConst(platformRows))
         pending.write([&writes, id, platformRow] {
             writes.setStates(AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"), { platformRow }), {},
-                             { { QStringLiteral("ip_state"), QStringLiteral("") } });
+                             { { QStringLiteral("ip_state"), QStringLiteral("") },
+                               { QStringLiteral("ip_stockend"), StockEnd::relisting() } });
         });
     for (const QString &platform : qAsConst(relisted))
         pending.history(QStringLiteral("resume"), title, text(kRelisted, platform), itemText);
@@ -626,19 +625,21 @@ bool StockAction::withdrawRelistings(Pending &pending, const DbRows &rows, qlong
         if (ad.platformRow > 0)
             platformRows << ad.platformRow;
         else
-            items << qMakePair(ad.stateColumn, QVariant(QStringLiteral("DELETED")));
+            items << qMakePair(ad.stateColumn, QVariant(QStringLiteral("DELETED")))
+                  << qMakePair(StockEnd::columnBeside(ad.stateColumn), QVariant(StockEnd::byStock()));
         withdrawn << ad.platform;
     }
     if (withdrawn.isEmpty())
         return false;
-    // The end date stays: the stock's end entry still names it, so stock
+    // The end date stays, and the stock's end is its fact again, so stock
     // again lists the ad anew.
     if (!items.isEmpty())
         pending.write([this, id, items] { AdWrites(&m_db).setStates(AdSelection::one(id), items); });
     for (qlonglong platformRow : qAsConst(platformRows))
         pending.write([this, id, platformRow] {
             AdWrites(&m_db).setStates(AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"), { platformRow }),
-                                      {}, { { QStringLiteral("ip_state"), QStringLiteral("DELETED") } });
+                                      {}, { { QStringLiteral("ip_state"), QStringLiteral("DELETED") },
+                                            { QStringLiteral("ip_stockend"), StockEnd::byStock() } });
         });
     const QString itemText = QString::number(id);
     const QString title = cell(rows.first(), "title");
@@ -721,12 +722,6 @@ bool StockAction::onlineSomewhere(Dbfunc &db, const QString &itemId)
         }
     }
     return false;
-}
-
-QString StockAction::platformEntryStatement()
-{
-    return QStringLiteral(
-        "SELECT id FROM itemshistory WHERE platform=? AND infotype=? AND textinfo IN (?, ?) AND indate>=? LIMIT 1");
 }
 
 QString StockAction::notedStatement()

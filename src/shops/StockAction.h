@@ -148,10 +148,6 @@ public:
     // The look-up of an entry already written (platform field, kind, text),
     // which the history's index on platform and kind serves.
     static QString notedStatement();
-    // The look-up of an entry naming one marketplace (platform field, kind,
-    // its text as written now and in German, the earliest time), which
-    // decides what the stock ended or queued anew there; the same index.
-    static QString platformEntryStatement();
 
     // Requests made through the adapters of this object (benchmarks).
     int operationsRun() const { return m_operations; }

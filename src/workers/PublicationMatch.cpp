@@ -100,11 +100,17 @@ bool matches(const SentAdText &sent, const QVariantMap &item, const AdItem &list
     const QString listedDescription = compactDescription(listed.description);
     if (!listedDescription.isEmpty() && !sameDescription(compactDescription(sent.description), listedDescription))
         return false;
+    const QString postal = postalCode(item);
+    const QString listedPostal = postalDigits(listed.postalcode);
+    return listedPostal.isEmpty() || postal.isEmpty() || listedPostal == postal;
+}
+
+QString postalCode(const QVariantMap &item)
+{
     QString postal = item.value(QStringLiteral("postalcode")).toString();
     if (postal.trimmed().isEmpty())
         postal = item.value(QStringLiteral("accountpostalcode")).toString();
-    const QString listedPostal = postalDigits(listed.postalcode);
-    return listedPostal.isEmpty() || postalDigits(postal).isEmpty() || listedPostal == postalDigits(postal);
+    return postalDigits(postal);
 }
 
 QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account)

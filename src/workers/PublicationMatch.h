@@ -35,6 +35,10 @@ bool matches(Dbfunc *db, const QString &platform, const QVariantMap &item, const
 // The same with what was sent; item gives the postal code.
 bool matches(const SentAdText &sent, const QVariantMap &item, const AdItem &listed);
 
+// The postal code the ad goes out with: its own, else the account's
+// ("accountpostalcode"), without a location id in brackets.
+QString postalCode(const QVariantMap &item);
+
 // The title and description the platform's adapter sends for the ad.
 SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item);
 

@@ -54,6 +54,33 @@ private slots:
                                 "den Vorlagenhauptordner verschoben"));
     }
 
+    // A planned ad a restore held for the seller is released by "Planung
+    // aufheben" after the question; one whose check runs on this
+    // workstation stays held.
+    void heldPlannedAdIsReleasedAfterTheQuestion()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const int forSeller = f.ad({ { "folder", -3 }, { "folderold", -10 }, { "planning", "2026-12-24 10:00:00" },
+                                     { "is_edit", AdHold::kCheckRefused }, { "pcname", "" },
+                                     { "lasterror", "Aus einer Sicherung wiederhergestellt" } });
+        const int checking = f.ad({ { "folder", -3 }, { "folderold", -10 }, { "planning", "2026-12-24 10:00:00" },
+                                    { "is_edit", AdHold::kBeingChecked }, { "pcname", f.db->workstationName() } });
+        f.show(-3, { forSeller, checking });
+        DeleteAction(f.host).run();
+        QVERIFY(std::any_of(boxes.shown.cbegin(), boxes.shown.cend(),
+                            [](const auto &box) { return box.title == QStringLiteral("Planung aufheben"); }));
+        QCOMPARE(f.value(forSeller, "folder"), QStringLiteral("-10"));
+        QCOMPARE(f.value(forSeller, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.value(forSeller, "planning"), QString());
+        QCOMPARE(f.value(forSeller, "lasterror"), QString());
+        QCOMPARE(f.value(checking, "folder"), QStringLiteral("-3"));
+        QCOMPARE(f.value(checking, "is_edit"), QString::number(AdHold::kBeingChecked));
+        QCOMPARE(f.counts.value(-3), -1);
+        QCOMPARE(f.counts.value(-10), 1);
+    }
+
     void cancelPublishing()
     {
         AdOpsFixture f;

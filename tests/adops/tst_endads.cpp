@@ -8,6 +8,7 @@
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
 #include "db/AdHold.h"
+#include "db/StockEnd.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,6 +153,8 @@ private slots:
             QCOMPARE(column(state), QStringLiteral("DELETED"));
             QCOMPARE(column(adId), QString());
             QCOMPARE(column(end), QStringLiteral("2026-05-10 12:00:00"));
+            // The seller's own end: no stock lists it anew.
+            QCOMPARE(column(StockEnd::columnBeside(state)), StockEnd::bySeller());
             QCOMPARE(f.value(id, "folder"), QStringLiteral("-8"));
             QCOMPARE(f.counts, (QMap<int, int>{ { -9, -1 }, { -8, 1 } }));
             QCOMPARE(f.newsKinds(), ended ? QStringList{ "end" } : QStringList());
@@ -257,6 +260,29 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QVERIFY(boxes.last().text.contains(QStringLiteral("Beenden auf markt.de fehlgeschlagen: Wartungsarbeiten")));
         QVERIFY(boxes.last().text.contains(QStringLiteral("Der Verkauf wurde nicht eingetragen")));
+    }
+
+    // An ad a publication holds (its check waits in "Aktiv") is ended on
+    // no marketplace: nothing is called, its row stays as it is, and the
+    // seller reads why.
+    void heldAdIsEndedNowhere()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const Online ad = sellerAd(f, true);
+        const QString why = QStringLiteral("Veröffentlichung unterbrochen, wird geprüft");
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ?"),
+                              { AdHold::kCheckRefused, why, ad.id }));
+        answer(f, endEverywhere());
+        f.show(-9, { ad.id });
+        EndAction(f.host).run();
+        QCOMPARE(f.script().callLines().size(), 0);
+        QCOMPARE(f.value(ad.id, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(ad.id, "marktdestate"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(ad.id, "folder"), QStringLiteral("-9"));
+        QVERIFY(boxes.count() >= 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Sofa: nicht beendet")) && boxes.last().text.contains(why),
+                 qPrintable(boxes.last().text));
     }
 
     void keptPlatformAndNotEnding()

@@ -4,10 +4,15 @@
 #include "ProgramHome.h"
 
 #include "AnswerDropRelay.h"
+#include "BackupArchiveEdit.h"
 #include "DbTestEngine.h"
+#include "EbayKlFixture.h"
 #include "PrivateMariaDb.h"
 #include "TestFiles.h"
 
+#include "common/Clock.h"
+#include "common/WorkerWait.h"
+#include "db/AccountDatabase.h"
 #include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/MySqlSettings.h"
@@ -18,7 +23,9 @@
 #include "tools/PendingRestore.h"
 #include "tools/RestoreSwap.h"
 #include "widgets/MessageBoxes.h"
+#include "workers/publishing/EbayKl_Lister.h"
 #include "workers/publishing/PublicationJournal.h"
+#include "workers/publishing/RestoredPublications.h"
 
 #include <QApplication>
 #include <QDir>
@@ -339,8 +346,25 @@ private slots:
     // With MySQL too the restored ads that may have gone online since the
     // backup wait for the check of the listing before any worker runs, and
     // the seller reads how many.
+    // An ad of the outbox restored on MySQL is held before any worker runs,
+    // and the worker's check of it holds it for the seller when the account
+    // has a listing since the backup. The hold texts name reasons and
+    // listings and run past 255 characters: stored whole, never lost with
+    // the claim. Without the backup's time the seller decides at once.
+    void restoredOutboxAdWaitsForTheCheck_data()
+    {
+        QTest::addColumn<bool>("snapshotTime");
+        QTest::addColumn<bool>("otherWorkstation");   // the ad waits in another workstation's outbox
+        QTest::newRow("snapshot time") << true << false;
+        QTest::newRow("no snapshot time") << false << false;
+        QTest::newRow("another workstation's outbox") << true << true;
+    }
     void restoredOutboxAdWaitsForTheCheck()
     {
+        QFETCH(bool, snapshotTime);
+        QFETCH(bool, otherWorkstation);
+        // Held for the check, or at once for the seller.
+        const bool checked = snapshotTime && !otherWorkstation;
         KV_REQUIRE_MARIADB();
         QVERIFY(m_home.use());
         DbTestEngine env(QStringLiteral("mysql"));
@@ -348,14 +372,21 @@ private slots:
         QVERIFY(env.mysqlSettings().write(m_home.dataDir() + QStringLiteral("mysql.setup")));
         QStringList errors;
         prepareHome(&errors);
+        EbayKlFixture relay;
+        relay.relay.setClock([] { return Clock::now(); });
         auto *w = new MainWindow;
         QVERIFY(!w->startupFailed());
-        const int account = w->db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", "a@example.org" },
-                                                  { "active", 1 } },
-                                                QStringLiteral("accounts"));
+        const int account = w->db->insertRecord(
+            { { "platform", "eBay Kleinanzeigen" }, { "username", relay.account.username },
+              { "password", relay.account.password }, { "active", 1 },
+              { "token", AccountDatabase::encipherToken(relay.account.token) } },
+            QStringLiteral("accounts"));
         const int ad = w->db->insertRecord({ { "title", "Lampe" }, { "folder", -2 }, { "is_edit", 0 },
-                                             { "pcname", w->db->workstationName() }, { "ebay_active", 1 },
-                                             { "account", account }, { "price", 25 } },
+                                             { "pcname", otherWorkstation ? QStringLiteral("buero-2")
+                                                                          : w->db->workstationName() },
+                                             { "ebay_active", 1 },
+                                             { "account", account }, { "price", 25 }, { "categoryid", "161" },
+                                             { "postalcode", "10115 [3331]" }, { "desc", "Lampe, gut erhalten" } },
                                            QStringLiteral("items"));
         QVERIFY(ad > 0);
         QVERIFY(w->db->insertRecord({ { "indate", QDateTime::currentDateTime().addSecs(-60).toString(
@@ -369,6 +400,15 @@ private slots:
         action(w, "actionDatenbank_sichern")->trigger();
         QTRY_COMPARE(JobThread::running(), 0);
         QTRY_VERIFY(action(w, "actionDatenbank_sichern")->isEnabled());
+        if (!snapshotTime)
+            QVERIFY(dropSnapshotTime(archive));
+        // Since the backup the account has a listing no ad of the backup holds.
+        FakeRelay::Ad since;
+        since.id = QStringLiteral("2100000001");
+        since.title = QStringLiteral("Lampe");
+        since.price = 25;
+        since.start = QDateTime::currentDateTime().addSecs(-5);
+        relay.relay.addAd(since);
         BackupTarget::setChooser([archive](const QString &) { return archive; });
         action(w, "actionDatenbank_wiederherstellen")->trigger();
         delete w;
@@ -379,15 +419,50 @@ private slots:
         w = new MainWindow;
         const QString all = shown.join(QLatin1Char('\n'));
         QVERIFY2(!w->startupFailed(), qPrintable(all));
-        QVERIFY2(all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")) && all.contains(QStringLiteral("1 Anzeige"))
-                     && all.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht")),
+        QVERIFY2(all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")) && all.contains(QStringLiteral("1 Anzeige")),
                  qPrintable(all));
-        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)),
-                 QString::number(AdHold::kBeingChecked));
+        const auto column = [&](const char *name) {
+            return w->db->selectValue(QStringLiteral("SELECT %1 FROM items WHERE id = %2").arg(QLatin1String(name)).arg(ad));
+        };
         QFile journal(w->db->dataPath() + PublicationJournal::fileName());
-        QVERIFY(journal.open(QIODevice::ReadOnly));
-        QVERIFY(journal.readAll().contains(QStringLiteral("\"item\":\"%1\"").arg(ad).toUtf8()));
+        if (checked) {
+            QVERIFY2(all.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht")), qPrintable(all));
+            QCOMPARE(column("is_edit"), QString::number(AdHold::kBeingChecked));
+            QVERIFY(journal.open(QIODevice::ReadOnly));
+            QVERIFY(journal.readAll().contains(QStringLiteral("\"item\":\"%1\"").arg(ad).toUtf8()));
+            journal.close();
+        } else {
+            QCOMPARE(column("is_edit"), QString::number(AdHold::kCheckRefused));
+            QCOMPARE(column("lasterror"), RestoredPublications::sellerText(QStringLiteral("eBay Kleinanzeigen")));
+        }
         delete w;
+        Dbfunc::removeAllConnections();
+        setAppDown(false);
+
+        // The worker's passes after the start: nothing goes out, the ad
+        // waits for the seller with the listing named.
+        {
+            auto db = std::make_unique<Dbfunc>(m_home.dataDir(), nullptr);
+            QVERIFY(db->isMySql);
+            EbayKl_Lister worker;
+            worker.setDatabase(db.get());
+            worker.recoverInterruptedAds();
+            const QDateTime start = QDateTime::currentDateTime();
+            for (int minutes : { 0, 2, 7, 23, 40 }) {
+                Clock::setFixed(start.addSecs(minutes * 60));
+                worker.runPass();
+            }
+            Clock::reset();
+            QCOMPARE(relay.relay.listings().size(), 0);
+            const QString text = db->selectValue(QStringLiteral("SELECT lasterror FROM items WHERE id = %1").arg(ad));
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)),
+                     QString::number(AdHold::kCheckRefused));
+            QVERIFY(text.size() > 255);
+            if (checked)
+                QVERIFY2(text.contains(since.id), qPrintable(text));
+            else
+                QCOMPARE(text, RestoredPublications::sellerText(QStringLiteral("eBay Kleinanzeigen")));
+        }
         Dbfunc::removeAllConnections();
     }
 

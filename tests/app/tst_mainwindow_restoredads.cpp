@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "ProgramHome.h"
 
+#include "BackupArchiveEdit.h"
 #include "EbayKlFixture.h"
 
 #include "adlist/ItemListWidget.h"
@@ -9,9 +10,6 @@
 #include "db/AccountDatabase.h"
 #include "db/AdHold.h"
 #include "db/Dbfunc.h"
-#include "tools/BackupArchiveReader.h"
-#include "tools/BackupArchiveWriter.h"
-#include "tools/BackupSnapshotTime.h"
 #include "tools/BackupTarget.h"
 #include "tools/FolderCompressor.h"
 #include "tools/PendingRestore.h"
@@ -21,11 +19,9 @@
 #include "workers/publishing/PublicationClaim.h"
 #include "workers/publishing/PublicationJournal.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QHostInfo>
-#include <QSaveFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -56,36 +52,6 @@ class TestMainWindowRestoredAds : public QObject
     static int rowsWithId(Dbfunc &db, const QString &id)
     {
         return db.countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(id));
-    }
-    // The archive as a backup of an older version wrote it: without the
-    // time of its database copy.
-    static bool dropSnapshotTime(const QString &archive)
-    {
-        QFile in(archive);
-        QSaveFile out(archive);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-            return false;
-        BackupArchiveReader reader(&in);
-        BackupArchiveWriter writer(&out);
-        int records = 0;
-        for (BackupArchiveReader::Next next = reader.next(); next == BackupArchiveReader::Next::Record;
-             next = reader.next()) {
-            QBuffer content;
-            content.open(QIODevice::ReadWrite);
-            if (!reader.extract(&content))
-                return false;
-            if (reader.path() == BackupArchiveReader::endRecordPath()
-                || reader.path() == QLatin1Char('/') + BackupSnapshotTime::fileName())
-                continue;
-            content.seek(0);
-            if (!writer.addFile(reader.path(), content))
-                return false;
-            ++records;
-        }
-        QBuffer end;
-        end.setData(BackupArchiveReader::endRecordContent(records, out.pos()));
-        end.open(QIODevice::ReadOnly);
-        return writer.addFile(BackupArchiveReader::endRecordPath(), end) && out.commit();
     }
 
 private slots:

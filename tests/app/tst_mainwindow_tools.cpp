@@ -568,7 +568,7 @@ private slots:
             database = QByteArray("SQLite format 3") + QByteArray(4000, 'x');
         else if (kind == QLatin1String("noprice"))
             // The column goes with the index that holds it.
-            database = databaseCopy({ QStringLiteral("DROP INDEX items_twinidx"),
+            database = databaseCopy({ QStringLiteral("DROP INDEX items_titlekeyidx"),
                                       QStringLiteral("ALTER TABLE items DROP COLUMN price") });
         else if (kind == QLatin1String("damaged"))
             database = damagedDatabaseCopy();

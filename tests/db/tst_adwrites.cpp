@@ -2,6 +2,7 @@
 
 #include "db/AdHold.h"
 #include "db/AdWrites.h"
+#include "db/TitleKey.h"
 #include "db/FolderSql.h"
 #include "db/Dbfunc.h"
 
@@ -281,6 +282,34 @@ private slots:
         QVERIFY(!writes.writeEach(AdWrites::Gate::Queue, { one }, { "title", "price" }, { { "a" } }).ok());
         QVERIFY(!writes.writeEach(AdWrites::Gate::Counters, { one }, { "folder" }, { { 5 } }).ok());
         QCOMPARE(column(db.get(), one, "title"), values.first().at(0).toString());
+    }
+
+    // The duplicate guard's key goes with every title the door writes, the
+    // same on both engines; a title with a placeholder is keyed from its row
+    // later (NULL), and so is an ad its writer inserted.
+    void titlesGoWithTheirKeys_data() { DbTestEngine::addRows(); }
+    void titlesGoWithTheirKeys()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const qlonglong one = ad(db.get(), 7);
+        const qlonglong two = ad(db.get(), 7);
+        const qlonglong three = ad(db.get(), 7);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO textshortcuts (shortcut, mtext) VALUES ('farbe', 'Blau')")));
+        AdWrites writes(db.get());
+        QVERIFY(writes.writeTexts(AdSelection::one(one), { { QStringLiteral("title"), QStringLiteral(" GRÜNE  Kommode ") } })
+                    .ok());
+        QVERIFY(writes.writeEach(AdWrites::Gate::Texts, { two, three }, { QStringLiteral("title") },
+                                 { { QStringLiteral("Straße\tSüd") }, { QStringLiteral("$farbe$ Kommode") } })
+                    .ok());
+        QCOMPARE(column(db.get(), one, "titlekey"), QStringLiteral("grüne kommode"));
+        QCOMPARE(column(db.get(), two, "titlekey"), QString(QStringLiteral("Straße Süd")).toCaseFolded());
+        QVERIFY(db->selectRows(QStringLiteral("SELECT id FROM items WHERE id = ? AND titlekey IS NULL"), { three }).size() == 1);
+        const qlonglong inserted = ad(db.get(), 7);
+        QVERIFY2(TitleKey::fillMissing(db.get()), qPrintable(db->lastError));
+        QCOMPARE(column(db.get(), three, "titlekey"), QStringLiteral("blau kommode"));
+        QCOMPARE(column(db.get(), inserted, "titlekey"), QStringLiteral("sofa"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE titlekey IS NULL")), 0);
     }
 
     // Each ad its own new price, written only while its price is still

@@ -1125,6 +1125,8 @@ class TestAdWritesDoor : public QObject
                                         "withPlatformRows )"),
                          upgrade }
              << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("storeOutboxHolds"),
+                         QStringLiteral("( Dbfunc & db )"), upgrade }
+             << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("storeStockEnds"),
                          QStringLiteral("( Dbfunc & db )"), upgrade };
         // The steps written in the table of steps that write ads, each by its
         // number: a new step writes none unless it is listed here.

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
 
         // Every column and index of a fresh database.
-        QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("items")).size(), 149);
+        QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("items")).size(), 154);
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("accounts"), QStringLiteral("extendad")));
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("conversationsx"), QStringLiteral("ratingDoneWith")));
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("extapis"), QStringLiteral("extapis_do_vb")));
@@ -373,6 +373,78 @@ private slots:
         for (int i = 0; i < ids.size(); ++i)
             QCOMPARE(db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ids.at(i))),
                      QString::number(rows[i].expected));
+        QVERIFY(db->notices.isEmpty());
+    }
+
+    // The hold texts of an earlier database fit after the upgrade: a text
+    // of 600 characters is stored whole, on both engines.
+    void longHoldTextsFitAfterTheUpgrade_data() { DbTestEngine::addRows(); }
+    void longHoldTextsFitAfterTheUpgrade()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        if (db->isMySql)
+            QVERIFY(db->execSql(QStringLiteral("ALTER TABLE `items` MODIFY COLUMN `lasterror` VARCHAR(255) NULL DEFAULT NULL")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (title, folder, is_edit) VALUES ('a', -2, 0)")));
+        const qlonglong id = db->selectValue(QStringLiteral("SELECT MAX(id) FROM items")).toLongLong();
+        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("32"));
+        db = restart(env, db);
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
+        const QString text = QString(600, QChar(0x00fc));
+        QCOMPARE(AdHold::holdRestored(db.get(), id, QString(), text), 1);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT lasterror FROM items WHERE id = %1").arg(id)), text);
+        QVERIFY(db->notices.isEmpty());
+    }
+
+    // The stock's ends and relistings the activity list of the day names
+    // become the facts beside each platform's state; a later end by the
+    // seller and another marketplace's entry do not.
+    void stockEndsComeFromTheDaysEntries_data() { DbTestEngine::addRows(); }
+    void stockEndsComeFromTheDaysEntries()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int ebay = db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", "e" } }, QStringLiteral("accounts"));
+        const int shpock = db->insertRecord({ { "platform", "shpock" }, { "username", "s" } }, QStringLiteral("accounts"));
+        const auto ad = [&](const QString &state, const QString &end) {
+            return db->insertRecord({ { "title", "Sofa" }, { "folder", -8 }, { "account", ebay }, { "ebay_active", 1 },
+                                      { "itemid", "" }, { "state", state }, { "enddate", end } },
+                                    QStringLiteral("items"));
+        };
+        const auto entry = [&](int item, const char *kind, const QString &text, const QString &at) {
+            QVERIFY(db->insertRecord({ { "price", 0 }, { "pricetype", 0 }, { "indate", at }, { "textinfo", text },
+                                       { "title", "Sofa" }, { "platform", QString::number(item) }, { "infotype", kind },
+                                       { "itemid", "" } },
+                                     QStringLiteral("itemshistory"))
+                    > 0);
+        };
+        const QString morning = QStringLiteral("2026-05-02 08:00:00");
+        const int byStock = ad(QStringLiteral("DELETED"), morning);
+        entry(byStock, "end", QStringLiteral("Die Anzeige wurde auf eBay Kleinanzeigen beendet"), morning);
+        const int bySellerLater = ad(QStringLiteral("DELETED"), QStringLiteral("2026-05-02 09:00:00"));
+        entry(bySellerLater, "end", QStringLiteral("Die Anzeige wurde auf eBay Kleinanzeigen beendet"), morning);
+        const int otherMarketplace = ad(QStringLiteral("DELETED"), morning);
+        entry(otherMarketplace, "end", QStringLiteral("Die Anzeige wurde auf markt.de beendet"), morning);
+        const int relisting = ad(QString(), morning);
+        entry(relisting, "resume", QStringLiteral("Die Anzeige wird auf eBay Kleinanzeigen neu eingestellt"), morning);
+        const int withRow = ad(QStringLiteral("ACTIVE"), QString());
+        QVERIFY(db->insertRecord({ { "ip_parentid", withRow }, { "ip_platformtype", "shpock" }, { "ip_account", shpock },
+                                   { "ip_active", 1 }, { "ip_itemid", "" }, { "ip_state", "DELETED" }, { "ip_enddate", morning } },
+                                 QStringLiteral("ip_items_platforms"))
+                > 0);
+        entry(withRow, "end", QStringLiteral("Die Anzeige wurde auf shpock beendet"), morning);
+        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("34"));
+        db = restart(env, db);
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
+        const auto fact = [&](int item) {
+            return db->selectValue(QStringLiteral("SELECT stockend FROM items WHERE id = %1").arg(item));
+        };
+        QCOMPARE(fact(byStock), QStringLiteral("stock"));
+        QCOMPARE(fact(bySellerLater), QString());
+        QCOMPARE(fact(otherMarketplace), QString());
+        QCOMPARE(fact(relisting), QStringLiteral("relisting"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT ip_stockend FROM ip_items_platforms WHERE ip_parentid = %1").arg(withRow)),
+                 QStringLiteral("stock"));
         QVERIFY(db->notices.isEmpty());
     }
 

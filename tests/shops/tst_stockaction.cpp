@@ -316,16 +316,10 @@ private slots:
                                   { "account_marktde", mk }, { "marktde_active", 1 }, { "marktdeid", "" },
                                   { "marktdestate", "DELETED" }, { "marktdeenddate", "2024-05-01 12:00:00" },
                                   { "account_kalaydo", ka }, { "kalaydo_active", 1 }, { "kalaydoid", "" },
-                                  { "kalaydostate", "DELETED" }, { "kalaydoenddate", "2024-05-01 08:00:00" } });
-        // The stock's end at 08:00; the seller ended markt.de by hand later.
-        f.db->insertRecord({ { "price", 0 }, { "pricetype", 0 }, { "indate", "2024-05-01 08:00:00" },
-                             { "textinfo", "Die Anzeige wurde auf eBay Kleinanzeigen beendet" }, { "title", "Sofa" },
-                             { "platform", QString::number(item) }, { "infotype", "end" }, { "itemid", "" } },
-                           QStringLiteral("itemshistory"));
-        f.db->insertRecord({ { "price", 0 }, { "pricetype", 0 }, { "indate", "2024-05-01 08:00:00" },
-                             { "textinfo", "Die Anzeige wurde auf kalaydo beendet" }, { "title", "Sofa" },
-                             { "platform", QString::number(item) }, { "infotype", "end" }, { "itemid", "" } },
-                           QStringLiteral("itemshistory"));
+                                  { "kalaydostate", "DELETED" }, { "kalaydoenddate", "2024-05-01 08:00:00" },
+                                  // The stock's end at 08:00; the seller ended markt.de by hand later.
+                                  { "stockend", "stock" }, { "kalaydo_stockend", "stock" },
+                                  { "marktde_stockend", "seller" } });
         QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::End, 3, QString::number(item)), int(StockAction::Relist));
         QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::Pause, 3, QString::number(item)), 0);
         for (int run = 0; run < 2; ++run)
@@ -342,10 +336,31 @@ private slots:
         QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::End, 3, QString::number(item)), 0);
     }
 
+    // The seller ended the ad by hand in the very second the stock ran out
+    // (the stock's entry of that second names the marketplace): the end
+    // is the seller's, and stock again lists nothing anew.
+    void handEndInTheStocksSecondStaysEnded()
+    {
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ScriptedApiFactory scripted;
+        const int eb = f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
+        const QString second = QStringLiteral("2024-05-02 08:00:00");
+        const int item = f.item({ { "folder", -8 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "" },
+                                  { "state", "DELETED" }, { "enddate", second }, { "stockend", "seller" } });
+        f.db->insertRecord({ { "price", 0 }, { "pricetype", 0 }, { "indate", second },
+                             { "textinfo", "Die Anzeige wurde auf eBay Kleinanzeigen beendet" }, { "title", "Sofa" },
+                             { "platform", QString::number(item) }, { "infotype", "end" }, { "itemid", "" } },
+                           QStringLiteral("itemshistory"));
+        QCOMPARE(StockAction::owed(*f.db, StockAction::Rule::End, 3, QString::number(item)), 0);
+        QCOMPARE(f.worker.followStock(*f.db, StockAction::Rule::End, 3, QString::number(item)), 0);
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-8"));
+        QCOMPARE(f.value(item, "state"), QStringLiteral("DELETED"));
+    }
+
     // The look-up of an entry already noted, which every cycle makes for
-    // each ad an operation is not offered for, and the look-up of the entry
-    // naming a marketplace, which decides what the stock ended or queued
-    // anew there, read the history's index instead of the whole table.
+    // each ad an operation is not offered for, reads the history's index
+    // instead of the whole table.
     void notedEntryLookupUsesTheIndex_data()
     {
         QTest::addColumn<QString>("statement");
@@ -353,10 +368,6 @@ private slots:
         QTest::newRow("noted entry") << StockAction::notedStatement()
                                      << QStringList{ "12", "endfail",
                                                      "Die Anzeige kann auf markt.de nicht automatisch beendet werden" };
-        QTest::newRow("entry naming a marketplace")
-            << StockAction::platformEntryStatement()
-            << QStringList{ "12", "end", "Die Anzeige wurde auf markt.de beendet", "The ad was ended on markt.de",
-                            "2024-05-01 08:00:00" };
     }
     void notedEntryLookupUsesTheIndex()
     {

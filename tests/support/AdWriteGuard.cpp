@@ -478,6 +478,8 @@ QList<AdWriteGuard::Exception> AdWriteGuard::exceptions()
           step + QStringLiteral(": the platform rows of a marketplace that is gone") },
         { file, QStringLiteral("(anonymous namespace)::storeOutboxHolds(Dbfunc&)"), 32,
           step + QStringLiteral(": the outbox's holds of the earlier form into their own values") },
+        { file, QStringLiteral("(anonymous namespace)::storeStockEnds(Dbfunc&)"), 35,
+          step + QStringLiteral(": the stock's ends the activity list names into the stored fact beside each state") },
         { file, QStringLiteral("(anonymous namespace)::afterColumnAdded(Dbfunc&, QString const&, QString const&)"), 0,
           QStringLiteral("the schema pass: a column just added gets its first value, before any worker or window") },
         // The same, where the compiler inlined afterColumnAdded into it.

@@ -12,6 +12,7 @@
 #include "workers/adsync/EbayKl_Ads.h"
 #include "workers/publishing/PublicationClaim.h"
 #include "workers/publishing/PublicationJournal.h"
+#include "workers/publishing/RestoredPublications.h"
 
 #include <QDir>
 #include <QFile>
@@ -1212,16 +1213,20 @@ private slots:
         QTest::addColumn<QString>("holder");   // "none", "backup ad", "later ad"
         QTest::addColumn<int>("startedMinutes");   // the listing's start from the backup
         QTest::addColumn<bool>("forSeller");
-        QTest::newRow("nobody's listing since") << "none" << 5 << true;
-        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << true;
-        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false;
-        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false;
+        // The seller's hold cannot be written at the first look.
+        QTest::addColumn<bool>("holdFails");
+        QTest::newRow("nobody's listing since") << "none" << 5 << true << false;
+        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << true << false;
+        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << false;
+        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << false;
+        QTest::newRow("seller's hold not written") << "none" << 5 << true << true;
     }
     void restoredClaimMeetsListingsSinceTheBackup()
     {
         QFETCH(QString, holder);
         QFETCH(int, startedMinutes);
         QFETCH(bool, forSeller);
+        QFETCH(bool, holdFails);
         ListerFixture f;
         EbayKlFixture relay;
         const int account = saveRelayAccount(f, relay);
@@ -1254,11 +1259,88 @@ private slots:
             f.item({ { "folder", -9 }, { "account", account }, { "ebay_active", 1 }, { "itemid", listing.id },
                      { "state", "ACTIVE" }, { "title", listing.title } });
 
+        if (holdFails) {
+            // The write of the hold fails (a full disk, a lost connection):
+            // the claim stays, the ad stays held for the check, and the
+            // next look holds it for the seller.
+            QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER test_hold_fails BEFORE UPDATE OF is_edit ON items "
+                                                 "WHEN new.is_edit = %1 BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END")
+                                      .arg(ListerSql::kCheckRefused)));
+            f.worker.recoverInterruptedAds();
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+            QCOMPARE(PublicationJournal(f.db->dataPath() + PublicationJournal::fileName())
+                         .entries(QStringLiteral("claim"))
+                         .size(),
+                     1);
+            QVERIFY(f.db->execSql(QStringLiteral("DROP TRIGGER test_hold_fails")));
+            Clock::setFixed(QDateTime::currentDateTime().addSecs(120));
+        }
         f.worker.recoverInterruptedAds();
         const QString why = f.value(ad, "lasterror");
         QCOMPARE(f.value(ad, "is_edit"),
                  QString::number(forSeller ? ListerSql::kCheckRefused : ListerSql::kBeingChecked));
-        QCOMPARE(why.contains(listing.id), forSeller);
+        QVERIFY2(why.contains(listing.id) == forSeller, qPrintable(why));
+        // The listing named so that the seller can compare it.
+        if (forSeller)
+            QVERIFY2(why.contains(QStringLiteral("AnzNr %1: \"Ganz anders\", 99 €, %2")
+                                      .arg(listing.id, listing.start.toString(QStringLiteral("dd.MM.yyyy HH:mm")))),
+                     qPrintable(why));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+    }
+
+    // The restore holds an ad of the backup's outbox by the earliest time
+    // it may have gone online: a run in flight since before the backup
+    // (its claim in the backup's journal) may have listed it then, and
+    // that listing holds it for the seller; a backup's time ahead of now
+    // is unknown, and the seller decides at once.
+    void restoreHoldsByTheEarliestKnownTime_data()
+    {
+        QTest::addColumn<int>("claimedMinutes");   // the backup's claim, from the backup; 0: none
+        QTest::addColumn<int>("snapshotMinutes");  // the backup's time, from now
+        QTest::newRow("in flight since before the backup") << -120 << -60;
+        QTest::newRow("snapshot ahead") << 0 << 120;
+    }
+    void restoreHoldsByTheEarliestKnownTime()
+    {
+        QFETCH(int, claimedMinutes);
+        QFETCH(int, snapshotMinutes);
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int account = saveRelayAccount(f, relay);
+        const int ad = relayAd(f, account);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pcname = ? WHERE id = ?"), { f.db->workstationName(), ad }));
+        const QDateTime snapshot = QDateTime::currentDateTime().addSecs(snapshotMinutes * 60);
+        PublicationJournal journal(f.db->dataPath() + PublicationJournal::fileName());
+        FakeRelay::Ad listing;
+        if (claimedMinutes != 0) {
+            // The run's claim, and the listing it made then, before the backup.
+            PublicationClaim claim;
+            claim.itemId = ad;
+            claim.at = snapshot.addSecs(claimedMinutes * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            claim.targets = PublicationClaim::firstPublications(
+                f.db.get(), f.db->selectRows(QStringLiteral("SELECT * FROM items WHERE id = ?"), { ad }).first().toMap());
+            QVERIFY(journal.append(claim.toJson()));
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ?"), { ListerSql::kPublishing, ad }));
+            listing.id = QStringLiteral("3200000001");
+            listing.title = QStringLiteral("Lampe");
+            listing.price = 25;
+            listing.start = snapshot.addSecs((claimedMinutes + 1) * 60);
+            relay.relay.addAd(listing);
+        }
+
+        const RestoredPublications::Held held = RestoredPublications::hold(f.db.get(), snapshot);
+        QVERIFY2(held.ok, qPrintable(held.error));
+        if (claimedMinutes == 0) {
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+            QCOMPARE(f.value(ad, "lasterror"), RestoredPublications::sellerText(QStringLiteral("eBay Kleinanzeigen")));
+            QVERIFY(journal.entries(QStringLiteral("claim")).isEmpty());
+        } else {
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+            f.worker.recoverInterruptedAds();
+            const QString why = f.value(ad, "lasterror");
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+            QVERIFY2(why.contains(listing.id), qPrintable(why));
+        }
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 

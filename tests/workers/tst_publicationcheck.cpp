@@ -9,6 +9,7 @@
 #include "common/Clock.h"
 #include "workers/publishing/PublicationClaim.h"
 #include "workers/publishing/PublicationJournal.h"
+#include "workers/publishing/TwinGuard.h"
 
 #include <QScopeGuard>
 #include <QtTest>
@@ -277,6 +278,53 @@ private slots:
         QVERIFY2(why.contains(QLatin1String("AnzNr: ")) && why.contains(secondListing), qPrintable(why));
         QCOMPARE(relay.relay.adCount(), firstMade ? 2 : 1);
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
+    }
+
+    // An ad online on eBay Kleinanzeigen, and another of the account at the
+    // same price queued after it: it is a twin when the marketplace would
+    // receive the same title (expanded, cut to 65 characters, blanks and
+    // letter case by Unicode's rules aside) at the same postal code, and is
+    // refused: one listing. Another title, or another postal code, is sent.
+    void twinIsJudgedByWhatIsSent_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("twinTitle");
+        QTest::addColumn<QString>("twinPostalCode");
+        QTest::addColumn<bool>("sent");
+        const QString cut = QStringLiteral("Massive Kommode aus Kiefer, blau lackiert, vier Schubladen, sehr gut");
+        const QString here = QStringLiteral("10115 [3331]");
+        QTest::newRow("trailing blank") << "Kommode Kiefer blau" << "Kommode Kiefer blau " << here << false;
+        QTest::newRow("inner blanks") << "Kommode Kiefer blau" << "Kommode  Kiefer\tblau" << here << false;
+        QTest::newRow("umlaut in capitals") << "Grüne Kommode Kiefer" << "GRÜNE KOMMODE KIEFER" << here << false;
+        QTest::newRow("equal after the cut") << cut + QStringLiteral(" erhalten, Abholung") << cut + QStringLiteral(
+                                                       " erhalten, Versand möglich")
+                                             << here << false;
+        QTest::newRow("postal code without its location") << "Grüne Kommode" << "Grüne Kommode" << "10115" << false;
+        QTest::newRow("plain letter for the umlaut") << "Grüne Kommode Kiefer" << "Grune Kommode Kiefer" << here << true;
+        QTest::newRow("other postal code") << "Grüne Kommode" << "Grüne Kommode" << "80331" << true;
+    }
+    void twinIsJudgedByWhatIsSent()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, twinTitle);
+        QFETCH(QString, twinPostalCode);
+        QFETCH(bool, sent);
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int account = saveRelayAccount(f, relay);
+        const int one = relayAd(f, account, title);
+        f.worker.publishAd(QString::number(one));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+        QCOMPARE(relay.relay.adCount(), 1);
+        const int twin = relayAd(f, account, twinTitle);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET postalcode = ? WHERE id = ?"), { twinPostalCode, twin }));
+
+        f.worker.runPass();
+        const QString why = f.value(twin, "lasterror");
+        QVERIFY2(relay.relay.requests(QStringLiteral("/listad.php")).size() == (sent ? 2 : 1), qPrintable(why));
+        QCOMPARE(relay.relay.adCount(), sent ? 2 : 1);
+        if (!sent)
+            QVERIFY2(why.contains(TwinGuard::onlineText()), qPrintable(why));
     }
 
     // A publication whose answer was lost is held for its check, in the

@@ -1,6 +1,7 @@
 #include "DbTestEngine.h"
 
 #include "db/Dbfunc.h"
+#include "db/TitleKey.h"
 #include "workers/publishing/TwinGuard.h"
 
 #include <QElapsedTimer>
@@ -8,7 +9,7 @@
 
 // The duplicate guard runs before every first publication: at the
 // program's size (50 000 ads of one account, each with a platform row) its
-// look-up reads the ads of the asked title and price through their index,
+// look-up reads the ads of the asked title key and price through their index,
 // never the account's whole list nor every platform row, on both engines.
 class TestTwinGuard : public QObject
 {
@@ -56,8 +57,14 @@ private slots:
         std::unique_ptr<Dbfunc> db = env.openMain();
         QVERIFY2(fill(*db), qPrintable(db->lastError));
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), kAds);
+        // Rows stored by their writers get their title keys at the first look.
+        QElapsedTimer keying;
+        keying.start();
+        QVERIFY2(TitleKey::fillMissing(db.get()), qPrintable(db->lastError));
+        qInfo() << "title keys of" << kAds << "ads:" << keying.elapsed() << "ms";
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE titlekey IS NULL")), 0);
 
-        const TwinGuard::Query q = TwinGuard::query(db->isMySql, platform, 1, 1, QStringLiteral("artikel 42"), 0);
+        const TwinGuard::Query q = TwinGuard::query(platform, 1, 1, TitleKey::stored(QStringLiteral("ARTIKEL  42 ")), 0);
         // The guard finds the online twins of that title and price.
         QVERIFY(db->selectRows(q.statement, q.values).size() >= 1);
         const DbRows plan = db->selectRows(
@@ -85,11 +92,11 @@ private slots:
                 QVERIFY2(row.value(QStringLiteral("type")).toString() != QLatin1String("ALL"), qPrintable(told));
                 QVERIFY2(row.value(QStringLiteral("rows")).toInt() <= 20, qPrintable(told));
                 if (table == QLatin1String("items"))
-                    QVERIFY2(row.value(QStringLiteral("key")).toString() == QLatin1String("items_twinidx"),
+                    QVERIFY2(row.value(QStringLiteral("key")).toString() == QLatin1String("items_titlekeyidx"),
                              qPrintable(told));
             }
         } else {
-            QVERIFY2(told.contains(QLatin1String("SEARCH items USING INDEX items_twinidx (title=? AND price=?)")),
+            QVERIFY2(told.contains(QLatin1String("SEARCH items USING INDEX items_titlekeyidx (titlekey=? AND price=?)")),
                      qPrintable(told));
             QVERIFY2(!told.contains(QLatin1String("SCAN")), qPrintable(told));
             if (platform == QLatin1String("shpock"))

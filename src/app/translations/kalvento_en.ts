@@ -86,17 +86,17 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+524"/>
-        <location line="+75"/>
+        <location filename="../../db/AdWrites.cpp" line="+547"/>
+        <location line="+88"/>
         <location line="+119"/>
         <location line="+27"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-316"/>
         <location line="+28"/>
-        <location line="+203"/>
+        <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
         <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
@@ -5582,12 +5582,12 @@ Reason: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+41"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+43"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+323"/>
+        <location line="+396"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -5627,7 +5627,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+147"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+151"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -5638,14 +5638,12 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+38"/>
-        <location line="+14"/>
-        <location line="+6"/>
+        <location line="+32"/>
         <source>Inserieren abbrechen</source>
         <translation>Cancel listing</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-31"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>The ads will be moved back to their original folders and not published. Shall I do that?</translation>
     </message>
@@ -5660,7 +5658,12 @@ It will be tried again at the next start.</translation>
         <translation>Do you really want to delete the selected ads for good?</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+27"/>
+        <source>Planung aufheben</source>
+        <translation>Cancel planning</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
 
 %2
@@ -5673,7 +5676,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
 Only cancel if the program is no longer running there. Afterwards check on the platform whether the ad is already online before you publish it again. Cancel anyway?</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5691,7 +5694,8 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+102"/>
+        <location line="+28"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>The ad could not be released: %1</translation>
     </message>
@@ -6067,12 +6071,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+59"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+69"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis online ist oder noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
         <translation>Could not read whether an ad with the same title and price is online or still being checked (%1), so this ad is not posted. Please try again later.</translation>
     </message>
@@ -6111,7 +6115,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+353"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -6217,8 +6221,28 @@ If you cancel, they are put back into their original folder and not listed again
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
+    <message>
+        <location line="+49"/>
+        <source>Start unbekannt</source>
+        <translation>start unknown</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 €</source>
+        <translation>€%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preis unbekannt</source>
+        <translation>price unknown</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AnzNr %1: &quot;%2&quot;, %3, %4</source>
+        <translation>Ad no. %1: &quot;%2&quot;, %3, %4</translation>
+    </message>
     <message numerus="yes">
-        <location line="+42"/>
+        <location line="+4"/>
         <source> und %n weitere</source>
         <translation>
             <numerusform> and %n more</numerusform>
@@ -6227,16 +6251,21 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+1"/>
-        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (AnzNr: %3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Restored from a backup: since the backup (%2), ads of this account have appeared on %1 that belong to no ad here (ad no.: %3). One of them may be this ad, even with another title, price or text, or paused. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Restored from a backup: since the backup (%2), ads of this account have appeared on %1 that belong to no ad here (%3). One of them may be this ad, even with another title, price or text, or paused. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+32"/>
+        <source>Die Anzeige konnte nicht für Deine Entscheidung zurückgehalten werden (%1). Sie bleibt zurückgehalten und wird später erneut geprüft.</source>
+        <translation>The ad could not be held for your decision (%1). It stays held and is checked again later.</translation>
+    </message>
+    <message>
+        <location line="-20"/>
         <source>%1 (zuletzt auf %2: %3)</source>
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-233"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6357,7 +6386,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Publication interrupted, being checked</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+8"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+27"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation>An ad with the same title and price may already be online and is still being checked, so this ad is not posted. Try again once the check is complete.</translation>
     </message>
@@ -6466,7 +6495,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+140"/>
+        <location filename="../../adops/EndAction.cpp" line="+144"/>
         <source>Sonderoptionen gefunden</source>
         <translation>Special options found</translation>
     </message>
@@ -6481,7 +6510,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The sale of &quot;%1&quot; was not recorded: the copy of the ad for the sales folder could not be created (%2).</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
+        <source>%1: nicht beendet, die Anzeige wird gerade inseriert oder geprüft: %2</source>
+        <translation>%1: not ended, the ad is being published or checked: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Beende %1...</source>
         <translation>Ending %1...</translation>
     </message>
@@ -10553,7 +10587,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+30"/>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+44"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
         <translation>Restored from a backup: the ad may have gone online since. This is being checked: if an ad has appeared there since the backup, you decide; it is sent only if none has appeared there.</translation>
     </message>
@@ -10568,7 +10602,7 @@ They may already be online on the platform named. Check there before you release
         <translation>the publication records in %1 cannot be read</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden</source>
         <translation>the publication records in %1 cannot be written</translation>
     </message>
@@ -14034,7 +14068,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown error while synchronising</translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+23"/>
+        <location filename="../../shops/StockAction.cpp" line="+24"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation>was paused automatically on %1</translation>
     </message>

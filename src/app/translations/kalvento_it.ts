@@ -86,17 +86,17 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+524"/>
-        <location line="+75"/>
+        <location filename="../../db/AdWrites.cpp" line="+547"/>
+        <location line="+88"/>
         <location line="+119"/>
         <location line="+27"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-316"/>
         <location line="+28"/>
-        <location line="+203"/>
+        <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
         <location filename="../../db/FolderSql.cpp" line="+159"/>
         <location line="+14"/>
@@ -5582,12 +5582,12 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+41"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+43"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+323"/>
+        <location line="+396"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -5627,7 +5627,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+147"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+151"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -5638,14 +5638,12 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+38"/>
-        <location line="+14"/>
-        <location line="+6"/>
+        <location line="+32"/>
         <source>Inserieren abbrechen</source>
         <translation>Annulla pubblicazione</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-31"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>Gli annunci verranno riportati nelle cartelle di origine e non verranno pubblicati. Procedere?</translation>
     </message>
@@ -5660,7 +5658,12 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Eliminare definitivamente gli annunci selezionati?</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+27"/>
+        <source>Planung aufheben</source>
+        <translation>Annulla pianificazione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
 
 %2
@@ -5673,7 +5676,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
 Annulla solo se il programma non è più in esecuzione lì. Poi verifica sulla piattaforma se l&apos;annuncio è già online prima di pubblicarlo di nuovo. Annullare comunque?</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5691,7 +5694,8 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+102"/>
+        <location line="+28"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
     </message>
@@ -6067,12 +6071,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+59"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+69"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis online ist oder noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.</source>
         <translation>Non è stato possibile leggere se un annuncio con lo stesso titolo e prezzo è online o ancora in verifica (%1), quindi questo annuncio non viene pubblicato. Riprova più tardi.</translation>
     </message>
@@ -6111,7 +6115,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+353"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -6217,8 +6221,28 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
+    <message>
+        <location line="+49"/>
+        <source>Start unbekannt</source>
+        <translation>inizio sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 €</source>
+        <translation>%1 €</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preis unbekannt</source>
+        <translation>prezzo sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AnzNr %1: &quot;%2&quot;, %3, %4</source>
+        <translation>N. annuncio %1: &quot;%2&quot;, %3, %4</translation>
+    </message>
     <message numerus="yes">
-        <location line="+42"/>
+        <location line="+4"/>
         <source> und %n weitere</source>
         <translation>
             <numerusform> e %n altro</numerusform>
@@ -6227,16 +6251,21 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+1"/>
-        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (AnzNr: %3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Ripristinato da un backup: dal backup (%2) su %1 sono comparsi annunci di questo account che non appartengono a nessun annuncio qui (n. annuncio: %3). Uno di essi può essere questo annuncio, anche con altro titolo, prezzo o testo, oppure in pausa. Verifica lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Ripristinato da un backup: dal backup (%2) su %1 sono comparsi annunci di questo account che non appartengono a nessun annuncio qui (%3). Uno di essi può essere questo annuncio, anche con altro titolo, prezzo o testo, oppure in pausa. Verifica lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+32"/>
+        <source>Die Anzeige konnte nicht für Deine Entscheidung zurückgehalten werden (%1). Sie bleibt zurückgehalten und wird später erneut geprüft.</source>
+        <translation>Non è stato possibile trattenere l&apos;annuncio per la tua decisione (%1). Resta trattenuto e verrà verificato di nuovo più tardi.</translation>
+    </message>
+    <message>
+        <location line="-20"/>
         <source>%1 (zuletzt auf %2: %3)</source>
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-233"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6357,7 +6386,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Pubblicazione interrotta, in verifica</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+8"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+27"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation>Un annuncio con titolo e prezzo identici potrebbe essere già online ed è ancora in verifica, quindi questo annuncio non viene pubblicato. Riprova al termine della verifica.</translation>
     </message>
@@ -6466,7 +6495,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+140"/>
+        <location filename="../../adops/EndAction.cpp" line="+144"/>
         <source>Sonderoptionen gefunden</source>
         <translation>Opzioni speciali trovate</translation>
     </message>
@@ -6481,7 +6510,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>La vendita di &quot;%1&quot; non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella delle vendite (%2).</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
+        <source>%1: nicht beendet, die Anzeige wird gerade inseriert oder geprüft: %2</source>
+        <translation>%1: non terminato, l&apos;annuncio è in pubblicazione o in verifica: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Beende %1...</source>
         <translation>Chiusura di %1...</translation>
     </message>
@@ -10553,7 +10587,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+30"/>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+44"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
         <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online nel frattempo. Viene verificato: se dal backup lì è comparso un annuncio, decidi tu; viene inviato solo se lì non ne è comparso nessuno.</translation>
     </message>
@@ -10568,7 +10602,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>le registrazioni delle pubblicazioni in %1 non sono leggibili</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden</source>
         <translation>le registrazioni delle pubblicazioni in %1 non possono essere scritte</translation>
     </message>
@@ -14034,7 +14068,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Errore sconosciuto durante la sincronizzazione</translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+23"/>
+        <location filename="../../shops/StockAction.cpp" line="+24"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation>è stato messo in pausa automaticamente su %1</translation>
     </message>

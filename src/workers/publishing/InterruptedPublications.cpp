@@ -166,9 +166,10 @@ InterruptedPublications::Decision InterruptedPublications::settleClaim(const Pub
         if (found == Decision::Unstored)
             return Decision::Done;   // held for good, never sent again
         if (found == Decision::Seller) {
-            // The seller decides; no later look releases it meanwhile.
-            holdRefused(row, forSeller);
-            return Decision::Done;
+            // The seller decides; no later look releases it meanwhile. A
+            // hold that could not be written keeps the claim for the next
+            // look.
+            return holdRefused(row, forSeller) ? Decision::Done : Decision::Hold;
         }
         if (found == Decision::Hold) {
             decision = Decision::Hold;
@@ -382,19 +383,22 @@ InterruptedPublications::Decision InterruptedPublications::restoredDecision(cons
     // clock may differ from the marketplace's by tens of minutes.
     const QDateTime backup = QDateTime::fromString(claim.at, kDateFormat);
     const QDateTime since = PublicationMatch::earliestStart(backup, std::nullopt);
-    QStringList candidates;
+    QStringList ids;
+    QList<const AdItem *> candidates;
     for (const AdItem &ad : listing.ads) {
-        if (ad.adid.isEmpty() || known.contains(ad.adid) || candidates.contains(ad.adid))
+        if (ad.adid.isEmpty() || known.contains(ad.adid) || ids.contains(ad.adid))
             continue;
         // Its text, price and state may all have changed since: only its
         // start tells, and a listing that names none may be new as well.
-        if (!ad.starttime.isValid() || !since.isValid() || ad.starttime >= since)
-            candidates << ad.adid;
+        if (!ad.starttime.isValid() || !since.isValid() || ad.starttime >= since) {
+            ids << ad.adid;
+            candidates << &ad;
+        }
     }
     if (candidates.isEmpty())
         return Decision::Queue;
     qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "held for the seller, listings since the"
-            << "backup:" << candidates;
+            << "backup:" << ids;
     *forSeller = restoredText(target.platform, backup.isValid() ? backup.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
                                                                 : claim.at,
                               candidates);
@@ -402,17 +406,27 @@ InterruptedPublications::Decision InterruptedPublications::restoredDecision(cons
 }
 
 QString InterruptedPublications::restoredText(const QString &platform, const QString &since,
-                                              const QStringList &candidates)
+                                              const QList<const AdItem *> &candidates)
 {
-    constexpr int kNamed = 10;
-    QString ids = candidates.mid(0, kNamed).join(QStringLiteral(", "));
+    // Each listing the seller compares, by its number, title, price and
+    // start; the marketplace's titles cut to a line.
+    constexpr int kNamed = 100;
+    constexpr int kTitle = 80;
+    QStringList lines;
+    for (const AdItem *ad : candidates.mid(0, kNamed)) {
+        const QString start = ad->starttime.isValid() ? ad->starttime.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+                                                      : tr("Start unbekannt");
+        const QString price = ad->priceKnown ? tr("%1 €").arg(ad->price) : tr("Preis unbekannt");
+        lines << tr("AnzNr %1: \"%2\", %3, %4").arg(ad->adid, ad->title.simplified().left(kTitle), price, start);
+    }
+    QString named = lines.join(QStringLiteral("; "));
     if (candidates.size() > kNamed)
-        ids += tr(" und %n weitere", nullptr, candidates.size() - kNamed);
+        named += tr(" und %n weitere", nullptr, candidates.size() - kNamed);
     return tr("Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos "
-              "dazugekommen, die keiner Anzeige hier gehören (AnzNr: %3). Eine davon kann diese Anzeige sein, auch "
+              "dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch "
               "mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit "
               "\"Erneut probieren\" oder \"Inserieren abbrechen\" frei.")
-        .arg(platform, since, ids);
+        .arg(platform, since, named);
 }
 
 void InterruptedPublications::holdUndecided(const DbRow &row, const QString &platform, const QString &reason)
@@ -429,14 +443,25 @@ void InterruptedPublications::holdUndecided(const DbRow &row, const QString &pla
         lister.tell(text, QString::number(itemId), row.value(QStringLiteral("title")).toString());
 }
 
-void InterruptedPublications::holdRefused(const DbRow &row, const QString &text)
+bool InterruptedPublications::holdRefused(const DbRow &row, const QString &text)
 {
     const qint64 itemId = row.value(QStringLiteral("id")).toLongLong();
     // Checked again at every back-off: the activity list hears of a reason once.
     if (row.value(QStringLiteral("is_edit")).toInt() == ListerSql::kCheckRefused
         && row.value(QStringLiteral("lasterror")).toString() == text)
-        return;
-    if (AdHold::refuse(db, itemId, db->workstationName(), text) != 1)
-        return;
-    lister.tell(text, QString::number(itemId), row.value(QStringLiteral("title")).toString());
+        return true;
+    const QString title = row.value(QStringLiteral("title")).toString();
+    const int written = AdHold::refuse(db, itemId, db->workstationName(), text);
+    if (written < 0) {
+        qWarning() << "hold of ad" << itemId << "for the seller not written:" << db->lastError;
+        lister.tell(tr("Die Anzeige konnte nicht für Deine Entscheidung zurückgehalten werden (%1). Sie bleibt "
+                       "zurückgehalten und wird später erneut geprüft.")
+                        .arg(db->lastError),
+                    QString::number(itemId), title);
+        return false;
+    }
+    // Not held any more (released or taken meanwhile): nothing to tell.
+    if (written == 1)
+        lister.tell(text, QString::number(itemId), title);
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include "PublicationClaim.h"
 
+#include "common/AdItem.h"
+
 #include "db/DbRow.h"
 
 #include <QCoreApplication>
@@ -91,7 +93,8 @@ private:
                              QString *refusal, QString *undecided, QString *forSeller);
     Decision restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
                               const OwnAdsListing &listing, const QStringList &known, QString *forSeller);
-    static QString restoredText(const QString &platform, const QString &since, const QStringList &candidates);
+    static QString restoredText(const QString &platform, const QString &since,
+                                const QList<const AdItem *> &candidates);
     // The ids stored for the target's account on its platform; upToAd > 0:
     // only those of ads up to that id.
     QStringList storedIds(const PublicationClaim::Target &target, qint64 upToAd = 0);
@@ -110,8 +113,9 @@ private:
     void holdUndecided(const DbRow &row, const QString &platform, const QString &reason);
     // Held for a check the marketplace refuses, or one that could not
     // decide within its bound: the text (naming the platform and the
-    // reason) into the hold and the activity list (once per text).
-    void holdRefused(const DbRow &row, const QString &text);
+    // reason) into the hold and the activity list (once per text). False
+    // when the hold could not be written (told, the claim stays).
+    bool holdRefused(const DbRow &row, const QString &text);
     static QString refusedText(const QString &platform, const QString &reason);
     static QString boundText(const QString &platform, const PublicationClaim &claim, const QString &reason);
     // The check decided: the hold ends (queued in the outbox, told elsewhere).

@@ -23,6 +23,20 @@ RestoredPublications::Held failed(RestoredPublications::Held held, const QString
     return held;
 }
 
+// The earlier of the backup's time and the times of the claims it brought.
+QDateTime earliest(const QDateTime &backupTime, const QList<QJsonObject> &claims)
+{
+    QDateTime at = backupTime;
+    for (const QJsonObject &entry : claims) {
+        PublicationClaim claim;
+        const QDateTime claimed =
+            PublicationClaim::fromJson(entry, &claim) ? QDateTime::fromString(claim.at, kDateFormat) : QDateTime();
+        if (claimed.isValid() && claimed < at)
+            at = claimed;
+    }
+    return at;
+}
+
 } // namespace
 
 QString RestoredPublications::checkText()
@@ -55,10 +69,11 @@ RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTim
     if (unreadable)
         return failed(held, tr("die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar").arg(journal.filePath()));
 
-    // The backup's own time, never later than now: a clock that ran ahead
-    // when it was made must not hide the listings made since.
+    // The backup's own time is a hint only: one ahead of now (a clock that
+    // ran ahead when it was made, a forged archive) is unknown, and the
+    // seller decides.
     const QDateTime now = Clock::now();
-    const QDateTime backupTime = snapshotTime.isValid() ? qMin(snapshotTime, now) : QDateTime();
+    const QDateTime backupTime = snapshotTime.isValid() && snapshotTime <= now ? snapshotTime : QDateTime();
 
     db->lastError.clear();
     const QString newest = db->selectValue(QStringLiteral("SELECT MAX(id) FROM items"));
@@ -89,13 +104,15 @@ RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTim
         const bool own = folder == -3 || item.value(QStringLiteral("pcname")).toString() == workstation;
         int changed = 0;
         if (own && backupTime.isValid()) {
+            const QList<QJsonObject> before = earlier.value(id);
             PublicationClaim claim;
             claim.itemId = id;
-            claim.at = backupTime.toString(kDateFormat);
+            // A run in flight since before the backup may have listed it
+            // then: the earliest claim's time counts.
+            claim.at = earliest(backupTime, before).toString(kDateFormat);
             claim.targets = targets;
             claim.restored = true;
             claim.newestAd = newest.toLongLong();
-            const QList<QJsonObject> before = earlier.value(id);
             const bool noted = before.isEmpty()
                 ? journal.append(claim.toJson())
                 : journal.replace(before.first(), claim.toJson()) && (before.size() == 1 || journal.remove(before.mid(1)));
@@ -105,15 +122,19 @@ RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTim
             if (changed == 1)
                 ++held.checked;
         } else {
-            // The seller decides: no check of an earlier claim releases it.
-            const QList<QJsonObject> before = earlier.value(id);
-            if (!before.isEmpty() && !journal.remove(before))
-                return unwritten();
             QStringList platforms;
             for (const PublicationClaim::Target &t : targets)
                 if (!platforms.contains(t.platform))
                     platforms << t.platform;
             changed = AdHold::holdRestored(db, id, QString(), sellerText(platforms.join(QStringLiteral(", "))));
+            // A hold that could not be written leaves the earlier claim to
+            // keep the ad from going out.
+            if (changed < 0)
+                return failed(held, db->lastError);
+            // The seller decides: no check of an earlier claim releases it.
+            const QList<QJsonObject> before = earlier.value(id);
+            if (!before.isEmpty() && !journal.remove(before))
+                return unwritten();
             if (changed == 1)
                 ++held.forSeller;
         }

@@ -11,9 +11,10 @@ class Dbfunc;
 // not), held or being published then has no id in the restored database
 // even when the marketplace has listed it meanwhile, perhaps edited or
 // paused since. Before any worker runs, every such ad that has a platform
-// without an id is held: with the backup's time (BackupSnapshotTime, no
-// later than now) a restored claim in the journal, in place of any claim
-// the backup brought, and the hold for the check (AdHold::holdRestored).
+// without an id is held: with the backup's time (BackupSnapshotTime; one
+// ahead of now counts as unknown), or the earlier time of a claim the
+// backup brought, a restored claim in the journal in place of that claim,
+// and the hold for the check (AdHold::holdRestored).
 // InterruptedPublications then reads the account's complete listing: any
 // listing started since the backup that no ad of the backup holds counts
 // as possibly this ad, whatever its text or state, and holds it for the

@@ -1,8 +1,11 @@
 #include "TwinGuard.h"
 
+#include "workers/PublicationMatch.h"
+
 #include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "db/TitleKey.h"
 
 namespace {
 
@@ -27,10 +30,15 @@ PlatformColumns columnsOf(const QString &platform)
              QStringLiteral("ip_items_platforms.ip_account"), QStringLiteral("ip_items_platforms.ip_active") };
 }
 
+bool comparesPostalCode(const QString &platform)
+{
+    return platform == QLatin1String("eBay Kleinanzeigen");
+}
+
 } // namespace
 
-TwinGuard::Query TwinGuard::query(bool mysql, const QString &platform, qint64 itemId, qint64 account,
-                                  const QString &title, int price)
+TwinGuard::Query TwinGuard::query(const QString &platform, qint64 itemId, qint64 account, const QString &titleKey,
+                                  int price)
 {
     const PlatformColumns c = columnsOf(platform);
     const bool inPlatformRow = c.id.startsWith(QLatin1String("ip_"));
@@ -39,18 +47,20 @@ TwinGuard::Query TwinGuard::query(bool mysql, const QString &platform, qint64 it
     const QString live = QStringLiteral("(%1 AND (%2 OR items.folder IN (-9, -7)))").arg(onSale, hasId);
     const QString held = QStringLiteral("(%1 AND %2 = 1 AND NOT %3)")
                              .arg(AdHold::heldCondition(QStringLiteral("items")), c.active, hasId);
-    // The title ignoring letter case as the index holds it: SQLite's NOCASE,
-    // MySQL's case-blind collation of the column.
-    const QString sameTitle = mysql ? QStringLiteral("items.title = ?") : QStringLiteral("items.title = ? COLLATE NOCASE");
-    QString statement = QStringLiteral("SELECT items.id, CASE WHEN %1 THEN 1 ELSE 0 END AS live FROM items ").arg(live);
-    QVariantList values{ title, price, itemId, account };
-    if (inPlatformRow)
+    // The columns the adapters read for the title they send.
+    QString statement = QStringLiteral("SELECT items.*, %1accounts.postalcode AS accountpostalcode, accounts.footer AS "
+                                       "footer, CASE WHEN %2 THEN 1 ELSE 0 END AS live FROM items ")
+                            .arg(inPlatformRow ? QStringLiteral("ip_items_platforms.*, ") : QString(), live);
+    QVariantList values;
+    if (inPlatformRow) {
         statement += QStringLiteral("JOIN ip_items_platforms ON ip_items_platforms.ip_parentid = items.id AND "
                                     "ip_items_platforms.ip_platformtype = ? ");
-    statement += QStringLiteral("WHERE %1 AND items.price = ? AND items.id <> ? AND %2 = ? AND (%3 OR %4)")
-                     .arg(sameTitle, c.account, live, held);
-    if (inPlatformRow)
-        values.prepend(platform);
+        values << platform;
+    }
+    statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = %1 ").arg(c.account);
+    statement += QStringLiteral("WHERE items.titlekey = ? AND items.price = ? AND items.id <> ? AND %1 = ? AND (%2 OR %3)")
+                     .arg(c.account, live, held);
+    values << titleKey << price << itemId << account;
     return { statement, values };
 }
 
@@ -61,19 +71,34 @@ QString TwinGuard::onlineText()
 
 QString TwinGuard::refusal(Dbfunc *db, const QString &platform, qint64 itemId, qint64 account, const QVariantMap &row)
 {
-    const Query q = query(db->isMySql, platform, itemId, account, row.value(QStringLiteral("title")).toString(),
-                          row.value(QStringLiteral("price")).toInt());
-    bool ok = false;
-    const QList<QVariantMap> twins = FolderSql::selectBound(db, q.statement, q.values, &ok);
-    if (!ok)
+    const auto unread = [db] {
         return tr("Es konnte nicht gelesen werden, ob eine Anzeige mit identischem Titel und Preis online ist oder "
                   "noch geprüft wird (%1); die Anzeige wird deshalb nicht inseriert. Probiere es später erneut.")
             .arg(db->lastError);
-    if (twins.isEmpty())
-        return QString();
-    for (const QVariantMap &twin : twins)
+    };
+    // Ads stored since by their own writers get their keys first.
+    if (!TitleKey::fillMissing(db))
+        return unread();
+    const Query q = query(platform, itemId, account, TitleKey::ofRow(db, row), row.value(QStringLiteral("price")).toInt());
+    bool ok = false;
+    const QList<QVariantMap> candidates = FolderSql::selectBound(db, q.statement, q.values, &ok);
+    if (!ok)
+        return unread();
+    const QString sent = TitleKey::of(PublicationMatch::sentText(db, platform, row).title);
+    const QString postalCode = PublicationMatch::postalCode(row);
+    bool anyHeld = false;
+    for (const QVariantMap &twin : candidates) {
+        // What the marketplace received, or would receive, for the other ad.
+        if (TitleKey::of(PublicationMatch::sentText(db, platform, twin).title) != sent)
+            continue;
+        if (comparesPostalCode(platform) && PublicationMatch::postalCode(twin) != postalCode)
+            continue;
         if (twin.value(QStringLiteral("live")).toInt() == 1)
             return onlineText();
+        anyHeld = true;
+    }
+    if (!anyHeld)
+        return QString();
     return tr("Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese "
               "Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.");
 }
