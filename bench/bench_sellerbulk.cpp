@@ -369,15 +369,7 @@ void sellerBulk(const QString &engine)
         };
         const double ms = timed([&] { EditAction(window.host).run(); });
         const QString name = QStringLiteral("seller bulk +20 % on %1").arg(shape);
-        // MariaDB: the editor's own save alone comes near the bound of the
-        // whole work; the whole is reported, its settling after the save
-        // bounded.
-        if (mysql) {
-            BenchRegistry::report(name, ms, QStringLiteral("ms"));
-            BenchRegistry::report(name + QStringLiteral(", raw statements"), rawMs, QStringLiteral("ms"));
-        } else {
-            reportBounded(name, ms, rawMs, factor, slack);
-        }
+        reportBounded(name, ms, rawMs, factor, slack);
         BenchRegistry::report(name + QStringLiteral(", of it the editor's save"), editorMs, QStringLiteral("ms"));
         reportBounded(name + QStringLiteral(", the list settled after the save"), ms - editorMs,
                       raw(*db, { listRead(mysql, kUserFolder) }), factor, slack);
@@ -537,6 +529,9 @@ void sellerJobs(const QString &engine)
     const int all = masters * (kCopiesPerMaster + 1);
     const QString shape = QStringLiteral("%1 ads, %2").arg(all).arg(on);
     const double slack = slackMs();
+    // On MariaDB the linking's own statements are most of its work (the
+    // writes of 45 000 rows and their index): within twice the raw ones.
+    const double linkFactor = mysql ? 2 : 3;
     // The same work as statements: each copy its shop item's values, the
     // shop items marked online.
     const QString join = mysql
@@ -546,7 +541,7 @@ void sellerJobs(const QString &engine)
                          "AS s WHERE s.sku = c.sku AND s.folder > 0 AND s.externalid <> '' AND c.folder IN (-9, -7, -8)");
     const double linkRaw = raw(*db, { join, QStringLiteral("UPDATE items SET hasonline = 1 WHERE folder = %1").arg(kUserFolder) });
     const double linkMs = timed([] { ImageCleaner(ImageCleaner::LinkSkus, QString()).work(); });
-    reportBounded(QStringLiteral("seller SKU linking, %1").arg(shape), linkMs, linkRaw, 3, slack);
+    reportBounded(QStringLiteral("seller SKU linking, %1").arg(shape), linkMs, linkRaw, linkFactor, slack);
     const int linked = db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -9 AND parentad > 0 AND externalid <> ''"));
     if (linked != masters * kCopiesPerMaster)
         BenchRegistry::report(QStringLiteral("seller SKU linking UNEXPECTED linked ads"), linked, "ads");

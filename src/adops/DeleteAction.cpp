@@ -16,6 +16,7 @@
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
 #include "messages/Conversations.h"
+#include "widgets/ActionProgress.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
@@ -227,6 +228,11 @@ void DeleteAction::run()
     const QString status = tr("Löschen...");
     if (h.updateStatusBar)
         h.updateStatusBar(status, n, 0);
+    // Up until the list and the folders show the result; the last step is
+    // that settling. "Abbrechen" stops after the chunk being written: the
+    // chunks committed stay done and are shown, the other ads unchanged.
+    ActionProgress progress(h.list, status, n + 1);
+    bool stopped = false;
     frame.begin();
 
     // What the current chunk did; it counts once the chunk is committed.
@@ -242,17 +248,20 @@ void DeleteAction::run()
     // What the writes left alone (moved meanwhile, gone, held otherwise).
     AdWriteResult leftAlone;
     QString lastInterface;
-    ChunkedTransaction chunks(db, [&pending, &done] {
+    int shown = 0;   // ads the progress counts as done
+    ChunkedTransaction chunks(db, [&] {
         for (auto it = pending.counts.cbegin(); it != pending.counts.cend(); ++it)
             done.counts[it.key()] += it.value();
         done.removed << pending.removed;
         done.pictures << pending.pictures;
         done.withoutFolder += pending.withoutFolder;
         pending = Work();
+        stopped = !progress.advance(k - shown);
+        shown = k;
     });
     AdWrites writes(db);
     bool complete = chunks.begin();
-    for (int begin = 0, end = 0; complete && begin < n; begin = end) {
+    for (int begin = 0, end = 0; complete && !stopped && begin < n; begin = end) {
         end = qMin(begin + chunks.slice(), n);
         // The columns the delete and its cancels read, not the whole row.
         static const QStringList columns{
@@ -435,9 +444,19 @@ void DeleteAction::run()
             frame.folderCount(it.key(), it.value());
     }
     frame.end();
+    progress.advance(1);
+    // Every ad was written when the seller cancelled at the last chunk.
+    stopped = stopped && k < n;
+    const bool whole = complete && !stopped;
     if (h.updateStatusBar)
-        h.updateStatusBar(tr("Fertig"), n, complete ? n : done.removed.size());
+        h.updateStatusBar(tr("Fertig"), n, whole ? n : done.removed.size());
     h.list->setFocus();
+    if (complete && stopped)
+        showMessage(h.window,
+                    tr("Abgebrochen: %1 von %2 Anzeigen wurden bearbeitet, die übrigen sind unverändert.")
+                        .arg(done.removed.size())
+                        .arg(n),
+                    1);
     if (!complete)
         showMessage(h.window,
                     tr("Es wurden nur %1 von %2 Anzeigen bearbeitet, die übrigen sind unverändert. %3")

@@ -178,6 +178,18 @@ void bulkAssignments(const QVariantMap &row, const PlatformRowStore::Changes &c,
     }
 }
 
+// Whether a bulk change can assign anything in a row.
+bool changesAnything(const PlatformRowStore::Changes &c)
+{
+    return !c.attributes.isEmpty() || c.categoryId != QLatin1String("NONE") || c.account || c.active;
+}
+
+// A row as saveBulk() makes it, without its id.
+QVariantMap madeRow(qint64 itemId)
+{
+    return { { QStringLiteral("ip_parentid"), itemId }, { QStringLiteral("ip_active"), 0 } };
+}
+
 const char kBulkColumns[] = "SELECT ip_id, ip_parentid, ip_active, ip_catattr, ip_catid, ip_account "
                             "FROM ip_items_platforms ";
 
@@ -224,13 +236,20 @@ bool PlatformRowStore::saveBulk(const QString &platform, const QList<qint64> &it
     // trigger's condition: MySQL refuses a trigger that writes items in a
     // statement that reads items (error 1442).
     if (!missing.isEmpty()
-        && (!EditorSql::execRows(m_db,
-                                 QStringLiteral("INSERT INTO ip_items_platforms (ip_do_update, ip_active, "
-                                                "ip_platformtype, ip_parentid) SELECT 1, 0, ?, id FROM items "
-                                                "WHERE id IN (%1) ORDER BY id"),
-                                 { platform }, QStringLiteral("?"), missing)
-            || !readBulkRows(platform, missing, &before)))
+        && !EditorSql::execRows(m_db,
+                                QStringLiteral("INSERT INTO ip_items_platforms (ip_do_update, ip_active, "
+                                               "ip_platformtype, ip_parentid) SELECT 1, 0, ?, id FROM items "
+                                               "WHERE id IN (%1) ORDER BY id"),
+                                { platform }, QStringLiteral("?"), missing))
         return false;
+    if (!missing.isEmpty() && !changesAnything(c)) {
+        // Nothing to assign: a new row stays as it was made, inactive and
+        // without a history, and is not read back.
+        for (const QVariant &id : qAsConst(missing))
+            before.insert(id.toLongLong(), madeRow(id.toLongLong()));
+    } else if (!missing.isEmpty() && !readBulkRows(platform, missing, &before)) {
+        return false;
+    }
 
     // Rows that take the same assignments are updated together.
     struct Group

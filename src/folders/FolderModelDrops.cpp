@@ -7,6 +7,7 @@
 #include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
+#include "widgets/ActionProgress.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QDataStream>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMimeData>
-#include <QProgressDialog>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTreeView>
@@ -247,31 +247,24 @@ struct DropCancelled : std::exception
 {
 };
 
-// The progress of a long drop with its "Abbrechen", shown after a second;
-// the events run only between the drop's steps (application-modal, so
-// nothing else writes on the connection meanwhile).
+// The progress of a long drop with its "Abbrechen"; a cancel stops the
+// drop at its next step.
 class DropProgress
 {
 public:
     DropProgress(QWidget *parent, int total)
-        : dialog(FolderModel::tr("Verschiebe Anzeigen..."), FolderModel::tr("Abbrechen"), 0, qMax(1, total), parent)
+        : progress(parent, FolderModel::tr("Verschiebe Anzeigen..."), total)
     {
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.setMinimumDuration(1000);
-        dialog.setValue(0);
     }
     // count more ads done; stops the drop when the seller cancelled.
     void advance(int count)
     {
-        done += count;
-        dialog.setValue(qMin(done, dialog.maximum()));
-        if (dialog.wasCanceled())
+        if (!progress.advance(count))
             throw DropCancelled();
     }
 
 private:
-    QProgressDialog dialog;
-    int done = 0;
+    ActionProgress progress;
 };
 
 // The ads a step writes together, so that the progress moves between them.

@@ -9,7 +9,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
@@ -247,6 +250,66 @@ private slots:
         QCOMPARE(f.counts.value(-8), -2500);
         QCOMPARE(f.list->topLevelItemCount(), 0);
         QCOMPARE(boxes.count(), 1);
+    }
+
+    // "Abbrechen" of a delete that lasts longer than a second stops it
+    // after the chunk being written: the ads deleted so far are gone from
+    // the list and the counts, every other ad is stored and listed as it
+    // was, and the seller is told how many. Each row's delete is made slow
+    // by a trigger that reads a large table.
+    void abbrechenStopsTheDeleteConsistently_data() { DbTestEngine::addRows(); }
+    void abbrechenStopsTheDeleteConsistently()
+    {
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        AdOpsFixture f(engine);
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const int total = 3000;
+        const QList<int> ads = f.manyAds(total, -8);
+        QSqlQuery query(f.db->database);
+        QVERIFY(query.exec("CREATE TABLE slow (x INTEGER)"));
+        QVERIFY(query.exec("INSERT INTO slow (x) SELECT id FROM items"));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(query.exec("INSERT INTO slow (x) SELECT x FROM slow"));
+        QVERIFY(query.exec(f.db->isMySql ? "CREATE TRIGGER slow_delete BEFORE DELETE ON items FOR EACH ROW "
+                                           "SET @kv_slow = (SELECT count(*) FROM slow WHERE x % 7 = 3)"
+                                         : "CREATE TRIGGER slow_delete BEFORE DELETE ON items BEGIN "
+                                           "SELECT count(*) FROM slow WHERE x % 7 = 3; END"));
+        f.pick(-8, -100, ads);
+        bool offered = false;
+        QTimer seller;
+        seller.setInterval(20);
+        QObject::connect(&seller, &QTimer::timeout, [&] {
+            auto *progress = f.list->findChild<QProgressDialog *>();
+            if (progress && progress->isVisible() && !offered) {
+                offered = true;
+                progress->cancel();
+            }
+        });
+        seller.start();
+        QElapsedTimer timer;
+        timer.start();
+        DeleteAction(f.host).run();
+        seller.stop();
+        QVERIFY2(offered, qPrintable(QString("no progress shown in %1 ms").arg(timer.elapsed())));
+        const int left = f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8"));
+        const int deleted = total - left;
+        QVERIFY2(deleted > 0 && left > 0, qPrintable(QString("%1 deleted").arg(deleted)));
+        QCOMPARE(f.counts.value(-8), -deleted);
+        QCOMPARE(f.list->topLevelItemCount(), left);
+        QSet<int> stored;
+        QVERIFY(query.exec("SELECT id FROM items WHERE folder = -8"));
+        while (query.next())
+            stored << query.value(0).toInt();
+        for (int ad : ads)
+            QCOMPARE(bool(f.list->findRowById(QString::number(ad))), stored.contains(ad));
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.last().text, QStringLiteral("Abgebrochen: %1 von %2 Anzeigen wurden bearbeitet, die übrigen "
+                                                   "sind unverändert.")
+                                        .arg(deleted)
+                                        .arg(total));
     }
 
     // A chunk whose commit fails is undone whole; the chunks before it stay

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>ActionProgress</name>
+    <message>
+        <location filename="../../widgets/ActionProgress.cpp" line="+6"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>AdActionFrame</name>
     <message>
         <location filename="../../adops/AdActionFrame.cpp" line="+116"/>
@@ -5627,7 +5635,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+151"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+152"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -5694,18 +5702,23 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+110"/>
         <location line="+28"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>The ad could not be released: %1</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Abgebrochen: %1 von %2 Anzeigen wurden bearbeitet, die übrigen sind unverändert.</source>
+        <translation>Cancelled: %1 of %2 ads were processed; the others are unchanged.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Es wurden nur %1 von %2 Anzeigen bearbeitet, die übrigen sind unverändert. %3</source>
         <translation>Only %1 of %2 ads were processed; the others are unchanged. %3</translation>
     </message>
@@ -7091,17 +7104,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Shop interfaces</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+257"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+256"/>
         <source>Verschiebe Anzeigen...</source>
         <translation>Moving ads...</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+62"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>ActionProgress</name>
+    <message>
+        <location filename="../../widgets/ActionProgress.cpp" line="+6"/>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>AdActionFrame</name>
     <message>
         <location filename="../../adops/AdActionFrame.cpp" line="+116"/>
@@ -5627,7 +5635,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+151"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+152"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -5694,18 +5702,23 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+110"/>
         <location line="+28"/>
         <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Abgebrochen: %1 von %2 Anzeigen wurden bearbeitet, die übrigen sind unverändert.</source>
+        <translation>Annullato: %1 di %2 annunci sono stati elaborati, gli altri sono invariati.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Es wurden nur %1 von %2 Anzeigen bearbeitet, die übrigen sind unverändert. %3</source>
         <translation>Sono stati elaborati solo %1 annunci su %2, gli altri sono invariati. %3</translation>
     </message>
@@ -7091,17 +7104,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Interfacce negozio</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+257"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+256"/>
         <source>Verschiebe Anzeigen...</source>
         <translation>Spostamento degli annunci...</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+62"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
