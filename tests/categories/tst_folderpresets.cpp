@@ -1,9 +1,11 @@
+#include "ClosedPort.h"
 #include "PickerFixture.h"
 
 #include "folders/FolderCategorySet.h"
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTcpServer>
 
 using namespace PickerFixture;
 
@@ -59,6 +61,58 @@ private slots:
         QCOMPARE(setup.db->selectValue("SELECT cat_markt" + where), QStringLiteral("111"));
         QCOMPARE(setup.db->selectValue("SELECT cat_text_markt" + where), QStringLiteral("Fahrzeuge > Autos > Reifen"));
         QCOMPARE(setup.db->selectValue("SELECT attr_markt" + where), QStringLiteral("attr_state=new"));
+    }
+
+    // OK while the picker has no tree to show (it still downloads from a
+    // silent server, its server refused, or the download has not begun)
+    // keeps the stored preset: category, its path and attributes, in the
+    // folder and in its ads.
+    void presetStaysWhileThePickerHasNoTree_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::newRow("tree gets no answer") << "silent";
+        QTest::newRow("tree refused") << "refused";
+        QTest::newRow("OK before the download") << "at once";
+    }
+
+    void presetStaysWhileThePickerHasNoTree()
+    {
+        QFETCH(QString, server);
+        Setup setup;
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = server == QLatin1String("refused") ? closedPort() : silent.serverPort();
+        ServiceEndpoints::instance().setUrl("kvapiurl", QStringLiteral("http://127.0.0.1:%1/v2/").arg(port));
+        addAccount("markt.de", "haendler");
+        const int folder = setup.db->insertRecord({{"foldername", "Reifen"}, {"folderparentid", -9}, {"modul", -9},
+                                                   {"cat_markt", "111"}, {"cat_text_markt", "Fahrzeuge > Autos > Reifen"},
+                                                   {"attr_markt", "attr_state=old"}},
+                                                  "folders");
+        QVERIFY(folder > 0);
+        const int ad = setup.db->insertRecord({{"title", "Winterreifen"}, {"folder", folder}, {"marktdecatid", "111"},
+                                               {"marktdecatattr", "attr_state=old"}},
+                                              "items");
+        QVERIFY(ad > 0);
+        Categories::registerAsFolderPicker();
+
+        FolderCategorySet dialog(nullptr, folder, QString(), "Reifen");
+        dialog.show();
+        dialog.tabs()->setCurrentIndex(1);
+        auto *picker = dynamic_cast<Categories *>(dialog.picker(1));
+        QVERIFY(picker);
+        if (server == QLatin1String("silent"))
+            QTRY_VERIFY(picker->isDownloadingTree());
+        else if (server == QLatin1String("refused"))
+            QTRY_COMPARE_WITH_TIMEOUT(header(*picker), QStringLiteral("Keine Kategorien verfügbar..."), 10000);
+        QVERIFY(!picker->showsTree());
+        dialog.accept();
+        const QString where = " FROM folders WHERE id=" + QString::number(folder);
+        QCOMPARE(setup.db->selectValue("SELECT cat_markt" + where), QStringLiteral("111"));
+        QCOMPARE(setup.db->selectValue("SELECT cat_text_markt" + where), QStringLiteral("Fahrzeuge > Autos > Reifen"));
+        QCOMPARE(setup.db->selectValue("SELECT attr_markt" + where), QStringLiteral("attr_state=old"));
+        const QString item = " FROM items WHERE id=" + QString::number(ad);
+        QCOMPARE(setup.db->selectValue("SELECT marktdecatid" + item), QStringLiteral("111"));
+        QCOMPARE(setup.db->selectValue("SELECT marktdecatattr" + item), QStringLiteral("attr_state=old"));
     }
 };
 
