@@ -737,6 +737,36 @@ private slots:
         QCOMPARE(e.db->countRows(QStringLiteral("SELECT * FROM cat_tree_temp")), 0);
     }
 
+    // A category page the shop does not answer is awaited off the window's
+    // thread: the window answers, and Cancel ends the load and the dialog
+    // at once, the pass's rows removed.
+    void cancelWhileAPageGetsNoAnswer()
+    {
+        Env e;
+        QVERIFY(e.valid());
+        addTree(e.shop);
+        e.shop.delays.insert(QStringLiteral("/rest/categories"), 5000);
+        const int id = e.storeRow();
+        SetupPlentymarkets d(id, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        qint64 gap = -1;
+        QTimer::singleShot(100, &d, [&] {
+            gap = BusyWait::longestGapWithin(300);
+            child<QDialogButtonBox>(&d, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        openTab(d, "CatTab");
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(gap >= 0 && gap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(gap)));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(e.boxes.count(), 0);
+        QCOMPARE(e.db->countRows(QStringLiteral("SELECT * FROM cat_tree_temp")), 0);
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+    }
+
     // The real pause serves events: the window repaints and a Cancel
     // pressed meanwhile ends it at once.
     void pauseServesEvents()

@@ -81,6 +81,11 @@ int PlentySetupSession::lastNetworkError() const
     return m_worker->lastNetworkError;
 }
 
+QString PlentySetupSession::address() const
+{
+    return m_worker->current.shopUrl;
+}
+
 QString PlentySetupSession::token() const
 {
     return m_worker->current.apiKey;

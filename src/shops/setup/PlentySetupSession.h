@@ -51,6 +51,7 @@ public:
     int lastStatus() const;
     int lastNetworkError() const;
     QString token() const;
+    QString address() const;
     // The password the log-in was sent with (kept out of log files).
     QString password() const { return m_password; }
     // The password of a log-in that another session sent.
