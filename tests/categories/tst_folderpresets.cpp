@@ -15,6 +15,19 @@ const QByteArray kDescription = R"({"result":{"genericAttributes":[
   {"type":"ENUM","paramName":"attr_state","label":"Zustand",
    "enumValues":[{"label":"Neu","paramValue":"new"},{"label":"Alt","paramValue":"old"}]}]}})";
 
+// A markt.de account and the folder "Reifen" with the markt.de preset 111
+// and its attributes (more columns in extra); the real picker registered.
+int presetFolder(Setup &setup, const QVariantMap &extra)
+{
+    addAccount("markt.de", "haendler");
+    QVariantMap folder{{"foldername", "Reifen"}, {"folderparentid", -9}, {"modul", -9},
+                       {"cat_markt", "111"}, {"attr_markt", "attr_state=old"}};
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        folder.insert(it.key(), it.value());
+    Categories::registerAsFolderPicker();
+    return setup.db->insertRecord(folder, "folders");
+}
+
 } // namespace
 
 // The folder preset dialog builds the real picker for each tab it shows.
@@ -31,12 +44,8 @@ private slots:
         relay.on("GET", "/v2/marktdecats.json", 200, treeJson(), "application/json");
         setup.sources.script.descriptions.insert("111", QString::fromUtf8(kDescription));
         setup.sources.script.suggestions = {{"31", "Elektronik > Handy", ""}};
-        addAccount("markt.de", "haendler");
-        const int folder = setup.db->insertRecord({{"foldername", "Reifen"}, {"folderparentid", -9}, {"modul", -9},
-                                                   {"cat_markt", "111"}, {"attr_markt", "attr_state=old"}},
-                                                  "folders");
+        const int folder = presetFolder(setup, {});
         QVERIFY(folder > 0);
-        Categories::registerAsFolderPicker();
 
         FolderCategorySet dialog(nullptr, folder, QString(), "Reifen");
         dialog.show();
@@ -83,17 +92,12 @@ private slots:
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         const quint16 port = server == QLatin1String("refused") ? closedPort() : silent.serverPort();
         ServiceEndpoints::instance().setUrl("kvapiurl", QStringLiteral("http://127.0.0.1:%1/v2/").arg(port));
-        addAccount("markt.de", "haendler");
-        const int folder = setup.db->insertRecord({{"foldername", "Reifen"}, {"folderparentid", -9}, {"modul", -9},
-                                                   {"cat_markt", "111"}, {"cat_text_markt", "Fahrzeuge > Autos > Reifen"},
-                                                   {"attr_markt", "attr_state=old"}},
-                                                  "folders");
+        const int folder = presetFolder(setup, {{"cat_text_markt", "Fahrzeuge > Autos > Reifen"}});
         QVERIFY(folder > 0);
         const int ad = setup.db->insertRecord({{"title", "Winterreifen"}, {"folder", folder}, {"marktdecatid", "111"},
                                                {"marktdecatattr", "attr_state=old"}},
                                               "items");
         QVERIFY(ad > 0);
-        Categories::registerAsFolderPicker();
 
         FolderCategorySet dialog(nullptr, folder, QString(), "Reifen");
         dialog.show();
