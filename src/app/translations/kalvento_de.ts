@@ -13288,7 +13288,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+89"/>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+135"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation type="unfinished"></translation>
     </message>

@@ -13355,7 +13355,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give instructions to correct descriptions before they are read in. Click Help for more on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+89"/>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+135"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation>Synchronise all categories</translation>
     </message>

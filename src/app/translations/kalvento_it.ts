@@ -13355,7 +13355,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare istruzioni per correggere le descrizioni prima dell&apos;importazione. Clicca su Aiuto per maggiori informazioni</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+89"/>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+135"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation>Sincronizza tutte le categorie</translation>
     </message>
