@@ -148,6 +148,15 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
                     2);
         return;
     }
+    // The restore ends with the program: editors holding the seller's
+    // changes are asked first (once the restore can go ahead, so that a yes
+    // is followed by the restart); a no keeps the program and its data, and
+    // nothing waits for a restart.
+    if (!openEditorsMayClose()) {
+        QDir(target).removeRecursively();
+        showMessage(this, tr("Die Wiederherstellung wurde abgebrochen.") + QStringLiteral("\n\n") + unchanged, 1);
+        return;
+    }
     if (!PendingRestore::record(*db, target)) {
         const QString error = db->lastError;
         QDir(target).removeRecursively();
@@ -163,7 +172,9 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
     showMessage(this, tr("Die Daten wurden temporär wiederhergestellt, bitte starte %1 neu.")
                           .arg(QCoreApplication::applicationName()),
                 0);
-    // The normal way out: windows close, workers stop, then the event loop ends.
+    // The normal way out: windows close (the editors were asked), workers
+    // stop, then the event loop ends.
+    m_editorsAsked = true;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }

@@ -106,6 +106,11 @@ QString Categories::attributesText() const
     return form->text();
 }
 
+bool Categories::showsTree() const
+{
+    return !isDownloadingTree() && ui->treeWidget->topLevelItemCount() > 0;
+}
+
 void Categories::setCategoryId(const QString &id)
 {
     m_categoryId = id;

@@ -66,6 +66,7 @@ public:
     QString categoryId() const override;
     QString categoryPath() const override;
     QString attributesText() const override;
+    bool showsTree() const override;
 
     // "NONE" in an edit of several ads: each ad keeps its own category.
     // Takes effect at the next tree load.

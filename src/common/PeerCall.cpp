@@ -88,19 +88,20 @@ PeerCall::~PeerCall()
 {
     calls().remove(this);
     cancel();
-    if (!join(5000)) {
-        // A request that ignores the abort: the thread is left to end by
-        // itself and cleans up after.
-        qWarning() << "A request to a peer did not end when aborted";
-        QThread *thread = m_thread;
-        QObject *inThread = m_inThread;
-        connect(thread, &QThread::finished, thread, [thread, inThread] {
-            delete inThread;
-            threads().remove(thread);
-            thread->deleteLater();
-        });
+    // The window's thread never waits here: a thread still running (its
+    // request being aborted, or a blocking call that knows no abort, such
+    // as a database log-in) ends by itself and cleans up after. Its
+    // result is dropped.
+    QThread *thread = m_thread;
+    QObject *inThread = m_inThread;
+    connect(thread, &QThread::finished, thread, [thread, inThread] {
+        delete inThread;
+        threads().remove(thread);
+        thread->deleteLater();
+    });
+    if (!join(0))
         return;
-    }
+    // Ended already: a clean-up still queued goes with the thread.
     delete m_inThread;
     threads().remove(m_thread);
     delete m_thread;

@@ -19,6 +19,10 @@ public:
     virtual QString categoryId() const = 0;
     virtual QString categoryPath() const = 0;
     virtual QString attributesText() const = 0;
+    // True once the picker shows a tree the seller could choose from; false
+    // while its tree still downloads and when none could be had. The three
+    // values above are the seller's choice only then.
+    virtual bool showsTree() const = 0;
 
     // Makes a picker for (database, category id, attribute text, platform
     // name, parent widget); the picker's widget is a child of parent.

@@ -120,7 +120,9 @@ void FolderCategorySet::storePresets()
     for (int i = 0; i < kTabs; ++i) {
         const Marketplace &m = kMarketplaces[i];
         CategoryPicker *picker = pickers.at(i);
-        if (picker && !picker->categoryId().isEmpty()) {
+        // A picker without its tree (still downloading, or none could be
+        // had) shows nothing of the preset: the stored one stays.
+        if (picker && picker->showsTree() && !picker->categoryId().isEmpty()) {
             presets[i].categoryId = picker->categoryId();
             presets[i].categoryPath = picker->categoryPath();
             presets[i].attributes = picker->attributesText();

@@ -4,7 +4,9 @@
 #include "common/AppProperties.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "common/ReplyBody.h"
+#include "common/ReplyWait.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "common/TextFiles.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
@@ -38,7 +41,10 @@ QString download(const QUrl &url, int timeoutMs)
     QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
-    loop.exec();
+    // A cancel of the call (or the quit) aborts it.
+    const ReplyWait wait(reply);
+    if (!reply->isFinished())
+        loop.exec();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QByteArray body;
     if (reply->error() == QNetworkReply::NoError && status == 200 && !taken.tooLarge()) {
@@ -67,6 +73,13 @@ FetchState &fetchState()
 {
     static FetchState state;
     return state;
+}
+
+// The fetch that runs, off the window's thread.
+QPointer<PeerCall> &runningFetch()
+{
+    static QPointer<PeerCall> call;
+    return call;
 }
 
 void publish(const QString &body, const QStringList &blocks)
@@ -152,16 +165,34 @@ void ShpockDefinitions::ensureLoaded()
         const QString body = readKept(&kept);
         publish(body, kept);
     }
+    if (runningFetch())
+        return;
     state.lastAttempt = now;
     qInfo() << "download shpock definitions";
     const QUrl url(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")),
                                       QStringLiteral("/shpock_tags.txt")));
-    QString body;
+    // The window's thread never waits for the relay: the kept set serves
+    // until the fetch's answer is taken.
+    runningFetch() = PeerCall::start<QString>(
+        qApp,
+        [url] {
+            if (isHttpsOrLoopback(url))
+                return download(url, 30000);
+            qWarning() << "Shpock definitions refused: not an https address";
+            return QString();
+        },
+        [](const QString &body) { takeFetched(body); });
+}
+
+bool ShpockDefinitions::isFetching()
+{
+    return !runningFetch().isNull();
+}
+
+void ShpockDefinitions::takeFetched(const QString &body)
+{
+    FetchState &state = fetchState();
     QStringList blocks;
-    if (isHttpsOrLoopback(url))
-        body = download(url, 30000);
-    else
-        qWarning() << "Shpock definitions refused: not an https address";
     if (!parse(body, &blocks)) {
         if (!body.isEmpty())
             qWarning() << "Shpock definitions refused: a block is missing or malformed";

@@ -15,15 +15,19 @@
 // ("currentDataPath"): it is published at the start of a run, before the
 // first fetch completes, and stays when a fetch fails or brings a set that is
 // refused. A failed fetch is tried again by a later call, at most once per
-// retrySeconds. Called on the GUI thread.
+// retrySeconds. Called on the GUI thread; the fetch runs off it (PeerCall),
+// its answer taken there when it comes.
 class ShpockDefinitions
 {
 public:
     static QStringList operationNames();
     // Publishes the kept set when "shpockdata" is not set yet, then fetches,
     // unless this run already fetched a good set or the last failed fetch was
-    // less than retrySeconds ago.
+    // less than retrySeconds ago. Returns at once; a fetch already running
+    // is not started again.
     static void ensureLoaded();
+    // True while a fetch started by ensureLoaded runs.
+    static bool isFetching();
     // Checks a body; fills blocks (same order as operationNames) when good.
     static bool parse(const QString &body, QStringList *blocks);
 
@@ -32,4 +36,8 @@ public:
 
     static constexpr qint64 maxBytes = 512 * 1024;
     static constexpr int retrySeconds = 5 * 60;
+
+private:
+    // The fetch's answer, on the GUI thread: published and kept when good.
+    static void takeFetched(const QString &body);
 };

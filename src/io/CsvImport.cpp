@@ -11,10 +11,12 @@
 #include "categories/ClearLayout.h"
 #include "common/BrowserOpener.h"
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "db/AdHold.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QCloseEvent>
@@ -368,20 +370,35 @@ void CsvImport::on_buttonBox_helpRequested()
 
 void CsvImport::on_toolButtonURL_clicked()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{ ui->URLField, ui->toolButtonURL, ui->toolButton })
-        w->setEnabled(false);
-    QCoreApplication::processEvents();
+    if (m_download)
+        return;
     const QString url = ui->URLField->text();
     const QString local = db->dataPath() + md5Hex(url.toLower()) + QStringLiteral(".csv");
+    struct Download
+    {
+        bool ok = false;
+        QString failure;
+    };
     // Only a 2xx reply of an http(s) address replaces the local file.
-    if (downloadToFile(url, local, true, QStringLiteral("Kalvento FileDownload"))) {
-        ui->FileToImport->setText(local);
-        openFile(local, true);
-    } else {
-        showMessage(this, tr("Die angegebene URL scheint nicht gültig zu sein"), 1);
-    }
-    for (QWidget *w : std::initializer_list<QWidget *>{ ui->URLField, ui->toolButtonURL, ui->toolButton })
-        w->setEnabled(true);
+    m_download = PeerWait::start<Download>(
+        this, tr("Die Datei wird geladen..."),
+        [url, local] {
+            Download d;
+            d.ok = downloadToFile(url, local, true, QStringLiteral("Kalvento FileDownload"));
+            if (!d.ok)
+                d.failure = replyRefusalOr(tr("Die angegebene URL scheint nicht gültig zu sein"));
+            return d;
+        },
+        [this, local](const Download &d) {
+            m_download = nullptr;
+            if (!d.ok) {
+                showMessage(this, d.failure, 1);
+                return;
+            }
+            ui->FileToImport->setText(local);
+            openFile(local, true);
+        },
+        [this] { m_download = nullptr; });
 }
 
 bool CsvImport::requestCancel()

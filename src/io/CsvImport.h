@@ -4,12 +4,14 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QVariantMap>
 
 namespace Ui {
 class CsvImport;
 }
 class CsvImportRun;
+class PeerCall;
 class Dbfunc;
 class QComboBox;
 class QFileDialog;
@@ -64,8 +66,14 @@ public slots:
     void on_buttonBox_rejected();
     void onOpenFile(const QString &path);
     void on_buttonBox_helpRequested();
+    // Fetches the file at the address off the window's thread, behind the
+    // busy dialog whose Abbrechen ends it; opened when it came whole.
     void on_toolButtonURL_clicked();
     void on_RemoveHtml_toggled(bool);
+
+public:
+    // True while the file of an address is fetched.
+    bool isDownloading() const { return !m_download.isNull(); }
 
 protected:
     // Closing the window (or Escape) while rows are imported asks the run
@@ -100,4 +108,5 @@ private:
     bool fileFromWeb = false;
     QByteArray fileCodec = QByteArrayLiteral("UTF-8");   // of the opened file
     bool fileBinary = false;
+    QPointer<PeerCall> m_download;
 };

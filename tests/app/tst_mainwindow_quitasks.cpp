@@ -2,11 +2,16 @@
 #include "ProgramHome.h"
 
 #include "common/WorkerWait.h"
+#include "db/Dbfunc.h"
+#include "tools/BackupTarget.h"
+#include "tools/FolderCompressor.h"
 #include "editor/AddItem.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
@@ -23,12 +28,16 @@ private slots:
     void cleanupTestCase();
     void noKeepsTheProgramAndTheEditor_data();
     void noKeepsTheProgramAndTheEditor();
+    void restoreNoKeepsTheProgramAndItsData();
     void yesEndsTheProgramAndAsksOnlyForChanges();
+    void restoreYesEndsTheProgramForTheRestart();
 
 private:
     // A new-ad editor as the seller opens it (Ctrl+N).
     AddItem *openEditor();
     void quitBy(const QString &way);
+    // "Datenbank wiederherstellen" with a whole backup of the data.
+    void restore();
 
     ProgramHome m_home;
     MainWindow *w = nullptr;
@@ -120,6 +129,41 @@ void TestMainWindowQuitAsks::noKeepsTheProgramAndTheEditor()
     QCOMPARE(w->openWindows.size(), 1);
 }
 
+void TestMainWindowQuitAsks::restore()
+{
+    const QString archive = m_home.filePath(QStringLiteral("ganz.backup"));
+    if (!QFileInfo::exists(archive)) {
+        FolderCompressor job(w->db->dataPath(), archive);
+        job.work();
+    }
+    BackupTarget::setChooser([archive](const QString &) { return archive; });
+    w->findChild<QAction *>(QStringLiteral("actionDatenbank_wiederherstellen"))->trigger();
+    BackupTarget::setChooser({});
+}
+
+// The restore ends the program: an editor with the seller's changes is
+// asked first, and a "No" keeps the program, the editor and the data as
+// they were, with nothing waiting for a restart.
+void TestMainWindowQuitAsks::restoreNoKeepsTheProgramAndItsData()
+{
+    QVERIFY(m_typed);
+    QVERIFY(m_typed->hasTypedChanges());
+    const QString target = BackupTarget::restoreFolder(w->db->dataPath());
+    m_questions.clear();
+    m_answer = false;
+    restore();
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_questions.first().parent.data(), static_cast<QWidget *>(m_typed.data()));
+    QTest::qWait(50);
+    QVERIFY(m_typed);
+    QVERIFY(m_typed->isVisible());
+    QVERIFY(m_typed->hasTypedChanges());
+    QVERIFY(w->isVisible());
+    QVERIFY(!isAppDown());
+    QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
+    QVERIFY(!QFileInfo::exists(target));
+}
+
 void TestMainWindowQuitAsks::yesEndsTheProgramAndAsksOnlyForChanges()
 {
     QVERIFY(m_typed);
@@ -134,6 +178,37 @@ void TestMainWindowQuitAsks::yesEndsTheProgramAndAsksOnlyForChanges()
     QTRY_VERIFY(!m_typed);
     QTRY_VERIFY(!untouched);
     QVERIFY(isAppDown());
+}
+
+// Answered yes, the restore is recorded and the program ends the normal
+// way, the editor closing without a second question.
+void TestMainWindowQuitAsks::restoreYesEndsTheProgramForTheRestart()
+{
+    delete w;
+    Dbfunc::removeAllConnections();
+    ProgramHome::endedProgramRestarts();
+    w = new MainWindow;
+    QVERIFY(!w->startupFailed());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!isAppDown());
+    m_typed = openEditor();
+    QVERIFY(m_typed);
+    auto *title = m_typed->findChild<QLineEdit *>(QStringLiteral("title"));
+    title->setFocus();
+    QTest::keyClicks(title, QStringLiteral("Tisch"));
+    QVERIFY(m_typed->hasTypedChanges());
+    const QString target = BackupTarget::restoreFolder(w->db->dataPath());
+    m_questions.clear();
+    m_answer = true;
+    restore();
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_questions.first().parent.data(), static_cast<QWidget *>(m_typed.data()));
+    QTRY_VERIFY(!m_typed);
+    QVERIFY(isAppDown());
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), target);
+    QVERIFY(QFileInfo(target).isDir());
 }
 
 QTEST_MAIN(TestMainWindowQuitAsks)

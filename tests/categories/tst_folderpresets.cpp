@@ -1,9 +1,11 @@
+#include "ClosedPort.h"
 #include "PickerFixture.h"
 
 #include "folders/FolderCategorySet.h"
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTcpServer>
 
 using namespace PickerFixture;
 
@@ -12,6 +14,19 @@ namespace {
 const QByteArray kDescription = R"({"result":{"genericAttributes":[
   {"type":"ENUM","paramName":"attr_state","label":"Zustand",
    "enumValues":[{"label":"Neu","paramValue":"new"},{"label":"Alt","paramValue":"old"}]}]}})";
+
+// A markt.de account and the folder "Reifen" with the markt.de preset 111
+// and its attributes (more columns in extra); the real picker registered.
+int presetFolder(Setup &setup, const QVariantMap &extra)
+{
+    addAccount("markt.de", "haendler");
+    QVariantMap folder{{"foldername", "Reifen"}, {"folderparentid", -9}, {"modul", -9},
+                       {"cat_markt", "111"}, {"attr_markt", "attr_state=old"}};
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        folder.insert(it.key(), it.value());
+    Categories::registerAsFolderPicker();
+    return setup.db->insertRecord(folder, "folders");
+}
 
 } // namespace
 
@@ -29,12 +44,8 @@ private slots:
         relay.on("GET", "/v2/marktdecats.json", 200, treeJson(), "application/json");
         setup.sources.script.descriptions.insert("111", QString::fromUtf8(kDescription));
         setup.sources.script.suggestions = {{"31", "Elektronik > Handy", ""}};
-        addAccount("markt.de", "haendler");
-        const int folder = setup.db->insertRecord({{"foldername", "Reifen"}, {"folderparentid", -9}, {"modul", -9},
-                                                   {"cat_markt", "111"}, {"attr_markt", "attr_state=old"}},
-                                                  "folders");
+        const int folder = presetFolder(setup, {});
         QVERIFY(folder > 0);
-        Categories::registerAsFolderPicker();
 
         FolderCategorySet dialog(nullptr, folder, QString(), "Reifen");
         dialog.show();
@@ -59,6 +70,53 @@ private slots:
         QCOMPARE(setup.db->selectValue("SELECT cat_markt" + where), QStringLiteral("111"));
         QCOMPARE(setup.db->selectValue("SELECT cat_text_markt" + where), QStringLiteral("Fahrzeuge > Autos > Reifen"));
         QCOMPARE(setup.db->selectValue("SELECT attr_markt" + where), QStringLiteral("attr_state=new"));
+    }
+
+    // OK while the picker has no tree to show (it still downloads from a
+    // silent server, its server refused, or the download has not begun)
+    // keeps the stored preset: category, its path and attributes, in the
+    // folder and in its ads.
+    void presetStaysWhileThePickerHasNoTree_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::newRow("tree gets no answer") << "silent";
+        QTest::newRow("tree refused") << "refused";
+        QTest::newRow("OK before the download") << "at once";
+    }
+
+    void presetStaysWhileThePickerHasNoTree()
+    {
+        QFETCH(QString, server);
+        Setup setup;
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = server == QLatin1String("refused") ? closedPort() : silent.serverPort();
+        ServiceEndpoints::instance().setUrl("kvapiurl", QStringLiteral("http://127.0.0.1:%1/v2/").arg(port));
+        const int folder = presetFolder(setup, {{"cat_text_markt", "Fahrzeuge > Autos > Reifen"}});
+        QVERIFY(folder > 0);
+        const int ad = setup.db->insertRecord({{"title", "Winterreifen"}, {"folder", folder}, {"marktdecatid", "111"},
+                                               {"marktdecatattr", "attr_state=old"}},
+                                              "items");
+        QVERIFY(ad > 0);
+
+        FolderCategorySet dialog(nullptr, folder, QString(), "Reifen");
+        dialog.show();
+        dialog.tabs()->setCurrentIndex(1);
+        auto *picker = dynamic_cast<Categories *>(dialog.picker(1));
+        QVERIFY(picker);
+        if (server == QLatin1String("silent"))
+            QTRY_VERIFY(picker->isDownloadingTree());
+        else if (server == QLatin1String("refused"))
+            QTRY_COMPARE_WITH_TIMEOUT(header(*picker), QStringLiteral("Keine Kategorien verfügbar..."), 10000);
+        QVERIFY(!picker->showsTree());
+        dialog.accept();
+        const QString where = " FROM folders WHERE id=" + QString::number(folder);
+        QCOMPARE(setup.db->selectValue("SELECT cat_markt" + where), QStringLiteral("111"));
+        QCOMPARE(setup.db->selectValue("SELECT cat_text_markt" + where), QStringLiteral("Fahrzeuge > Autos > Reifen"));
+        QCOMPARE(setup.db->selectValue("SELECT attr_markt" + where), QStringLiteral("attr_state=old"));
+        const QString item = " FROM items WHERE id=" + QString::number(ad);
+        QCOMPARE(setup.db->selectValue("SELECT marktdecatid" + item), QStringLiteral("111"));
+        QCOMPARE(setup.db->selectValue("SELECT marktdecatattr" + item), QStringLiteral("attr_state=old"));
     }
 };
 

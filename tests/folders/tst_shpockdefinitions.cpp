@@ -1,14 +1,18 @@
 #include "AddressSpaceLimit.h"
+#include "BusyWait.h"
 #include "FakeHttpServer.h"
 #include "TestDataDir.h"
 
 #include "common/Clock.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "folders/ShpockDefinitions.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QTcpServer>
 #include <QTimer>
 
 #include <memory>
@@ -35,6 +39,13 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Starts the fetch as the program does and waits for its answer.
+void load()
+{
+    ShpockDefinitions::ensureLoaded();
+    QTest::qWaitFor([] { return !ShpockDefinitions::isFetching(); }, 10000);
 }
 
 void clearProperties()
@@ -106,7 +117,7 @@ private slots:
         server.on("GET", "/shpock_tags.txt", redirect);
         server.on("GET", "/elsewhere", 200, goodBody());
         ServiceEndpoints::instance().setUrl("kvapiurl", server.url());
-        ShpockDefinitions::ensureLoaded();
+        load();
         QVERIFY(qApp->property("shpockdata").isValid());
         QCOMPARE(qApp->property("shpockdata").toString(), QString());
         QCOMPARE(qApp->property("shpock_Login").toString(), QString());
@@ -117,19 +128,19 @@ private slots:
         good.on("GET", "/shpock_tags.txt", 200, goodBody());
         ServiceEndpoints::instance().setUrl("kvapiurl", good.url());
         Clock::setFixed(start.addSecs(ShpockDefinitions::retrySeconds - 1));
-        ShpockDefinitions::ensureLoaded();   // failed a moment ago: not tried again yet
+        load();   // failed a moment ago: not tried again yet
         QCOMPARE(good.requestCount("/shpock_tags.txt"), 0);
         QCOMPARE(qApp->property("shpock_Login").toString(), QString());
 
         Clock::setFixed(start.addSecs(ShpockDefinitions::retrySeconds));
-        ShpockDefinitions::ensureLoaded();
+        load();
         QCOMPARE(qApp->property("shpock_Login").toString(), QString::fromUtf8(block("Login")));
         QCOMPARE(qApp->property("shpockdata").toString(), QString::fromUtf8(goodBody()));
         QCOMPARE(fileBytes(ShpockDefinitions::keptFileName()), goodBody());
 
         // A good set is fetched once per run.
         Clock::setFixed(start.addDays(1));
-        ShpockDefinitions::ensureLoaded();
+        load();
         QCOMPARE(good.requestCount("/shpock_tags.txt"), 1);
     }
 
@@ -164,7 +175,7 @@ private slots:
             FakeHttpServer first;
             first.on("GET", "/shpock_tags.txt", 200, goodBody());
             ServiceEndpoints::instance().setUrl("kvapiurl", first.url());
-            ShpockDefinitions::ensureLoaded();
+            load();
         }
         QCOMPARE(fileBytes(ShpockDefinitions::keptFileName()), goodBody());
 
@@ -181,7 +192,7 @@ private slots:
         ServiceEndpoints::instance().setUrl("kvapiurl", later.url());
         QString whileFetching;
         QTimer::singleShot(100, [&] { whileFetching = qApp->property("shpock_Login").toString(); });
-        ShpockDefinitions::ensureLoaded();
+        load();
         QCOMPARE(later.requestCount("/shpock_tags.txt"), 1);
         QCOMPARE(whileFetching, QString::fromUtf8(block("Login")));
 
@@ -199,9 +210,43 @@ private slots:
         file.write(QByteArray(goodBody()).replace("<Login>", "<Logout>"));
         file.close();
         ServiceEndpoints::instance().setUrl("kvapiurl", QStringLiteral("http://127.0.0.1:9/"));
-        ShpockDefinitions::ensureLoaded();
+        load();
         QCOMPARE(qApp->property("shpockdata").toString(), QString());
         QCOMPARE(qApp->property("shpock_WatchList").toString(), QString());
+    }
+
+    // A relay that takes the request and never answers holds up nothing:
+    // the call returns at once, the window answers, the kept set serves,
+    // and the quit's cancel ends the fetch at once.
+    void silentRelayHoldsUpNothing()
+    {
+        {
+            FakeHttpServer first;
+            first.on("GET", "/shpock_tags.txt", 200, goodBody());
+            ServiceEndpoints::instance().setUrl("kvapiurl", first.url());
+            load();
+        }
+        clearProperties();   // the next run
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        ServiceEndpoints::instance().setUrl("kvapiurl", QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+        QElapsedTimer clock;
+        clock.start();
+        ShpockDefinitions::ensureLoaded();
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(ShpockDefinitions::isFetching());
+        QCOMPARE(qApp->property("shpock_Login").toString(), QString::fromUtf8(block("Login")));
+        const qint64 gap = BusyWait::longestGapWithin(300);
+        QVERIFY2(gap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(gap)));
+        // A second call while it runs sends nothing more.
+        ShpockDefinitions::ensureLoaded();
+        QVERIFY(ShpockDefinitions::isFetching());
+        clock.restart();
+        PeerCall::cancelAll();
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY(!ShpockDefinitions::isFetching());
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+        QCOMPARE(qApp->property("shpockdata").toString(), QString::fromUtf8(goodBody()));
     }
 
 private:

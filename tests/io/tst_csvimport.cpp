@@ -1,4 +1,5 @@
 #include "BaitFiles.h"
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
 #include "StoredAccount.h"
@@ -8,6 +9,7 @@
 #include "UrlRecorder.h"
 
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "db/AdHold.h"
 #include "io/CsvColumns.h"
 #include "io/CsvImportRun.h"
@@ -17,6 +19,9 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTcpServer>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -564,18 +569,52 @@ private slots:
         auto *url = child<QLineEdit>(dialog, "URLField");
         url->setText(host.url("/EXPORT.csv").replace("EXPORT", "export"));
         dialog.on_toolButtonURL_clicked();
+        QTRY_VERIFY(!dialog.isDownloading());
         const QString loaded = child<QLineEdit>(dialog, "FileToImport")->text();
         QCOMPARE(loaded, db->dataPath() + md5Hex(url->text().toLower()) + QStringLiteral(".csv"));
         QCOMPARE(dialog.mappingBoxList().size(), 2);
 
         url->setText(host.url("/weg.csv"));
         dialog.on_toolButtonURL_clicked();
+        QTRY_VERIFY(!dialog.isDownloading());
         QCOMPARE(boxes.last().text, QStringLiteral("Die angegebene URL scheint nicht gültig zu sein"));
         QCOMPARE(child<QLineEdit>(dialog, "FileToImport")->text(), loaded);
         QVERIFY(!QFile::exists(db->dataPath() + md5Hex(url->text().toLower()) + QStringLiteral(".csv")));
         url->clear();
         dialog.on_toolButtonURL_clicked();
+        QTRY_VERIFY(!dialog.isDownloading());
         QCOMPARE(boxes.last().text, QStringLiteral("Die angegebene URL scheint nicht gültig zu sein"));
+    }
+
+    // An address whose server never answers: the file is fetched off the
+    // window's thread behind the busy dialog, the window answers, and
+    // Abbrechen ends the fetch at once with nothing opened or said.
+    void csvFromSilentAddress()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        CsvImport dialog(7);
+        dialog.show();
+        MessageBoxRecorder boxes;
+        child<QLineEdit>(dialog, "URLField")->setText(QStringLiteral("http://127.0.0.1:%1/export.csv").arg(silent.serverPort()));
+        QElapsedTimer clock;
+        clock.start();
+        dialog.on_toolButtonURL_clicked();
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(dialog.isDownloading());
+        QProgressDialog *busy = BusyWait::dialogOver(&dialog);
+        QVERIFY(busy && busy->isVisible());
+        const qint64 gap = BusyWait::longestGapWithin(300);
+        QVERIFY2(gap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(gap)));
+        clock.restart();
+        QVERIFY(BusyWait::clickCancel(busy));
+        QVERIFY(!dialog.isDownloading());
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(child<QLineEdit>(dialog, "FileToImport")->text().isEmpty());
     }
 
     void translationSources()

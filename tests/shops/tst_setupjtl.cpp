@@ -1,9 +1,11 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "JtlFixture.h"
 #include "MessageBoxRecorder.h"
 #include "NamedChild.h"
 #include "UrlRecorder.h"
 
+#include "common/PeerCall.h"
 #include "db/Dbfunc.h"
 #include "db/ShopInterface.h"
 #include "shops/JtlConnection.h"
@@ -13,15 +15,18 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -719,6 +724,97 @@ private slots:
         child<QLineEdit>(&d, "Databasename")->setText(e.wawi.path() + QStringLiteral("/fehlt/x.sqlite"));
         combo(&d, "ImagesFrom")->setCurrentIndex(combo(&d, "ImagesFrom")->findData(30));
         QCOMPARE(combo(&d, "ImagesFromAccount")->currentText(), QStringLiteral("Unbekannter Eintrag"));
+        // Said with the driver's reason and the tried text, its password masked.
+        QCOMPARE(e.boxes.count(), 2);
+        const QString said = e.boxes.last().text;
+        QVERIFY2(said.startsWith(QStringLiteral("Die Konten des Bilder-Sets konnten nicht gelesen werden: ")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Pwd=***")) && !said.contains(QStringLiteral("geheim")), qPrintable(said));
+    }
+
+    // The picture set's accounts and the category tree are read off the
+    // window's thread behind the busy dialog: while the database keeps the
+    // read waiting (a lock held elsewhere) the window answers, and
+    // Abbrechen ends the wait at once; afterwards they read again.
+    void readsOffTheWindowsThread_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::newRow("picture set accounts") << "accounts";
+        QTest::newRow("category tree") << "categories";
+    }
+
+    void readsOffTheWindowsThread()
+    {
+        QFETCH(QString, read);
+        Env e;
+        const int id = e.storeRow({ { 13, "2" }, { 14, "6" } });
+        SetupJtl d(id, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QComboBox *accounts = combo(&d, "ImagesFromAccount");
+        QCOMPARE(accounts->currentText(), QStringLiteral("Outlet"));
+        auto *tree = child<QTreeWidget>(&d, "CatTree");
+        auto *tabs = child<QTabWidget>(&d, "tabWidget");
+        const bool categories = read == QLatin1String("categories");
+        auto start = [&] {
+            if (categories)
+                tabs->setCurrentWidget(child<QWidget>(&d, "tabCat"));
+            else
+                combo(&d, "ImagesFrom")->setCurrentIndex(combo(&d, "ImagesFrom")->findData(30));
+        };
+        QVERIFY(e.wawi.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        bool busyShown = false;
+        qint64 longestGap = -1;
+        QTimer::singleShot(100, &d, [&] {
+            QProgressDialog *busy = BusyWait::dialogOver(&d);
+            busyShown = busy && busy->isVisible();
+            longestGap = BusyWait::longestGapWithin(300);
+            BusyWait::clickCancel(busy);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        start();
+        const qint64 waited = clock.elapsed();
+        QVERIFY(e.wawi.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(busyShown);
+        QVERIFY2(longestGap >= 0 && longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longestGap)));
+        QVERIFY2(waited < 2000, qPrintable(QString::number(waited)));
+        QCOMPARE(e.boxes.count(), 0);
+        QVERIFY(d.isVisible());
+        if (categories)
+            QCOMPARE(tree->topLevelItemCount(), 0);
+        else
+            QCOMPARE(accounts->currentText(), QStringLiteral("Unbekannter Eintrag"));
+        QTRY_COMPARE_WITH_TIMEOUT(PeerCall::liveThreads(), 0, 10000);
+        if (categories) {
+            tabs->setCurrentIndex(0);
+            tabs->setCurrentWidget(child<QWidget>(&d, "tabCat"));
+            QCOMPARE(tree->topLevelItemCount(), 3);
+        } else {
+            combo(&d, "ImagesFrom")->setCurrentIndex(combo(&d, "ImagesFrom")->findData(2));
+            QCOMPARE(accounts->count(), 3);
+            QCOMPARE(accounts->itemText(1), QStringLiteral("Hauptshop"));
+        }
+        // The dialog closes at once while a read waits.
+        QVERIFY(e.wawi.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        qint64 closeMs = -1;
+        QTimer::singleShot(100, &d, [&] {
+            QElapsedTimer closing;
+            closing.start();
+            d.close();
+            closeMs = closing.elapsed();
+        });
+        if (categories) {
+            tree->clear();
+            tabs->setCurrentIndex(0);
+        } else {
+            combo(&d, "ImagesFrom")->setCurrentIndex(0);
+        }
+        start();
+        QVERIFY(e.wawi.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY2(closeMs >= 0 && closeMs < BusyWait::kAnswersWithinMs, qPrintable(QString::number(closeMs)));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QTRY_COMPARE_WITH_TIMEOUT(PeerCall::liveThreads(), 0, 10000);
     }
 
     void helpOpensThroughTheBrowserOpener()

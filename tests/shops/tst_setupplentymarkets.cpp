@@ -737,6 +737,36 @@ private slots:
         QCOMPARE(e.db->countRows(QStringLiteral("SELECT * FROM cat_tree_temp")), 0);
     }
 
+    // A category page the shop does not answer is awaited off the window's
+    // thread: the window answers, and Cancel ends the load and the dialog
+    // at once, the pass's rows removed.
+    void cancelWhileAPageGetsNoAnswer()
+    {
+        Env e;
+        QVERIFY(e.valid());
+        addTree(e.shop);
+        e.shop.delays.insert(QStringLiteral("/rest/categories"), 5000);
+        const int id = e.storeRow();
+        SetupPlentymarkets d(id, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        qint64 gap = -1;
+        QTimer::singleShot(100, &d, [&] {
+            gap = BusyWait::longestGapWithin(300);
+            child<QDialogButtonBox>(&d, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        openTab(d, "CatTab");
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(gap >= 0 && gap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(gap)));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(e.boxes.count(), 0);
+        QCOMPARE(e.db->countRows(QStringLiteral("SELECT * FROM cat_tree_temp")), 0);
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+    }
+
     // The real pause serves events: the window repaints and a Cancel
     // pressed meanwhile ends it at once.
     void pauseServesEvents()
@@ -795,23 +825,20 @@ private slots:
         QCOMPARE(after.field(6), logIn ? QStringLiteral("2026-03-02 12:00:00") : QStringLiteral("2026-03-02 11:00:00"));
     }
 
-    // While the dialog waits for the shop's log-in or client list, the busy
-    // dialog of every peer wait sits over it: Escape there ends the wait
-    // and leaves the dialog, closing the dialog ends both. Escape and the
-    // close button wait for the sales prices; afterwards they work.
+    // While the dialog waits for the shop's log-in, client list or sales
+    // prices, the busy dialog of every peer wait sits over it: Escape there
+    // ends the wait and leaves the dialog, closing the dialog ends both.
     void escapeWhileTheShopIsAsked_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("cancellable");
-        QTest::newRow("log-in") << "/rest/login" << true;
-        QTest::newRow("client list") << "/rest/webstores" << true;
-        QTest::newRow("sales prices") << "/rest/items/sales_prices" << false;
+        QTest::newRow("log-in") << "/rest/login";
+        QTest::newRow("client list") << "/rest/webstores";
+        QTest::newRow("sales prices") << "/rest/items/sales_prices";
     }
 
     void escapeWhileTheShopIsAsked()
     {
         QFETCH(QString, path);
-        QFETCH(bool, cancellable);
         Env e;
         QVERIFY(e.valid());
         const int id = e.storeRow(QStringLiteral("rest-user|||") + e.shop.password);
@@ -821,47 +848,54 @@ private slots:
         e.shop.delays.insert(path, 600);
         bool escapeLeftTheDialog = false;
         bool busyShown = false;
-        bool closeIgnored = false;
         QTimer::singleShot(200, &d, [&] {
             QProgressDialog *busy = BusyWait::dialogOver(&d);
             busyShown = busy && busy->isVisible();
             QTest::keyClick(busy ? static_cast<QWidget *>(busy) : &d, Qt::Key_Escape);
             escapeLeftTheDialog = d.isVisible();
-            if (cancellable)
-                return;
-            QCloseEvent close;
-            QApplication::sendEvent(&d, &close);
-            closeIgnored = !close.isAccepted() && d.isVisible();
         });
         QSignalSpy finished(&d, &QDialog::finished);
-        if (path == QLatin1String("/rest/items/sales_prices"))
+        const bool prices = path == QLatin1String("/rest/items/sales_prices");
+        if (prices)
             openTab(d, "OptTab");
         else
             child<QPushButton>(&d, "GetTokenButton")->click();
         QVERIFY(escapeLeftTheDialog);
-        QCOMPARE(busyShown, cancellable);
+        QVERIFY(busyShown);
         QCOMPARE(finished.count(), 0);
         QVERIFY(d.isVisible());
         QCOMPARE(e.boxes.count(), 0);
-        if (cancellable) {
-            QTRY_VERIFY(!BusyWait::dialogOver(&d));
-            // Nothing of the cancelled answer is taken.
-            if (path == QLatin1String("/rest/login"))
-                QVERIFY(child<QLineEdit>(&d, "Token")->text() != QStringLiteral("access-1"));
-            else
-                QCOMPARE(child<QComboBox>(&d, "Mandant")->count(), 0);
-        } else {
-            QVERIFY(closeIgnored);
-            QCOMPARE(child<QComboBox>(&d, "Mandant")->count(), 2);
+        QTRY_VERIFY(!BusyWait::dialogOver(&d));
+        // Nothing of the cancelled answer is taken.
+        if (path == QLatin1String("/rest/login"))
+            QVERIFY(child<QLineEdit>(&d, "Token")->text() != QStringLiteral("access-1"));
+        else if (prices)
+            QCOMPARE(child<QComboBox>(&d, "PriceField")->count(), 1);
+        else
+            QCOMPARE(child<QComboBox>(&d, "Mandant")->count(), 0);
+        if (prices) {
+            // The next visit of the tab asks again, and takes the answer.
+            e.shop.delays.remove(path);
+            openTab(d, "tab");
+            openTab(d, "OptTab");
+            QCOMPARE(child<QComboBox>(&d, "PriceField")->count(), 3);
         }
         d.close();
         QCOMPARE(finished.count(), 1);
     }
 
-    // Closing the dialog while the log-in waits for a silent shop ends the
-    // wait at once.
-    void closedWhileTheLogInWaits()
+    // Closing the dialog while the log-in or the sales prices wait for a
+    // silent shop ends the wait at once; the window answers meanwhile.
+    void closedWhileTheShopIsSilent_data()
     {
+        QTest::addColumn<QString>("wait");
+        QTest::newRow("log-in") << "log-in";
+        QTest::newRow("sales prices") << "sales prices";
+    }
+
+    void closedWhileTheShopIsSilent()
+    {
+        QFETCH(QString, wait);
         Env e;
         QVERIFY(e.valid());
         const int id = e.storeRow(QStringLiteral("rest-user|||") + e.shop.password);
@@ -872,7 +906,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         child<QLineEdit>(&d, "DomainName")->setText(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
         qint64 closeMs = -1;
-        QTimer::singleShot(300, &d, [&] {
+        qint64 longestGap = -1;
+        QTimer::singleShot(100, &d, [&] {
+            longestGap = BusyWait::longestGapWithin(300);
             QElapsedTimer clock;
             clock.start();
             d.close();
@@ -880,12 +916,68 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        child<QPushButton>(&d, "GetTokenButton")->click();
+        if (wait == QLatin1String("log-in"))
+            child<QPushButton>(&d, "GetTokenButton")->click();
+        else
+            openTab(d, "OptTab");
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(longestGap >= 0 && longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longestGap)));
         QVERIFY2(closeMs >= 0 && closeMs < BusyWait::kAnswersWithinMs, qPrintable(QString::number(closeMs)));
         QVERIFY(!d.isVisible());
         QCOMPARE(e.boxes.count(), 0);
         QTRY_COMPARE(PeerCall::running(), 0);
+    }
+
+    // A sales price load that fails says why and keeps what it read before;
+    // the next visit of the tab asks again.
+    void salesPricesFailureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("no answer") << "stall" << "Es kam keine Antwort in der vorgesehenen Zeit" << 1;
+        QTest::newRow("server fault") << "500" << "Der Server meldet einen Fehler (HTTP 500)" << 1;
+        QTest::newRow("token refused") << "token" << "Die Zugangsdaten scheinen nicht richtig zu sein" << 1;
+        QTest::newRow("names broken") << "names" << "JSON error: " << 2;
+    }
+
+    void salesPricesFailureSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QFETCH(int, kept);
+        Env e;
+        QVERIFY(e.valid());
+        const int id = e.storeRow();
+        SetupPlentymarkets d(id, nullptr);
+        FakeHttpServer::Reply reply;
+        reply.body = "<html>kaputt";
+        if (fault == QLatin1String("stall")) {
+            ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("plentyrequest"), 300);
+            e.shop.delays.insert(QStringLiteral("/rest/items/sales_prices"), 3000);
+        } else if (fault == QLatin1String("500")) {
+            reply.status = 500;
+            reply.body = "{\"error\":\"server\"}";
+            e.shop.pageReplies[QStringLiteral("/rest/items/sales_prices")].insert(1, reply);
+        } else if (fault == QLatin1String("token")) {
+            e.shop.accessToken = QStringLiteral("access-neu");
+        } else {
+            e.shop.pathReplies.insert(QStringLiteral("/rest/items/sales_prices/4/names"), reply);
+        }
+        openTab(d, "OptTab");
+        QCOMPARE(e.boxes.count(), 1);
+        QVERIFY2(e.boxes.last().text.contains(reason), qPrintable(e.boxes.last().text));
+        auto *prices = child<QComboBox>(&d, "PriceField");
+        QCOMPARE(prices->count(), kept);
+        QVERIFY(okButton(d)->isEnabled());
+        e.shop.delays.clear();
+        e.shop.pageReplies.clear();
+        e.shop.pathReplies.clear();
+        e.shop.accessToken = QStringLiteral("access-0");
+        openTab(d, "tab");
+        openTab(d, "OptTab");
+        QCOMPARE(prices->count(), 3);
+        QCOMPARE(e.boxes.count(), 1);
     }
 
     void priceTypes()

@@ -108,6 +108,7 @@ private slots:
         // The definitions come from the relay service like at start-up.
         FakeShpock::clearDefinitions();
         ShpockDefinitions::ensureLoaded();
+        QTRY_VERIFY(!ShpockDefinitions::isFetching());
         QVERIFY(!qApp->property("shpock_WatchList").toString().isEmpty());
 
         const int account = saveAccount(QStringLiteral("privat@example.com"), QStringLiteral("alt"));

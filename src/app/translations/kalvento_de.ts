@@ -5129,7 +5129,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+64"/>
+        <location filename="../../io/CsvImport.cpp" line="+66"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5209,12 +5209,17 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
+        <source>Die Datei wird geladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Die angegebene URL scheint nicht gültig zu sein</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Keine Textdatei</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6830,7 +6835,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+152"/>
         <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9116,13 +9121,13 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+189"/>
+        <location line="+200"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-396"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9147,7 +9152,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+121"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9211,7 +9216,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-495"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9232,7 +9237,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Die Wiederherstellung wurde abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Wiederherstellung konnte nicht für den nächsten Start vorgemerkt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9242,7 +9252,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12795,7 +12805,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/JtlSetupCategories.cpp" line="+90"/>
+        <location filename="../../shops/setup/JtlSetupCategories.cpp" line="+78"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12890,7 +12900,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupJtl.cpp" line="+62"/>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
         <source>Windows Benutzerkonto verwenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12920,12 +12930,32 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unbekannter Eintrag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+10"/>
+        <source>Die Konten des Bilder-Sets werden gelesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Die Konten des Bilder-Sets konnten nicht gelesen werden: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Die Kategorien werden gelesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Kategorien konnten nicht gelesen werden: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Du musst eine Schnittstellenbezeichnung angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12935,7 +12965,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+40"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13305,14 +13335,14 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+89"/>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+135"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+302"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+44"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+282"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13329,12 +13359,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+17"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="-25"/>
         <source>Preistypen konnte nicht abgerufen werden, Token gültig?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-192"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-189"/>
         <source>Standard Endkundenpreis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13409,7 +13439,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13424,7 +13454,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13444,7 +13474,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+29"/>
+        <source>Die Preistypen werden gelesen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14261,7 +14296,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+181"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+186"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation type="unfinished"></translation>
     </message>

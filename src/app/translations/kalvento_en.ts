@@ -5142,7 +5142,7 @@ Reason: %2</translation>
         <translation>shopurl - full URL of the offer</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+64"/>
+        <location filename="../../io/CsvImport.cpp" line="+66"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Please choose a file</translation>
     </message>
@@ -5222,12 +5222,17 @@ Reason: %2</translation>
         <translation>- No assignment -</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
+        <source>Die Datei wird geladen...</source>
+        <translation>Loading the file...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Die angegebene URL scheint nicht gültig zu sein</source>
         <translation>The URL given does not seem to be valid</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Keine Textdatei</source>
         <translation>Not a text file</translation>
     </message>
@@ -6860,7 +6865,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>willhaben</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+152"/>
         <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
         <translation>The presets were saved but not applied to the folder&apos;s ads.</translation>
     </message>
@@ -9155,13 +9160,13 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+189"/>
+        <location line="+200"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-396"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -9186,7 +9191,7 @@ Please move or delete them first</translation>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+121"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation>A backup was not written to the end; the program ended in the middle of it. The incomplete archive %1 was removed; your data and earlier backups are unchanged. Please create the backup again.</translation>
     </message>
@@ -9250,7 +9255,7 @@ Please move or delete them first</translation>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-495"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -9271,7 +9276,12 @@ Please move or delete them first</translation>
         <translation>The restore failed: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Die Wiederherstellung wurde abgebrochen.</source>
+        <translation>The restore was cancelled.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Wiederherstellung konnte nicht für den nächsten Start vorgemerkt werden: %1</source>
         <translation>The restore could not be scheduled for the next start: %1</translation>
     </message>
@@ -9281,7 +9291,7 @@ Please move or delete them first</translation>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>The last restore was not completed; the program ended in the middle of it. The previous data are back in place; the unpacked backup is in %1.</translation>
     </message>
@@ -12862,7 +12872,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/JtlSetupCategories.cpp" line="+90"/>
+        <location filename="../../shops/setup/JtlSetupCategories.cpp" line="+78"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation>Synchronise all categories</translation>
     </message>
@@ -12957,7 +12967,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupJtl.cpp" line="+62"/>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
         <source>Windows Benutzerkonto verwenden</source>
         <translation>Use Windows user account</translation>
     </message>
@@ -12987,12 +12997,32 @@ They may already be online on the platform named. Check there before you release
         <translation>All accounts</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unbekannter Eintrag</source>
         <translation>Unknown entry</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+10"/>
+        <source>Die Konten des Bilder-Sets werden gelesen...</source>
+        <translation>Reading the picture set&apos;s accounts...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Die Konten des Bilder-Sets konnten nicht gelesen werden: %1 (%2)</source>
+        <translation>The picture set&apos;s accounts could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Die Kategorien werden gelesen...</source>
+        <translation>Reading the categories...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Kategorien konnten nicht gelesen werden: %1 (%2)</source>
+        <translation>The categories could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Du musst eine Schnittstellenbezeichnung angeben</source>
         <translation>You must enter a name for the interface</translation>
     </message>
@@ -13002,7 +13032,7 @@ They may already be online on the platform named. Check there before you release
         <translation>A successful connection test is needed before saving</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+40"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>I am resetting the change date of the ads so that their contents are read in again. The changes will be visible after the next synchronisation</translation>
     </message>
@@ -13372,14 +13402,14 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give instructions to correct descriptions before they are read in. Click Help for more on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+89"/>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+135"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation>Synchronise all categories</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+302"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+44"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+282"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
     </message>
@@ -13396,12 +13426,12 @@ They may already be online on the platform named. Check there before you release
         <translation>You have exceeded the maximum number of plentymarkets API calls for today</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+17"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="-25"/>
         <source>Preistypen konnte nicht abgerufen werden, Token gültig?</source>
         <translation>The price types could not be retrieved, is the token valid?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-192"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-189"/>
         <source>Standard Endkundenpreis</source>
         <translation>Standard retail price</translation>
     </message>
@@ -13476,7 +13506,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Testing the connection to the shop...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation>The check failed, please check your details</translation>
     </message>
@@ -13491,7 +13521,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Reading the clients...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>
@@ -13511,7 +13541,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Choosing the options needs an active account. Request a token first</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+29"/>
+        <source>Die Preistypen werden gelesen...</source>
+        <translation>Reading the price types...</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>I am resetting the change date of the ads so that their content is read again. The changes will be visible after the next synchronisation</translation>
     </message>
@@ -14328,7 +14363,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The reply could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+181"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+186"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation>The new token of the interface %1 could not be saved, please generate it again in the settings.</translation>
     </message>

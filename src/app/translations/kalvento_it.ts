@@ -5142,7 +5142,7 @@ Motivo: %2</translation>
         <translation>shopurl - URL completo dell&apos;offerta</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+64"/>
+        <location filename="../../io/CsvImport.cpp" line="+66"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Scegli un file</translation>
     </message>
@@ -5222,12 +5222,17 @@ Motivo: %2</translation>
         <translation>- Nessuna assegnazione -</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
+        <source>Die Datei wird geladen...</source>
+        <translation>Caricamento del file...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Die angegebene URL scheint nicht gültig zu sein</source>
         <translation>L&apos;URL indicato non sembra valido</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>Keine Textdatei</source>
         <translation>Non è un file di testo</translation>
     </message>
@@ -6860,7 +6865,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>willhaben</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+152"/>
         <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
         <translation>Le impostazioni predefinite sono state salvate, ma non applicate agli annunci della cartella.</translation>
     </message>
@@ -9155,13 +9160,13 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+189"/>
+        <location line="+200"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-396"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -9186,7 +9191,7 @@ Spostali o eliminali prima</translation>
         <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+121"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation>Un backup non è stato scritto fino alla fine; il programma si è chiuso a metà. L&apos;archivio incompleto %1 è stato rimosso; i tuoi dati e i backup precedenti sono invariati. Crea di nuovo il backup.</translation>
     </message>
@@ -9250,7 +9255,7 @@ Spostali o eliminali prima</translation>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-495"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
@@ -9271,7 +9276,12 @@ Spostali o eliminali prima</translation>
         <translation>Il ripristino non è riuscito: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Die Wiederherstellung wurde abgebrochen.</source>
+        <translation>Il ripristino è stato annullato.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Wiederherstellung konnte nicht für den nächsten Start vorgemerkt werden: %1</source>
         <translation>Non è stato possibile programmare il ripristino per il prossimo avvio: %1</translation>
     </message>
@@ -9281,7 +9291,7 @@ Spostali o eliminali prima</translation>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>L&apos;ultimo ripristino non è stato completato; il programma si è chiuso a metà. I dati precedenti sono di nuovo al loro posto; il backup estratto si trova in %1.</translation>
     </message>
@@ -12862,7 +12872,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare diverse istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per ulteriori informazioni sulla formulazione</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/JtlSetupCategories.cpp" line="+90"/>
+        <location filename="../../shops/setup/JtlSetupCategories.cpp" line="+78"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation>Sincronizza tutte le categorie</translation>
     </message>
@@ -12957,7 +12967,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupJtl.cpp" line="+62"/>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
         <source>Windows Benutzerkonto verwenden</source>
         <translation>Usa l&apos;account utente di Windows</translation>
     </message>
@@ -12987,12 +12997,32 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Tutti gli account</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Unbekannter Eintrag</source>
         <translation>Voce sconosciuta</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+10"/>
+        <source>Die Konten des Bilder-Sets werden gelesen...</source>
+        <translation>Lettura degli account del set di immagini...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Die Konten des Bilder-Sets konnten nicht gelesen werden: %1 (%2)</source>
+        <translation>Non è stato possibile leggere gli account del set di immagini: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Die Kategorien werden gelesen...</source>
+        <translation>Lettura delle categorie...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Kategorien konnten nicht gelesen werden: %1 (%2)</source>
+        <translation>Non è stato possibile leggere le categorie: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Du musst eine Schnittstellenbezeichnung angeben</source>
         <translation>Devi indicare un nome per l&apos;interfaccia</translation>
     </message>
@@ -13002,7 +13032,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Prima di salvare è necessario un test di connessione riuscito</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+40"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>Reimposto la data di modifica degli annunci affinché i loro contenuti vengano riletti. Le modifiche saranno visibili dopo la prossima sincronizzazione</translation>
     </message>
@@ -13372,14 +13402,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare istruzioni per correggere le descrizioni prima dell&apos;importazione. Clicca su Aiuto per maggiori informazioni</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+89"/>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+135"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation>Sincronizza tutte le categorie</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+302"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+44"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+282"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
     </message>
@@ -13396,12 +13426,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Hai superato il numero massimo di chiamate API plentymarkets per oggi</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+17"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="-25"/>
         <source>Preistypen konnte nicht abgerufen werden, Token gültig?</source>
         <translation>Impossibile ottenere i tipi di prezzo, il token è valido?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-192"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-189"/>
         <source>Standard Endkundenpreis</source>
         <translation>Prezzo al dettaglio standard</translation>
     </message>
@@ -13476,7 +13506,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Verifica della connessione al negozio...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation>Verifica non riuscita, controlla i dati</translation>
     </message>
@@ -13491,7 +13521,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Lettura dei mandanti...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>La risposta non è un elenco</translation>
     </message>
@@ -13511,7 +13541,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Per scegliere le opzioni serve un account attivo. Richiedi prima un token</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+29"/>
+        <source>Die Preistypen werden gelesen...</source>
+        <translation>Lettura dei tipi di prezzo...</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>Reimposto la data di modifica degli annunci affinché i loro contenuti vengano riletti. Le modifiche saranno visibili dopo la prossima sincronizzazione</translation>
     </message>
@@ -14328,7 +14363,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile leggere la risposta: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+181"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+186"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation>Non è stato possibile salvare il nuovo token dell&apos;interfaccia %1, generalo di nuovo nelle impostazioni.</translation>
     </message>

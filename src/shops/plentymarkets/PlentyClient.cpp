@@ -96,12 +96,15 @@ QNetworkAccessManager *PlentyClient::managerFor(const QUrl &url, std::unique_ptr
     return own.get();
 }
 
-QString PlentyClient::get(const QString &pathAndQuery, int timeoutMs, Headers *headers, bool *accepted, int *httpStatus)
+QString PlentyClient::get(const QString &pathAndQuery, int timeoutMs, Headers *headers, bool *accepted, int *httpStatus,
+                          int *networkError)
 {
     if (accepted)
         *accepted = false;
     if (httpStatus)
         *httpStatus = 0;
+    if (networkError)
+        *networkError = QNetworkReply::ProtocolUnknownError; // a refused address sends nothing
     const QUrl url = address(pathAndQuery);
     std::unique_ptr<QNetworkAccessManager> own;
     QNetworkAccessManager *manager = managerFor(url, own);
@@ -116,6 +119,8 @@ QString PlentyClient::get(const QString &pathAndQuery, int timeoutMs, Headers *h
         *accepted = reply.ok;
     if (httpStatus)
         *httpStatus = reply.httpStatus;
+    if (networkError)
+        *networkError = reply.error;
     if (!reply.ok && reply.httpStatus > 0)
         qWarning().noquote() << "plentymarkets answered" << reply.httpStatus << "to" << ShopRequest::addressForLog(url);
     return replyText(reply);

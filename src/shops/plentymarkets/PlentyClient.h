@@ -63,9 +63,9 @@ public:
     // transfer or a refused address. The reply's headers go into headers;
     // *accepted is true only for a 2xx answer (a 429 or 500 carries a JSON
     // error body, which is no data); *httpStatus is the answer's status (0
-    // when none came).
+    // when none came), *networkError the transfer's QNetworkReply::NetworkError.
     QString get(const QString &pathAndQuery, int timeoutMs, Headers *headers = nullptr, bool *accepted = nullptr,
-                int *httpStatus = nullptr);
+                int *httpStatus = nullptr, int *networkError = nullptr);
     // The same for one page of a list; the reply (also an empty one) is
     // kept as logFile in the log folder, replacing an older copy.
     QString getPage(Dbfunc &db, const QString &pathAndQuery, int timeoutMs, Headers *headers, const QString &logFile);

@@ -5,29 +5,12 @@
 #include "db/Dbfunc.h"
 #include "shops/jtl/JtlCategoryTree.h"
 
-#include <QEventLoop>
-#include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
 #include <QTreeWidget>
 #include <QUuid>
-#include <QtConcurrent>
 
 namespace {
-
-JtlSetupCategories::Result readOnThisThread(const QString &connectionText)
-{
-    JtlSetupCategories::Result result;
-    Dbfunc db(QStringLiteral("SetupJtlTree"));
-    JtlSetupSession session(db, connectionText,
-                            QStringLiteral("fromSetupTree_") + QUuid::createUuid().toString(QUuid::Id128));
-    if (!session.isOpen())
-        return result;
-    result.opened = true;
-    QStringList allIds;
-    result.categories = JtlCategoryTree(session.jtl()).read(0, allIds);
-    return result;
-}
 
 struct TreeBuild
 {
@@ -65,13 +48,18 @@ struct TreeBuild
 
 JtlSetupCategories::Result JtlSetupCategories::read(const QString &connectionText)
 {
-    QFutureWatcher<Result> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcher<Result>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(readOnThisThread, connectionText));
-    if (!watcher.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return watcher.result();
+    Result result;
+    Dbfunc db(QStringLiteral("SetupJtlTree"));
+    JtlSetupSession session(db, connectionText,
+                            QStringLiteral("fromSetupTree_") + QUuid::createUuid().toString(QUuid::Id128));
+    if (!session.isOpen()) {
+        result.error = session.error();
+        return result;
+    }
+    result.opened = true;
+    QStringList allIds;
+    result.categories = JtlCategoryTree(session.jtl()).read(0, allIds);
+    return result;
 }
 
 void JtlSetupCategories::fill(QTreeWidget *tree, const QList<ShopCategory> &categories, qint64 selectId)

@@ -10,8 +10,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The category tab of the JTL-Wawi dialog: reads the JTL-Wawi category tree
-// on a thread of its own (a large tree takes thousands of statements; the
-// window keeps repainting meanwhile) and puts it into the tree widget.
+// (a large tree takes thousands of statements: the dialog runs the read off
+// the window's thread) and puts it into the tree widget.
 class JtlSetupCategories
 {
     Q_DECLARE_TR_FUNCTIONS(SetupJtl)
@@ -20,11 +20,12 @@ public:
     struct Result
     {
         bool opened = false;
+        QString error;   // the driver's text when the connection did not open
         QList<ShopCategory> categories;
     };
 
-    // Waits for the read in a local event loop; the caller keeps its inputs
-    // blocked meanwhile.
+    // Reads the tree over a connection of the calling thread's own, closed
+    // at the end.
     static Result read(const QString &connectionText);
 
     // Empties the tree, adds "Alle Kategorien synchronisieren" (id 0) and

@@ -3,6 +3,7 @@
 #include "PlentySetupSession.h"
 #include "PlentySetupWait.h"
 
+#include "common/PeerCall.h"
 #include "common/PlentyCallLimits.h"
 #include "common/TextFiles.h"
 #include "db/Dbfunc.h"
@@ -13,10 +14,13 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUuid>
 
@@ -77,6 +81,48 @@ void PlentySetupCategories::keepAlive()
     QCoreApplication::processEvents();
 }
 
+QString PlentySetupCategories::fetch(const QString &pathAndQuery, PlentyClient::Headers *headers)
+{
+    struct Page
+    {
+        QString reply;
+        PlentyClient::Headers headers;
+    };
+    const QString address = m_session.address();
+    const QString token = m_session.token();
+    QEventLoop loop;
+    bool answered = false;
+    Page page;
+    const QPointer<PeerCall> call = PeerCall::start<Page>(
+        m_tree,
+        [address, token, pathAndQuery] {
+            PlentySetupSession own(address, token);
+            Page p;
+            p.reply = own.get(pathAndQuery, &p.headers);
+            return p;
+        },
+        [&](const Page &p) {
+            page = p;
+            answered = true;
+            loop.quit();
+        });
+    QObject::connect(call.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    // Cancel is a flag of the dialog: looked at while the page is awaited.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (m_cancelled && *m_cancelled)
+            loop.quit();
+    });
+    watch.start(kPlentyTreeEventsMs);
+    if (!answered && call && !call->isCancelled())
+        loop.exec();
+    if (!answered && call)
+        call->cancel();
+    if (headers)
+        *headers = page.headers;
+    return page.reply;
+}
+
 void PlentySetupCategories::load(int clientId, const bool &cancelled)
 {
     using namespace PlentyCallLimits;
@@ -99,11 +145,11 @@ void PlentySetupCategories::load(int clientId, const bool &cancelled)
         const int page = paging.page();
         bool last = true;
         PlentyClient::Headers headers;
-        const QString reply = m_session.get(QStringLiteral("/rest/categories?plentyId=%1&type=item&lang=de&itemsPerPage=%2&page=%3")
-                                                .arg(clientId)
-                                                .arg(kPageSize)
-                                                .arg(page),
-                                            &headers);
+        const QString reply = fetch(QStringLiteral("/rest/categories?plentyId=%1&type=item&lang=de&itemsPerPage=%2&page=%3")
+                                        .arg(clientId)
+                                        .arg(kPageSize)
+                                        .arg(page),
+                                    &headers);
         writeLog(page, reply);
         if (cancelled)
             break;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QString>
 
@@ -18,8 +19,10 @@ class QWidget;
 // database never touch each other's rows), then the tree from there, top
 // level first, each subtree in full, siblings by name. The shop's call
 // limits pause the load and it goes on with the next page; the pauses keep
-// the window alive and end on Cancel. The pass's rows are removed when it
-// ends, however it ends.
+// the window alive and end on Cancel. Each page is asked for off the
+// window's thread (PeerCall) while the dialog serves its events; Cancel
+// ends the wait for it at once. The pass's rows are removed when it ends,
+// however it ends.
 class PlentySetupCategories
 {
     Q_DECLARE_TR_FUNCTIONS(SetupPlentymarkets)
@@ -48,6 +51,9 @@ private:
     void buildTree(const bool &cancelled);
     void keepAlive();
     void writeLog(int page, QString reply) const;
+    // The GET of one page through a session of a call's own thread; the
+    // body, empty after a failure or once the load was cancelled.
+    QString fetch(const QString &pathAndQuery, QMap<QString, QString> *headers);
 
     QWidget *m_dialog;
     Dbfunc &m_db;

@@ -12,6 +12,13 @@ PlentySetupSession::PlentySetupSession()
     m_client = std::make_unique<PlentyClient>(*m_worker);
 }
 
+PlentySetupSession::PlentySetupSession(const QString &address, const QString &token)
+    : PlentySetupSession()
+{
+    setAddress(address);
+    setToken(token);
+}
+
 PlentySetupSession::~PlentySetupSession()
 {
     m_client.reset();
@@ -55,7 +62,8 @@ bool PlentySetupSession::login(const QString &user, const QString &password, Ple
 QString PlentySetupSession::get(const QString &pathAndQuery, PlentyClient::Headers *headers)
 {
     m_worker->lastError.clear();
-    return m_client->get(pathAndQuery, PlentyClient::requestTimeoutMs(), headers);
+    return m_client->get(pathAndQuery, PlentyClient::requestTimeoutMs(), headers, nullptr, &m_getStatus,
+                         &m_getNetworkError);
 }
 
 QString PlentySetupSession::lastError() const
@@ -71,6 +79,11 @@ int PlentySetupSession::lastStatus() const
 int PlentySetupSession::lastNetworkError() const
 {
     return m_worker->lastNetworkError;
+}
+
+QString PlentySetupSession::address() const
+{
+    return m_worker->current.shopUrl;
 }
 
 QString PlentySetupSession::token() const

@@ -21,6 +21,9 @@ class PlentySetupSession
 
 public:
     PlentySetupSession();
+    // A session of the shop at address (as shopAddress gives it), with the
+    // bearer token of a log-in.
+    explicit PlentySetupSession(const QString &address, const QString &token = QString());
     ~PlentySetupSession();
 
     // The shop's address as the dialog takes it: read as a URL, "https://"
@@ -38,12 +41,17 @@ public:
     // GET of the address followed by pathAndQuery with the bearer token;
     // the body, empty after a failure. Headers of the reply into *headers.
     QString get(const QString &pathAndQuery, PlentyClient::Headers *headers = nullptr);
+    // The HTTP status (0 when none came) and QNetworkReply::NetworkError of
+    // the last get.
+    int lastGetStatus() const { return m_getStatus; }
+    int lastGetNetworkError() const { return m_getNetworkError; }
 
     QString lastError() const;
     // The HTTP status and QNetworkReply::NetworkError of the last log-in.
     int lastStatus() const;
     int lastNetworkError() const;
     QString token() const;
+    QString address() const;
     // The password the log-in was sent with (kept out of log files).
     QString password() const { return m_password; }
     // The password of a log-in that another session sent.
@@ -54,4 +62,6 @@ private:
     QNetworkAccessManager m_manager;
     std::unique_ptr<PlentyClient> m_client;
     QString m_password;
+    int m_getStatus = 0;
+    int m_getNetworkError = 0;
 };

@@ -1,7 +1,6 @@
 #include "SetupJtl.h"
 #include "ui_SetupJtl.h"
 
-#include "BlockedInputs.h"
 #include "JtlSetupCategories.h"
 #include "JtlSetupLists.h"
 #include "JtlSetupSession.h"
@@ -276,12 +275,13 @@ void SetupJtl::on_ImagesFrom_currentIndexChanged(int index)
         return;
     const int account = pictureAccount();
     const QSignalBlocker quiet(ui->ImagesFromAccount);
-    JtlSetupSession session(*db, buildConnectionString());
+    // Without a connection that opened nothing is asked: the stored
+    // account stays as it is.
+    const std::optional<PictureAccounts> read =
+        connectionOk ? readPictureAccounts(platform) : std::optional<PictureAccounts>();
     bool found = account == 0;
-    if (session.isOpen()) {
-        JtlLookups lookups(session.jtl());
-        const QMap<int, QString> entries = platform == 30 ? lookups.ebayUsers() : lookups.shops();
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+    if (read && read->opened) {
+        for (auto it = read->entries.cbegin(); it != read->entries.cend(); ++it) {
             ui->ImagesFromAccount->addItem(it.value(), it.key());
             if (it.key() == account) {
                 ui->ImagesFromAccount->setCurrentIndex(ui->ImagesFromAccount->count() - 1);
@@ -289,11 +289,39 @@ void SetupJtl::on_ImagesFrom_currentIndexChanged(int index)
             }
         }
     }
-    if (!session.isOpen() || !found) {
+    if (!read || !read->opened || !found) {
         // Shown as what saving writes back: the stored account.
         ui->ImagesFromAccount->addItem(tr("Unbekannter Eintrag"), account);
         ui->ImagesFromAccount->setCurrentIndex(ui->ImagesFromAccount->count() - 1);
     }
+}
+
+std::optional<SetupJtl::PictureAccounts> SetupJtl::readPictureAccounts(int platform)
+{
+    const QString text = buildConnectionString();
+    // The connection of the call's own thread, read there, closed there.
+    const std::optional<PictureAccounts> read =
+        m_test.run<PictureAccounts>(tr("Die Konten des Bilder-Sets werden gelesen..."), [text, platform] {
+            PictureAccounts a;
+            Dbfunc own(QStringLiteral("SetupJtlPictures"));
+            JtlSetupSession session(own, text,
+                                    QStringLiteral("fromSetupPictures_") + QUuid::createUuid().toString(QUuid::Id128));
+            a.opened = session.isOpen();
+            if (!a.opened) {
+                a.error = session.error();
+                return a;
+            }
+            JtlLookups lookups(session.jtl());
+            a.entries = platform == 30 ? lookups.ebayUsers() : lookups.shops();
+            return a;
+        });
+    // Cancelled: nothing is known of the accounts, nothing is said.
+    if (read && !read->opened)
+        showMessage(this,
+                    tr("Die Konten des Bilder-Sets konnten nicht gelesen werden: %1 (%2)")
+                        .arg(read->error, JtlConnection::masked(text)),
+                    1);
+    return read;
 }
 
 void SetupJtl::on_ImagesFromAccount_currentIndexChanged(int index)
@@ -305,23 +333,28 @@ void SetupJtl::on_ImagesFromAccount_currentIndexChanged(int index)
 void SetupJtl::on_tabWidget_currentChanged(int index)
 {
     // Read only after a connection that opened (the tab is enabled only then).
-    if (index == ui->tabWidget->indexOf(ui->tabCat) && ui->CatTree->topLevelItemCount() == 0 && connectionOk && !busy)
+    if (index == ui->tabWidget->indexOf(ui->tabCat) && ui->CatTree->topLevelItemCount() == 0 && connectionOk
+        && !m_test.isRunning())
         loadCategoryTree(categoryId);
     ui->CatTree->setFocus();
 }
 
 void SetupJtl::loadCategoryTree(int selectId)
 {
-    JtlSetupCategories::Result read;
-    busy = true;
-    {
-        const BlockedInputs blocked(this);
-        read = JtlSetupCategories::read(buildConnectionString());
+    const QString text = buildConnectionString();
+    const std::optional<JtlSetupCategories::Result> read = m_test.run<JtlSetupCategories::Result>(
+        tr("Die Kategorien werden gelesen..."), [text] { return JtlSetupCategories::read(text); });
+    // Cancelled, or the connection did not open: the next visit of the tab
+    // tries again.
+    if (!read)
+        return;
+    if (!read->opened) {
+        showMessage(this,
+                    tr("Die Kategorien konnten nicht gelesen werden: %1 (%2)").arg(read->error, JtlConnection::masked(text)),
+                    1);
+        return;
     }
-    busy = false;
-    if (!read.opened)
-        return; // the next visit of the tab tries again
-    JtlSetupCategories::fill(ui->CatTree, read.categories, selectId);
+    JtlSetupCategories::fill(ui->CatTree, read->categories, selectId);
 }
 
 void SetupJtl::on_CatTree_clicked(QModelIndex)
@@ -356,8 +389,6 @@ void SetupJtl::readForm(ShopInterface &s) const
 
 void SetupJtl::accept()
 {
-    if (busy)
-        return;
     if (ui->InstanceName->text().isEmpty()) {
         showMessage(this, tr("Du musst eine Schnittstellenbezeichnung angeben"), 1);
         ui->tabWidget->setCurrentWidget(ui->tab);
@@ -387,9 +418,7 @@ void SetupJtl::accept()
 
 void SetupJtl::reject()
 {
-    if (busy)
-        return; // the category read still runs; it ends within the test's time
-    // A connection test that runs is cancelled with the dialog.
+    // A connection test or a read that runs is cancelled with the dialog.
     m_test.cancel();
     QDialog::reject();
 }

@@ -3,10 +3,12 @@
 #include "ShopTestWait.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QModelIndex>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class Dbfunc;
 class JtlSetupLists;
@@ -64,16 +66,26 @@ private:
     void resetChangeDatesIfRelevant(const ShopInterface &before, bool hadBefore);
     void setDatabaseTabsEnabled(bool enabled);
     int pictureAccount() const;
+    // The shops (platform 2) or eBay users (30) of a picture set, read off
+    // the window's thread behind the busy dialog; nothing when the seller
+    // cancelled. A connection that did not open is said with the reason.
+    struct PictureAccounts
+    {
+        bool opened = false;
+        QString error;
+        QMap<int, QString> entries;
+    };
+    std::optional<PictureAccounts> readPictureAccounts(int platform);
 
     int categoryId = 0;
     int interfaceId = 0;
     bool connectionOk = false;
     bool loading = false;
-    bool busy = false;
     Ui::SetupJtl *ui;
     Dbfunc *db = nullptr;
     std::unique_ptr<TargetAccountBoxes> m_accounts;
     std::unique_ptr<JtlSetupLists> m_lists;
-    // The connection test, off the window's thread.
+    // The connection test and the reads of accounts and categories, off
+    // the window's thread.
     ShopTestWait m_test{ this };
 };

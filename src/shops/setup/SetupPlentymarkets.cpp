@@ -14,7 +14,6 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
-#include <QCloseEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,22 +25,6 @@ namespace {
 
 const QString kPlentyKind = QStringLiteral("plentymarkets");
 
-// Marks the dialog busy for one request to the shop.
-class PlentyBusy
-{
-public:
-    explicit PlentyBusy(bool &flag)
-        : m_flag(flag)
-    {
-        m_flag = true;
-    }
-    ~PlentyBusy() { m_flag = false; }
-    PlentyBusy(const PlentyBusy &) = delete;
-    PlentyBusy &operator=(const PlentyBusy &) = delete;
-
-private:
-    bool &m_flag;
-};
 constexpr int kPlentyOptTab = 1;
 constexpr int kPlentyCatTab = 2;
 
@@ -233,8 +216,7 @@ void SetupPlentymarkets::on_GetTokenButton_clicked()
     // A session of the call's own thread: the log-in is the dialog's test.
     const std::optional<Answer> answer =
         m_test.run<Answer>(tr("Die Verbindung zum Shop wird getestet..."), [address, user, password] {
-            PlentySetupSession own;
-            own.setAddress(address);
+            PlentySetupSession own(address);
             Answer a;
             a.ok = own.login(user, password, a.tokens, &a.readable);
             a.status = own.lastStatus();
@@ -288,9 +270,7 @@ void SetupPlentymarkets::loadWebstores()
     const QString token = ui->Token->text();
     const std::optional<QString> read =
         m_test.run<QString>(tr("Die Mandanten werden gelesen..."), [address, token] {
-            PlentySetupSession own;
-            own.setAddress(address);
-            own.setToken(token);
+            PlentySetupSession own(address, token);
             return own.get(QStringLiteral("/rest/webstores"));
         });
     if (!read)
@@ -360,15 +340,17 @@ void SetupPlentymarkets::loadCategories()
 
 void SetupPlentymarkets::loadSalesPrices()
 {
+    const QString address = ui->DomainName->text();
+    const QString token = ui->Token->text();
     m_loading = true;
-    bool ok = false;
-    {
-        BlockedInputs blocked(this);
-        PlentyBusy busy(m_busy);
-        ok = PlentySetupPrices::load(this, session(), ui->PriceField, m_priceTypeId);
-    }
-    m_priceTypesLoaded = ok;
+    const std::optional<PlentySetupPrices::Read> read =
+        m_test.run<PlentySetupPrices::Read>(tr("Die Preistypen werden gelesen..."), [address, token] {
+            PlentySetupSession own(address, token);
+            return PlentySetupPrices::read(own);
+        });
     m_loading = false;
+    // Cancelled: nothing is said; the next visit of the tab asks again.
+    m_priceTypesLoaded = read && PlentySetupPrices::fill(this, *read, ui->PriceField, m_priceTypeId);
 }
 
 void SetupPlentymarkets::on_CatTree_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
@@ -459,20 +441,10 @@ void SetupPlentymarkets::resetChangeDates(const ShopInterface &before)
 
 void SetupPlentymarkets::reject()
 {
-    if (m_busy)
-        return; // the request ends at its time-out; the dialog must outlive it
-    // A log-in or client list that runs is cancelled with the dialog.
+    // A log-in, client list or price load that runs is cancelled with the
+    // dialog.
     m_test.cancel();
     // Ends a category load that is running (it waits in its own loop).
     m_cancelled = true;
     QDialog::reject();
-}
-
-void SetupPlentymarkets::closeEvent(QCloseEvent *event)
-{
-    if (m_busy) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

@@ -13,7 +13,6 @@
 
 class Dbfunc;
 class PlentySetupSession;
-class QCloseEvent;
 class QComboBox;
 class QTreeWidgetItem;
 class TargetAccountBoxes;
@@ -51,9 +50,6 @@ public slots:
     void accept() override;
     void reject() override;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private slots:
     void on_buttonBox_helpRequested();
     void on_tabWidget_currentChanged(int index);
@@ -87,13 +83,11 @@ private:
     PlentySetupRecord::Columns m_shown;
     bool m_loading = false;
     bool m_cancelled = false;
-    // The price load is waiting for the shop: Escape and closing wait for
-    // its end (it is bounded by its time-out).
-    bool m_busy = false;
     // The tokens come from a log-in in this dialog; without one a save
     // keeps the tokens the row holds then (the import renews them).
     bool m_loggedIn = false;
     QString m_lastCategoryKey;
-    // The log-in and the client list, off the window's thread.
+    // The log-in, the client list and the sales prices, off the window's
+    // thread.
     ShopTestWait m_test{ this };
 };
