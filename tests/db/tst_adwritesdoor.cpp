@@ -1345,6 +1345,11 @@ private slots:
         QTest::newRow("a step not listed") << upgrade << lambda << 5 << false;
         QTest::newRow("a new step") << upgrade << lambda << 33 << false;
         QTest::newRow("no step running") << upgrade << lambda << 0 << false;
+        const QString clangLambda = QStringLiteral("(anonymous namespace)::$_286::__invoke(Dbfunc&)");
+        QTest::newRow("a listed step, as clang names it") << upgrade << clangLambda << 2 << true;
+        QTest::newRow("a step not listed, as clang names it") << upgrade << clangLambda << 5 << false;
+        QTest::newRow("clang's lambda in another file")
+            << QStringLiteral("/work/src/db/DbMigrations.cpp") << clangLambda << 2 << false;
         QTest::newRow("a step's lambda in another file") << QStringLiteral("/work/src/db/DbMigrations.cpp") << lambda << 4
                                                          << false;
         QTest::newRow("the exception in its step") << upgrade << retire << 19 << true;

@@ -495,14 +495,24 @@ QList<AdWriteGuard::Exception> AdWriteGuard::exceptions()
 
 bool AdWriteGuard::isException(const QString &file, const QString &function, int step)
 {
-    static const QString stepPrefix = QStringLiteral("(anonymous namespace)::kSteps::{lambda(");
     for (const Exception &e : exceptions()) {
         if (!sameFile(file, e.file) || (e.step != 0 && e.step != step))
             continue;
-        if (e.function == kStepFunction ? e.step != 0 && function.startsWith(stepPrefix) : function == e.function)
+        if (e.function == kStepFunction ? e.step != 0 && isStepLambda(function) : function == e.function)
             return true;
     }
     return false;
+}
+
+// A lambda of the table of steps as the compilers name it: GCC names the
+// table ("kSteps::{lambda(Dbfunc&)#3}::_FUN"), clang only numbers the
+// lambda ("$_286::__invoke"); the file and the running step tie it down.
+bool AdWriteGuard::isStepLambda(const QString &function)
+{
+    static const QString gccPrefix = QStringLiteral("(anonymous namespace)::kSteps::{lambda(");
+    static const QRegularExpression clang(
+        QStringLiteral("^\\(anonymous namespace\\)::\\$_\\d+::(__invoke|operator\\(\\))\\(Dbfunc&\\)"));
+    return function.startsWith(gccPrefix) || clang.match(function).hasMatch();
 }
 
 QList<AdWriteGuard::KnownTrigger> AdWriteGuard::knownTriggers()

@@ -50,6 +50,7 @@ public:
     // Whether a write of ads by that function (its source file as the debug
     // information names it) while that upgrade step runs is an exception.
     static bool isException(const QString &file, const QString &function, int step);
+    static bool isStepLambda(const QString &function);
 
     struct KnownTrigger
     {
