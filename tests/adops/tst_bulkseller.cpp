@@ -1,6 +1,7 @@
 #include "AdOpsFixture.h"
 #include "MariaDbFixture.h"
 #include "MessageBoxRecorder.h"
+#include "RawBound.h"
 
 #include "adlist/ItemListQueryBuilder.h"
 #include "adops/AdOperations.h"
@@ -85,11 +86,9 @@ class TstBulkSeller : public QObject
             .arg(ItemListQueryBuilder::itemListColumns(mysql, false))
             .arg(kUserFolder);
     }
-    // A few times the raw statements, and the fixed costs of a run on a
-    // shared machine; one read per ad is many times more.
     static void withinBound(const char *what, double programMs, double rawMs)
     {
-        const double bound = 5 * rawMs + 500;
+        const double bound = RawBound::of(rawMs);
         qInfo("%s: %.0f ms, raw %.0f ms, bound %.0f ms", what, programMs, rawMs, bound);
         QVERIFY2(programMs <= bound, qPrintable(QStringLiteral("%1: %2 ms, raw statements %3 ms")
                                                      .arg(QLatin1String(what))

@@ -2,6 +2,7 @@
 #include "DbTestEngine.h"
 #include "LockedSessionKiller.h"
 #include "MessageBoxRecorder.h"
+#include "RawBound.h"
 
 #include "db/AdHold.h"
 #include "db/MySqlSettings.h"
@@ -846,7 +847,7 @@ private slots:
         // Nothing to write: no platform rows, no categories.
         QCOMPARE(value(*db, "SELECT count(*) FROM ip_items_platforms").toInt(), 0);
         QCOMPARE(value(*db, "SELECT count(*) FROM items WHERE marktdecatid <> '' OR categoryid <> ''").toInt(), 0);
-        const double bound = 5 * rawMs + 500;
+        const double bound = RawBound::of(rawMs);
         qInfo("drop of %d ads: %.0f ms, raw %.0f ms, bound %.0f ms", kAds, ms, rawMs, bound);
         QVERIFY2(ms <= bound, qPrintable(QString("drop %1 ms, raw statement %2 ms").arg(ms).arg(rawMs)));
     }
