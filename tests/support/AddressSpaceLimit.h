@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SanitizedBuild.h"
+
 #include <QFile>
 #include <QtGlobal>
 
@@ -15,14 +17,8 @@ class AddressSpaceLimit
 public:
     explicit AddressSpaceLimit(qint64 bytes)
     {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef KV_SANITIZED_BUILD
         Q_UNUSED(bytes);
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        Q_UNUSED(bytes);
-#else
-        cap(bytes);
-#endif
 #else
         cap(bytes);
 #endif

@@ -4,6 +4,8 @@
 // seller meets it, and how the window's thread answers meanwhile.
 // Header-only.
 
+#include "SanitizedBuild.h"
+
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -17,12 +19,7 @@ namespace BusyWait {
 // the other tests on a shared machine, so there it is half a second, still
 // a small part of the waits the tests hold (seconds), which a blocked
 // thread would show whole.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_BUSYWAIT_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(KV_BUSYWAIT_SANITIZED)
+#ifdef KV_SANITIZED_BUILD
 constexpr qint64 kAnswersWithinMs = 500;
 #else
 constexpr qint64 kAnswersWithinMs = 100;

@@ -7,14 +7,11 @@
 // there the bound is four times as wide, still far below a read per ad.
 // Header-only.
 
+#include "SanitizedBuild.h"
+
 namespace RawBound {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_RAWBOUND_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(KV_RAWBOUND_SANITIZED)
+#ifdef KV_SANITIZED_BUILD
 constexpr double kWidth = 4;
 #else
 constexpr double kWidth = 1;
