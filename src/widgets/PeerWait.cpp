@@ -1,9 +1,17 @@
 #include "PeerWait.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProgressDialog>
+#include <QTimer>
 
 namespace PeerWait {
+
+namespace {
+// How often a wait looks whether anybody still waits: well inside the
+// 100 ms a cancel may take.
+constexpr int kStopLookMs = 20;
+} // namespace
 
 QProgressDialog *showDialog(QWidget *parent, const QString &text)
 {
@@ -40,6 +48,47 @@ void bind(QProgressDialog *dialog, PeerCall *call, std::function<void()> cancell
     // A call that never went out (the program is going down) ends at once.
     if (!call || call->isCancelled())
         closeDialog(dialog);
+}
+
+void Awaited::serve(QProgressDialog *busy, PeerCall *call, const bool &answered)
+{
+    m_call = call;
+    m_busy = busy;
+    // Escape on the busy dialog rejects it: that is a cancel too.
+    QObject::connect(busy, &QDialog::rejected, busy, [this] { cancel(); });
+    serveUntilEnded(call, [this, &answered] { return answered || !m_call || m_call->isCancelled(); });
+    closeDialog(m_busy);
+    m_call.clear();
+    m_busy.clear();
+}
+
+bool Awaited::cancel()
+{
+    if (!m_call)
+        return false;
+    m_call->cancel();
+    closeDialog(m_busy);
+    return true;
+}
+
+void serveUntilEnded(PeerCall *call, const std::function<bool()> &stopAsked)
+{
+    const QPointer<PeerCall> running(call);
+    if (!running || running->isCancelled())
+        return;
+    QEventLoop loop;
+    QObject::connect(call, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer watch;
+    if (stopAsked) {
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&loop, &stopAsked] {
+            if (stopAsked())
+                loop.quit();
+        });
+        watch.start(kStopLookMs);
+    }
+    loop.exec();
+    if (running && !running->isCancelled() && stopAsked && stopAsked())
+        running->cancel();
 }
 
 } // namespace PeerWait

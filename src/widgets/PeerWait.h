@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QProgressDialog;
 class QWidget;
@@ -37,5 +39,52 @@ PeerCall *start(QWidget *parent, const QString &text, Work work, Done done,
     bind(dialog, call, std::move(cancelled));
     return call;
 }
+
+// A wait the dialog's code reads as one step, for a dialog that takes no
+// input meanwhile (a shop's connection test): run() returns once the call has
+// ended, with its result, or with nothing when the seller cancelled it
+// (Abbrechen, Escape, or cancel() from the dialog) or the program is going
+// down. The window serves its events while it waits.
+class Awaited
+{
+public:
+    explicit Awaited(QWidget *parent)
+        : m_parent(parent)
+    {
+    }
+    Awaited(const Awaited &) = delete;
+    Awaited &operator=(const Awaited &) = delete;
+
+    template <typename Result, typename Work>
+    std::optional<Result> run(const QString &text, Work work)
+    {
+        auto result = std::make_shared<std::optional<Result>>();
+        auto answered = std::make_shared<bool>(false);
+        QProgressDialog *busy = showDialog(m_parent, text);
+        PeerCall *call = PeerCall::start<Result>(busy, std::move(work), [result, answered](const Result &answer) {
+            *result = answer;
+            *answered = true;
+        });
+        bind(busy, call, {});
+        serve(busy, call, *answered);
+        return *result;
+    }
+    bool isRunning() const { return !m_call.isNull(); }
+    // Ends a running wait as "Abbrechen" does; false when none runs.
+    bool cancel();
+
+private:
+    void serve(QProgressDialog *busy, PeerCall *call, const bool &answered);
+
+    QWidget *m_parent;
+    QPointer<PeerCall> m_call;
+    QPointer<QProgressDialog> m_busy;
+};
+
+// Serves the window's events until call has ended or gone, or until
+// stopAsked() says nobody waits for it any longer (then the call is
+// cancelled). With Awaited the one place where a window waits for a
+// request in an event loop of its own.
+void serveUntilEnded(PeerCall *call, const std::function<bool()> &stopAsked = {});
 
 } // namespace PeerWait

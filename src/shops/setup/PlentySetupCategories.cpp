@@ -4,6 +4,7 @@
 #include "PlentySetupWait.h"
 
 #include "common/PeerCall.h"
+#include "widgets/PeerWait.h"
 #include "common/PlentyCallLimits.h"
 #include "common/TextFiles.h"
 #include "db/Dbfunc.h"
@@ -14,13 +15,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QPointer>
 #include <QProgressBar>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QUuid>
 
@@ -90,10 +88,9 @@ QString PlentySetupCategories::fetch(const QString &pathAndQuery, PlentyClient::
     };
     const QString address = m_session.address();
     const QString token = m_session.token();
-    QEventLoop loop;
     bool answered = false;
     Page page;
-    const QPointer<PeerCall> call = PeerCall::start<Page>(
+    PeerCall *call = PeerCall::start<Page>(
         m_tree,
         [address, token, pathAndQuery] {
             PlentySetupSession own(address, token);
@@ -104,20 +101,9 @@ QString PlentySetupCategories::fetch(const QString &pathAndQuery, PlentyClient::
         [&](const Page &p) {
             page = p;
             answered = true;
-            loop.quit();
         });
-    QObject::connect(call.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
     // Cancel is a flag of the dialog: looked at while the page is awaited.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-        if (m_cancelled && *m_cancelled)
-            loop.quit();
-    });
-    watch.start(kPlentyTreeEventsMs);
-    if (!answered && call && !call->isCancelled())
-        loop.exec();
-    if (!answered && call)
-        call->cancel();
+    PeerWait::serveUntilEnded(call, [&] { return answered || (m_cancelled && *m_cancelled); });
     if (headers)
         *headers = page.headers;
     return page.reply;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShopTestWait.h"
+#include "widgets/PeerWait.h"
 
 #include <QDialog>
 #include <QString>
@@ -61,5 +61,5 @@ private:
     QString testError;
     Ui::SetupAfterbuy *ui;
     std::unique_ptr<TargetAccountBoxes> accounts;
-    ShopTestWait m_test{ this };
+    PeerWait::Awaited m_test{ this };
 };

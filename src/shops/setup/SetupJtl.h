@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShopTestWait.h"
+#include "widgets/PeerWait.h"
 
 #include <QDialog>
 #include <QMap>
@@ -87,5 +87,5 @@ private:
     std::unique_ptr<JtlSetupLists> m_lists;
     // The connection test and the reads of accounts and categories, off
     // the window's thread.
-    ShopTestWait m_test{ this };
+    PeerWait::Awaited m_test{ this };
 };

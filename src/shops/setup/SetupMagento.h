@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShopTestWait.h"
+#include "widgets/PeerWait.h"
 
 #include <QDialog>
 #include <QString>
@@ -56,5 +56,5 @@ private:
     // without another choice keeps the code as it was.
     QString m_storedDescription;
     QRadioButton *m_storedDescriptionButton = nullptr;
-    ShopTestWait m_test{ this };
+    PeerWait::Awaited m_test{ this };
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShopTestWait.h"
+#include "widgets/PeerWait.h"
 
 #include "PlentySetupRecord.h"
 
@@ -89,5 +89,5 @@ private:
     QString m_lastCategoryKey;
     // The log-in, the client list and the sales prices, off the window's
     // thread.
-    ShopTestWait m_test{ this };
+    PeerWait::Awaited m_test{ this };
 };

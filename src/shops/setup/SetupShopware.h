@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShopTestWait.h"
+#include "widgets/PeerWait.h"
 
 #include "db/ShopInterface.h"
 
@@ -52,5 +52,5 @@ private:
     QString m_type;
     // The stored price flag: kept as it was while the box shows it.
     QString m_storedPriceFlag;
-    ShopTestWait m_test{ this };
+    PeerWait::Awaited m_test{ this };
 };

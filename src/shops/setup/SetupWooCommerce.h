@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShopTestWait.h"
+#include "widgets/PeerWait.h"
 
 #include "db/ShopInterface.h"
 
@@ -73,5 +73,5 @@ private:
     std::unique_ptr<Dbfunc> db;
     std::unique_ptr<TargetAccountBoxes> m_accounts;
     Loaded m_loaded;
-    ShopTestWait m_test{ this };
+    PeerWait::Awaited m_test{ this };
 };
