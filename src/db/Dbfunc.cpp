@@ -761,11 +761,17 @@ int Dbfunc::countRows(const QString &statement)
             return q.exec(text);
         }, query)) {
         qWarning() << "SQL Error: " << lastError << " from query: " << loggableStatement(text);
-        return 0;
+        return -1;
     }
     int count = 0;
     while (query.next())
         ++count;
+    // A connection lost while the rows came leaves the count short.
+    if (query.lastError().isValid()) {
+        lastError = query.lastError().text();
+        qWarning() << "SQL Error: " << lastError << " while reading: " << loggableStatement(text);
+        return -1;
+    }
     query.finish();
     return count;
 }

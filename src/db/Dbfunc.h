@@ -74,6 +74,8 @@ public:
     bool updateRecord(const QVariantMap &record, const QString &table, const QString &condition);
     DbRows selectRows(const QString &statement);
     DbRows selectRows(const QString &statement, const QVariantList &values);
+    // The rows the statement reads; -1 when they could not be read
+    // (lastError says why), which no caller may take for "none".
     int countRows(const QString &statement);
     QString selectValue(const QString &statement);
 

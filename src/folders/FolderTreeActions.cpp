@@ -10,6 +10,7 @@
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <algorithm>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -44,6 +45,13 @@ QString unknownFolderChange(const QString &reason, const QString &name)
              "gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht "
              "doppelt gibt.")
               .arg(name);
+}
+
+// A shop's folders are gone: the next shop import reads every interface
+// again.
+void readEveryInterfaceNextTime(Dbfunc *db)
+{
+    db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1999-01-01'"));
 }
 
 } // namespace
@@ -173,10 +181,23 @@ void FolderTreeController::on_actionKategorieL_schen_triggered()
     const int kind = node->kind;
     const QString id = idText(node);
 
+    // A folder whose content could not be counted is not known to be empty.
+    const auto countFailed = [this](int count) {
+        if (count >= 0)
+            return false;
+        dlg.message(window,
+                    DbErrorText::withDriverText(
+                        tr("Ob der Ordner leer ist, lässt sich gerade nicht lesen; er wurde nicht gelöscht."),
+                        db->lastError),
+                    2);
+        return true;
+    };
     if (kind == -4) {
         const int all = db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE folder=") + id);
         const int archived =
             db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE folder=") + id + QStringLiteral(" AND archiv=1"));
+        if (countFailed(qMin(all, archived)))
+            return;
         if (all > 0 || archived > 0) {
             dlg.message(window,
                         QCoreApplication::translate("MainWindow",
@@ -192,6 +213,8 @@ void FolderTreeController::on_actionKategorieL_schen_triggered()
         // The folder row alone would leave its sub-folders and ads unreachable.
         const int subFolders = db->countRows(QStringLiteral("SELECT id FROM folders WHERE folderparentid=") + id);
         const int ads = kind == -10 ? db->countRows(QStringLiteral("SELECT id FROM items WHERE folder=") + id) : 0;
+        if (countFailed(qMin(subFolders, ads)))
+            return;
         if (subFolders > 0 || ads > 0) {
             dlg.message(window,
                         QCoreApplication::translate("MainWindow",
@@ -277,6 +300,10 @@ void FolderTreeController::deleteNode(FolderTreeItem *node)
         afterRemoval();
         return;
     }
+    if (DbErrorText::saysAnswerLost(db->lastError)) {
+        settleLostRemoval(node, db->lastError);
+        return;
+    }
     // A full disk or a lost connection: the database rolled back, the tree
     // still shows the folder.
     const QString reason = db->lastError.isEmpty()
@@ -287,6 +314,50 @@ void FolderTreeController::deleteNode(FolderTreeItem *node)
                     tr("Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.").arg(node->name),
                     reason),
                 2);
+}
+
+void FolderTreeController::settleLostRemoval(FolderTreeItem *node, const QString &reason)
+{
+    // The server may have deleted the folder before its answer got lost:
+    // what stands is looked up before the seller is told anything.
+    qWarning() << "Folder removal: the answer to its COMMIT was lost, reading what stands";
+    const bool agent = node->kind == -5;
+    const QString name = node->name;
+    bool read = false;
+    const auto stands = FolderSql::selectBound(
+        db,
+        (agent ? QStringLiteral("SELECT id FROM searchquery WHERE id = ?") : QStringLiteral("SELECT id FROM folders WHERE id = ?"))
+            + FolderSql::settledRead(db),
+        { agent ? node->id + 999 : node->id }, &read);
+    if (!read) {
+        dlg.message(window,
+                    reason + QStringLiteral("\n\n")
+                        + tr("Ob der Ordner „%1“ gelöscht wurde, lässt sich gerade nicht nachsehen. Der Ordnerbaum "
+                             "zeigt ihn, bis er neu geladen wird; bitte lösche ihn erst danach erneut.")
+                              .arg(name),
+                    2);
+        return;
+    }
+    if (!stands.isEmpty()) {
+        dlg.message(window,
+                    tr("Der Ordner „%1“ wurde nicht gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er "
+                       "das Löschen bestätigt hat; nachgesehen: er ist unverändert erhalten.")
+                        .arg(name),
+                    2);
+        return;
+    }
+    // It stood: the tree and its counts are read again as stored.
+    if (node->kind == -33)
+        readEveryInterfaceNextTime(db);
+    const bool shown = node->id == state->currentFolder;
+    loadFolderStructure();
+    if (shown && adList)
+        adList->clear();
+    dlg.message(window,
+                tr("Der Ordner „%1“ ist gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen "
+                   "bestätigt hat; nachgesehen: das Löschen ist gespeichert.")
+                    .arg(name),
+                1);
 }
 
 bool FolderTreeController::removeAdsOf(int folder, AdWriteResult *leftAlone)
@@ -318,8 +389,7 @@ bool FolderTreeController::deleteShopFolder(FolderTreeItem *node)
     if (!db->deleteFolderTree(idText(node)))
         return false;
     const bool removed = folderModel->removeFolderRow(folderModel->indexForNode(node));
-    // The next shop import reads every interface again.
-    db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1999-01-01'"));
+    readEveryInterfaceNextTime(db);
     return removed;
 }
 

@@ -129,6 +129,8 @@ private:
     void setWindowOpen(bool open);
     void deleteNode(FolderTreeItem *node);
     void afterRemoval();
+    // After a removal whose COMMIT answer was lost: tells what stands.
+    void settleLostRemoval(FolderTreeItem *node, const QString &reason);
     // Removes the ads of a folder through AdWrites (held ones stay, added
     // to leftAlone); false when a statement failed.
     bool removeAdsOf(int folder, AdWriteResult *leftAlone);

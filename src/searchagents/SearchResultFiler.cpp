@@ -564,8 +564,8 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
     }
 
     const int unread = m_db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1 AND messageunread = 1").arg(folder));
-    if (m_state.changeCount)
-        m_state.changeCount(folder, qMax(0, unread), true);
+    if (m_state.changeCount && unread >= 0)
+        m_state.changeCount(folder, unread, true);
     if (!mailEntries.isEmpty() && agent.emailNotify == 1
         && m_db.getOption(QStringLiteral("EmailNotify"), QStringLiteral("0")) == QLatin1String("1"))
         sendMail(agent, mailEntries);

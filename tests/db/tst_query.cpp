@@ -116,7 +116,7 @@ private slots:
         QVERIFY(!db->execSql(QStringLiteral("SELEKT broken")));
         QCOMPARE(db->execInsert(QStringLiteral("INSERT INTO missing_table (a) VALUES (1)")), 0);
         QVERIFY(db->selectRows(QStringLiteral("SELECT * FROM missing_table")).isEmpty());
-        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM missing_table")), 0);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM missing_table")), -1);   // unknown, not "none"
         QVERIFY(timer.elapsed() < 1000);
 
         // selectRows empties the last error text, execSql keeps an older one.

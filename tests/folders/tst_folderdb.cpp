@@ -574,6 +574,74 @@ private slots:
             QCOMPARE(model->findFolder(old)->name, QString("Winterware"));
     }
 
+    // A deletion whose answer got lost is looked up: gone when the server
+    // stored it, kept when it did not; never "not deleted" on a guess. A
+    // content count that could not be read deletes nothing.
+    void lostAnswerOfAFolderDeletionIsLookedUp_data()
+    {
+        QTest::addColumn<int>("parent");
+        QTest::addColumn<int>("module");
+        // commit: its answer lost; withheld: it never ran; count: the
+        // emptiness check's answer lost; delete: the lone DELETE cut off
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");   // empty: as the server decided
+        QTest::newRow("folder below Aktiv, stood") << -9 << -9 << "commit" << "das Löschen ist gespeichert";
+        QTest::newRow("folder below Aktiv, rolled back") << -9 << -9 << "withheld" << "unverändert erhalten";
+        QTest::newRow("search agent folder, stood") << -5 << -1 << "commit" << "das Löschen ist gespeichert";
+        QTest::newRow("search agent, stood") << 0 << -5 << "commit" << "das Löschen ist gespeichert";
+        QTest::newRow("search agent, rolled back") << 0 << -5 << "withheld" << "unverändert erhalten";
+        QTest::newRow("template folder, its count lost") << -10 << -10 << "count" << "lässt sich gerade nicht lesen";
+        QTest::newRow("message folder, its count lost") << -4 << -4 << "count" << "lässt sich gerade nicht lesen";
+        QTest::newRow("template folder, its DELETE cut off") << -10 << -10 << "delete" << "";
+    }
+    void lostAnswerOfAFolderDeletionIsLookedUp()
+    {
+        QFETCH(int, parent);
+        QFETCH(int, module);
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto direct = env.openMain();
+        int nodeId = 0;
+        if (module == -5) {
+            nodeId = direct->insertRecord({ { "title", "Golf" }, { "active", 1 }, { "folder", 0 } }, "searchquery") - 999;
+            insertItem(*direct, nodeId);
+        } else {
+            nodeId = insertFolder(*direct, "Kisten", parent, module);
+        }
+        const QString stands = module == -5 ? "SELECT count(*) FROM searchquery WHERE id=" + QString::number(nodeId + 999)
+                                            : "SELECT count(*) FROM folders WHERE id=" + QString::number(nodeId);
+        RelayedTree tree(env);
+        QVERIFY2(tree.isReady(), qPrintable(tree.db->lastError));
+        FolderTreeController &controller = *tree.controller;
+        QStringList messages;
+        controller.dialogs().message = [&](QWidget *, const QString &text, int) { messages << text; };
+        controller.dialogs().confirm = [](QWidget *, const QString &, const QString &) { return true; };
+        QVERIFY(tree.model()->findFolder(nodeId));
+        tree.view.setCurrentIndex(tree.model()->indexForNode(tree.model()->findFolder(nodeId)));
+        if (fault == "commit")
+            tree.relay.dropNextCommit();
+        else if (fault == "withheld")
+            tree.relay.withholdNextCommit();
+        else if (fault == "count")
+            tree.relay.dropNextAnswer();
+        else
+            tree.relay.cutOffAfterNextStatement(module == -10 ? 2 : 3);   // after the emptiness counts
+        controller.on_actionKategorieL_schen_triggered();
+        QCOMPARE(tree.relay.dropped(), 1);
+
+        QTest::qWait(200);   // a statement cut off may still be running on the server
+        const bool gone = value(*direct, stands) == "0";
+        if (told.isEmpty())
+            told = gone ? "das Löschen ist gespeichert" : "unverändert erhalten";
+        QCOMPARE(gone, told == "das Löschen ist gespeichert");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(told), qPrintable(messages.first()));
+        QCOMPARE(tree.model()->findFolder(nodeId) != nullptr, !gone);
+    }
+
     // A drag whose connection is lost in the middle of its transaction, the
     // server's side of it still open (a link that went dead without a
     // word): the server keeps that session and its row locks. The next drag

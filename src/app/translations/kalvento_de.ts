@@ -7233,12 +7233,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTreeController</name>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+43"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+44"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7258,8 +7258,28 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+50"/>
+        <source>Ob der Ordner leer ist, lässt sich gerade nicht lesen; er wurde nicht gelöscht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+124"/>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Ob der Ordner „%1“ gelöscht wurde, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt ihn, bis er neu geladen wird; bitte lösche ihn erst danach erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Ordner „%1“ wurde nicht gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen bestätigt hat; nachgesehen: er ist unverändert erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Der Ordner „%1“ ist gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen bestätigt hat; nachgesehen: das Löschen ist gespeichert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9030,20 +9050,20 @@ Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="-127"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-189"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Nachrichten: %1, davon archiviert: %2
 Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Unterordner: %1, Anzeigen: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -9085,7 +9105,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>die Änderung wurde zurückgenommen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10097,7 +10117,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>PeerWait</name>
     <message>
-        <location filename="../../widgets/PeerWait.cpp" line="+10"/>
+        <location filename="../../widgets/PeerWait.cpp" line="+18"/>
         <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13335,7 +13355,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+135"/>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+121"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation type="unfinished"></translation>
     </message>

@@ -7263,12 +7263,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTreeController</name>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+43"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+44"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
         <translation>Whether the folder “%1” was saved cannot be checked right now. The folder tree shows the stored state after a restart; change the folder again only after that, so that it does not exist twice.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
         <translation>The folder “%1” was not created: the connection to the database server broke, checked: it is not stored. Please create it again.</translation>
     </message>
@@ -7288,9 +7288,29 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The folder “%1” could not be renamed.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+50"/>
+        <source>Ob der Ordner leer ist, lässt sich gerade nicht lesen; er wurde nicht gelöscht.</source>
+        <translation>Whether the folder is empty cannot be read right now; it was not deleted.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
         <translation>The folder “%1” could not be deleted; it stays as it was.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Ob der Ordner „%1“ gelöscht wurde, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt ihn, bis er neu geladen wird; bitte lösche ihn erst danach erneut.</source>
+        <translation>Whether the folder “%1” was deleted cannot be looked up right now. The folder tree shows it until it is loaded again; please delete it again only after that.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Ordner „%1“ wurde nicht gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen bestätigt hat; nachgesehen: er ist unverändert erhalten.</source>
+        <translation>The folder “%1” was not deleted: the connection to the database server broke off before it confirmed the deletion; looked up: it is kept unchanged.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Der Ordner „%1“ ist gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen bestätigt hat; nachgesehen: das Löschen ist gespeichert.</source>
+        <translation>The folder “%1” is deleted: the connection to the database server broke off before it confirmed the deletion; looked up: the deletion is stored.</translation>
     </message>
 </context>
 <context>
@@ -9064,14 +9084,14 @@ Quit anyway? The changes will then be lost.</translation>
         <translation>Reset all filters</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="-127"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-189"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation>The results of these search agents lie in a folder that is already in use and cannot be deleted without deleting other ads:
 %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Nachrichten: %1, davon archiviert: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -9080,7 +9100,7 @@ Messages in it: %1, of them archived: %2
 Please move or delete them first</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Unterordner: %1, Anzeigen: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -9124,7 +9144,7 @@ Please move or delete them first</translation>
         <translation>Do you really want to delete the selected folder?</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>die Änderung wurde zurückgenommen</source>
         <translation>the change was undone</translation>
     </message>
@@ -10151,7 +10171,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PeerWait</name>
     <message>
-        <location filename="../../widgets/PeerWait.cpp" line="+10"/>
+        <location filename="../../widgets/PeerWait.cpp" line="+18"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -13402,7 +13422,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give instructions to correct descriptions before they are read in. Click Help for more on how to write them</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+135"/>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+121"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation>Synchronise all categories</translation>
     </message>

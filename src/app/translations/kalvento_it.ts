@@ -7263,12 +7263,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTreeController</name>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+43"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+44"/>
         <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
         <translation>Al momento non è possibile verificare se la cartella “%1” è stata salvata. L&apos;albero delle cartelle mostra lo stato salvato dopo un riavvio; modifica di nuovo la cartella solo dopo, così non esisterà due volte.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
         <translation>La cartella “%1” non è stata creata: la connessione al server del database si è interrotta, verificato: non è salvata. Creala di nuovo.</translation>
     </message>
@@ -7288,9 +7288,29 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Non è stato possibile rinominare la cartella “%1”.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+50"/>
+        <source>Ob der Ordner leer ist, lässt sich gerade nicht lesen; er wurde nicht gelöscht.</source>
+        <translation>Al momento non è possibile leggere se la cartella è vuota; non è stata eliminata.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
         <translation>Non è stato possibile eliminare la cartella “%1”; resta invariata.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Ob der Ordner „%1“ gelöscht wurde, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt ihn, bis er neu geladen wird; bitte lösche ihn erst danach erneut.</source>
+        <translation>Al momento non è possibile verificare se la cartella «%1» è stata eliminata. L&apos;albero delle cartelle la mostra finché non viene ricaricato; eliminala di nuovo solo dopo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Ordner „%1“ wurde nicht gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen bestätigt hat; nachgesehen: er ist unverändert erhalten.</source>
+        <translation>La cartella «%1» non è stata eliminata: la connessione al server del database si è interrotta prima che confermasse l&apos;eliminazione; verificato: è rimasta invariata.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Der Ordner „%1“ ist gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen bestätigt hat; nachgesehen: das Löschen ist gespeichert.</source>
+        <translation>La cartella «%1» è stata eliminata: la connessione al server del database si è interrotta prima che confermasse l&apos;eliminazione; verificato: l&apos;eliminazione è salvata.</translation>
     </message>
 </context>
 <context>
@@ -9064,14 +9084,14 @@ Uscire comunque? Le modifiche andranno perse.</translation>
         <translation>Reimposta tutti i filtri</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="-127"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-189"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation>I risultati di questi agenti di ricerca si trovano in una cartella già occupata e non possono essere eliminati senza eliminare altri annunci:
 %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Nachrichten: %1, davon archiviert: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -9080,7 +9100,7 @@ Messaggi contenuti: %1, di cui archiviati: %2
 Spostali o eliminali prima</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Unterordner: %1, Anzeigen: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -9124,7 +9144,7 @@ Spostali o eliminali prima</translation>
         <translation>Vuoi davvero eliminare la cartella selezionata?</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>die Änderung wurde zurückgenommen</source>
         <translation>la modifica è stata annullata</translation>
     </message>
@@ -10151,7 +10171,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PeerWait</name>
     <message>
-        <location filename="../../widgets/PeerWait.cpp" line="+10"/>
+        <location filename="../../widgets/PeerWait.cpp" line="+18"/>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
     </message>
@@ -13402,7 +13422,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare istruzioni per correggere le descrizioni prima dell&apos;importazione. Clicca su Aiuto per maggiori informazioni</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+135"/>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+121"/>
         <source>Alle Kategorien synchronisieren</source>
         <translation>Sincronizza tutte le categorie</translation>
     </message>

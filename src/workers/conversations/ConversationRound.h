@@ -21,7 +21,7 @@ QString ownAdsStatement();
 // it exists in the data directory. Empty without entries.
 QString notification(Dbfunc *db, const QStringList &entries);
 
-// Unread conversations in the inbox of existing accounts.
+// Unread conversations in the inbox of existing accounts; -1 when they could not be read.
 int inboxUnread(Dbfunc *db);
 
 } // namespace ConversationRound

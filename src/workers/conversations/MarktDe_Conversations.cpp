@@ -129,7 +129,9 @@ void MarktDe_Conversations::finishRound(Dbfunc *db)
     const QString text = ConversationRound::notification(db, roundNotifications);
     if (!text.isEmpty())
         emit sendNotification(text);
-    emit ChangeFolderCount(-4, ConversationRound::inboxUnread(db), true);
+    const int unread = ConversationRound::inboxUnread(db);
+    if (unread >= 0)
+        emit ChangeFolderCount(-4, unread, true);
     roundNotifications.clear();
     roundAdIds.clear();
 }
