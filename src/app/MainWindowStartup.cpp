@@ -27,6 +27,7 @@
 #include "tools/UpdateCheck.h"
 #include "categories/Categories.h"
 #include "community/CommunityWidget.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "editor/AddItem.h"
 #include "editor/DroppedPictures.h"
@@ -755,12 +756,26 @@ void MainWindow::on_actionSchnittstelle_synchronisieren_triggered()
         return;
     emit DoShopwareNow();
     emit DoEbayNow();
-    announce(tr("Schnittstelle"), tr("Die Schnittstelle wird nun synchronisiert"));
+    // Said in the status line; the balloon is a plain notification, shown
+    // only when the seller wants notifications.
+    const QString text = tr("Die Schnittstelle wird nun synchronisiert");
+    updateStatusBar(text, 100, 100);
+    sendNotification(text);
 }
 
 void MainWindow::on_actionSchnittstellen_zur_cksetzen_triggered()
 {
-    db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1981-01-01'"));
+    if (!db)
+        return;
+    // Every interface reads all its articles again. Nothing is woken nor
+    // said to run when the dates stayed as they were.
+    if (!db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1981-01-01'"))) {
+        showMessage(this,
+                    DbErrorText::withDriverText(tr("Die Schnittstellen konnten nicht zurückgesetzt werden."),
+                                                db->lastError),
+                    2);
+        return;
+    }
     on_actionSchnittstelle_synchronisieren_triggered();
 }
 

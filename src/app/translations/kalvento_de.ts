@@ -8051,7 +8051,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+708"/>
+        <location filename="../MainWindowStartup.cpp" line="+709"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8062,7 +8062,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+142"/>
+        <location filename="../MainWindowStartup.cpp" line="+156"/>
         <source>Beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8594,7 +8594,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-134"/>
+        <location filename="../MainWindowStartup.cpp" line="-148"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation type="unfinished"></translation>
@@ -8977,17 +8977,17 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
+        <location line="+13"/>
+        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>

@@ -8083,7 +8083,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+708"/>
+        <location filename="../MainWindowStartup.cpp" line="+709"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8094,7 +8094,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+142"/>
+        <location filename="../MainWindowStartup.cpp" line="+156"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -8626,7 +8626,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-134"/>
+        <location filename="../MainWindowStartup.cpp" line="-148"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Synchronise shop interface</translation>
@@ -9009,17 +9009,17 @@ Message of the database: %1</translation>
         <translation>No active interface is set up that could be synchronised. You set up interfaces in the settings under “Interfaces”.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
-        <translation>Interface</translation>
+        <location line="+13"/>
+        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
+        <translation>The interfaces could not be reset.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>

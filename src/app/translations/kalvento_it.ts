@@ -8083,7 +8083,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+708"/>
+        <location filename="../MainWindowStartup.cpp" line="+709"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -8094,7 +8094,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+142"/>
+        <location filename="../MainWindowStartup.cpp" line="+156"/>
         <source>Beenden</source>
         <translation>Esci</translation>
     </message>
@@ -8626,7 +8626,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-134"/>
+        <location filename="../MainWindowStartup.cpp" line="-148"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Sincronizza interfaccia negozio</translation>
@@ -9009,17 +9009,17 @@ Messaggio del database: %1</translation>
         <translation>Non è configurata nessuna interfaccia attiva da sincronizzare. Le interfacce si configurano nelle impostazioni alla voce “Interfacce”.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
-        <translation>Interfaccia</translation>
+        <location line="+13"/>
+        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
+        <translation>Non è stato possibile reimpostare le interfacce.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
