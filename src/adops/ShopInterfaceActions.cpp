@@ -7,15 +7,39 @@
 #include "adlist/ItemListWidget.h"
 #include "db/AdHold.h"
 #include "db/AdWrites.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QSet>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
 const QString kChangedLongAgo = QStringLiteral("2001-01-01 00:00:00");
+
+// Every ad that shares a shop key with one of the chosen: the template and
+// all ads made from it. A few hundred chosen ads a statement; *ok false when
+// a read failed.
+QList<qlonglong> sameArticleIds(Dbfunc *db, const QList<qlonglong> &chosen, bool *ok)
+{
+    QSet<qlonglong> found;
+    *ok = true;
+    for (int start = 0; start < chosen.size() && *ok; start += AdWrites::kBatch) {
+        const QList<qlonglong> ids = FolderSql::itemIdsWhere(
+            db,
+            QStringLiteral("externalid IN (SELECT externalid FROM items WHERE id IN (%1) AND externalid <> '')")
+                .arg(FolderSql::idList(chosen.mid(start, AdWrites::kBatch))),
+            {}, ok);
+        found.unite(QSet<qlonglong>(ids.cbegin(), ids.cend()));
+    }
+    QList<qlonglong> ids(found.cbegin(), found.cend());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
 
 } // namespace
 
@@ -60,37 +84,26 @@ void ShopInterfaceActions::resetChangeDates()
             showMessage(h.window, transaction.error(), 1);
             return;
         }
-        AdWrites writes(h.db);
-        AdWriteResult leftAlone;
-        for (qlonglong id : selectedIds()) {
-            const QString key =
-                h.db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE id = ") + QString::number(id));
-            if (key.isEmpty())
-                continue;
-            // Every ad of the shop's article.
-            QList<qlonglong> sameArticle;
-            bool read = false;
-            for (const QVariantMap &row :
-                 FolderSql::selectBound(h.db, QStringLiteral("SELECT id FROM items WHERE externalid = ?"), { key }, &read))
-                sameArticle << row.value(QStringLiteral("id")).toLongLong();
-            AdWriteResult written;
-            if (read)
-                written = writes.writeTexts(AdSelection::of(sameArticle),
-                                            { { QStringLiteral("external_change"), kChangedLongAgo } });
-            else
-                written.error = h.db->lastError;
-            if (!written.ok()) {
-                transaction.rollback();
-                showMessage(h.window, written.error, 1);
-                return;
-            }
-            leftAlone.add(written);
+        bool read = false;
+        const QList<qlonglong> sameArticles = sameArticleIds(h.db, selectedIds(), &read);
+        AdWriteResult written;
+        if (!read)
+            written.error = DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
+                                                        h.db->lastError);
+        else if (!sameArticles.isEmpty())
+            written = AdWrites(h.db).writeTexts(AdSelection::of(sameArticles),
+                                                { { QStringLiteral("external_change"), kChangedLongAgo } });
+        if (!written.ok()) {
+            transaction.rollback();
+            showMessage(h.window, written.error, 1);
+            return;
         }
         // Every interface reads all its articles again, whatever was chosen.
         if (FolderSql::execCounted(h.db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
                                    { QStringLiteral("1981-01-01") })
             < 0) {
-            const QString error = h.db->lastError;
+            const QString error = DbErrorText::withDriverText(
+                tr("Die Schnittstellen konnten nicht zurückgesetzt werden."), h.db->lastError);
             transaction.rollback();
             showMessage(h.window, error, 1);
             return;
@@ -99,7 +112,7 @@ void ShopInterfaceActions::resetChangeDates()
             showMessage(h.window, transaction.error(), 1);
             return;
         }
-        AdActionFrame::tellLeftAlone(h.window, leftAlone);
+        AdActionFrame::tellLeftAlone(h.window, written);
     }
     if (h.wakeShopImport)
         h.wakeShopImport();

@@ -1,5 +1,7 @@
 #include "AdOpsFixture.h"
+#include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
+#include "SqliteStatementCount.h"
 #include "TextHoldRows.h"
 
 #include "adops/AdConversationsAction.h"
@@ -133,9 +135,11 @@ private slots:
         QCOMPARE(f.value(ad, "messageunread"), QStringLiteral("1"));
     }
 
+    void shopActions_data() { DbTestEngine::addRows(); }
     void shopActions()
     {
-        AdOpsFixture f;
+        QFETCH(QString, engine);
+        AdOpsFixture f(engine);
         MessageBoxRecorder boxes;
         int wakes = 0;
         QStringList notes;
@@ -180,9 +184,9 @@ private slots:
         QCOMPARE(notes, QStringList{ QStringLiteral("Die Schnittstelle wird nun synchronisiert") });
 
         QCOMPARE(ShopInterfaceActions(f.host).takeOverDescriptions(), 2);
-        QCOMPARE(f.value(active, "desc"), QStringLiteral("Vorlage mit 'Zitat'"));
-        QCOMPARE(f.value(planned, "desc"), QStringLiteral("Vorlage mit 'Zitat'"));
-        QCOMPARE(f.value(ended, "desc"), QStringLiteral("ende"));
+        QCOMPARE(f.value(active, "`desc`"), QStringLiteral("Vorlage mit 'Zitat'"));
+        QCOMPARE(f.value(planned, "`desc`"), QStringLiteral("Vorlage mit 'Zitat'"));
+        QCOMPARE(f.value(ended, "`desc`"), QStringLiteral("ende"));
         QCOMPARE(boxes.last().text,
                  QStringLiteral("Der Vorgang wurde erfolgreich abgeschlossen, 2 wurden aktualisiert"));
 
@@ -190,6 +194,37 @@ private slots:
         ShopInterfaceActions(f.host).syncSelection();
         QCOMPARE(wakes, 2);
         QCOMPARE(boxes.last().kind, 0);
+    }
+
+    // The reset of many chosen ads reads and writes them a few hundred a
+    // statement, not each on its own.
+    void resetChangeDatesOfManyAds_data() { DbTestEngine::addRows(); }
+    void resetChangeDatesOfManyAds()
+    {
+        QFETCH(QString, engine);
+        AdOpsFixture f(engine);
+        MessageBoxRecorder boxes;
+        // A template and an active ad of each of 1000 articles.
+        QStringList rows;
+        for (int article = 1; article <= 1000; ++article)
+            for (int folder : { 4, -9 })
+                rows << QStringLiteral("(%1, 0, 'Sofa', 'K_%2')").arg(folder).arg(article);
+        QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO items (folder, folderactive, title, externalid) VALUES ")
+                              + rows.join(QLatin1Char(','))));
+        QList<int> active;
+        for (const DbRow &row : f.db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder = -9")))
+            active << row.value(QStringLiteral("id")).toInt();
+        QCOMPARE(active.size(), 1000);
+        f.show(-9, active);
+        QCOMPARE(f.list->selectedItems().size(), 1000);
+        SqliteStatementCount statements(f.db->database);
+        QCOMPARE(statements.counting(), engine == QLatin1String("sqlite"));
+        ShopInterfaceActions(f.host).resetChangeDates();
+        QCOMPARE(boxes.count(), 0);
+        // Each active ad and the template of its key.
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE external_change = '2001-01-01 00:00:00'")), 2000);
+        if (statements.counting())
+            QVERIFY2(statements.count() <= 30, qPrintable(QString::number(statements.count())));
     }
 
     // Copying the templates' descriptions leaves an ad being published or
@@ -209,8 +244,8 @@ private slots:
         const int free = f.ad({ { "folder", -9 }, { "externalid", "A_1" }, { "desc", "alt" } });
         const int kept = f.ad({ { "folder", -2 }, { "externalid", "A_1" }, { "desc", "alt" }, { "is_edit", isEdit } });
         QCOMPARE(ShopInterfaceActions(f.host).takeOverDescriptions(), held ? 1 : 2);
-        QCOMPARE(f.value(free, "desc"), QStringLiteral("Vorlage"));
-        QCOMPARE(f.value(kept, "desc"), held ? QStringLiteral("alt") : QStringLiteral("Vorlage"));
+        QCOMPARE(f.value(free, "`desc`"), QStringLiteral("Vorlage"));
+        QCOMPARE(f.value(kept, "`desc`"), held ? QStringLiteral("alt") : QStringLiteral("Vorlage"));
         QCOMPARE(f.value(kept, "is_edit"), QString::number(isEdit));
         const QString done = ShopInterfaceActions::tr("Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert",
                                                       nullptr, held ? 1 : 2);
