@@ -12,8 +12,8 @@
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QHash>
 #include <QSet>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -39,6 +39,12 @@ QList<qlonglong> sameArticleIds(Dbfunc *db, const QList<qlonglong> &chosen, bool
     QList<qlonglong> ids(found.cbegin(), found.cend());
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+// A read the action needed failed: nothing of it is written.
+QString unreadText(Dbfunc *db)
+{
+    return DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."), db->lastError);
 }
 
 } // namespace
@@ -88,8 +94,7 @@ void ShopInterfaceActions::resetChangeDates()
         const QList<qlonglong> sameArticles = sameArticleIds(h.db, selectedIds(), &read);
         AdWriteResult written;
         if (!read)
-            written.error = DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
-                                                        h.db->lastError);
+            written.error = unreadText(h.db);
         else if (!sameArticles.isEmpty())
             written = AdWrites(h.db).writeTexts(AdSelection::of(sameArticles),
                                                 { { QStringLiteral("external_change"), kChangedLongAgo } });
@@ -132,26 +137,56 @@ int ShopInterfaceActions::takeOverDescriptions()
             showMessage(h.window, transaction.error(), 1);
             return 0;
         }
-        const DbRows ads = h.db->selectRows(QStringLiteral("SELECT id, externalid FROM items WHERE folder IN "
-                                                           "(-9, -7, -2, -3) AND externalid IS NOT NULL AND "
-                                                           "externalid <> '' ORDER BY id"));
-        for (const DbRow &ad : ads) {
-            QSqlQuery query(h.db->database);
-            if (!FolderSql::execBound(h.db, query,
-                                      QStringLiteral("SELECT `desc` FROM items WHERE externalid = ? AND folder > 0 "
-                                                     "ORDER BY id"),
-                                      { ad.value(QStringLiteral("externalid")) })
-                || !query.next())
+        const auto fail = [&](const QString &error) {
+            transaction.rollback();
+            showMessage(h.window, error, 1);
+            return 0;
+        };
+        // The online, outbox and planned ads with a shop key, by key.
+        bool read = false;
+        QHash<QString, QList<qlonglong>> adsOfKey;
+        QStringList keys;
+        for (const QVariantMap &ad : FolderSql::selectBound(
+                 h.db,
+                 QStringLiteral("SELECT id, externalid FROM items WHERE folder IN (-9, -7, -2, -3) AND "
+                                "externalid IS NOT NULL AND externalid <> '' ORDER BY id"),
+                 {}, &read)) {
+            const QString key = ad.value(QStringLiteral("externalid")).toString();
+            if (!adsOfKey.contains(key))
+                keys << key;
+            adsOfKey[key] << ad.value(QStringLiteral("id")).toLongLong();
+        }
+        if (!read)
+            return fail(unreadText(h.db));
+        // A few hundred keys at a time: the first template of each (the
+        // lowest id in a folder of the seller's) gives its ads its text.
+        for (int start = 0; start < keys.size(); start += AdWrites::kBatch) {
+            const QStringList chunk = keys.mid(start, AdWrites::kBatch);
+            const QList<QVariantMap> templates = FolderSql::selectBound(
+                h.db,
+                QStringLiteral("SELECT externalid, `desc` FROM items WHERE id IN (SELECT MIN(id) FROM items WHERE "
+                               "folder > 0 AND externalid IN (%1) GROUP BY externalid)")
+                    .arg(FolderSql::bindMarks(int(chunk.size()))),
+                QVariantList(chunk.cbegin(), chunk.cend()), &read);
+            if (!read)
+                return fail(unreadText(h.db));
+            QList<qlonglong> ids;
+            QList<QVariantList> descriptions;
+            for (const QVariantMap &found : templates) {
+                for (qlonglong id : adsOfKey.value(found.value(QStringLiteral("externalid")).toString())) {
+                    ids << id;
+                    descriptions << QVariantList{ found.value(QStringLiteral("desc")) };
+                }
+            }
+            if (ids.isEmpty())
                 continue;
-            const QVariant description = query.value(0);
-            query.finish();
             // An ad being published or checked keeps its text.
-            const AdWriteResult written = AdWrites(h.db).writeTexts(
-                AdSelection::one(ad.value(QStringLiteral("id")).toLongLong()), { { QStringLiteral("desc"), description } });
-            if (!written.held.isEmpty())
-                ++held;
-            else if (written.ok())
-                ++updated;
+            const AdWriteResult written =
+                AdWrites(h.db).writeEach(AdWrites::Gate::Texts, ids, { QStringLiteral("desc") }, descriptions);
+            if (!written.ok())
+                return fail(written.error);
+            updated += int(written.changed.size());
+            held += int(written.held.size());
         }
         if (!transaction.commit()) {
             showMessage(h.window, transaction.error(), 1);
