@@ -102,7 +102,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-316"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+47"/>
+        <location filename="../../db/AdWrites.cpp" line="-316"/>
         <location line="+28"/>
         <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
@@ -13942,17 +13943,22 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+29"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+35"/>
+        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+41"/>
+        <location line="+71"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation type="unfinished">
             <numerusform></numerusform>

@@ -102,7 +102,8 @@
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-316"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+47"/>
+        <location filename="../../db/AdWrites.cpp" line="-316"/>
         <location line="+28"/>
         <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
@@ -14009,17 +14010,22 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+29"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+35"/>
+        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
+        <translation>The interfaces could not be reset.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message numerus="yes">
-        <location line="+41"/>
+        <location line="+71"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>The operation was completed successfully, %n item was updated</numerusform>

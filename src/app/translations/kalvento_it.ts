@@ -102,7 +102,8 @@
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-316"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+47"/>
+        <location filename="../../db/AdWrites.cpp" line="-316"/>
         <location line="+28"/>
         <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
@@ -14009,17 +14010,22 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+29"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+35"/>
+        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
+        <translation>Non è stato possibile reimpostare le interfacce.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message numerus="yes">
-        <location line="+41"/>
+        <location line="+71"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>L&apos;operazione è stata completata con successo, %n annuncio è stato aggiornato</numerusform>
