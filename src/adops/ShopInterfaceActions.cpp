@@ -104,11 +104,8 @@ void ShopInterfaceActions::resetChangeDates()
             return;
         }
         // Every interface reads all its articles again, whatever was chosen.
-        if (FolderSql::execCounted(h.db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
-                                   { QStringLiteral("1981-01-01") })
-            < 0) {
-            const QString error = DbErrorText::withDriverText(
-                tr("Die Schnittstellen konnten nicht zurückgesetzt werden."), h.db->lastError);
+        const QString error = resetInterfaces(h.db);
+        if (!error.isEmpty()) {
             transaction.rollback();
             showMessage(h.window, error, 1);
             return;
@@ -123,6 +120,15 @@ void ShopInterfaceActions::resetChangeDates()
         h.wakeShopImport();
     if (h.sendNotification)
         h.sendNotification(tr("Die Schnittstelle wird nun synchronisiert"));
+}
+
+QString ShopInterfaceActions::resetInterfaces(Dbfunc *db)
+{
+    if (FolderSql::execCounted(db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
+                               { QStringLiteral("1981-01-01") })
+        >= 0)
+        return QString();
+    return DbErrorText::withDriverText(tr("Die Schnittstellen konnten nicht zurückgesetzt werden."), db->lastError);
 }
 
 int ShopInterfaceActions::takeOverDescriptions()

@@ -9,6 +9,7 @@
 #include "StartupPhases.h"
 #include "WorkerThreads.h"
 #include "adlist/ItemListControls.h"
+#include "adops/ShopInterfaceActions.h"
 #include "common/PeerCall.h"
 #include "common/ProgramSettings.h"
 #include "accounts/BrowserLogin.h"
@@ -27,7 +28,6 @@
 #include "tools/UpdateCheck.h"
 #include "categories/Categories.h"
 #include "community/CommunityWidget.h"
-#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "editor/AddItem.h"
 #include "editor/DroppedPictures.h"
@@ -769,11 +769,9 @@ void MainWindow::on_actionSchnittstellen_zur_cksetzen_triggered()
         return;
     // Every interface reads all its articles again. Nothing is woken nor
     // said to run when the dates stayed as they were.
-    if (!db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1981-01-01'"))) {
-        showMessage(this,
-                    DbErrorText::withDriverText(tr("Die Schnittstellen konnten nicht zurückgesetzt werden."),
-                                                db->lastError),
-                    2);
+    const QString error = ShopInterfaceActions::resetInterfaces(db);
+    if (!error.isEmpty()) {
+        showMessage(this, error, 2);
         return;
     }
     on_actionSchnittstelle_synchronisieren_triggered();

@@ -8063,7 +8063,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+156"/>
+        <location filename="../MainWindowStartup.cpp" line="+154"/>
         <source>Beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8595,7 +8595,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-148"/>
+        <location filename="../MainWindowStartup.cpp" line="-146"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation type="unfinished"></translation>
@@ -8983,12 +8983,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+92"/>
+        <location line="+103"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
@@ -13948,17 +13943,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+55"/>
         <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-9"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+71"/>
+        <location line="+80"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation type="unfinished">
             <numerusform></numerusform>

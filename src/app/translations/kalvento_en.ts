@@ -8095,7 +8095,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+156"/>
+        <location filename="../MainWindowStartup.cpp" line="+154"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -8627,7 +8627,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-148"/>
+        <location filename="../MainWindowStartup.cpp" line="-146"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Synchronise shop interface</translation>
@@ -9015,12 +9015,7 @@ Message of the database: %1</translation>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
-        <translation>The interfaces could not be reset.</translation>
-    </message>
-    <message>
-        <location line="+92"/>
+        <location line="+103"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
@@ -14015,17 +14010,17 @@ They may already be online on the platform named. Check there before you release
         <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+55"/>
         <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
         <translation>The interfaces could not be reset.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-9"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message numerus="yes">
-        <location line="+71"/>
+        <location line="+80"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>The operation was completed successfully, %n item was updated</numerusform>

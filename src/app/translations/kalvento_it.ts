@@ -8095,7 +8095,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+156"/>
+        <location filename="../MainWindowStartup.cpp" line="+154"/>
         <source>Beenden</source>
         <translation>Esci</translation>
     </message>
@@ -8627,7 +8627,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-148"/>
+        <location filename="../MainWindowStartup.cpp" line="-146"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Sincronizza interfaccia negozio</translation>
@@ -9015,12 +9015,7 @@ Messaggio del database: %1</translation>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
-        <translation>Non è stato possibile reimpostare le interfacce.</translation>
-    </message>
-    <message>
-        <location line="+92"/>
+        <location line="+103"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
@@ -14015,17 +14010,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+55"/>
         <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
         <translation>Non è stato possibile reimpostare le interfacce.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-9"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message numerus="yes">
-        <location line="+71"/>
+        <location line="+80"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>L&apos;operazione è stata completata con successo, %n annuncio è stato aggiornato</numerusform>
