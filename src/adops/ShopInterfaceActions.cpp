@@ -7,15 +7,45 @@
 #include "adlist/ItemListWidget.h"
 #include "db/AdHold.h"
 #include "db/AdWrites.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
-#include <QSqlQuery>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
 const QString kChangedLongAgo = QStringLiteral("2001-01-01 00:00:00");
+
+// Every ad that shares a shop key with one of the chosen: the template and
+// all ads made from it. A few hundred chosen ads a statement; *ok false when
+// a read failed.
+QList<qlonglong> sameArticleIds(Dbfunc *db, const QList<qlonglong> &chosen, bool *ok)
+{
+    QSet<qlonglong> found;
+    *ok = true;
+    for (int start = 0; start < chosen.size() && *ok; start += AdWrites::kBatch) {
+        const QList<qlonglong> ids = FolderSql::itemIdsWhere(
+            db,
+            QStringLiteral("externalid IN (SELECT externalid FROM items WHERE id IN (%1) AND externalid <> '')")
+                .arg(FolderSql::idList(chosen.mid(start, AdWrites::kBatch))),
+            {}, ok);
+        found.unite(QSet<qlonglong>(ids.cbegin(), ids.cend()));
+    }
+    QList<qlonglong> ids(found.cbegin(), found.cend());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// A read the action needed failed: nothing of it is written.
+QString unreadText(Dbfunc *db)
+{
+    return DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."), db->lastError);
+}
 
 } // namespace
 
@@ -60,37 +90,22 @@ void ShopInterfaceActions::resetChangeDates()
             showMessage(h.window, transaction.error(), 1);
             return;
         }
-        AdWrites writes(h.db);
-        AdWriteResult leftAlone;
-        for (qlonglong id : selectedIds()) {
-            const QString key =
-                h.db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE id = ") + QString::number(id));
-            if (key.isEmpty())
-                continue;
-            // Every ad of the shop's article.
-            QList<qlonglong> sameArticle;
-            bool read = false;
-            for (const QVariantMap &row :
-                 FolderSql::selectBound(h.db, QStringLiteral("SELECT id FROM items WHERE externalid = ?"), { key }, &read))
-                sameArticle << row.value(QStringLiteral("id")).toLongLong();
-            AdWriteResult written;
-            if (read)
-                written = writes.writeTexts(AdSelection::of(sameArticle),
-                                            { { QStringLiteral("external_change"), kChangedLongAgo } });
-            else
-                written.error = h.db->lastError;
-            if (!written.ok()) {
-                transaction.rollback();
-                showMessage(h.window, written.error, 1);
-                return;
-            }
-            leftAlone.add(written);
+        bool read = false;
+        const QList<qlonglong> sameArticles = sameArticleIds(h.db, selectedIds(), &read);
+        AdWriteResult written;
+        if (!read)
+            written.error = unreadText(h.db);
+        else if (!sameArticles.isEmpty())
+            written = AdWrites(h.db).writeTexts(AdSelection::of(sameArticles),
+                                                { { QStringLiteral("external_change"), kChangedLongAgo } });
+        if (!written.ok()) {
+            transaction.rollback();
+            showMessage(h.window, written.error, 1);
+            return;
         }
         // Every interface reads all its articles again, whatever was chosen.
-        if (FolderSql::execCounted(h.db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
-                                   { QStringLiteral("1981-01-01") })
-            < 0) {
-            const QString error = h.db->lastError;
+        const QString error = resetInterfaces(h.db);
+        if (!error.isEmpty()) {
             transaction.rollback();
             showMessage(h.window, error, 1);
             return;
@@ -99,12 +114,21 @@ void ShopInterfaceActions::resetChangeDates()
             showMessage(h.window, transaction.error(), 1);
             return;
         }
-        AdActionFrame::tellLeftAlone(h.window, leftAlone);
+        AdActionFrame::tellLeftAlone(h.window, written);
     }
     if (h.wakeShopImport)
         h.wakeShopImport();
     if (h.sendNotification)
         h.sendNotification(tr("Die Schnittstelle wird nun synchronisiert"));
+}
+
+QString ShopInterfaceActions::resetInterfaces(Dbfunc *db)
+{
+    if (FolderSql::execCounted(db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
+                               { QStringLiteral("1981-01-01") })
+        >= 0)
+        return QString();
+    return DbErrorText::withDriverText(tr("Die Schnittstellen konnten nicht zurückgesetzt werden."), db->lastError);
 }
 
 int ShopInterfaceActions::takeOverDescriptions()
@@ -119,26 +143,56 @@ int ShopInterfaceActions::takeOverDescriptions()
             showMessage(h.window, transaction.error(), 1);
             return 0;
         }
-        const DbRows ads = h.db->selectRows(QStringLiteral("SELECT id, externalid FROM items WHERE folder IN "
-                                                           "(-9, -7, -2, -3) AND externalid IS NOT NULL AND "
-                                                           "externalid <> '' ORDER BY id"));
-        for (const DbRow &ad : ads) {
-            QSqlQuery query(h.db->database);
-            if (!FolderSql::execBound(h.db, query,
-                                      QStringLiteral("SELECT `desc` FROM items WHERE externalid = ? AND folder > 0 "
-                                                     "ORDER BY id"),
-                                      { ad.value(QStringLiteral("externalid")) })
-                || !query.next())
+        const auto fail = [&](const QString &error) {
+            transaction.rollback();
+            showMessage(h.window, error, 1);
+            return 0;
+        };
+        // The online, outbox and planned ads with a shop key, by key.
+        bool read = false;
+        QHash<QString, QList<qlonglong>> adsOfKey;
+        QStringList keys;
+        for (const QVariantMap &ad : FolderSql::selectBound(
+                 h.db,
+                 QStringLiteral("SELECT id, externalid FROM items WHERE folder IN (-9, -7, -2, -3) AND "
+                                "externalid IS NOT NULL AND externalid <> '' ORDER BY id"),
+                 {}, &read)) {
+            const QString key = ad.value(QStringLiteral("externalid")).toString();
+            if (!adsOfKey.contains(key))
+                keys << key;
+            adsOfKey[key] << ad.value(QStringLiteral("id")).toLongLong();
+        }
+        if (!read)
+            return fail(unreadText(h.db));
+        // A few hundred keys at a time: the first template of each (the
+        // lowest id in a folder of the seller's) gives its ads its text.
+        for (int start = 0; start < keys.size(); start += AdWrites::kBatch) {
+            const QStringList chunk = keys.mid(start, AdWrites::kBatch);
+            const QList<QVariantMap> templates = FolderSql::selectBound(
+                h.db,
+                QStringLiteral("SELECT externalid, `desc` FROM items WHERE id IN (SELECT MIN(id) FROM items WHERE "
+                               "folder > 0 AND externalid IN (%1) GROUP BY externalid)")
+                    .arg(FolderSql::bindMarks(int(chunk.size()))),
+                QVariantList(chunk.cbegin(), chunk.cend()), &read);
+            if (!read)
+                return fail(unreadText(h.db));
+            QList<qlonglong> ids;
+            QList<QVariantList> descriptions;
+            for (const QVariantMap &found : templates) {
+                for (qlonglong id : adsOfKey.value(found.value(QStringLiteral("externalid")).toString())) {
+                    ids << id;
+                    descriptions << QVariantList{ found.value(QStringLiteral("desc")) };
+                }
+            }
+            if (ids.isEmpty())
                 continue;
-            const QVariant description = query.value(0);
-            query.finish();
             // An ad being published or checked keeps its text.
-            const AdWriteResult written = AdWrites(h.db).writeTexts(
-                AdSelection::one(ad.value(QStringLiteral("id")).toLongLong()), { { QStringLiteral("desc"), description } });
-            if (!written.held.isEmpty())
-                ++held;
-            else if (written.ok())
-                ++updated;
+            const AdWriteResult written =
+                AdWrites(h.db).writeEach(AdWrites::Gate::Texts, ids, { QStringLiteral("desc") }, descriptions);
+            if (!written.ok())
+                return fail(written.error);
+            updated += int(written.changed.size());
+            held += int(written.held.size());
         }
         if (!transaction.commit()) {
             showMessage(h.window, transaction.error(), 1);

@@ -22,6 +22,9 @@ public:
     void resetChangeDates();
     // Returns the number of ads that got a template's description.
     int takeOverDescriptions();
+    // Makes every interface read all its articles again at its next
+    // import; the German text of the failure, empty when done.
+    static QString resetInterfaces(Dbfunc *db);
 
 private:
     QList<qlonglong> selectedIds() const;

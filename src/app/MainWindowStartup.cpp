@@ -9,6 +9,7 @@
 #include "StartupPhases.h"
 #include "WorkerThreads.h"
 #include "adlist/ItemListControls.h"
+#include "adops/ShopInterfaceActions.h"
 #include "common/PeerCall.h"
 #include "common/ProgramSettings.h"
 #include "accounts/BrowserLogin.h"
@@ -755,12 +756,24 @@ void MainWindow::on_actionSchnittstelle_synchronisieren_triggered()
         return;
     emit DoShopwareNow();
     emit DoEbayNow();
-    announce(tr("Schnittstelle"), tr("Die Schnittstelle wird nun synchronisiert"));
+    // Said in the status line; the balloon is a plain notification, shown
+    // only when the seller wants notifications.
+    const QString text = tr("Die Schnittstelle wird nun synchronisiert");
+    updateStatusBar(text, 100, 100);
+    sendNotification(text);
 }
 
 void MainWindow::on_actionSchnittstellen_zur_cksetzen_triggered()
 {
-    db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1981-01-01'"));
+    if (!db)
+        return;
+    // Every interface reads all its articles again. Nothing is woken nor
+    // said to run when the dates stayed as they were.
+    const QString error = ShopInterfaceActions::resetInterfaces(db);
+    if (!error.isEmpty()) {
+        showMessage(this, error, 2);
+        return;
+    }
     on_actionSchnittstelle_synchronisieren_triggered();
 }
 

@@ -1,5 +1,7 @@
 #include "AdOpsFixture.h"
+#include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
+#include "SqliteStatementCount.h"
 #include "TextHoldRows.h"
 
 #include "adops/AdConversationsAction.h"
@@ -133,9 +135,11 @@ private slots:
         QCOMPARE(f.value(ad, "messageunread"), QStringLiteral("1"));
     }
 
+    void shopActions_data() { DbTestEngine::addRows(); }
     void shopActions()
     {
-        AdOpsFixture f;
+        QFETCH(QString, engine);
+        AdOpsFixture f(engine);
         MessageBoxRecorder boxes;
         int wakes = 0;
         QStringList notes;
@@ -180,9 +184,9 @@ private slots:
         QCOMPARE(notes, QStringList{ QStringLiteral("Die Schnittstelle wird nun synchronisiert") });
 
         QCOMPARE(ShopInterfaceActions(f.host).takeOverDescriptions(), 2);
-        QCOMPARE(f.value(active, "desc"), QStringLiteral("Vorlage mit 'Zitat'"));
-        QCOMPARE(f.value(planned, "desc"), QStringLiteral("Vorlage mit 'Zitat'"));
-        QCOMPARE(f.value(ended, "desc"), QStringLiteral("ende"));
+        QCOMPARE(f.value(active, "`desc`"), QStringLiteral("Vorlage mit 'Zitat'"));
+        QCOMPARE(f.value(planned, "`desc`"), QStringLiteral("Vorlage mit 'Zitat'"));
+        QCOMPARE(f.value(ended, "`desc`"), QStringLiteral("ende"));
         QCOMPARE(boxes.last().text,
                  QStringLiteral("Der Vorgang wurde erfolgreich abgeschlossen, 2 wurden aktualisiert"));
 
@@ -190,6 +194,67 @@ private slots:
         ShopInterfaceActions(f.host).syncSelection();
         QCOMPARE(wakes, 2);
         QCOMPARE(boxes.last().kind, 0);
+    }
+
+    // The reset of many chosen ads and the descriptions of many templates
+    // read and write a few hundred ads a statement, not each on its own.
+    void manyAdsFewStatements_data() { DbTestEngine::addRows(); }
+    void manyAdsFewStatements()
+    {
+        QFETCH(QString, engine);
+        AdOpsFixture f(engine);
+        MessageBoxRecorder boxes;
+        // A template and an active ad of each of 1000 articles.
+        QStringList rows;
+        for (int article = 1; article <= 1000; ++article)
+            rows << QStringLiteral("(4, 0, 'Sofa', 'K_%1', 'Vorlage %1')").arg(article)
+                 << QStringLiteral("(-9, 0, 'Sofa', 'K_%1', 'alt')").arg(article);
+        QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO items (folder, folderactive, title, externalid, `desc`) VALUES ")
+                              + rows.join(QLatin1Char(','))));
+        QList<int> active;
+        for (const DbRow &row : f.db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder = -9")))
+            active << row.value(QStringLiteral("id")).toInt();
+        QCOMPARE(active.size(), 1000);
+        f.show(-9, active);
+        QCOMPARE(f.list->selectedItems().size(), 1000);
+        SqliteStatementCount statements(f.db->database);
+        QCOMPARE(statements.counting(), engine == QLatin1String("sqlite"));
+        ShopInterfaceActions(f.host).resetChangeDates();
+        QCOMPARE(boxes.count(), 0);
+        // Each active ad and the template of its key.
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE external_change = '2001-01-01 00:00:00'")), 2000);
+        const int resetStatements = statements.count();
+        QVERIFY2(resetStatements <= 30, qPrintable(QString::number(resetStatements)));
+
+        QCOMPARE(ShopInterfaceActions(f.host).takeOverDescriptions(), 1000);
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Der Vorgang wurde erfolgreich abgeschlossen, 1000 wurden aktualisiert"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -9 AND `desc` LIKE 'Vorlage %'")), 1000);
+        for (int id : { active.first(), active.last() })
+            QCOMPARE(f.value(id, "`desc`"), QStringLiteral("Vorlage ") + f.value(id, "externalid").mid(2));
+        QVERIFY2(statements.count() - resetStatements <= 30,
+                 qPrintable(QString::number(statements.count() - resetStatements)));
+    }
+
+    // A description the database refuses to write is no success: the
+    // seller reads why and no ad changed.
+    void refusedDescriptionsAreNoSuccess()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int templ = f.ad({ { "folder", 4 }, { "externalid", "A_1" }, { "desc", "Vorlage" } });
+        const int first = f.ad({ { "folder", -9 }, { "externalid", "A_1" }, { "desc", "alt" } });
+        const int second = f.ad({ { "folder", -3 }, { "externalid", "A_1" }, { "desc", "alt" } });
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER refuse_desc BEFORE UPDATE OF `desc` ON items "
+                                             "WHEN NEW.id = %1 BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
+                                  .arg(second)));
+        QCOMPARE(ShopInterfaceActions(f.host).takeOverDescriptions(), 0);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("disk I/O error")), qPrintable(boxes.last().text));
+        QVERIFY2(!boxes.last().text.contains(QStringLiteral("erfolgreich")), qPrintable(boxes.last().text));
+        for (int id : { first, second })
+            QCOMPARE(f.value(id, "`desc`"), QStringLiteral("alt"));
+        QCOMPARE(f.value(templ, "`desc`"), QStringLiteral("Vorlage"));
     }
 
     // Copying the templates' descriptions leaves an ad being published or
@@ -209,8 +274,8 @@ private slots:
         const int free = f.ad({ { "folder", -9 }, { "externalid", "A_1" }, { "desc", "alt" } });
         const int kept = f.ad({ { "folder", -2 }, { "externalid", "A_1" }, { "desc", "alt" }, { "is_edit", isEdit } });
         QCOMPARE(ShopInterfaceActions(f.host).takeOverDescriptions(), held ? 1 : 2);
-        QCOMPARE(f.value(free, "desc"), QStringLiteral("Vorlage"));
-        QCOMPARE(f.value(kept, "desc"), held ? QStringLiteral("alt") : QStringLiteral("Vorlage"));
+        QCOMPARE(f.value(free, "`desc`"), QStringLiteral("Vorlage"));
+        QCOMPARE(f.value(kept, "`desc`"), held ? QStringLiteral("alt") : QStringLiteral("Vorlage"));
         QCOMPARE(f.value(kept, "is_edit"), QString::number(isEdit));
         const QString done = ShopInterfaceActions::tr("Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert",
                                                       nullptr, held ? 1 : 2);

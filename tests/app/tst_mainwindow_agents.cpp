@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "NotificationText.h"
 #include "ProgramHome.h"
 
 #include "BusyWait.h"
@@ -490,6 +491,62 @@ private slots:
         QCOMPARE(boxes.count(), 3);
         QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es gibt keinen Suchagenten")), qPrintable(boxes.last().text));
         QVERIFY(act("actionAlle_Suchagenten_leeren")->isEnabled());
+    }
+
+    // The interface actions' balloon is a plain notification that follows
+    // the seller's setting, the status line says it all the same; a reset
+    // the database refuses wakes no import and says why.
+    void interfaceActionsNotifyAsSet()
+    {
+        MessageBoxRecorder boxes;
+        QSignalSpy shops(w, &MainWindow::DoShopwareNow);
+        QSignalSpy ebay(w, &MainWindow::DoEbayNow);
+        QStringList shown;
+        NotificationText::setShower(
+            [&shown](const QString &title, const QString &message) { shown << title + QStringLiteral(" / ") + message; });
+        const int shop = w->db->insertRecord({ { "extapis_uid", "S1" }, { "extapis_name", "Shop" },
+                                               { "extapis_type", "shopware" }, { "extapis_active", 1 },
+                                               { "extapis_lastrefresh", "2026-12-01" } },
+                                             QStringLiteral("extapis"));
+        const auto refreshed = [&] {
+            return w->db->selectValue(QStringLiteral("SELECT extapis_lastrefresh FROM extapis WHERE id = %1").arg(shop));
+        };
+        const QString said = QStringLiteral("Die Schnittstelle wird nun synchronisiert");
+
+        w->db->setOption(QStringLiteral("ShowDesktopNoti"), QStringLiteral("0"));
+        w->updateStatusBar(QString(), 100, 100);
+        act("actionSchnittstellen_zur_cksetzen")->trigger();
+        QCOMPARE(refreshed(), QStringLiteral("1981-01-01"));
+        QCOMPARE(shops.count(), 1);
+        QCOMPARE(ebay.count(), 1);
+        QCOMPARE(shown, QStringList());
+        QVERIFY2(statusLine().contains(said), qPrintable(statusLine()));
+        w->db->setOption(QStringLiteral("ShowDesktopNoti"), QStringLiteral("1"));
+        act("actionSchnittstelle_synchronisieren")->setEnabled(true);
+        act("actionSchnittstelle_synchronisieren")->trigger();
+        QCOMPARE(shown, QStringList{ QStringLiteral("Kalvento / ") + said });
+        QCOMPARE(shops.count(), 2);
+
+        // The database refuses the write.
+        QVERIFY(w->db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '2026-12-01'")));
+        QVERIFY(w->db->execSql(QStringLiteral("CREATE TRIGGER refuse_refresh BEFORE UPDATE ON extapis "
+                                              "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")));
+        shown.clear();
+        w->updateStatusBar(QString(), 100, 100);
+        act("actionSchnittstellen_zur_cksetzen")->trigger();
+        QVERIFY(w->db->execSql(QStringLiteral("DROP TRIGGER refuse_refresh")));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, 2);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Schnittstellen konnten nicht zurückgesetzt werden.")),
+                 qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("disk I/O error")), qPrintable(boxes.last().text));
+        QCOMPARE(refreshed(), QStringLiteral("2026-12-01"));
+        QCOMPARE(shops.count(), 2);
+        QCOMPARE(ebay.count(), 2);
+        QCOMPARE(shown, QStringList());
+        QVERIFY2(!statusLine().contains(said), qPrintable(statusLine()));
+        NotificationText::setShower({});
+        w->db->execSql(QStringLiteral("DELETE FROM extapis WHERE id = %1").arg(shop));
     }
 };
 

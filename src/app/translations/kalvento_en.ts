@@ -102,7 +102,8 @@
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
-        <location line="-316"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+47"/>
+        <location filename="../../db/AdWrites.cpp" line="-316"/>
         <location line="+28"/>
         <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
@@ -8103,7 +8104,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+708"/>
+        <location filename="../MainWindowStartup.cpp" line="+709"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8114,7 +8115,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+142"/>
+        <location filename="../MainWindowStartup.cpp" line="+154"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -8646,7 +8647,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-134"/>
+        <location filename="../MainWindowStartup.cpp" line="-146"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Synchronise shop interface</translation>
@@ -9029,17 +9030,12 @@ Message of the database: %1</translation>
         <translation>No active interface is set up that could be synchronised. You set up interfaces in the settings under “Interfaces”.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
-        <translation>Interface</translation>
-    </message>
-    <message>
-        <location line="+93"/>
+        <location line="+103"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
@@ -14029,17 +14025,22 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+29"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+55"/>
+        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
+        <translation>The interfaces could not be reset.</translation>
+    </message>
+    <message>
+        <location line="-9"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message numerus="yes">
-        <location line="+41"/>
+        <location line="+80"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>The operation was completed successfully, %n item was updated</numerusform>

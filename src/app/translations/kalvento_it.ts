@@ -102,7 +102,8 @@
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
-        <location line="-316"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+47"/>
+        <location filename="../../db/AdWrites.cpp" line="-316"/>
         <location line="+28"/>
         <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
@@ -8103,7 +8104,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+708"/>
+        <location filename="../MainWindowStartup.cpp" line="+709"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -8114,7 +8115,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+142"/>
+        <location filename="../MainWindowStartup.cpp" line="+154"/>
         <source>Beenden</source>
         <translation>Esci</translation>
     </message>
@@ -8646,7 +8647,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-134"/>
+        <location filename="../MainWindowStartup.cpp" line="-146"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Sincronizza interfaccia negozio</translation>
@@ -9029,17 +9030,12 @@ Messaggio del database: %1</translation>
         <translation>Non è configurata nessuna interfaccia attiva da sincronizzare. Le interfacce si configurano nelle impostazioni alla voce “Interfacce”.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Schnittstelle</source>
-        <translation>Interfaccia</translation>
-    </message>
-    <message>
-        <location line="+93"/>
+        <location line="+103"/>
         <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
 
 Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
@@ -14029,17 +14025,22 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+46"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+29"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+55"/>
+        <source>Die Schnittstellen konnten nicht zurückgesetzt werden.</source>
+        <translation>Non è stato possibile reimpostare le interfacce.</translation>
+    </message>
+    <message>
+        <location line="-9"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message numerus="yes">
-        <location line="+41"/>
+        <location line="+80"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>L&apos;operazione è stata completata con successo, %n annuncio è stato aggiornato</numerusform>
