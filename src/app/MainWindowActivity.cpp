@@ -3,6 +3,8 @@
 
 #include "MainWindow.h"
 
+#include "common/MidActionEvents.h"
+
 #include "tools/MakerDownloads.h"
 #include "ui_MainWindow.h"
 
@@ -208,6 +210,11 @@ bool MainWindow::AddFullNews(QString typ, QString title, QString message, QStrin
 {
     if (!db)
         return false;
+    if (db->inTransaction() && MidActionEvents::active()) {
+        // Stored once the action between whose steps it came has ended.
+        db->writeApart([this, typ, title, message, id] { AddFullNews(typ, title, message, id); });
+        return true;
+    }
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const int newsId = db->insertRecord({ { QStringLiteral("price"), 0 },
                                           { QStringLiteral("pricetype"), 0 },

@@ -1,4 +1,6 @@
 #include "Dbfunc.h"
+
+#include "common/MidActionEvents.h"
 #include "LockWaitWatch.h"
 
 #include "common/AppProperties.h"
@@ -499,7 +501,30 @@ bool Dbfunc::beginTransaction(bool immediate)
     return true;
 }
 
+void Dbfunc::writeApart(std::function<void()> write)
+{
+    if (m_inTransaction && MidActionEvents::active())
+        m_apart << std::move(write);
+    else
+        write();
+}
+
+void Dbfunc::runApart()
+{
+    const QList<std::function<void()>> kept = std::move(m_apart);
+    m_apart.clear();
+    for (const std::function<void()> &write : kept)
+        writeApart(write);
+}
+
 bool Dbfunc::commitTransaction()
+{
+    const bool ok = commitOpenTransaction();
+    runApart();
+    return ok;
+}
+
+bool Dbfunc::commitOpenTransaction()
 {
     if (!m_inTransaction)
         return false;
@@ -536,6 +561,7 @@ void Dbfunc::rollbackTransaction()
     m_sessionLost = false;
     if (database.isOpen())
         database.rollback();
+    runApart();
 }
 
 bool Dbfunc::execSql(const QString &statement)

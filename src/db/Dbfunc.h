@@ -109,6 +109,11 @@ public:
     bool commitTransaction();
     void rollbackTransaction();
     bool inTransaction() const { return m_inTransaction; }
+    // A write that is no part of the transaction open here (a note a
+    // queued signal brings while an action serves events between its
+    // steps, MidActionEvents): run once the transaction has ended, so that
+    // the action's rollback does not take it along. At once otherwise.
+    void writeApart(std::function<void()> write);
     // True when a statement failed since beginTransaction(): work over many
     // rows stops there instead of committing the rest.
     bool failedInTransaction() const { return m_inTransaction && m_transactionFailures > 0; }
@@ -297,6 +302,9 @@ private:
     friend class MySqlTransfer;
     int m_lastErrorCode = 0;
     bool m_inTransaction = false;
+    QList<std::function<void()>> m_apart;
+    void runApart();
+    bool commitOpenTransaction();
     bool m_sessionLost = false;   // the open transaction's session is gone
     QString m_lostText;           // the driver's words when it went
     int m_transactionFailures = 0;

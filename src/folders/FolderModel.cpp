@@ -552,8 +552,10 @@ void FolderModel::ChangeFolderCount(int folder, int changevalue, bool setcount, 
     node->count = qMax(0, setcount ? changevalue : old + changevalue);
     nodeChanged(node);
     resumParents(node->parent);
-    if (!fromSyncOnly && node->count != old && dbfunc && dbfunc->isMySql)
-        publishCountNotice(folder, node->count);
+    if (!fromSyncOnly && node->count != old && dbfunc && dbfunc->isMySql) {
+        const int count = node->count;
+        dbfunc->writeApart([this, folder, count] { publishCountNotice(folder, count); });
+    }
 }
 
 void FolderModel::ChangeFolderCount(int folder, int changevalue, bool setcount)

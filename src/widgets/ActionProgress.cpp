@@ -1,5 +1,7 @@
 #include "ActionProgress.h"
 
+#include "common/MidActionEvents.h"
+
 #include <QtGlobal>
 
 ActionProgress::ActionProgress(QWidget *parent, const QString &label, int total)
@@ -16,6 +18,8 @@ ActionProgress::ActionProgress(QWidget *parent, const QString &label, int total)
 bool ActionProgress::advance(int count)
 {
     m_done = qMin(m_done + qMax(0, count), m_dialog.maximum());
+    // Once shown, the dialog serves the window's events here.
+    const MidActionEvents::Scope between;
     m_dialog.setValue(m_done);
     return !m_dialog.wasCanceled();
 }

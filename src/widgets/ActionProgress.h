@@ -8,9 +8,10 @@ class QWidget;
 
 // The progress of a long action over many ads with its "Abbrechen", shown
 // once the action lasts longer than a second. Application-modal: the
-// events run only when the action tells its progress, between its steps,
-// and nothing else of the program writes meanwhile. The dialog closes when
-// the object goes, so it covers everything the action does until then.
+// events run only when the action tells its progress, between its steps;
+// what a queued signal writes meanwhile waits for the action's transaction
+// to end (MidActionEvents, Dbfunc::writeApart). The dialog closes when the
+// object goes, so it covers everything the action does until then.
 class ActionProgress
 {
     Q_DECLARE_TR_FUNCTIONS(ActionProgress)

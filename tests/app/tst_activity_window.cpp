@@ -6,6 +6,7 @@
 #include "UrlRecorder.h"
 
 #include "common/Clock.h"
+#include "common/MidActionEvents.h"
 #include "db/Dbfunc.h"
 #include "messages/Conversations.h"
 #include "settings/Setup.h"
@@ -152,6 +153,23 @@ private slots:
         QCOMPARE(model()->itemAt(model()->index(0, 0))->title, QStringLiteral("Omas 'Sofa' \\ neu"));
         QCOMPARE(w->db->selectValue(QStringLiteral("SELECT title FROM itemshistory WHERE infotype='pause'")),
                  QStringLiteral("Omas 'Sofa' \\ neu"));
+    }
+
+    // An entry a worker sends while an action serves events between its
+    // steps outlives the action's rollback, and is listed.
+    void entryBetweenAnActionsStepsOutlivesItsRollback()
+    {
+        const int before = model()->rowCount();
+        QVERIFY(w->db->beginTransaction());
+        {
+            const MidActionEvents::Scope between;
+            QVERIFY(w->AddFullNews(QStringLiteral("pause"), QStringLiteral("Lampe"), QStringLiteral("pausiert"),
+                                   QStringLiteral("12")));
+        }
+        w->db->rollbackTransaction();
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT count(*) FROM itemshistory WHERE title='Lampe'")),
+                 QStringLiteral("1"));
+        QCOMPARE(model()->rowCount(), before + 1);
     }
 
     void clearingKeepsRowsWaitingForRelay()

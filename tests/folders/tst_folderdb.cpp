@@ -924,33 +924,45 @@ private slots:
     // whole move: ads, counts and list rows stay as they were, the seller
     // is told. Each row's move is made slow by a trigger that reads a
     // large table.
+    // What a queued signal writes while the drop serves events (a count
+    // notice for the other workstations) is no part of the drop: it stays.
+    void abbrechenUndoesTheWholeDrop_data() { DbTestEngine::addRows(); }
     void abbrechenUndoesTheWholeDrop()
     {
-        DbTestEngine env(QStringLiteral("sqlite"));
+        QFETCH(QString, engine);
+        DbTestEngine env(engine);
         QVERIFY(env.isValid());
         auto db = env.openMain();
         MessageBoxRecorder boxes;
         const int from = insertFolder(*db, "Fahrräder", -10, -10);
         const int into = insertFolder(*db, "Archiv", -10, -10);
+        const int other = insertFolder(*db, "Lampen", -10, -10);
         QList<int> ids;
         db->database.transaction();
         for (int i = 0; i < 3000; ++i)
             ids << insertItem(*db, from);
         QSqlQuery query(db->database);
-        QVERIFY(query.exec("CREATE TABLE slow (x INTEGER)"));
-        QVERIFY(query.exec("INSERT INTO slow (x) SELECT id FROM items"));
-        for (int i = 0; i < 4; ++i)
-            QVERIFY(query.exec("INSERT INTO slow (x) SELECT x FROM slow"));
-        QVERIFY(query.exec("CREATE TRIGGER slow_move BEFORE UPDATE OF folder ON items BEGIN "
-                           "SELECT count(*) FROM slow WHERE x % 7 = 3; END"));
+        if (db->isMySql) {
+            QVERIFY(query.exec("CREATE TRIGGER slow_move BEFORE UPDATE ON items FOR EACH ROW DO SLEEP(0.001)"));
+        } else {
+            QVERIFY(query.exec("CREATE TABLE slow (x INTEGER)"));
+            QVERIFY(query.exec("INSERT INTO slow (x) SELECT id FROM items"));
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(query.exec("INSERT INTO slow (x) SELECT x FROM slow"));
+            QVERIFY(query.exec("CREATE TRIGGER slow_move BEFORE UPDATE OF folder ON items BEGIN "
+                               "SELECT count(*) FROM slow WHERE x % 7 = 3; END"));
+        }
         db->database.commit();
         DropTree tree(db.get());
         const QStringList entries = tree.listed(ids, from);
         const int before = tree.model()->findFolder(from)->count;
+        const QString notices = "SELECT count(*) FROM itemshistory WHERE infotype = 'sync'";
         bool offered = false;
         QTimer::singleShot(0, &tree.adList, [&] {
             if (auto *progress = tree.adList.findChild<QProgressDialog *>()) {
                 offered = progress->isVisible();
+                // A worker's count arrives while the drop runs.
+                tree.model()->ChangeFolderCount(other, 4);
                 progress->cancel();
             }
         });
@@ -961,9 +973,12 @@ private slots:
         QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE folder = %1").arg(from)).toInt(), 3000);
         QCOMPARE(tree.model()->findFolder(from)->count, before);
         QCOMPARE(tree.model()->findFolder(into)->count, 0);
+        QCOMPARE(tree.model()->findFolder(other)->count, 4);
         QCOMPARE(tree.adList.topLevelItemCount(), 3000);
         QCOMPARE(boxes.count(), 1);
         QVERIFY2(boxes.last().text.startsWith("Abgebrochen"), qPrintable(boxes.last().text));
+        // Only MySQL tells the other workstations.
+        QCOMPARE(value(*db, notices).toInt(), db->isMySql ? 1 : 0);
     }
 
     // A drop of several ads gives each the preset its folder chain or its
