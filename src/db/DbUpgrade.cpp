@@ -370,6 +370,7 @@ const Step kSteps[] = {
       } },
     { 34, keyStoredTitles },
     { 35, storeStockEnds },
+    { 39, [](Dbfunc &db) { return TitleKey::keyPlaceholderTitles(&db); } },
 };
 
 void logEngineVersion(Dbfunc &db)

@@ -17,7 +17,7 @@ class Dbfunc;
 class DbUpgrade
 {
 public:
-    static constexpr int currentVersion = 35;
+    static constexpr int currentVersion = 39;
 
     // The data fixes of every start and the versioned steps; runs after
     // DbSchema::create. Returns false when a step failed (the version then

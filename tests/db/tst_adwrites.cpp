@@ -285,8 +285,8 @@ private slots:
     }
 
     // The duplicate guard's key goes with every title the door writes, the
-    // same on both engines; a title with a placeholder is keyed from its row
-    // later (NULL), and so is an ad its writer inserted.
+    // same on both engines; a title with a placeholder gets the one key of
+    // all such titles, and an ad its writer inserted is keyed later.
     void titlesGoWithTheirKeys_data() { DbTestEngine::addRows(); }
     void titlesGoWithTheirKeys()
     {
@@ -304,10 +304,9 @@ private slots:
                     .ok());
         QCOMPARE(column(db.get(), one, "titlekey"), QStringLiteral("grüne kommode"));
         QCOMPARE(column(db.get(), two, "titlekey"), QString(QStringLiteral("Straße Süd")).toCaseFolded());
-        QVERIFY(db->selectRows(QStringLiteral("SELECT id FROM items WHERE id = ? AND titlekey IS NULL"), { three }).size() == 1);
+        QCOMPARE(column(db.get(), three, "titlekey"), TitleKey::placeholderKey());
         const qlonglong inserted = ad(db.get(), 7);
         QVERIFY2(TitleKey::fillMissing(db.get()), qPrintable(db->lastError));
-        QCOMPARE(column(db.get(), three, "titlekey"), QStringLiteral("blau kommode"));
         QCOMPARE(column(db.get(), inserted, "titlekey"), QStringLiteral("sofa"));
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE titlekey IS NULL")), 0);
     }

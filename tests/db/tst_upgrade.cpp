@@ -7,6 +7,7 @@
 #include "db/DbMigrations.h"
 #include "db/DbSchema.h"
 #include "db/DbUpgrade.h"
+#include "db/TitleKey.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -394,6 +395,29 @@ private slots:
         QCOMPARE(AdHold::holdRestored(db.get(), id, QString(), text), 1);
         QCOMPARE(db->selectValue(QStringLiteral("SELECT lasterror FROM items WHERE id = %1").arg(id)), text);
         QVERIFY(db->notices.isEmpty());
+    }
+
+    // Keys stored expanded follow no change of the row or the shortcuts:
+    // after the upgrade every title with a placeholder has the one key the
+    // duplicate guard reads for all of them; other keys stay.
+    void placeholderTitlesAreKeyedAlike_data() { DbTestEngine::addRows(); }
+    void placeholderTitlesAreKeyedAlike()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const auto ad = [&](const char *title, const char *key) {
+            return db->insertRecord({ { "title", title }, { "titlekey", key }, { "folder", -9 } }, QStringLiteral("items"));
+        };
+        const int expanded = ad("Kommode $farbe$", "kommode blau");
+        const int plain = ad("Kommode blau", "kommode blau");
+        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("35"));
+        db = restart(env, db);
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
+        const auto key = [&](int id) {
+            return db->selectValue(QStringLiteral("SELECT titlekey FROM items WHERE id = ") + QString::number(id));
+        };
+        QCOMPARE(key(expanded), TitleKey::placeholderKey());
+        QCOMPARE(key(plain), QStringLiteral("kommode blau"));
     }
 
     // The stock's ends and relistings the activity list of the day names

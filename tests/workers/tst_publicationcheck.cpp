@@ -291,17 +291,23 @@ private slots:
         QTest::addColumn<QString>("twinTitle");
         QTest::addColumn<QString>("twinPostalCode");
         QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("since");   // changed after the first ad went online
         const QString cut = QStringLiteral("Massive Kommode aus Kiefer, blau lackiert, vier Schubladen, sehr gut");
         const QString here = QStringLiteral("10115 [3331]");
-        QTest::newRow("trailing blank") << "Kommode Kiefer blau" << "Kommode Kiefer blau " << here << false;
-        QTest::newRow("inner blanks") << "Kommode Kiefer blau" << "Kommode  Kiefer\tblau" << here << false;
-        QTest::newRow("umlaut in capitals") << "Grüne Kommode Kiefer" << "GRÜNE KOMMODE KIEFER" << here << false;
+        QTest::newRow("trailing blank") << "Kommode Kiefer blau" << "Kommode Kiefer blau " << here << false << "";
+        QTest::newRow("inner blanks") << "Kommode Kiefer blau" << "Kommode  Kiefer\tblau" << here << false << "";
+        QTest::newRow("umlaut in capitals") << "Grüne Kommode Kiefer" << "GRÜNE KOMMODE KIEFER" << here << false << "";
         QTest::newRow("equal after the cut") << cut + QStringLiteral(" erhalten, Abholung") << cut + QStringLiteral(
                                                        " erhalten, Versand möglich")
-                                             << here << false;
-        QTest::newRow("postal code without its location") << "Grüne Kommode" << "Grüne Kommode" << "10115" << false;
-        QTest::newRow("plain letter for the umlaut") << "Grüne Kommode Kiefer" << "Grune Kommode Kiefer" << here << true;
-        QTest::newRow("other postal code") << "Grüne Kommode" << "Grüne Kommode" << "80331" << true;
+                                             << here << false << "";
+        QTest::newRow("postal code without its location") << "Grüne Kommode" << "Grüne Kommode" << "10115" << false << "";
+        QTest::newRow("plain letter for the umlaut") << "Grüne Kommode Kiefer" << "Grune Kommode Kiefer" << here << true << "";
+        QTest::newRow("other postal code") << "Grüne Kommode" << "Grüne Kommode" << "80331" << true << "";
+        // The first title names a column or a shortcut, changed since
+        // without the title: the twin is judged by what it sends now.
+        QTest::newRow("placeholder of a column changed since")
+            << "Kommode $free_01$" << "Kommode rot" << here << false << "column";
+        QTest::newRow("shortcut changed since") << "Kommode $farbe$" << "Kommode rot" << here << false << "shortcut";
     }
     void twinIsJudgedByWhatIsSent()
     {
@@ -309,13 +315,21 @@ private slots:
         QFETCH(QString, twinTitle);
         QFETCH(QString, twinPostalCode);
         QFETCH(bool, sent);
+        QFETCH(QString, since);
         ListerFixture f;
         EbayKlFixture relay;
         const int account = saveRelayAccount(f, relay);
         const int one = relayAd(f, account, title);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET free_01 = 'blau' WHERE id = ?"), { one }));
+        QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO textshortcuts (shortcut, mtext) VALUES ('farbe', 'blau')")));
         f.worker.publishAd(QString::number(one));
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
         QCOMPARE(relay.relay.adCount(), 1);
+        if (since == QLatin1String("column"))
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET free_01 = 'rot' WHERE id = ? OR parentad = ?"),
+                                  { one, one }));
+        else if (since == QLatin1String("shortcut"))
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE textshortcuts SET mtext = 'rot'")));
         const int twin = relayAd(f, account, twinTitle);
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET postalcode = ? WHERE id = ?"), { twinPostalCode, twin }));
 

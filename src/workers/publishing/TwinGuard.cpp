@@ -1,5 +1,7 @@
 #include "TwinGuard.h"
 
+#include <QSet>
+
 #include "workers/PublicationMatch.h"
 
 #include "db/AdHold.h"
@@ -79,12 +81,19 @@ QString TwinGuard::refusal(Dbfunc *db, const QString &platform, qint64 itemId, q
     // Ads stored since by their own writers get their keys first.
     if (!TitleKey::fillMissing(db))
         return unread();
-    const Query q = query(platform, itemId, account, TitleKey::ofRow(db, row), row.value(QStringLiteral("price")).toInt());
-    bool ok = false;
-    const QList<QVariantMap> candidates = FolderSql::selectBound(db, q.statement, q.values, &ok);
-    if (!ok)
-        return unread();
-    const QString sent = TitleKey::of(PublicationMatch::sentText(db, platform, row).title);
+    const QString sentTitle = PublicationMatch::sentText(db, platform, row).title;
+    // A title with a placeholder is sent with whatever its row and the
+    // shortcuts say by then: every such ad is a candidate too. One look
+    // by the key's index each.
+    QList<QVariantMap> candidates;
+    for (const QString &key : QSet<QString>{ TitleKey::stored(sentTitle), TitleKey::placeholderKey() }) {
+        const Query q = query(platform, itemId, account, key, row.value(QStringLiteral("price")).toInt());
+        bool ok = false;
+        candidates += FolderSql::selectBound(db, q.statement, q.values, &ok);
+        if (!ok)
+            return unread();
+    }
+    const QString sent = TitleKey::of(sentTitle);
     const QString postalCode = PublicationMatch::postalCode(row);
     bool anyHeld = false;
     for (const QVariantMap &twin : candidates) {

@@ -38,7 +38,8 @@ public:
 
     // The look-up of the candidates: each one's row (as refusal() takes
     // it) and whether it is online ("live" 1) or held (0); titleKey: the
-    // stored key (TitleKey::stored) of the ad's expanded title.
+    // stored key (TitleKey::stored) of the title as the ad sends it, or
+    // the key of every title with a placeholder.
     struct Query
     {
         QString statement;
