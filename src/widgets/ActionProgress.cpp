@@ -2,11 +2,17 @@
 
 #include <QtGlobal>
 
-ActionProgress::ActionProgress(QWidget *parent, const QString &label, int total)
+namespace {
+
+constexpr int kShowAfterMs = 1000;
+
+} // namespace
+
+ActionProgress::ActionProgress(QWidget *parent, const QString &label, int total, qint64 lastedMs)
     : m_dialog(label, tr("Abbrechen"), 0, qMax(1, total), parent)
 {
     m_dialog.setWindowModality(Qt::ApplicationModal);
-    m_dialog.setMinimumDuration(1000);
+    m_dialog.setMinimumDuration(int(qBound<qint64>(0, kShowAfterMs - lastedMs, kShowAfterMs)));
     // Reaching the total leaves the dialog up until the action ends.
     m_dialog.setAutoClose(false);
     m_dialog.setAutoReset(false);
@@ -18,4 +24,19 @@ bool ActionProgress::advance(int count)
     m_done = qMin(m_done + qMax(0, count), m_dialog.maximum());
     m_dialog.setValue(m_done);
     return !m_dialog.wasCanceled();
+}
+
+bool ActionProgress::advanceTo(int step)
+{
+    return advance(step - m_done);
+}
+
+void ActionProgress::showRefresh()
+{
+    m_dialog.setLabelText(refreshText());
+}
+
+QString ActionProgress::refreshText()
+{
+    return tr("Die Liste wird aktualisiert...");
 }
