@@ -281,7 +281,6 @@ void ClipboardAction::paste()
     // Read a few hundred at a time, each ad with all its platform rows, and
     // put where the list's sort puts them. Cancelled while writing: the
     // list is loaded anew, the seller told below how many were pasted.
-    progress.advanceTo(n);
     const QList<QTreeWidgetItem *> rows = cancelled ? QList<QTreeWidgetItem *>() : frame.newRows(done.shown, progress);
     if (cancelled)
         frame.reloadList();
