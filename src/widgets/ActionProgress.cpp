@@ -1,5 +1,6 @@
 #include "ActionProgress.h"
 
+#include <QWidget>
 #include <QtGlobal>
 
 namespace {
@@ -9,7 +10,10 @@ constexpr int kShowAfterMs = 1000;
 } // namespace
 
 ActionProgress::ActionProgress(QWidget *parent, const QString &label, int total, qint64 lastedMs)
-    : m_dialog(label, tr("Abbrechen"), 0, qMax(1, total), parent)
+    // Over the parent's window: an action disables the list and the main
+    // widgets while it runs, and a dialog of a disabled widget takes no
+    // click, its "Abbrechen" included.
+    : m_dialog(label, tr("Abbrechen"), 0, qMax(1, total), parent ? parent->window() : nullptr)
 {
     m_dialog.setWindowModality(Qt::ApplicationModal);
     m_dialog.setMinimumDuration(int(qBound<qint64>(0, kShowAfterMs - lastedMs, kShowAfterMs)));

@@ -86,8 +86,8 @@ class TstBulkCancel : public QObject
         QVERIFY2(query.exec(sql.arg(column)), qPrintable(query.lastError().text()));
     }
 
-    // Presses "Abbrechen" of the progress shown once it tells the phase the
-    // test asks for; true in offered once it did.
+    // Clicks "Abbrechen" of the progress shown once it tells the phase the
+    // test asks for; true in offered once the click took.
     struct Seller
     {
         explicit Seller(bool inRefresh)
@@ -98,8 +98,8 @@ class TstBulkCancel : public QObject
                     auto *progress = qobject_cast<QProgressDialog *>(widget);
                     if (!offered && progress && progress->isVisible()
                         && (progress->labelText() == ActionProgress::refreshText()) == inRefresh) {
-                        offered = true;
-                        progress->cancel();
+                        progress->findChild<QPushButton *>()->click();
+                        offered = progress->wasCanceled();
                     }
                 }
             });
@@ -156,7 +156,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         EditAction(f.host).run();
-        QVERIFY2(seller.offered, qPrintable(QString("no progress shown in %1 ms").arg(timer.elapsed())));
+        QVERIFY2(seller.offered, qPrintable(QString("no progress with a working Abbrechen in %1 ms").arg(timer.elapsed())));
         // The editor's save stands either way.
         QCOMPARE(count(f, QStringLiteral("price < 120")), 0);
         QCOMPARE(count(f, QStringLiteral("folder = -2")), inRefresh ? changed : 0);
@@ -206,7 +206,7 @@ private slots:
         const int done = count(f, QStringLiteral("title LIKE 'Blaues%'"));
         listShowsStored(f, kFrom, QStringLiteral("title"), Qt::DisplayRole);
         if (inRefresh) {
-            QVERIFY2(seller.offered, "no progress shown while the list was brought up to date");
+            QVERIFY2(seller.offered, "no progress with a working Abbrechen while the list was brought up to date");
             QCOMPARE(done, kAds);
             QCOMPARE(boxes.count(), 2);
             QCOMPARE(boxes.shown.first().text, QStringLiteral("%1 Anzeige(n) wurden geändert").arg(kAds));
@@ -241,7 +241,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         ClipboardAction(f.host).paste();
-        QVERIFY2(seller.offered, qPrintable(QString("no progress shown in %1 ms").arg(timer.elapsed())));
+        QVERIFY2(seller.offered, qPrintable(QString("no progress with a working Abbrechen in %1 ms").arg(timer.elapsed())));
         const int moved = count(f, QStringLiteral("folder = %1").arg(kInto));
         QCOMPARE(count(f, QStringLiteral("folder = %1").arg(kFrom)), kAds - moved);
         QCOMPARE(f.counts.value(kInto), moved);
