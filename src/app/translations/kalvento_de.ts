@@ -4,7 +4,7 @@
 <context>
     <name>ActionProgress</name>
     <message>
-        <location filename="../../widgets/ActionProgress.cpp" line="+12"/>
+        <location filename="../../widgets/ActionProgress.cpp" line="+16"/>
         <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2683,7 +2683,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+190"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation type="unfinished"></translation>
     </message>

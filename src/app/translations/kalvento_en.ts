@@ -4,7 +4,7 @@
 <context>
     <name>ActionProgress</name>
     <message>
-        <location filename="../../widgets/ActionProgress.cpp" line="+12"/>
+        <location filename="../../widgets/ActionProgress.cpp" line="+16"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -2692,7 +2692,7 @@ Reason: %2</translation>
         <translation>Pasting records from the clipboard...</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+190"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Cancelled: %1 of %2 ads were pasted, the others are unchanged.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ActionProgress</name>
     <message>
-        <location filename="../../widgets/ActionProgress.cpp" line="+12"/>
+        <location filename="../../widgets/ActionProgress.cpp" line="+16"/>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
     </message>
@@ -2692,7 +2692,7 @@ Motivo: %2</translation>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+190"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Annullato: %1 di %2 annunci sono stati incollati, gli altri sono invariati.</translation>
     </message>
