@@ -504,7 +504,8 @@ QTreeWidgetItem *ItemListWidget::findRowById(const QString &id) const
     return nullptr;
 }
 
-bool ItemListWidget::readById(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor)
+bool ItemListWidget::readById(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor,
+                              const BatchDone &batchDone)
 {
     if (!db || !listState || ids.isEmpty())
         return db && listState;
@@ -534,6 +535,9 @@ bool ItemListWidget::readById(const QList<qlonglong> &ids, const std::function<Q
                 }
                 filler.fillPlatform(row, record);
             });
+        const int read = qMin(int(AdWrites::kBatch), ids.size() - begin);
+        if (ok && batchDone && !batchDone(read) && begin + read < ids.size())
+            ok = false;
     }
     if (bulk)
         filler.endBulk();
@@ -543,15 +547,18 @@ bool ItemListWidget::readById(const QList<qlonglong> &ids, const std::function<Q
     return ok;
 }
 
-QList<QTreeWidgetItem *> ItemListWidget::readRows(const QList<qlonglong> &ids, bool *ok)
+QList<QTreeWidgetItem *> ItemListWidget::readRows(const QList<qlonglong> &ids, bool *ok, const BatchDone &batchDone)
 {
     QHash<qlonglong, QTreeWidgetItem *> made;
-    const bool read = readById(ids, [&made](qlonglong id) {
-        QTreeWidgetItem *&row = made[id];
-        if (!row)
-            row = new ItemListRow;
-        return row;
-    });
+    const bool read = readById(
+        ids,
+        [&made](qlonglong id) {
+            QTreeWidgetItem *&row = made[id];
+            if (!row)
+                row = new ItemListRow;
+            return row;
+        },
+        batchDone);
     if (ok)
         *ok = read;
     QList<QTreeWidgetItem *> rows;
@@ -563,14 +570,14 @@ QList<QTreeWidgetItem *> ItemListWidget::readRows(const QList<qlonglong> &ids, b
     return rows;
 }
 
-bool ItemListWidget::refillRows(const QList<qlonglong> &ids)
+bool ItemListWidget::refillRows(const QList<qlonglong> &ids, const BatchDone &batchDone)
 {
     completeFill();
     // Each changed role of each row would tell the view on its own: the
     // view hears of the whole list once instead.
     QAbstractItemModel *rows = model();
     const bool blocked = rows->blockSignals(true);
-    const bool read = readById(ids, [this](qlonglong id) { return rowsById.value(QString::number(id)); });
+    const bool read = readById(ids, [this](qlonglong id) { return rowsById.value(QString::number(id)); }, batchDone);
     rows->blockSignals(blocked);
     if (!blocked && topLevelItemCount() > 0)
         emit rows->dataChanged(rows->index(0, 0), rows->index(topLevelItemCount() - 1, columnCount() - 1));

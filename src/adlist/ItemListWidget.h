@@ -115,9 +115,13 @@ public:
     // statement with the columns a reload reads and every platform row of
     // each ad (never one read per ad). readRows makes new rows, in the order
     // of ids (a gone ad has none); refillRows fills the rows shown anew (a
-    // row whose ad is gone stays as it was). False when a read failed.
-    QList<QTreeWidgetItem *> readRows(const QList<qlonglong> &ids, bool *ok = nullptr);
-    bool refillRows(const QList<qlonglong> &ids);
+    // row whose ad is gone stays as it was). batchDone is told after each
+    // batch how many ids it read; false from it stops the read before the
+    // next batch. False when a read failed or was stopped before its end.
+    using BatchDone = std::function<bool(int ids)>;
+    QList<QTreeWidgetItem *> readRows(const QList<qlonglong> &ids, bool *ok = nullptr,
+                                      const BatchDone &batchDone = BatchDone());
+    bool refillRows(const QList<qlonglong> &ids, const BatchDone &batchDone = BatchDone());
     // Adds rows where the list's own statement orders them; the rows shown
     // keep their order. Without that order (a failed read) they go last.
     void insertInOrder(const QList<QTreeWidgetItem *> &rows);
@@ -173,7 +177,8 @@ private:
     // Reads the ads' list records in batches; rowFor gives the row an ad's
     // records fill (null: none), its first record fills it, each of them
     // adds its platform row.
-    bool readById(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor);
+    bool readById(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor,
+                  const BatchDone &batchDone);
     // The ids of the last reload's statement, in its order.
     QList<qlonglong> orderedIds(bool *ok);
     void updateFolderControls(bool agents);

@@ -9,6 +9,7 @@
 #include "db/AdWrites.h"
 #include "db/ItemHelpers.h"
 #include "platforms/ApiFactory.h"
+#include "widgets/ActionProgress.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
@@ -352,16 +353,57 @@ void AdActionFrame::refreshRow(const QString &itemId, bool withPlatforms)
         h.list->fillItemRowPlatforms(row, rows, 0);
 }
 
-bool AdActionFrame::refreshRows(const QStringList &itemIds)
+AdActionFrame::Refresh AdActionFrame::refreshRows(const QStringList &itemIds, ActionProgress *progress)
 {
     if (!h.list)
-        return true;
-    if (h.list->refillRows(AdSql::numericIds(itemIds)))
-        return true;
+        return Refresh::Done;
+    if (h.list->refillRows(AdSql::numericIds(itemIds), progress ? refreshSteps(*progress) : ItemListWidget::BatchDone()))
+        return Refresh::Done;
+    if (progress && reloadWhenCancelled(*progress))
+        return Refresh::Reloaded;
     showMessage(h.window,
                 tr("Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1").arg(h.db->lastError),
                 1);
-    return false;
+    return Refresh::Failed;
+}
+
+QList<QTreeWidgetItem *> AdActionFrame::newRows(const QList<qlonglong> &ids, ActionProgress &progress)
+{
+    if (!h.list)
+        return {};
+    bool read = false;
+    QList<QTreeWidgetItem *> rows = h.list->readRows(ids, &read, refreshSteps(progress));
+    if (!read && reloadWhenCancelled(progress)) {
+        qDeleteAll(rows);
+        rows.clear();
+    }
+    return rows;
+}
+
+std::function<bool(int)> AdActionFrame::refreshSteps(ActionProgress &progress)
+{
+    progress.showRefresh();
+    return [&progress](int ids) { return progress.advance(ids); };
+}
+
+bool AdActionFrame::reloadWhenCancelled(const ActionProgress &progress)
+{
+    if (!progress.cancelled())
+        return false;
+    reloadList();
+    showMessage(h.window, refreshCancelledText(), 0);
+    return true;
+}
+
+void AdActionFrame::reloadList()
+{
+    if (h.list)
+        h.list->startReload();
+}
+
+QString AdActionFrame::refreshCancelledText()
+{
+    return tr("Abgebrochen: Die Änderungen sind gespeichert, die Liste wird neu geladen.");
 }
 
 void AdActionFrame::news(const QString &kind, const QString &title, const QString &message, const QString &id) const

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+class ActionProgress;
+
 // The frame the immediate platform actions share: the selection taken as
 // item ids (rows are found again by id, never kept as pointers, since events
 // run inside every marketplace call), the frozen list, the platform entries
@@ -107,8 +109,22 @@ public:
     // Refills the ad's row from the database (stays in its place).
     void refreshRow(const QString &itemId, bool withPlatforms);
     // The same for many ads after a bulk write: read a few hundred a
-    // statement. False when a read failed (the rows keep what they showed).
-    bool refreshRows(const QStringList &itemIds);
+    // statement. Failed: a read failed (the rows keep what they showed, the
+    // seller is told). With a progress each batch counts its ads there, and
+    // "Abbrechen" stops the refresh between two batches: the list is loaded
+    // anew instead (Reloaded), so that no row shows an older state than the
+    // others, and the seller reads that the changes are stored.
+    enum class Refresh { Done, Reloaded, Failed };
+    Refresh refreshRows(const QStringList &itemIds, ActionProgress *progress = nullptr);
+    // Rows for ads new in the list, read the same way (ItemListWidget::
+    // readRows), in the order of ids. After "Abbrechen" none: the list is
+    // loaded anew instead, and the seller told so.
+    QList<QTreeWidgetItem *> newRows(const QList<qlonglong> &ids, ActionProgress &progress);
+    // Loads the list anew in batches while the window answers: the cheap
+    // way to show what is stored after an action stopped halfway.
+    void reloadList();
+    // Told when "Abbrechen" stopped the list's refresh after a write.
+    static QString refreshCancelledText();
 
     // Helpers for the records of an action.
     void news(const QString &kind, const QString &title, const QString &message, const QString &id) const;
@@ -119,6 +135,12 @@ public:
     Dbfunc *db() const { return h.db; }
 
 private:
+    // The refresh shown in the progress, each batch it reads counted there.
+    static std::function<bool(int)> refreshSteps(ActionProgress &progress);
+    // After a refresh that stopped early: the reload when the seller
+    // cancelled (true), else nothing.
+    bool reloadWhenCancelled(const ActionProgress &progress);
+
     AdActionHost h;
     QSet<QString> m_remove;
     int m_scroll = 0;

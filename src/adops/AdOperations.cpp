@@ -26,6 +26,7 @@
 #include "common/HttpHelpers.h"
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
+#include "widgets/ActionProgress.h"
 #include "widgets/MessageBoxes.h"
 
 AdOperations::AdOperations(const AdActionHost &host, QObject *parent)
@@ -146,15 +147,18 @@ QStringList AdOperations::selectedIds() const
     return AdActionFrame::selectedIds(h.list);
 }
 
-void AdOperations::refillRows(const QStringList &ids)
+void AdOperations::refillRows(const QStringList &ids, qint64 lastedMs)
 {
     if (!h.list)
         return;
+    ActionProgress progress(h.list, ActionProgress::refreshText(), ids.size(), lastedMs);
     h.list->setUpdatesEnabled(false);
     const bool blocked = h.list->blockSignals(true);
-    AdActionFrame(h).refreshRows(ids);
+    const AdActionFrame::Refresh refresh = AdActionFrame(h).refreshRows(ids, &progress);
     h.list->blockSignals(blocked);
     h.list->setUpdatesEnabled(true);
+    if (refresh == AdActionFrame::Refresh::Reloaded && h.updateButtons)
+        h.updateButtons();
 }
 
 void AdOperations::upload()
@@ -255,20 +259,34 @@ void AdOperations::searchAndReplace()
     const bool platformField = dialog->platformFieldChosen;
     const QStringList changed = dialog->changedIds();
     const QList<SearchAndReplace::QueuedAd> queued = dialog->queuedAds();
+    const qint64 writeMs = dialog->writeMs();
     dialog->deleteLater();
     if (!accepted || !platformField || changed.isEmpty())
         return;
     if (folder != -9 && folder != -7) {
-        refillRows(changed);
+        refillRows(changed, writeMs);
         return;
     }
     AdActionFrame frame(h);
     frame.begin();
     QMap<int, int> counts;
+    QSet<QString> leaving;
     for (const SearchAndReplace::QueuedAd &ad : queued) {
         frame.removeRow(ad.id);
+        leaving.insert(ad.id);
         counts[ad.countedFolder] -= 1;
         counts[-2] += 1;
+    }
+    // Changed but left where they were (held or moved meanwhile): shown as
+    // stored.
+    QStringList stayed;
+    for (const QString &id : changed) {
+        if (!leaving.contains(id))
+            stayed << id;
+    }
+    if (!stayed.isEmpty()) {
+        ActionProgress progress(h.list, ActionProgress::refreshText(), stayed.size(), writeMs);
+        frame.refreshRows(stayed, &progress);
     }
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         frame.folderCount(it.key(), it.value());

@@ -63,7 +63,9 @@ public slots:
 private:
     int runDialog(QDialog *dialog);
     QStringList selectedIds() const;
-    void refillRows(const QStringList &ids);
+    // The rows of ids read again, behind a progress with "Abbrechen" (the
+    // list is then loaded anew); lastedMs: how long the action wrote before.
+    void refillRows(const QStringList &ids, qint64 lastedMs = 0);
 
     AdActionHost h;
     bool m_running = false;

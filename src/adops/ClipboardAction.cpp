@@ -13,12 +13,12 @@
 #include "db/ItemHelpers.h"
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
+#include "widgets/ActionProgress.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QItemSelectionModel>
 #include <QSet>
 
@@ -167,12 +167,10 @@ void ClipboardAction::paste()
         copied = sources;
     }
 
-    QProgressDialog progress(status, tr("Abbrechen"), 0, n, h.window);
-    // Application-modal: nothing else may write on the connection while
-    // the events run between the chunks.
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(1000);
-    progress.setValue(0);
+    // Over the writes and the list's refresh. "Abbrechen" stops the writes
+    // after the chunk being written, or the refresh (the list is then
+    // loaded anew).
+    ActionProgress progress(h.list, status, 2 * n);
 
     // What the current chunk did; it counts once the chunk is committed.
     struct Work
@@ -194,7 +192,7 @@ void ClipboardAction::paste()
         done.leftAlone.moved << pending.leftAlone.moved;
         done.leftAlone.gone << pending.leftAlone.gone;
         pending = Work();
-        progress.setValue(int(done.handled.size()));
+        progress.advanceTo(int(done.handled.size()));
     });
     AdWrites writes(db);
     bool complete = chunks.begin();
@@ -213,7 +211,7 @@ void ClipboardAction::paste()
             h.updateStatusBar(status, n, int(done.handled.size() + pending.handled.size()));
     };
     for (int begin = 0, end = 0; complete && begin < movable.size(); begin = end) {
-        if (progress.wasCanceled()) {
+        if (progress.cancelled()) {
             cancelled = true;
             break;
         }
@@ -242,7 +240,7 @@ void ClipboardAction::paste()
         advance(int(slice.size()));
     }
     for (int i = 0; complete && !cancelled && i < copied.size(); ++i) {
-        if (progress.wasCanceled()) {
+        if (progress.cancelled()) {
             cancelled = true;
             break;
         }
@@ -273,7 +271,6 @@ void ClipboardAction::paste()
     }
     if (complete && !chunks.finish())
         fail(chunks.error());
-    progress.reset();
     if (h.updateStatusBar)
         h.updateStatusBar(status, n, n);
 
@@ -282,9 +279,13 @@ void ClipboardAction::paste()
     const bool blocked = h.list->blockSignals(true);
     AdActionFrame frame(h);
     // Read a few hundred at a time, each ad with all its platform rows, and
-    // put where the list's sort puts them.
-    const QList<QTreeWidgetItem *> rows = h.list->readRows(done.shown);
-    h.list->insertInOrder(rows);
+    // put where the list's sort puts them. Cancelled while writing: the
+    // list is loaded anew, the seller told below how many were pasted.
+    const QList<QTreeWidgetItem *> rows = cancelled ? QList<QTreeWidgetItem *>() : frame.newRows(done.shown, progress);
+    if (cancelled)
+        frame.reloadList();
+    else
+        h.list->insertInOrder(rows);
     for (auto it = done.counts.cbegin(); it != done.counts.cend(); ++it) {
         if (it.value() != 0)
             frame.folderCount(it.key(), it.value());

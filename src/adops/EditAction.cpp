@@ -14,9 +14,12 @@
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
+#include "widgets/ActionProgress.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QSet>
+
+#include <memory>
 
 namespace {
 
@@ -33,6 +36,10 @@ QHash<qlonglong, AdHold::Kind> holdsOf(Dbfunc *db, const QList<qlonglong> &ids)
     }
     return holds;
 }
+
+// Online ads queued a statement: between two, the progress is told and its
+// "Abbrechen" heard, several times a second.
+constexpr int kQueueSlice = 100;
 
 bool isChecked(AdHold::Kind kind)
 {
@@ -133,6 +140,13 @@ void EditAction::afterSave(const QStringList &ids)
     AdActionFrame frame(h);
     if (h.list)
         frame.begin();
+    // Over the outbox's writes and the list's refresh, opened once the
+    // saved ads are read: each ad is a step of the one or the other (an ad
+    // queued again of both). "Abbrechen" while the outbox is written undoes
+    // all of that (the editor's save stands) and loads the list anew;
+    // during the refresh it stops that (refreshRows).
+    std::unique_ptr<ActionProgress> progress;
+    bool cancelled = false;
     int moved = 0, requeued = 0, held = 0, checking = 0;
     QStringList refresh, leaving, waitingRows;
     QList<qlonglong> unstored;
@@ -144,8 +158,8 @@ void EditAction::afterSave(const QStringList &ids)
     {
         FolderTransaction transaction(db);
         AdWrites writes(db);
-        // The ads by their own folder (not the folder shown), read and
-        // written a few hundred a statement.
+        // The ads by their own folder (not the folder shown), read a few
+        // hundred a statement.
         QHash<qlonglong, SavedAd> saved;
         bool read = transaction.isOpen() && readSaved(db, AdSql::numericIds(ids), &saved);
         QMap<int, QList<qlonglong>> toQueue;   // online ads the save changed, by folder
@@ -160,22 +174,29 @@ void EditAction::afterSave(const QStringList &ids)
             else if (ad.folder == -2)
                 inOutbox << numeric.first();
         }
+        progress = std::make_unique<ActionProgress>(h.list ? static_cast<QWidget *>(h.list) : h.window,
+                                                    tr("Anzeigen werden aktualisiert..."),
+                                                    ids.size() + inOutbox.size());
         AdWriteResult written;
-        for (auto it = toQueue.cbegin(); read && written.ok() && it != toQueue.cend(); ++it) {
-            const AdWriteResult result = writes.queue(
-                AdSelection::seenIn(it.value(), it.key()),
-                { { QStringLiteral("folderold"), it.key() }, { QStringLiteral("pcname"), localHostName() },
-                  { QStringLiteral("lasterror"), waiting }, { QStringLiteral("do_update"), 0 } });
-            written.add(result);
-            for (qlonglong id : result.changed) {
-                const SavedAd &ad = saved.value(id);
-                counts[ad.folder == -9 && ad.folderActive >= 1 ? ad.folderActive : ad.folder] -= 1;
-                counts[-2] += 1;
-                leaving << QString::number(id);
-                ++moved;
+        for (auto it = toQueue.cbegin(); read && !cancelled && written.ok() && it != toQueue.cend(); ++it) {
+            for (int begin = 0; !cancelled && written.ok() && begin < it.value().size(); begin += kQueueSlice) {
+                const QList<qlonglong> slice = it.value().mid(begin, kQueueSlice);
+                const AdWriteResult result = writes.queue(
+                    AdSelection::seenIn(slice, it.key()),
+                    { { QStringLiteral("folderold"), it.key() }, { QStringLiteral("pcname"), localHostName() },
+                      { QStringLiteral("lasterror"), waiting }, { QStringLiteral("do_update"), 0 } });
+                written.add(result);
+                for (qlonglong id : result.changed) {
+                    const SavedAd &ad = saved.value(id);
+                    counts[ad.folder == -9 && ad.folderActive >= 1 ? ad.folderActive : ad.folder] -= 1;
+                    counts[-2] += 1;
+                    leaving << QString::number(id);
+                    ++moved;
+                }
+                cancelled = !progress->advance(int(slice.size()));
             }
         }
-        if (read && written.ok() && !inOutbox.isEmpty()) {
+        if (read && !cancelled && written.ok() && !inOutbox.isEmpty()) {
             const AdWriteResult result = writes.setStates(
                 AdSelection::seenIn(inOutbox, -2),
                 { { QStringLiteral("lasterror"), waiting }, { QStringLiteral("is_edit"), 0 } });
@@ -183,6 +204,7 @@ void EditAction::afterSave(const QStringList &ids)
             for (qlonglong id : result.changed)
                 waitingRows << QString::number(id);
             requeued = int(result.changed.size());
+            cancelled = !progress->advance(int(inOutbox.size()));
         }
         // A held ad keeps its place; the seller is told by the kind of hold.
         const QHash<qlonglong, AdHold::Kind> holds = holdsOf(db, written.held);
@@ -210,9 +232,9 @@ void EditAction::afterSave(const QStringList &ids)
             stepFailure = db->lastError;
         else if (!written.ok())
             stepFailure = written.error;
-        if (!stepFailure.isEmpty())
+        if (!stepFailure.isEmpty() || cancelled)
             transaction.rollback();
-        if (!stepFailure.isEmpty() || !transaction.commit()) {
+        if (cancelled || !stepFailure.isEmpty() || !transaction.commit()) {
             moved = requeued = held = checking = 0;
             counts.clear();
             leaving.clear();
@@ -221,12 +243,20 @@ void EditAction::afterSave(const QStringList &ids)
             leftAlone = AdWriteResult();
             // The editor's own save stands: every row shows it.
             refresh = ids;
-            failed = true;
-            failure = stepFailure.isEmpty() ? transaction.reason() : stepFailure;
+            failed = !cancelled;
+            if (failed)
+                failure = stepFailure.isEmpty() ? transaction.reason() : stepFailure;
         }
     }
-    if (h.list) {
-        frame.refreshRows(refresh);
+    if (cancelled) {
+        // The editor's save stands; the rows show it with a reload.
+        frame.reloadList();
+    } else if (h.list) {
+        if (frame.refreshRows(refresh, progress.get()) == AdActionFrame::Refresh::Reloaded) {
+            // The reload shows them where they are stored, as they are.
+            waitingRows.clear();
+            leaving.clear();
+        }
         for (const QString &id : qAsConst(waitingRows)) {
             if (QTreeWidgetItem *row = h.list->findRowById(id))
                 row->setData(0, LastErrorRole, waiting);
@@ -246,6 +276,11 @@ void EditAction::afterSave(const QStringList &ids)
             h.trayMessage(tr("Anzeigen werden aktualisiert"),
                           tr("Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt"));
     }
+    if (cancelled)
+        showMessage(h.window,
+                    tr("Abgebrochen: Die Änderungen sind gespeichert, aber keine der Anzeigen wurde zur "
+                       "Aktualisierung in den Anzeigenausgang übernommen; die Liste wird neu geladen."),
+                    0);
     if (failed)
         showMessage(h.window,
                     DbErrorText::withDriverText(

@@ -16,6 +16,7 @@
 #include "widgets/WidgetHelpers.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QHash>
 #include <QSet>
@@ -132,6 +133,8 @@ bool SearchAndReplace::apply(const Rule &rule, QString &value)
 
 void SearchAndReplace::accept()
 {
+    QElapsedTimer sinceOk;
+    sinceOk.start();
     saveWindowState();
     QStringList ticked, columns;
     platformFieldChosen = false;
@@ -167,7 +170,9 @@ void SearchAndReplace::accept()
     }
     rule.cs = ui->IgnoreCaseCheckBox->isChecked() ? Qt::CaseInsensitive : Qt::CaseSensitive;
     rule.appendWhenEmpty = ui->AddToBack->isChecked();
-    if (!write(rule, columns))
+    const bool written = write(rule, columns);
+    m_writeMs = sinceOk.elapsed();
+    if (!written)
         return;
     // After a failed chunk the seller was told already what was changed.
     if (!m_writeFailed)

@@ -39,6 +39,9 @@ public:
     };
     // The ads moved to the outbox (set by OK), in the order written.
     QList<QueuedAd> queuedAds() const { return m_queued; }
+    // How long OK wrote (set by OK): the list's refresh after it continues
+    // the action's progress.
+    qint64 writeMs() const { return m_writeMs; }
 
     void fillFieldList();
     void saveWindowState();
@@ -81,6 +84,7 @@ private:
     QStringList m_changed;
     QList<QueuedAd> m_queued;
     bool m_queueOnline = false;
+    qint64 m_writeMs = 0;
     bool m_writeFailed = false;
     // While the changes are written, "Abbrechen" stops after the chunk
     // being written (m_cancelled).

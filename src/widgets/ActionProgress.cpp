@@ -2,13 +2,23 @@
 
 #include "common/MidActionEvents.h"
 
+#include <QWidget>
 #include <QtGlobal>
 
-ActionProgress::ActionProgress(QWidget *parent, const QString &label, int total)
-    : m_dialog(label, tr("Abbrechen"), 0, qMax(1, total), parent)
+namespace {
+
+constexpr int kShowAfterMs = 1000;
+
+} // namespace
+
+ActionProgress::ActionProgress(QWidget *parent, const QString &label, int total, qint64 lastedMs)
+    // Over the parent's window: an action disables the list and the main
+    // widgets while it runs, and a dialog of a disabled widget takes no
+    // click, its "Abbrechen" included.
+    : m_dialog(label, tr("Abbrechen"), 0, qMax(1, total), parent ? parent->window() : nullptr)
 {
     m_dialog.setWindowModality(Qt::ApplicationModal);
-    m_dialog.setMinimumDuration(1000);
+    m_dialog.setMinimumDuration(int(qBound<qint64>(0, kShowAfterMs - lastedMs, kShowAfterMs)));
     // Reaching the total leaves the dialog up until the action ends.
     m_dialog.setAutoClose(false);
     m_dialog.setAutoReset(false);
@@ -22,4 +32,19 @@ bool ActionProgress::advance(int count)
     const MidActionEvents::Scope between;
     m_dialog.setValue(m_done);
     return !m_dialog.wasCanceled();
+}
+
+bool ActionProgress::advanceTo(int step)
+{
+    return advance(step - m_done);
+}
+
+void ActionProgress::showRefresh()
+{
+    m_dialog.setLabelText(refreshText());
+}
+
+QString ActionProgress::refreshText()
+{
+    return tr("Die Liste wird aktualisiert...");
 }

@@ -17,15 +17,24 @@ class ActionProgress
     Q_DECLARE_TR_FUNCTIONS(ActionProgress)
 
 public:
-    // total steps; the label says what the action does.
-    ActionProgress(QWidget *parent, const QString &label, int total);
+    // total steps; the label says what the action does. lastedMs: how long
+    // the action's earlier part lasted (a write in a window of its own);
+    // the dialog then shows as soon as the whole lasts a second.
+    ActionProgress(QWidget *parent, const QString &label, int total, qint64 lastedMs = 0);
     ActionProgress(const ActionProgress &) = delete;
     ActionProgress &operator=(const ActionProgress &) = delete;
 
     // count more steps done (never past the total); false once the seller
     // pressed "Abbrechen".
     bool advance(int count);
+    // On to step (never back), where a part done sooner than it counted
+    // hands on to the next.
+    bool advanceTo(int step);
     bool cancelled() const { return m_dialog.wasCanceled(); }
+    // The action's next part, told in the label: bringing the list up to
+    // date after its write.
+    void showRefresh();
+    static QString refreshText();
 
 private:
     QProgressDialog m_dialog;

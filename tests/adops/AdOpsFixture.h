@@ -13,6 +13,7 @@
 #include "folders/AdListState.h"
 
 #include <QMap>
+#include <QWidget>
 #include <QStringList>
 
 #include <memory>
@@ -35,7 +36,9 @@ public:
         if (scripted)
             apis = std::make_unique<ScriptedApiFactory>();
         db = env.openMain();
-        list = std::make_unique<ItemListWidget>();
+        // In a window of its own, as in the program: the window stays
+        // enabled while an action disables the list.
+        list = std::make_unique<ItemListWidget>(&window);
         list->setDatabase(db.get());
         list->setState(&state);
         list->resize(800, 600);
@@ -47,7 +50,11 @@ public:
             news.append({ k, t, m, i });
         };
         host.changeFolderCount = [this](int folder, int delta) { counts[folder] += delta; };
-        host.setMainWidgetsEnabled = [this](bool enabled) { enabledCalls << enabled; };
+        // As the window does: the list takes no input while an action runs.
+        host.setMainWidgetsEnabled = [this](bool enabled) {
+            enabledCalls << enabled;
+            list->setEnabled(enabled);
+        };
         host.freezeItemList = [this](bool freeze) {
             list->setUpdatesEnabled(!freeze);
             list->blockSignals(freeze);
@@ -149,6 +156,7 @@ public:
     DbTestEngine env;
     std::unique_ptr<Dbfunc> db;
     AdListState state;
+    QWidget window;
     std::unique_ptr<ItemListWidget> list;
     std::unique_ptr<ScriptedApiFactory> apis;
     AdActionHost host;

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -282,10 +283,11 @@ private slots:
         QTimer seller;
         seller.setInterval(20);
         QObject::connect(&seller, &QTimer::timeout, [&] {
-            auto *progress = f.list->findChild<QProgressDialog *>();
+            auto *progress = f.window.findChild<QProgressDialog *>();
             if (progress && progress->isVisible() && !offered) {
-                offered = true;
-                progress->cancel();
+                // Clicked as the seller does, the list disabled meanwhile.
+                progress->findChild<QPushButton *>()->click();
+                offered = progress->wasCanceled();
             }
         });
         seller.start();
@@ -293,7 +295,7 @@ private slots:
         timer.start();
         DeleteAction(f.host).run();
         seller.stop();
-        QVERIFY2(offered, qPrintable(QString("no progress shown in %1 ms").arg(timer.elapsed())));
+        QVERIFY2(offered, qPrintable(QString("no progress with a working Abbrechen in %1 ms").arg(timer.elapsed())));
         const int left = f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8"));
         const int deleted = total - left;
         QVERIFY2(deleted > 0 && left > 0, qPrintable(QString("%1 deleted").arg(deleted)));

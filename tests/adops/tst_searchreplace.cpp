@@ -283,6 +283,26 @@ private slots:
             QCOMPARE(f.list->findRowById(QString::number(changed))->text(0), QStringLiteral("Blaues Sofa"));
     }
 
+    // An active ad the platform took without its id being stored takes the
+    // new text but stays where it is (it must not go online twice): its row
+    // in "Aktiv" shows the text stored.
+    void activeAdThatStaysShowsItsNewText()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int unstored = f.ad({ { "folder", -9 }, { "title", "Rotes Sofa" }, { "is_edit", AdHold::kIdNotStored } });
+        const int free = f.ad({ { "folder", -9 }, { "title", "Roter Stuhl" } });
+        f.show(-9, { unstored, free });
+        f.host.runDialog = redToBlueInTitles;
+        AdOperations(f.host).searchAndReplace();
+        QCOMPARE(f.value(unstored, "title"), QStringLiteral("Blaues Sofa"));
+        QCOMPARE(f.value(unstored, "folder"), QStringLiteral("-9"));
+        QCOMPARE(f.value(free, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.list->topLevelItemCount(), 1);
+        QCOMPARE(f.list->topLevelItem(0)->text(0), QStringLiteral("Blaues Sofa"));
+        QCOMPARE(f.counts.value(-2), 1);
+    }
+
     // An active ad goes to the outbox in the chunk that changes it: when a
     // chunk fails, its ads are neither changed nor queued, and every ad
     // changed before is queued for its update.

@@ -4,15 +4,20 @@
 <context>
     <name>ActionProgress</name>
     <message>
-        <location filename="../../widgets/ActionProgress.cpp" line="+6"/>
+        <location filename="../../widgets/ActionProgress.cpp" line="+16"/>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Die Liste wird aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+116"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+117"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -27,8 +32,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Abgebrochen: Die Änderungen sind gespeichert, die Liste wird neu geladen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -57,7 +67,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+277"/>
+        <location filename="../../adops/AdOperations.cpp" line="+295"/>
         <source>Anzeigenupdate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2674,12 +2684,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+160"/>
+        <location line="+190"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6425,7 +6430,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+243"/>
+        <location filename="../../adops/EditAction.cpp" line="+178"/>
+        <source>Anzeigen werden aktualisiert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6445,7 +6455,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Abgebrochen: Die Änderungen sind gespeichert, aber keine der Anzeigen wurde zur Aktualisierung in den Anzeigenausgang übernommen; die Liste wird neu geladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen wurde verschoben.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7872,7 +7887,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+219"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10787,7 +10802,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+34"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+35"/>
         <source>Titel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10848,7 +10863,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>Du musst mindestens ein Feld auswählen, in dem Inhalte ersetzt werden sollen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10858,7 +10873,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
+        <location line="+16"/>
         <source>%n Anzeige(n) wurden geändert</source>
         <translation type="unfinished">
             <numerusform></numerusform>

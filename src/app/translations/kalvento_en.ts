@@ -4,15 +4,20 @@
 <context>
     <name>ActionProgress</name>
     <message>
-        <location filename="../../widgets/ActionProgress.cpp" line="+6"/>
+        <location filename="../../widgets/ActionProgress.cpp" line="+16"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Die Liste wird aktualisiert...</source>
+        <translation>Updating the list...</translation>
     </message>
 </context>
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+116"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+117"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation>It is being published or checked on the platform right now; its folder and status follow once that is finished.</translation>
     </message>
@@ -27,9 +32,14 @@
         <translation>The platform gave no reason</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
         <translation>The changes are saved, but the list still shows the state before them: %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Abgebrochen: Die Änderungen sind gespeichert, die Liste wird neu geladen.</source>
+        <translation>Cancelled: the changes are saved, the list is being reloaded.</translation>
     </message>
 </context>
 <context>
@@ -57,7 +67,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+277"/>
+        <location filename="../../adops/AdOperations.cpp" line="+295"/>
         <source>Anzeigenupdate</source>
         <translation>Ad update</translation>
     </message>
@@ -2683,12 +2693,7 @@ Reason: %2</translation>
         <translation>Pasting records from the clipboard...</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+160"/>
+        <location line="+190"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Cancelled: %1 of %2 ads were pasted, the others are unchanged.</translation>
     </message>
@@ -6447,7 +6452,12 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+243"/>
+        <location filename="../../adops/EditAction.cpp" line="+178"/>
+        <source>Anzeigen werden aktualisiert...</source>
+        <translation>Updating ads...</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -6467,7 +6477,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The selected ads were added again to be updated</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Abgebrochen: Die Änderungen sind gespeichert, aber keine der Anzeigen wurde zur Aktualisierung in den Anzeigenausgang übernommen; die Liste wird neu geladen.</source>
+        <translation>Cancelled: the changes are saved, but none of the ads was moved to the outbox for an update; the list is being reloaded.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen wurde verschoben.</source>
         <translation>The change could not be taken into the ad outbox; none of the ads was moved.</translation>
     </message>
@@ -7904,7 +7919,7 @@ Message of the database: %1</translation>
         <translation>The view was filtered by %1 and gave %2 hits</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+219"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 ad(s), %2 selected  |  total value: %3€, selected: %4€</translation>
     </message>
@@ -10854,7 +10869,7 @@ They may already be online on the platform named. Check there before you release
         <translation>&lt;b&gt;Note:&lt;/b&gt; This cannot be undone! Back up your data.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+34"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+35"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -10915,7 +10930,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The marker %%%% may only stand once at the start or at the end of the search term</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>Du musst mindestens ein Feld auswählen, in dem Inhalte ersetzt werden sollen</source>
         <translation>You must choose at least one field in which contents are to be replaced</translation>
     </message>
@@ -10925,7 +10940,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The search term and the replacement text cannot both be empty</translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
+        <location line="+16"/>
         <source>%n Anzeige(n) wurden geändert</source>
         <translation>
             <numerusform>%n ad was changed</numerusform>

@@ -4,15 +4,20 @@
 <context>
     <name>ActionProgress</name>
     <message>
-        <location filename="../../widgets/ActionProgress.cpp" line="+6"/>
+        <location filename="../../widgets/ActionProgress.cpp" line="+16"/>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Die Liste wird aktualisiert...</source>
+        <translation>Aggiornamento dell&apos;elenco...</translation>
     </message>
 </context>
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+116"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+117"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation>È in fase di pubblicazione o di verifica sulla piattaforma; cartella e stato seguiranno quando sarà terminato.</translation>
     </message>
@@ -27,9 +32,14 @@
         <translation>La piattaforma non ha indicato alcun motivo</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
         <translation>Le modifiche sono salvate, ma l&apos;elenco mostra ancora lo stato precedente: %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Abgebrochen: Die Änderungen sind gespeichert, die Liste wird neu geladen.</source>
+        <translation>Annullato: le modifiche sono salvate, l&apos;elenco viene ricaricato.</translation>
     </message>
 </context>
 <context>
@@ -57,7 +67,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+277"/>
+        <location filename="../../adops/AdOperations.cpp" line="+295"/>
         <source>Anzeigenupdate</source>
         <translation>Aggiornamento annunci</translation>
     </message>
@@ -2683,12 +2693,7 @@ Motivo: %2</translation>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <location line="+160"/>
+        <location line="+190"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Annullato: %1 di %2 annunci sono stati incollati, gli altri sono invariati.</translation>
     </message>
@@ -6447,7 +6452,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+243"/>
+        <location filename="../../adops/EditAction.cpp" line="+178"/>
+        <source>Anzeigen werden aktualisiert...</source>
+        <translation>Aggiornamento degli annunci...</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -6467,7 +6477,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Gli annunci selezionati sono stati di nuovo aggiunti per l&apos;aggiornamento</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Abgebrochen: Die Änderungen sind gespeichert, aber keine der Anzeigen wurde zur Aktualisierung in den Anzeigenausgang übernommen; die Liste wird neu geladen.</source>
+        <translation>Annullato: le modifiche sono salvate, ma nessuno degli annunci è stato spostato nella posta in uscita per l&apos;aggiornamento; l&apos;elenco viene ricaricato.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen wurde verschoben.</source>
         <translation>Non è stato possibile trasferire la modifica nella posta in uscita degli annunci; nessun annuncio è stato spostato.</translation>
     </message>
@@ -7904,7 +7919,7 @@ Messaggio del database: %1</translation>
         <translation>La vista è stata filtrata per %1 e ha dato %2 risultati</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+219"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 annuncio/i, %2 selezionati  |  valore totale: %3€, selezionati: %4€</translation>
     </message>
@@ -10854,7 +10869,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>&lt;b&gt;Nota:&lt;/b&gt; questa operazione non può essere annullata! Fai un backup dei tuoi dati.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+34"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+35"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -10915,7 +10930,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il marcatore %%%% può comparire solo una volta, all&apos;inizio o alla fine del termine di ricerca</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>Du musst mindestens ein Feld auswählen, in dem Inhalte ersetzt werden sollen</source>
         <translation>Devi scegliere almeno un campo in cui sostituire i contenuti</translation>
     </message>
@@ -10925,7 +10940,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il termine di ricerca e il testo sostitutivo non possono essere entrambi vuoti</translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
+        <location line="+16"/>
         <source>%n Anzeige(n) wurden geändert</source>
         <translation>
             <numerusform>%n annuncio è stato modificato</numerusform>
