@@ -100,6 +100,7 @@ void UploadAction::newListings()
                                      row.value(QStringLiteral("extapis_nostockaction")).toString() };
     }
     int withoutPlatform = 0, withoutStock = 0;
+    QList<qlonglong> unstored;
     // A planned ad a restore or another workstation's claim holds goes into
     // the outbox once the seller released it after the question.
     HoldRelease holds(h.window, db, HoldRelease::Then::Outbox);
@@ -129,6 +130,13 @@ void UploadAction::newListings()
         AdWriteResult result = Outbox::queue(db, seen, Outbox::Kind::NewListing, folderOld);
         if (result.changed.isEmpty() && holds.releaseHeld(ids.first(), result, { QStringLiteral("lasterror") }, { QString() }))
             result = Outbox::queue(db, seen, Outbox::Kind::NewListing, folderOld);
+        // Online with an id this ad lacks: a new listing would be a second
+        // one; the planned ad is released by "Planung aufheben".
+        if (h.state->currentFolder == -3 && result.held.contains(ids.first())
+            && Outbox::holdOf(db, ids.first()) == Outbox::Hold::UnstoredId) {
+            result.held.removeAll(ids.first());
+            unstored << ids.first();
+        }
         m_leftAlone.add(result);
         if (!result.ok() || result.changed.isEmpty())
             return {};
@@ -152,6 +160,7 @@ void UploadAction::newListings()
         showMessage(h.window, tr("Eine Anzeige hat keinen Bestand und wurde ignoriert"), 1);
     else if (withoutStock > 1)
         showMessage(h.window, tr("%1 Anzeigen haben keinen Bestand und wurden ignoriert").arg(withoutStock), 1);
+    tellUnstored(unstored, tr("Planung aufheben"));
 }
 
 UploadAction::Queued UploadAction::queueByOwnFolder(const QString &itemId, const QVariantMap &ad,
@@ -301,12 +310,18 @@ void UploadAction::retries()
     if (checking > 0)
         showMessage(h.window, Outbox::checkingMessage(checking), 1);
     AdActionFrame::tellLeftAlone(h.window, leftAlone);
-    if (!unstored.isEmpty())
-        showMessage(h.window,
-                    tr("Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht "
-                       "gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut "
-                       "inseriert:\n\n%1\n\nPrüfe auf der Plattform, ob die Anzeige dort online ist. Mit "
-                       "\"Inserieren abbrechen\" gibst Du sie frei und legst sie in ihren Ordner zurück.")
-                        .arg(Outbox::unstoredIdLines(h.db, unstored)),
-                    1);
+    tellUnstored(unstored, tr("Inserieren abbrechen"));
+}
+
+void UploadAction::tellUnstored(const QList<qlonglong> &ids, const QString &release)
+{
+    if (ids.isEmpty())
+        return;
+    showMessage(h.window,
+                tr("Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht "
+                   "gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut "
+                   "inseriert:\n\n%1\n\nPrüfe auf der Plattform, ob die Anzeige dort online ist. Mit "
+                   "\"%2\" gibst Du sie frei und legst sie in ihren Ordner zurück.")
+                    .arg(Outbox::unstoredIdLines(h.db, ids), release),
+                1);
 }

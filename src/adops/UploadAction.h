@@ -44,6 +44,9 @@ private:
     // filed in. Ads elsewhere are not queued by this. A held ad the seller
     // released (holds) stays where it lies, free, nothing queued.
     Queued queueByOwnFolder(const QString &itemId, const QVariantMap &ad, const class HoldRelease *holds = nullptr);
+    // Tells the seller of ads held as online with an id that could not be
+    // stored, which the action release names.
+    void tellUnstored(const QList<qlonglong> &ids, const QString &release);
     // The numbers of the selected ads.
     QList<qlonglong> selectedIds() const;
     // Queues the selected ads one by one in one transaction; the rows of
