@@ -90,6 +90,33 @@ class TestInterruptedPublication : public QObject
         end.restore();
     }
 
+    // The relay ad of the account, claimed by a run cut off five seconds
+    // ago (its claim in the journal); 0 when the claim could not be noted.
+    int cutOffRelayAd(ListerFixture &f, int account)
+    {
+        const int ad = relayAd(f, account);
+        PublicationClaim claim;
+        claim.itemId = ad;
+        claim.at = QDateTime::currentDateTime().addSecs(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        claim.targets << PublicationClaim::Target{ QStringLiteral("eBay Kleinanzeigen"), account };
+        const bool claimed = f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, lasterror = '' WHERE id = %2")
+                                               .arg(ListerSql::kPublishing)
+                                               .arg(ad));
+        return claimed && f.worker.noteClaim(claim.toJson()) ? ad : 0;
+    }
+
+    // A listing of the relay ad's texts, started at start.
+    static FakeRelay::Ad lampListed(const QString &id, const QDateTime &start)
+    {
+        FakeRelay::Ad listed;
+        listed.id = id;
+        listed.title = QStringLiteral("Lampe");
+        listed.price = 25;
+        listed.description = QStringLiteral("Messing, 40 cm");
+        listed.start = start;
+        return listed;
+    }
+
     int rowsWithId(ListerFixture &f, const QString &adId)
     {
         return f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(adId));
@@ -723,20 +750,9 @@ private slots:
         ListerFixture f(engine);
         EbayKlFixture relay;
         const int ebay = saveRelayAccount(f, relay);
-        const int ad = relayAd(f, ebay);
-        QVERIFY(f.db->execSql(
-            QStringLiteral("UPDATE items SET is_edit = %1, lasterror = '' WHERE id = %2").arg(ListerSql::kPublishing).arg(ad)));
-        PublicationClaim claim;
-        claim.itemId = ad;
-        claim.at = QDateTime::currentDateTime().addSecs(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        claim.targets << PublicationClaim::Target{ QStringLiteral("eBay Kleinanzeigen"), ebay };
-        QVERIFY(f.worker.noteClaim(claim.toJson()));
-        FakeRelay::Ad other;
-        other.id = QStringLiteral("41");
-        other.title = QStringLiteral("Lampe");
-        other.price = 25;
-        other.description = QStringLiteral("Messing, 40 cm");
-        other.start = QDateTime::currentDateTime();
+        const int ad = cutOffRelayAd(f, ebay);
+        QVERIFY(ad > 0);
+        const FakeRelay::Ad other = lampListed(QStringLiteral("41"), QDateTime::currentDateTime());
         relay.relay.addAd(other);
         f.worker.recoverInterruptedAds();
         QCOMPARE(rowsWithId(f, QStringLiteral("41")), 1);
@@ -753,6 +769,55 @@ private slots:
         const QString entry = QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'warning' AND textinfo LIKE "
                                              "'%AnzNr 42 (%25 €%AnzNr 41%'");
         QCOMPARE(f.db->countRows(entry), told ? 1 : 0);
+    }
+
+    // A run cut off on eBay Kleinanzeigen, and the ad holds an id there by
+    // now: the cut-off run's own, or another workstation's listing (the
+    // seller released that workstation's claim and queued the ad here). A
+    // stored listing that started before this claim is not the claim's:
+    // the claim's own listing beside it holds the ad with both numbers
+    // instead of being left to the synchronisation as a new ad. One that
+    // started since is the claim's own: the check ends as before.
+    void claimBesideAnotherStoredIdIsKept_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("storedStartedMinutes");   // the stored listing's start, from now
+        QTest::addColumn<bool>("held");
+        QTest::newRow("stored listing older than the claim") << "sqlite" << -60 << true;
+        QTest::newRow("stored listing made by the claim's run") << "sqlite" << 0 << false;
+        QTest::newRow("stored listing older than the claim on MariaDB") << "mysql" << -60 << true;
+    }
+    void claimBesideAnotherStoredIdIsKept()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, storedStartedMinutes);
+        QFETCH(bool, held);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        ListerFixture f(engine);
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = cutOffRelayAd(f, ebay);
+        QVERIFY(ad > 0);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET itemid = '41', state = 'ACTIVE' WHERE id = %1").arg(ad)));
+        relay.relay.addAd(lampListed(QStringLiteral("41"), QDateTime::currentDateTime().addSecs(storedStartedMinutes * 60)));
+        if (held)
+            relay.relay.addAd(lampListed(QStringLiteral("42"), QDateTime::currentDateTime()));
+        f.worker.recoverInterruptedAds();
+        QCOMPARE(f.value(ad, "itemid"), QStringLiteral("41"));
+        const QString text = f.value(ad, "lasterror");
+        if (held) {
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+            QVERIFY2(text.contains(QLatin1String("Nummer 42")) && text.contains(QLatin1String("Nummer 41")),
+                     qPrintable(text));
+        } else {
+            QVERIFY(f.value(ad, "is_edit") != QString::number(ListerSql::kIdNotStored));
+            QCOMPARE(PublicationJournal(f.db->dataPath() + PublicationJournal::fileName())
+                         .entries(QStringLiteral("claim"))
+                         .size(),
+                     0);
+        }
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 
     // A listing that cannot be read decides nothing: the ad is held with the
