@@ -6101,7 +6101,7 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+366"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -6152,7 +6152,7 @@ It will be tried again at the next start.</translation>
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-152"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6172,7 +6172,7 @@ It will be tried again at the next start.</translation>
         <translation>Checked: the ad is online on %1, its number is stored.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Log-in failed</translation>
     </message>
@@ -6187,7 +6187,7 @@ It will be tried again at the next start.</translation>
         <translation>the list of your own ads there could not be read: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
     </message>
@@ -6208,7 +6208,7 @@ It will be tried again at the next start.</translation>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+58"/>
         <source>Start unbekannt</source>
         <translation>start unknown</translation>
     </message>
@@ -6251,7 +6251,7 @@ It will be tried again at the next start.</translation>
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-254"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>

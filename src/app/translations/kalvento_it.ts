@@ -6101,7 +6101,7 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+366"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -6152,7 +6152,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-152"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6172,7 +6172,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è salvato.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Accesso non riuscito</translation>
     </message>
@@ -6187,7 +6187,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>non è stato possibile leggere l&apos;elenco dei tuoi annunci lì: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation>un annuncio corrispondente lì non indica l&apos;ora di inizio e quindi non si distingue da uno più vecchio</translation>
     </message>
@@ -6208,7 +6208,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+58"/>
         <source>Start unbekannt</source>
         <translation>inizio sconosciuto</translation>
     </message>
@@ -6251,7 +6251,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-254"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
