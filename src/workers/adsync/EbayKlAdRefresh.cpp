@@ -192,7 +192,8 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
         qInfo() << "Unbekannter Anzeigenstatus:" << ad.status;
     // A listing an interrupted publication may have made is left to the
     // publishing worker, which links it to its ad.
-    const AdItem listed = OwnAdsReader::fromEbayKl(ad, json);
+    // A listing without a local ad, as the publishing worker reads it.
+    const AdItem listed = rows.isEmpty() ? OwnAdsReader::fromEbayKl(ad, json) : AdItem();
     if (rows.isEmpty() && PublicationMatch::pendingOrigin(m_sql.db(), kPlatform, accountId, listed)) {
         SecondListing::tell(m_sql, m_worker, kPlatform, accountId, listed, SecondListing::Fate::KeptOut);
         return Outcome::Done;
