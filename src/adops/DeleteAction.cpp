@@ -3,13 +3,13 @@
 #include "AdActionFrame.h"
 #include "AdSql.h"
 #include "ChunkedTransaction.h"
+#include "HoldRelease.h"
 #include "Outbox.h"
 #include "PictureFiles.h"
 #include "UploadAction.h"
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
-#include "db/AdHold.h"
 #include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
@@ -66,53 +66,14 @@ bool onlyOnQuokaOrKalaydo(Dbfunc *db, qlonglong id, const QVariantMap &ad)
         <= 0;   // a failed count keeps the ad as well
 }
 
-// The ads among ids that the folder (the outbox, the planned ads) holds by
-// the condition (of Outbox), on this workstation (or none, for a planned
-// ad no workstation has moved yet) when ownOnly.
-QList<qlonglong> heldAmong(Dbfunc *db, int folder, const QList<qlonglong> &ids, const QString &condition,
-                           bool ownOnly = false)
+// A cancel's write left the ad alone as held and the seller released the
+// hold: it leaves the hold for the folder target as the cancel would have
+// written it. Whether the ad is cancelled, by the write or the release.
+bool releasedTo(const HoldRelease &holds, qlonglong id, int target, AdWriteResult &result)
 {
-    QList<qlonglong> found;
-    QSqlQuery query(db->database);
-    const QString own = folder == -3 ? QStringLiteral(" AND (pcname = ? OR pcname IS NULL OR pcname = '')")
-                                     : QStringLiteral(" AND pcname = ?");
-    for (int start = 0; start < ids.size(); start += 500) {
-        if (!FolderSql::execBound(db, query,
-                                  QStringLiteral("SELECT id FROM items WHERE folder = %1 AND id IN (").arg(folder)
-                                      + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ") + condition
-                                      + (ownOnly ? own : QString())
-                                      + QStringLiteral(" ORDER BY id"),
-                                  ownOnly ? QVariantList{ db->workstationName() } : QVariantList()))
-            break;
-        while (query.next())
-            found << query.value(0).toLongLong();
-        query.finish();
-    }
-    return found;
-}
-
-// The ads among ids that another workstation took for publishing (or holds
-// for a check of a cut-off publication) and has not finished, by the
-// workstation's name.
-QMap<QString, QList<qlonglong>> claimedElsewhere(Dbfunc *db, int folder, const QList<qlonglong> &ids)
-{
-    QMap<QString, QList<qlonglong>> found;
-    QSqlQuery query(db->database);
-    for (int start = 0; start < ids.size(); start += 500) {
-        if (!FolderSql::execBound(db, query,
-                                  QStringLiteral("SELECT id, pcname FROM items WHERE folder = %1 AND id IN (").arg(folder)
-                                      + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND (")
-                                      + Outbox::heldCondition() + QStringLiteral(" OR ") + Outbox::checkingCondition()
-                                      + QStringLiteral(" OR ") + Outbox::refusedCondition()
-                                      + QStringLiteral(") AND pcname IS NOT NULL AND pcname <> '' AND pcname <> ? "
-                                                       "ORDER BY id"),
-                                  { db->workstationName() }))
-            break;
-        while (query.next())
-            found[query.value(1).toString()] << query.value(0).toLongLong();
-        query.finish();
-    }
-    return found;
+    return holds.releaseHeld(id, result,
+                             { QStringLiteral("planning"), QStringLiteral("lasterror"), QStringLiteral("folder") },
+                             { QString(), QString(), target });
 }
 
 } // namespace
@@ -169,60 +130,16 @@ void DeleteAction::run()
     const int n = selected.size();
     Dbfunc *db = h.db;
 
-    // Ads the marketplace took although their id could not be stored are
-    // released only when the seller says so once more.
-    // Ads another workstation took and never finished (its program ended
-    // there, or the workstation is gone) are released only when the seller
-    // says so, once per workstation. Each release names the holds it was
-    // asked for (and the workstation holding it), so a hold that changed
-    // since the question stays.
-    struct Release
-    {
-        QList<int> from;
-        QString workstation;
-    };
-    QHash<qlonglong, Release> released;
-    // Held ads are released where they lie: in the outbox, and among the
-    // planned ones (a restore holds those too).
+    // Held ads are released where they lie, in the outbox and among the
+    // planned ones (a restore holds those too), each kind of hold only when
+    // the seller says so once more after a question naming it.
+    HoldRelease holds(h.window, db, HoldRelease::Then::BackToFolder);
     if (mode == Mode::CancelPublishing || mode == Mode::CancelPlanning) {
-        const QString title = mode == Mode::CancelPlanning ? tr("Planung aufheben") : tr("Inserieren abbrechen");
         QStringList texts;
         for (const AdActionFrame::SelectedAd &row : selected)
             texts << row.id;
-        const QMap<QString, QList<qlonglong>> elsewhere = claimedElsewhere(db, folder, AdSql::numericIds(texts));
-        for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it) {
-            QStringList titles;
-            for (qlonglong id : it.value())
-                titles << AdSql::itemRow(db, id).value(QStringLiteral("title")).toString();
-            if (askQuestion(h.window, title,
-                            tr("Diese Anzeigen hat der Arbeitsplatz \"%1\" zum Inserieren übernommen und nicht "
-                               "abgeschlossen:\n\n%2\n\nBrich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe "
-                               "danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut "
-                               "inserierst. Trotzdem abbrechen?")
-                                .arg(it.key(), titles.join(QLatin1Char('\n')))))
-                for (qlonglong id : it.value())
-                    released.insert(id, { { AdHold::kPublishing, AdHold::kBeingChecked, AdHold::kCheckRefused },
-                                          it.key() });
-        }
-        // A check the marketplace refuses on this workstation: released when
-        // the seller says so, knowing the ad may be online there.
-        const QList<qlonglong> refused =
-            heldAmong(db, folder, AdSql::numericIds(texts), Outbox::refusedCondition(), true);
-        if (!refused.isEmpty() && askQuestion(h.window, title, Outbox::refusedQuestion(db, refused)))
-            for (qlonglong id : refused)
-                released.insert(id, { { AdHold::kCheckRefused },
-                                      mode == Mode::CancelPlanning ? QString() : db->workstationName() });
-        const QList<qlonglong> unstored = heldAmong(db, folder, AdSql::numericIds(texts), Outbox::unstoredIdCondition());
-        if (!unstored.isEmpty()
-            && askQuestion(
-                h.window, title,
-                tr("Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert "
-                   "werden:\n\n%1\n\nWenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und "
-                   "nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende "
-                   "sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?")
-                    .arg(Outbox::unstoredIdLines(db, unstored))))
-            for (qlonglong id : unstored)
-                released.insert(id, { { AdHold::kIdNotStored }, QString() });
+        holds.ask(AdSql::numericIds(texts), folder,
+                  mode == Mode::CancelPlanning ? tr("Planung aufheben") : tr("Inserieren abbrechen"));
     }
 
     const QString status = tr("Löschen...");
@@ -327,20 +244,7 @@ void DeleteAction::run()
                 const int target = exists ? folderOld : -10;
                 AdWriteResult result =
                     writes.setStates(seen, { { QStringLiteral("planning"), QString() }, { QStringLiteral("folder"), target } });
-                bool cancelled = result.changed.contains(id);
-                if (!cancelled && result.held.contains(id) && released.contains(id)) {
-                    const Release release = released.value(id);
-                    const int freed = AdHold::releaseBySeller(
-                        db, id, -3, release.from, release.workstation,
-                        { QStringLiteral("planning"), QStringLiteral("lasterror"), QStringLiteral("folder") },
-                        { QString(), QString(), target });
-                    if (freed < 0)
-                        result.error = tr("Die Anzeige konnte nicht freigegeben werden: %1").arg(db->lastError);
-                    cancelled = freed > 0;
-                    if (cancelled)
-                        result.held.removeAll(id);
-                }
-                if (!cancelled) {
+                if (!releasedTo(holds, id, target, result)) {
                     leftAlone.add(result);
                     continue;
                 }
@@ -354,19 +258,7 @@ void DeleteAction::run()
                                        { QStringLiteral("lasterror"), QString() },
                                        { QStringLiteral("folder"), target } };
                 AdWriteResult result = writes.setStates(seen, values + AdValues{ { QStringLiteral("is_edit"), 0 } });
-                bool cancelled = result.changed.contains(id);
-                if (!cancelled && result.held.contains(id) && released.contains(id)) {
-                    // The seller released this hold after the question.
-                    const Release release = released.value(id);
-                    const int freed = AdHold::releaseBySeller(
-                        db, id, -2, release.from, release.workstation,
-                        { QStringLiteral("planning"), QStringLiteral("lasterror"), QStringLiteral("folder") },
-                        { QString(), QString(), target });
-                    if (freed < 0)
-                        result.error = tr("Die Anzeige konnte nicht freigegeben werden: %1").arg(db->lastError);
-                    cancelled = freed > 0;
-                }
-                if (!cancelled) {
+                if (!releasedTo(holds, id, target, result)) {
                     // The publishing worker's ad stays with it until it is done.
                     const Outbox::Hold hold = result.held.contains(id) ? Outbox::holdOf(db, id) : Outbox::Hold::None;
                     if (hold == Outbox::Hold::Worker)

@@ -2,6 +2,7 @@
 
 #include "AdActionFrame.h"
 #include "AdSql.h"
+#include "HoldRelease.h"
 #include "Outbox.h"
 
 #include "adlist/ItemListRole.h"
@@ -99,6 +100,12 @@ void UploadAction::newListings()
                                      row.value(QStringLiteral("extapis_nostockaction")).toString() };
     }
     int withoutPlatform = 0, withoutStock = 0;
+    QList<qlonglong> unstored;
+    // A planned ad a restore or another workstation's claim holds goes into
+    // the outbox once the seller released it after the question.
+    HoldRelease holds(h.window, db, HoldRelease::Then::Outbox);
+    if (h.state->currentFolder == -3)
+        holds.ask(selectedIds(), -3, tr("In Anzeigenausgang legen"));
     const int moved = moveSelection([&](const QString &itemId, const QString &seenFolder) -> Queued {
         const QList<qlonglong> ids = AdSql::numericIds({ itemId });
         const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
@@ -119,8 +126,17 @@ void UploadAction::newListings()
         if (own == -9 || own == -7 || own == -2)
             return queueByOwnFolder(itemId, ad);
         const int folderOld = h.state->currentFolder == -3 ? ad.value(QStringLiteral("folderold")).toInt() : own;
-        const AdWriteResult result = Outbox::queue(db, AdActionFrame::seen({ itemId, seenFolder, {}, 0, {} }),
-                                                   Outbox::Kind::NewListing, folderOld);
+        const AdSelection seen = AdActionFrame::seen({ itemId, seenFolder, {}, 0, {} });
+        AdWriteResult result = Outbox::queue(db, seen, Outbox::Kind::NewListing, folderOld);
+        if (result.changed.isEmpty() && holds.releaseHeld(ids.first(), result, { QStringLiteral("lasterror") }, { QString() }))
+            result = Outbox::queue(db, seen, Outbox::Kind::NewListing, folderOld);
+        // Online with an id this ad lacks: a new listing would be a second
+        // one; the planned ad is released by "Planung aufheben".
+        if (h.state->currentFolder == -3 && result.held.contains(ids.first())
+            && Outbox::holdOf(db, ids.first()) == Outbox::Hold::UnstoredId) {
+            result.held.removeAll(ids.first());
+            unstored << ids.first();
+        }
         m_leftAlone.add(result);
         if (!result.ok() || result.changed.isEmpty())
             return {};
@@ -144,9 +160,11 @@ void UploadAction::newListings()
         showMessage(h.window, tr("Eine Anzeige hat keinen Bestand und wurde ignoriert"), 1);
     else if (withoutStock > 1)
         showMessage(h.window, tr("%1 Anzeigen haben keinen Bestand und wurden ignoriert").arg(withoutStock), 1);
+    tellUnstored(unstored, tr("Planung aufheben"));
 }
 
-UploadAction::Queued UploadAction::queueByOwnFolder(const QString &itemId, const QVariantMap &ad)
+UploadAction::Queued UploadAction::queueByOwnFolder(const QString &itemId, const QVariantMap &ad,
+                                                    const HoldRelease *holds)
 {
     const int own = ad.value(QStringLiteral("folder")).toInt();
     if (own != -9 && own != -7) {
@@ -155,8 +173,13 @@ UploadAction::Queued UploadAction::queueByOwnFolder(const QString &itemId, const
         m_leftAlone.moved += AdSql::numericIds({ itemId });
         return {};
     }
-    const AdWriteResult result =
-        Outbox::queue(h.db, AdSelection::seenIn(AdSql::numericIds({ itemId }), own), Outbox::Kind::Update, own);
+    const QList<qlonglong> ids = AdSql::numericIds({ itemId });
+    AdWriteResult result = Outbox::queue(h.db, AdSelection::seenIn(ids, own), Outbox::Kind::Update, own);
+    // Released after the question: it stays where it lies, nothing is sent.
+    if (holds && result.changed.isEmpty() && !ids.isEmpty()
+        && holds->releaseHeld(ids.first(), result, { QStringLiteral("lasterror") }, { QString() }))
+        if (QTreeWidgetItem *row = h.list->findRowById(itemId))
+            row->setData(0, LastErrorRole, QString());
     m_leftAlone.add(result);
     if (!result.ok() || result.changed.isEmpty())
         return {};
@@ -203,16 +226,25 @@ int UploadAction::moveSelection(const std::function<Queued(const QString &itemId
     return queued.size();
 }
 
+QList<qlonglong> UploadAction::selectedIds() const
+{
+    return AdSql::numericIds(AdActionFrame::selectedIds(h.list));
+}
+
 void UploadAction::updates()
 {
-    const int moved = moveSelection([this](const QString &itemId, const QString &) -> Queued {
+    // A held ad is not updated: released after the question, it stays
+    // where it lies with the ids stored here (the seller updates it then).
+    HoldRelease holds(h.window, h.db, HoldRelease::Then::StayInPlace);
+    holds.ask(selectedIds(), h.state->currentFolder, tr("Aktualisieren"));
+    const int moved = moveSelection([&](const QString &itemId, const QString &) -> Queued {
         const QList<qlonglong> ids = AdSql::numericIds({ itemId });
         const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(h.db, ids.first());
         if (ad.isEmpty()) {
             m_leftAlone.gone += ids;
             return Queued();
         }
-        return queueByOwnFolder(itemId, ad);
+        return queueByOwnFolder(itemId, ad, &holds);
     });
     if (moved > 0 && h.trayMessage)
         h.trayMessage(tr("Anzeigen im Ausgang"), tr("Die ausgewählen Anzeigen werden demnächst aktualisiert"));
@@ -278,12 +310,18 @@ void UploadAction::retries()
     if (checking > 0)
         showMessage(h.window, Outbox::checkingMessage(checking), 1);
     AdActionFrame::tellLeftAlone(h.window, leftAlone);
-    if (!unstored.isEmpty())
-        showMessage(h.window,
-                    tr("Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht "
-                       "gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut "
-                       "inseriert:\n\n%1\n\nPrüfe auf der Plattform, ob die Anzeige dort online ist. Mit "
-                       "\"Inserieren abbrechen\" gibst Du sie frei und legst sie in ihren Ordner zurück.")
-                        .arg(Outbox::unstoredIdLines(h.db, unstored)),
-                    1);
+    tellUnstored(unstored, tr("Inserieren abbrechen"));
+}
+
+void UploadAction::tellUnstored(const QList<qlonglong> &ids, const QString &release)
+{
+    if (ids.isEmpty())
+        return;
+    showMessage(h.window,
+                tr("Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht "
+                   "gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut "
+                   "inseriert:\n\n%1\n\nPrüfe auf der Plattform, ob die Anzeige dort online ist. Mit "
+                   "\"%2\" gibst Du sie frei und legst sie in ihren Ordner zurück.")
+                    .arg(Outbox::unstoredIdLines(h.db, ids), release),
+                1);
 }

@@ -41,8 +41,14 @@ private:
     void retries();
     // An ad whose own folder is -9 or -7 is updated, never listed anew
     // (its marketplace ids stay); it leaves the count of the folder it is
-    // filed in. Ads elsewhere are not queued by this.
-    Queued queueByOwnFolder(const QString &itemId, const QVariantMap &ad);
+    // filed in. Ads elsewhere are not queued by this. A held ad the seller
+    // released (holds) stays where it lies, free, nothing queued.
+    Queued queueByOwnFolder(const QString &itemId, const QVariantMap &ad, const class HoldRelease *holds = nullptr);
+    // Tells the seller of ads held as online with an id that could not be
+    // stored, which the action release names.
+    void tellUnstored(const QList<qlonglong> &ids, const QString &release);
+    // The numbers of the selected ads.
+    QList<qlonglong> selectedIds() const;
     // Queues the selected ads one by one in one transaction; the rows of
     // those queue() moved leave the list and the counts follow. Returns
     // their number, -1 when nothing could be saved (the seller was told).

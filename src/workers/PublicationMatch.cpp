@@ -113,23 +113,29 @@ QString postalCode(const QVariantMap &item)
     return postalDigits(postal);
 }
 
-QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account)
+namespace {
+
+// The claimed ads of the account on the platform, without an id there or
+// (stored) only with one, one ad only when itemId > 0.
+QList<QVariantMap> heldAds(Dbfunc *db, const QString &platform, qint64 account, bool stored, qint64 itemId)
 {
     // The account's columns the adapters read for the texts they send.
     QString statement = QStringLiteral("SELECT items.*, accounts.postalcode AS accountpostalcode, "
-                                       "accounts.footer AS footer FROM items ");
+                                       "accounts.footer AS footer, %1 AS storedid FROM items ");
     // Held in any folder: an ad moved out of the outbox while held is still held.
     const QString claimed = QStringLiteral("items.is_edit IN (?, ?, ?)");
     QVariantList values{ ListerSql::kPublishing, ListerSql::kBeingChecked, ListerSql::kCheckRefused, account };
+    QString id;
     if (platform == QLatin1String("eBay Kleinanzeigen")) {
+        id = QStringLiteral("items.itemid");
         statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = items.account WHERE ") + claimed
-            + QStringLiteral(" AND items.account = ? AND items.ebay_active = 1 AND (items.itemid IS NULL OR "
-                             "items.itemid = '')");
+            + QStringLiteral(" AND items.account = ? AND items.ebay_active = 1");
     } else if (platform == QLatin1String("markt.de")) {
+        id = QStringLiteral("items.marktdeid");
         statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = items.account_marktde WHERE ") + claimed
-            + QStringLiteral(" AND items.account_marktde = ? AND items.marktde_active = 1 AND "
-                             "(items.marktdeid IS NULL OR items.marktdeid = '')");
+            + QStringLiteral(" AND items.account_marktde = ? AND items.marktde_active = 1");
     } else {
+        id = QStringLiteral("ip_items_platforms.ip_itemid");
         statement.replace(QStringLiteral(" FROM items "),
                           QStringLiteral(", ip_items_platforms.ip_id AS ip_id, ip_items_platforms.ip_title AS ip_title "
                                          "FROM items "));
@@ -137,9 +143,15 @@ QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 accoun
                                     "LEFT JOIN accounts ON accounts.id = ip_items_platforms.ip_account WHERE ")
             + claimed
             + QStringLiteral(" AND ip_items_platforms.ip_account = ? AND ip_items_platforms.ip_platformtype = ? AND "
-                             "ip_items_platforms.ip_active = 1 AND (ip_items_platforms.ip_itemid IS NULL OR "
-                             "ip_items_platforms.ip_itemid = '')");
+                             "ip_items_platforms.ip_active = 1");
         values << platform;
+    }
+    statement = statement.arg(id);
+    statement += stored ? QStringLiteral(" AND %1 IS NOT NULL AND %1 <> ''").arg(id)
+                        : QStringLiteral(" AND (%1 IS NULL OR %1 = '')").arg(id);
+    if (itemId > 0) {
+        statement += QStringLiteral(" AND items.id = ?");
+        values << itemId;
     }
     QList<QVariantMap> ads;
     QSqlQuery query(db->database);
@@ -155,12 +167,23 @@ QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 accoun
     return ads;
 }
 
+} // namespace
+
+QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account)
+{
+    return heldAds(db, platform, account, false, 0);
+}
+
 QVariantMap claimedAd(Dbfunc *db, const QString &platform, qint64 account, qint64 itemId)
 {
-    for (const QVariantMap &claimed : claimedAds(db, platform, account))
-        if (claimed.value(QStringLiteral("id")).toLongLong() == itemId)
-            return claimed;
-    return QVariantMap();
+    const QList<QVariantMap> ads = heldAds(db, platform, account, false, itemId);
+    return ads.isEmpty() ? QVariantMap() : ads.first();
+}
+
+QVariantMap claimedAdWithId(Dbfunc *db, const QString &platform, qint64 account, qint64 itemId)
+{
+    const QList<QVariantMap> ads = heldAds(db, platform, account, true, itemId);
+    return ads.isEmpty() ? QVariantMap() : ads.first();
 }
 
 QList<qint64> matchingClaims(Dbfunc *db, const QString &platform, qint64 account, const AdItem &listed)

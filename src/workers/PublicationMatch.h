@@ -49,6 +49,9 @@ SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item
 QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account);
 // The one ad of claimedAds(); empty when it is not among them.
 QVariantMap claimedAd(Dbfunc *db, const QString &platform, qint64 account, qint64 itemId);
+// The claimed ad as claimedAd() gives it, but only while an id there is
+// stored (its column: "storedid"); empty otherwise.
+QVariantMap claimedAdWithId(Dbfunc *db, const QString &platform, qint64 account, qint64 itemId);
 
 // True when a claimed ad of the account could be the origin of the listing:
 // the synchronisation then does not insert it as a new ad.

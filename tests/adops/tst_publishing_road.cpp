@@ -16,6 +16,7 @@
 #include "workers/publishing/ListerSql.h"
 #include "workers/publishing/PublicationClaim.h"
 #include "workers/publishing/PublicationJournal.h"
+#include "workers/publishing/PublishedIdStore.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,28 @@ class TstPublishingRoad : public QObject
         listed.description = QStringLiteral("Messing, 40 cm");
         listed.start = QDateTime::currentDateTime();
         relay.relay.addAd(listed);
+    }
+
+    // Whether a question shown since the last look holds every part; the
+    // boxes shown are forgotten.
+    static bool askedWith(MessageBoxRecorder &boxes, std::initializer_list<const char *> parts)
+    {
+        bool found = false;
+        for (const MessageBoxRequest &box : qAsConst(boxes.shown))
+            found = found
+                || (box.type == MessageBoxRequest::Question
+                    && std::all_of(parts.begin(), parts.end(),
+                                   [&box](const char *part) { return box.text.contains(QString::fromUtf8(part)); }));
+        boxes.shown.clear();
+        return found;
+    }
+
+    // The upload action on the ad shown in folder, its question answered.
+    static void uploadAnswering(AdOpsFixture &f, MessageBoxRecorder &boxes, int folder, int ad, bool answer)
+    {
+        f.show(folder, { ad });
+        boxes.answerNext(answer);
+        UploadAction(f.host).run();
     }
 
 private slots:
@@ -420,17 +443,27 @@ private slots:
     // or the ad is held for the check but its claim is gone (the database
     // came back from a backup): "Erneut probieren" and "Inserieren
     // abbrechen" ask, naming the platform and that the ad may be online
-    // there; "No" keeps the hold, "Yes" releases it.
+    // there; "No" keeps the hold, "Yes" releases it. A planned ad held so
+    // is asked about by "In Anzeigenausgang legen" and "Planung aufheben"
+    // and goes into the outbox once released.
     void refusedCheckIsReleasedOnQuestion_data()
     {
+        QTest::addColumn<QString>("engine");
         QTest::addColumn<bool>("claimGone");
-        QTest::newRow("check refused") << false;
-        QTest::newRow("claim gone") << true;
+        QTest::addColumn<int>("folder");
+        QTest::newRow("check refused") << QStringLiteral("sqlite") << false << -2;
+        QTest::newRow("claim gone") << QStringLiteral("sqlite") << true << -2;
+        QTest::newRow("planned, claim gone") << QStringLiteral("sqlite") << true << -3;
+        QTest::newRow("planned, claim gone on MariaDB") << QStringLiteral("mysql") << true << -3;
     }
     void refusedCheckIsReleasedOnQuestion()
     {
+        QFETCH(QString, engine);
         QFETCH(bool, claimGone);
-        AdOpsFixture f(QStringLiteral("sqlite"), false);
+        QFETCH(int, folder);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        AdOpsFixture f(engine, false);
         QVERIFY(f.isValid());
         MessageBoxRecorder boxes;
         EbayKlFixture relay;
@@ -438,6 +471,10 @@ private slots:
         const int ad = claimedAd(f, account, localHostName());
         EbayKl_Lister worker;
         worker.setDatabase(f.db.get());
+        if (folder == -3)
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = -3, planning = '2026-12-24 10:00:00' "
+                                                 "WHERE id = %1")
+                                      .arg(ad)));
         if (claimGone) {
             QVERIFY(f.db->execSql(
                 QStringLiteral("UPDATE items SET is_edit = %1 WHERE id = %2").arg(ListerSql::kBeingChecked).arg(ad)));
@@ -448,35 +485,92 @@ private slots:
         worker.recoverInterruptedAds();
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
 
-        const auto asked = [&boxes] {
-            bool found = false;
-            for (const MessageBoxRequest &box : qAsConst(boxes.shown))
-                found = found
-                    || (box.type == MessageBoxRequest::Question && box.text.contains(QLatin1String("eBay Kleinanzeigen"))
-                        && box.text.contains(QLatin1String("schon online sein")));
-            boxes.shown.clear();
-            return found;
-        };
-        f.show(-2, { ad });
-        boxes.answerNext(false);
-        UploadAction(f.host).run();
+        const auto asked = [&boxes] { return askedWith(boxes, { "eBay Kleinanzeigen", "schon online sein" }); };
+        uploadAnswering(f, boxes, folder, ad, false);
         QVERIFY(asked());
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+        QCOMPARE(f.value(ad, "folder"), QString::number(folder));
 
-        f.show(-2, { ad });
+        f.show(folder, { ad });
         boxes.answerNext(true);
         boxes.answerNext(false);
         DeleteAction(f.host).run();
         QVERIFY(asked());
-        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "folder"), QString::number(folder));
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
 
-        f.show(-2, { ad });
-        boxes.answerNext(true);
-        UploadAction(f.host).run();
+        uploadAnswering(f, boxes, folder, ad, true);
         QVERIFY(asked());
         QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
         QVERIFY(f.value(ad, "lasterror").startsWith(QLatin1String("WILLSEND")));
+        QCOMPARE(f.value(ad, "planning"), QString());
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+    }
+
+    // A journal line replayed at the start names a second listing of an ad
+    // that lies in "Aktiv" or "Reserviert" with its own number stored: the
+    // worker holds the ad, naming both numbers. "Aktualisieren" asks,
+    // naming them; "No" keeps the hold, "Yes" releases it where it lies
+    // with the stored number, nothing sent to the marketplace; afterwards
+    // it is updated as any other ad.
+    void heldOnlineAdIsReleasedWhereItLies_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("folder");
+        QTest::newRow("Aktiv") << QStringLiteral("sqlite") << -9;
+        QTest::newRow("Reserviert") << QStringLiteral("sqlite") << -7;
+        QTest::newRow("Aktiv on MariaDB") << QStringLiteral("mysql") << -9;
+    }
+    void heldOnlineAdIsReleasedWhereItLies()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, folder);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        AdOpsFixture f(engine, false);
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        EbayKlFixture relay;
+        const int account = relayAccount(f, relay);
+        listedOnRelay(relay, QStringLiteral("41"));
+        listedOnRelay(relay, QStringLiteral("42"));
+        const int ad = f.ad({ { "folder", folder }, { "account", account }, { "ebay_active", 1 }, { "itemid", "41" },
+                              { "state", folder == -9 ? "ACTIVE" : "PAUSED" }, { "title", "Lampe" }, { "price", 25 },
+                              { "desc", "Messing, 40 cm" }, { "categoryid", "161" }, { "is_edit", 0 } });
+        PublishedId second;
+        second.itemId = ad;
+        second.platform = QStringLiteral("eBay Kleinanzeigen");
+        second.account = account;
+        second.adId = QStringLiteral("42");
+        QVERIFY(PublicationJournal(f.db->dataPath() + PublicationJournal::fileName()).append(second.toJson()));
+        EbayKl_Lister worker;
+        worker.setDatabase(f.db.get());
+        worker.settlePublishedIds();
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        const int requests = relay.relay.server().requests().size();
+
+        const auto askedBoth = [&boxes] { return askedWith(boxes, { "Nummer 42", "Nummer 41" }); };
+        uploadAnswering(f, boxes, folder, ad, false);
+        QVERIFY(askedBoth());
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        QCOMPARE(f.value(ad, "folder"), QString::number(folder));
+
+        uploadAnswering(f, boxes, folder, ad, true);
+        QVERIFY(askedBoth());
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.value(ad, "lasterror"), QString());
+        QCOMPARE(f.value(ad, "folder"), QString::number(folder));
+        QCOMPARE(f.value(ad, "itemid"), QStringLiteral("41"));
+        QVERIFY(f.counts.isEmpty());
+        worker.runPass();
+        QCOMPARE(relay.relay.server().requests().size(), requests);
+
+        f.show(folder, { ad });
+        UploadAction(f.host).run();
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "itemid"), QStringLiteral("41"));
     }
 
     // Two workstations share a MariaDB, each with its own data folder:

@@ -287,28 +287,44 @@ private slots:
     }
 
     // An ad the marketplace took but whose id could not be stored is not
-    // taken again; the seller is shown the worker's text, which names the id.
+    // taken again, from the outbox nor as a planned ad (a new listing would
+    // lose the id); the seller is shown the worker's text, which names the
+    // id, and the action that releases it there.
+    void retryLeavesUnstoredIdAlone_data()
+    {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<QString>("release");
+        QTest::newRow("Erneut probieren") << -2 << QStringLiteral("Inserieren abbrechen");
+        QTest::newRow("In Anzeigenausgang legen") << -3 << QStringLiteral("Planung aufheben");
+    }
     void retryLeavesUnstoredIdAlone()
     {
+        QFETCH(int, folder);
+        QFETCH(QString, release);
         AdOpsFixture f;
         MessageBoxRecorder boxes;
         prepare(f);
         const QString text = QStringLiteral("Die Anzeige ist online (Anzeigen-ID 2000000001), die ID konnte aber nicht "
                                             "gespeichert werden");
-        const int held = f.ad({ { "folder", -2 }, { "title", "Stehlampe" }, { "is_edit", ListerSql::kIdNotStored },
-                                { "lasterror", text }, { "pcname", "andere" } });
-        const int failed = f.ad({ { "folder", -2 }, { "is_edit", 1 }, { "lasterror", "Fehler beim Hochladen" } });
-        f.show(-2, { held, failed });
+        const int held = f.ad({ { "folder", folder }, { "title", "Stehlampe" }, { "is_edit", ListerSql::kIdNotStored },
+                                { "lasterror", text }, { "pcname", "andere" }, { "ebay_active", 1 },
+                                { "itemid", "2000000001" } });
+        const int failed = f.ad({ { "folder", folder }, { "is_edit", 1 }, { "lasterror", "Fehler beim Hochladen" },
+                                  { "ebay_active", 1 } });
+        f.show(folder, { held, failed });
         UploadAction(f.host).run();
         QCOMPARE(f.value(held, "is_edit"), QString::number(ListerSql::kIdNotStored));
         QCOMPARE(f.value(held, "lasterror"), text);
         QCOMPARE(f.value(held, "pcname"), QStringLiteral("andere"));
+        QCOMPARE(f.value(held, "folder"), QString::number(folder));
+        QCOMPARE(f.value(held, "itemid"), QStringLiteral("2000000001"));
         QCOMPARE(f.value(failed, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.value(failed, "folder"), QStringLiteral("-2"));
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().kind, 1);
         QVERIFY2(boxes.last().text.contains(QStringLiteral("Stehlampe: ") + text), qPrintable(boxes.last().text));
-        QVERIFY(boxes.last().text.contains(QStringLiteral("Inserieren abbrechen")));
-        QVERIFY(!boxes.last().text.contains(QStringLiteral("wird gerade inseriert")));
+        QVERIFY(boxes.last().text.contains(QLatin1Char('"') + release + QLatin1Char('"')));
+        QVERIFY(!boxes.last().text.contains(QStringLiteral("gerade inseriert")));
     }
 
     void hiddenFolderOnlyWakesTheWorker()

@@ -90,6 +90,33 @@ class TestInterruptedPublication : public QObject
         end.restore();
     }
 
+    // The relay ad of the account, claimed by a run cut off five seconds
+    // ago (its claim in the journal); 0 when the claim could not be noted.
+    int cutOffRelayAd(ListerFixture &f, int account)
+    {
+        const int ad = relayAd(f, account);
+        PublicationClaim claim;
+        claim.itemId = ad;
+        claim.at = QDateTime::currentDateTime().addSecs(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        claim.targets << PublicationClaim::Target{ QStringLiteral("eBay Kleinanzeigen"), account };
+        const bool claimed = f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, lasterror = '' WHERE id = %2")
+                                               .arg(ListerSql::kPublishing)
+                                               .arg(ad));
+        return claimed && f.worker.noteClaim(claim.toJson()) ? ad : 0;
+    }
+
+    // A listing of the relay ad's texts, started at start.
+    static FakeRelay::Ad lampListed(const QString &id, const QDateTime &start)
+    {
+        FakeRelay::Ad listed;
+        listed.id = id;
+        listed.title = QStringLiteral("Lampe");
+        listed.price = 25;
+        listed.description = QStringLiteral("Messing, 40 cm");
+        listed.start = start;
+        return listed;
+    }
+
     int rowsWithId(ListerFixture &f, const QString &adId)
     {
         return f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(adId));
@@ -634,35 +661,163 @@ private slots:
     // synchronisation holds back only the listing that matches it, also
     // when the relay gives its text with numeric entities, other blanks or
     // cut short; the seller's other new listings are read in as always.
+    // While the ad is held for the seller (a restore, a refused check), no
+    // look of the worker links that listing: the seller is told of it,
+    // with its number, title, price and start and the ad, once, and it is
+    // read in once the seller released the ad.
     void syncHoldsBackOnlyTheMatchingListing_data()
     {
+        QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("description");
-        QTest::newRow("as sent") << "Messing, 40 cm";
-        QTest::newRow("numeric entities, other blanks") << "Messing,&#10;&#10;40&#160;cm";
-        QTest::newRow("cut short") << "Messing, 4&hellip;";
+        QTest::addColumn<int>("hold");
+        QTest::newRow("as sent") << "sqlite" << "Messing, 40 cm" << int(ListerSql::kPublishing);
+        QTest::newRow("numeric entities, other blanks")
+            << "sqlite" << "Messing,&#10;&#10;40&#160;cm" << int(ListerSql::kPublishing);
+        QTest::newRow("cut short") << "sqlite" << "Messing, 4&hellip;" << int(ListerSql::kPublishing);
+        QTest::newRow("held for the seller") << "sqlite" << "Messing, 40 cm" << int(ListerSql::kCheckRefused);
+        QTest::newRow("held for the seller on MariaDB") << "mysql" << "Messing, 40 cm" << int(ListerSql::kCheckRefused);
     }
     void syncHoldsBackOnlyTheMatchingListing()
     {
+        QFETCH(QString, engine);
         QFETCH(QString, description);
-        ListerFixture f;
+        QFETCH(int, hold);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        ListerFixture f(engine);
         EbayKlFixture relay;
         const int ebay = saveRelayAccount(f, relay);
         const int ad = relayAd(f, ebay);
-        QVERIFY(f.db->execSql(
-            QStringLiteral("UPDATE items SET is_edit = %1, lasterror = '' WHERE id = %2").arg(ListerSql::kPublishing).arg(ad)));
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, lasterror = '', folder = %2 WHERE id = %3")
+                                  .arg(hold)
+                                  .arg(hold == ListerSql::kCheckRefused ? -3 : -2)
+                                  .arg(ad)));
+        const QDateTime start = QDateTime::currentDateTime();
         for (const char *title : { "Lampe", "Stuhl" }) {
             FakeRelay::Ad listed;
             listed.id = QLatin1String(title) == QLatin1String("Lampe") ? QStringLiteral("41") : QStringLiteral("42");
             listed.title = QLatin1String(title);
             listed.price = 25;
             listed.description = description;
-            listed.start = QDateTime::currentDateTime();
+            listed.start = start;
             relay.relay.addAd(listed);
         }
+        const QString told = QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'warning' AND textinfo LIKE "
+                                            "'%AnzNr 41 (\"Lampe\", 25 €, ")
+            + start.toString(QStringLiteral("dd.MM.yyyy HH:mm")) + QStringLiteral(")%\"Lampe\"%'");
+        const bool forSeller = hold == ListerSql::kCheckRefused;
+        for (int round = 0; round < 2; ++round) {
+            EbayKl_Ads sync;
+            sync.RefreshAds(f.db.get());
+            QCOMPARE(rowsWithId(f, QStringLiteral("41")), 0);
+            QCOMPARE(rowsWithId(f, QStringLiteral("42")), 1);
+            QCOMPARE(f.db->countRows(told), forSeller ? 1 : 0);
+        }
+        if (!forSeller)
+            return;
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 0 WHERE id = %1").arg(ad)));
         EbayKl_Ads sync;
         sync.RefreshAds(f.db.get());
-        QCOMPARE(rowsWithId(f, QStringLiteral("41")), 0);
+        QCOMPARE(rowsWithId(f, QStringLiteral("41")), 1);
+    }
+
+    // Two workstations published one ad (the seller released the other's
+    // claim and queued the ad again): the check linked the listing it
+    // found, the other workstation's, and the ad's own listing shows only
+    // later. The synchronisation reads it in as a new ad and tells the
+    // seller with both numbers when the marketplace received its title
+    // (trimmed, blanks folded, letter case ignored) and price as the live
+    // ad's; a listing of another price is read in without a word.
+    void secondListingOfALiveAdIsTold_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("price");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("same title and price") << "sqlite" << "Lampe" << 25 << true;
+        QTest::newRow("title in capitals, trailing blank") << "sqlite" << "LAMPE " << 25 << true;
+        QTest::newRow("other price") << "sqlite" << "Lampe" << 30 << false;
+        QTest::newRow("same title and price on MariaDB") << "mysql" << "Lampe" << 25 << true;
+    }
+    void secondListingOfALiveAdIsTold()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, title);
+        QFETCH(int, price);
+        QFETCH(bool, told);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        ListerFixture f(engine);
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = cutOffRelayAd(f, ebay);
+        QVERIFY(ad > 0);
+        const FakeRelay::Ad other = lampListed(QStringLiteral("41"), QDateTime::currentDateTime());
+        relay.relay.addAd(other);
+        f.worker.recoverInterruptedAds();
+        QCOMPARE(rowsWithId(f, QStringLiteral("41")), 1);
+        QCOMPARE(f.value(ad, "itemid"), QStringLiteral("41"));
+
+        FakeRelay::Ad own = other;
+        own.id = QStringLiteral("42");
+        own.title = title;
+        own.price = price;
+        relay.relay.addAd(own);
+        EbayKl_Ads sync;
+        sync.RefreshAds(f.db.get());
         QCOMPARE(rowsWithId(f, QStringLiteral("42")), 1);
+        const QString entry = QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'warning' AND textinfo LIKE "
+                                             "'%AnzNr 42 (%25 €%AnzNr 41%'");
+        QCOMPARE(f.db->countRows(entry), told ? 1 : 0);
+    }
+
+    // A run cut off on eBay Kleinanzeigen, and the ad holds an id there by
+    // now: the cut-off run's own, or another workstation's listing (the
+    // seller released that workstation's claim and queued the ad here). A
+    // stored listing that started before this claim is not the claim's:
+    // the claim's own listing beside it holds the ad with both numbers
+    // instead of being left to the synchronisation as a new ad. One that
+    // started since is the claim's own: the check ends as before.
+    void claimBesideAnotherStoredIdIsKept_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("storedStartedMinutes");   // the stored listing's start, from now
+        QTest::addColumn<bool>("held");
+        QTest::newRow("stored listing older than the claim") << "sqlite" << -60 << true;
+        QTest::newRow("stored listing made by the claim's run") << "sqlite" << 0 << false;
+        QTest::newRow("stored listing older than the claim on MariaDB") << "mysql" << -60 << true;
+    }
+    void claimBesideAnotherStoredIdIsKept()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, storedStartedMinutes);
+        QFETCH(bool, held);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        ListerFixture f(engine);
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = cutOffRelayAd(f, ebay);
+        QVERIFY(ad > 0);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET itemid = '41', state = 'ACTIVE' WHERE id = %1").arg(ad)));
+        relay.relay.addAd(lampListed(QStringLiteral("41"), QDateTime::currentDateTime().addSecs(storedStartedMinutes * 60)));
+        if (held)
+            relay.relay.addAd(lampListed(QStringLiteral("42"), QDateTime::currentDateTime()));
+        f.worker.recoverInterruptedAds();
+        QCOMPARE(f.value(ad, "itemid"), QStringLiteral("41"));
+        const QString text = f.value(ad, "lasterror");
+        if (held) {
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+            QVERIFY2(text.contains(QLatin1String("Nummer 42")) && text.contains(QLatin1String("Nummer 41")),
+                     qPrintable(text));
+        } else {
+            QVERIFY(f.value(ad, "is_edit") != QString::number(ListerSql::kIdNotStored));
+            QCOMPARE(PublicationJournal(f.db->dataPath() + PublicationJournal::fileName())
+                         .entries(QStringLiteral("claim"))
+                         .size(),
+                     0);
+        }
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 
     // A listing that cannot be read decides nothing: the ad is held with the

@@ -1197,7 +1197,9 @@ private slots:
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
         const QString held = QStringLiteral("Die Anzeige wurde auf eBay Kleinanzeigen unter der Nummer %1 veröffentlicht, "
                                             "die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; "
-                                            "bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).")
+                                            "bitte prüfen Sie die Anzeige und geben Sie sie frei (im Anzeigenausgang "
+                                            "mit \"Inserieren abbrechen\", in \"Geplant\" mit \"Planung aufheben\", "
+                                            "in \"Aktiv\" und \"Reserviert\" mit \"Aktualisieren\").")
                                  .arg(adId);
         QCOMPARE(f.value(ad, "lasterror"), held);
         QCOMPARE(errors.size(), 1);

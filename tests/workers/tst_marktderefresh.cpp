@@ -322,6 +322,37 @@ private slots:
         QCOMPARE(f.fake.actionCount(QStringLiteral("getAdvert")), 2);
     }
 
+    // A new listing that carries the title (as the marketplace received
+    // it: letter case and blanks aside) and price of a live ad of the
+    // account is read in, and the seller is told with both numbers.
+    void secondListingOfALiveAdIsTold()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        MarktDeFixture f;
+        const int accountId = storeActiveAccount(f.account, QStringLiteral("Konto"));
+        addItem(*db, { { "account_marktde", accountId }, { "marktdeid", "60" }, { "folder", -9 },
+                       { "marktdestate", "ACTIVE" }, { "marktde_active", 1 }, { "title", "Sofa" }, { "price", 120 } });
+        FakeMarktDe::Ad known;
+        known.id = QStringLiteral("60");
+        known.subject = QStringLiteral("Sofa");
+        known.price = QStringLiteral("12000");
+        FakeMarktDe::Ad second = known;
+        second.id = QStringLiteral("61");
+        second.subject = QStringLiteral("SOFA ");
+        f.fake.addAd(known);
+        f.fake.addAd(second);
+
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.RefreshAdsMarktDe(db.get());
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE marktdeid = '61'")), 1);
+        QCOMPARE(kinds(news), (QStringList{ QStringLiteral("newad"), QStringLiteral("warning") }));
+        const QString told = news.last().first().value<NewsItem>().textinfo;
+        QVERIFY2(told.contains(QStringLiteral("AnzNr 61 (\"SOFA\", 120 €")) && told.contains(QStringLiteral("AnzNr 60")),
+                 qPrintable(told));
+    }
+
     // Vanished ads are marked only after a complete, well-formed listing.
     void listingShapes_data()
     {

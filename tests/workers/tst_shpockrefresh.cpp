@@ -169,6 +169,35 @@ private slots:
         QCOMPARE(fake.operations(QStringLiteral("ItemPage")).size(), 2);   // A and F, once
     }
 
+    // A new listing that carries the title and price of a live ad of the
+    // account is read in, and the seller is told with both numbers.
+    void secondListingOfALiveAdIsTold()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        FakeShpock fake;
+        fake.install();
+        FakeShpock::publishDefinitions();
+        const int account = saveAccount(QStringLiteral("privat@example.com"));
+        const int known = storeAd(*db, account, QStringLiteral("B"), -9, QStringLiteral("ACTIVE"));
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET title = 'Titel B', price = 0 WHERE id = %1").arg(known)));
+        FakeShpock::Item second = listed(QStringLiteral("B"));
+        second.id = QStringLiteral("A");
+        fake.items = { listed(QStringLiteral("B")), second };
+
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.RefreshAdsShpock(db.get());
+        QCOMPARE(db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_itemid = 'A'")), 1);
+        QVERIFY(news.size() >= 2);
+        const NewsItem told = news.last().first().value<NewsItem>();
+        QCOMPARE(told.infotype, QStringLiteral("warning"));
+        QVERIFY2(told.textinfo.contains(QStringLiteral("AnzNr A (\"Titel B\", 0 €"))
+                     && told.textinfo.contains(QStringLiteral("AnzNr B")),
+                 qPrintable(told.textinfo));
+    }
+
     // A first publication's grace mark counts down once per cycle in which
     // the account's list was read completely; at plain "ACTIVE" an ad still
     // not listed is marked vanished and ends in -8. A broken list counts

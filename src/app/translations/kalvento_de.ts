@@ -5632,7 +5632,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+152"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+113"/>
         <source>Planung löschen bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5643,12 +5643,12 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+32"/>
+        <location line="+25"/>
         <source>Inserieren abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-24"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5663,41 +5663,17 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+20"/>
         <source>Planung aufheben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
-
-%2
-
-Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem abbrechen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
-
-%1
-
-Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Löschen...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
-        <location line="+28"/>
-        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+86"/>
+        <location line="+199"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5867,9 +5843,9 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+73"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+68"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+74"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5893,15 +5869,15 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+188"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
+        <location line="+86"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+191"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+150"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Titel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6002,7 +5978,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+7"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-113"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-116"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6117,7 +6093,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+366"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
@@ -6168,7 +6144,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-152"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6188,7 +6164,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6203,7 +6179,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6224,7 +6200,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+58"/>
         <source>Start unbekannt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6267,7 +6243,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-254"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6373,16 +6349,6 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
-        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, beende die überzählige Anzeige und gib diese dann frei (Inserieren abbrechen).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation type="unfinished"></translation>
@@ -6390,6 +6356,21 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location filename="../../workers/publishing/TwinGuard.cpp" line="+27"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
+        <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, beende die überzählige Anzeige und gib diese dann frei (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (%3).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7296,6 +7277,50 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+14"/>
         <source>Der Ordner „%1“ ist gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen bestätigt hat; nachgesehen: das Löschen ist gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HoldRelease</name>
+    <message>
+        <location filename="../../adops/HoldRelease.cpp" line="+67"/>
+        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
+
+%2
+
+Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
+
+%2
+
+Gib sie nur frei, wenn das Programm dort nicht mehr läuft. Prüfe auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem freigeben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
+
+%1
+
+Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Diese Anzeigen sind zurückgehalten, denn die Plattform hat sie angenommen, ohne dass ihre Nummer hier gespeichert werden konnte:
+
+%1
+
+Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Nummern, und es wird nichts gesendet. Prüfe auf der Plattform, welche der genannten Anzeigen online sind, und beende dort die überzählige. Trotzdem freigeben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10927,6 +10952,39 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+46"/>
         <source>Gefundene Anzeigen wurden nicht aktualisiert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecondListing</name>
+    <message>
+        <location filename="../../workers/adsync/SecondListing.cpp" line="+61"/>
+        <source>&quot;%1&quot; (noch ohne Nummer, zurückgehalten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; (AnzNr %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AnzNr %1 (&quot;%2&quot;, %3 €, %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Auf %1 wurde die Anzeige %2 neu eingelesen. Titel und Preis hat auch %3: vielleicht ist sie doppelt online. Prüfe das dort und beende die überzählige.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auf %1 ist die Anzeige %2 online. Sie kann zu %3 gehören und wird nicht eingelesen, solange diese zurückgehalten ist. Prüfe das dort und gib die Anzeige dann frei.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15159,14 +15217,19 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+134"/>
-        <location line="+84"/>
+        <location filename="../../adops/UploadAction.cpp" line="+108"/>
+        <source>In Anzeigenausgang legen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+100"/>
         <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-152"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15191,7 +15254,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+1"/>
+        <source>Planung aufheben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15216,12 +15289,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Inserieren abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1
 
-Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
+Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;%2&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5646,7 +5646,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+152"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+113"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -5657,12 +5657,12 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+32"/>
+        <location line="+25"/>
         <source>Inserieren abbrechen</source>
         <translation>Cancel listing</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-24"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>The ads will be moved back to their original folders and not published. Shall I do that?</translation>
     </message>
@@ -5677,49 +5677,17 @@ It will be tried again at the next start.</translation>
         <translation>Do you really want to delete the selected ads for good?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+20"/>
         <source>Planung aufheben</source>
         <translation>Cancel planning</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
-
-%2
-
-Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem abbrechen?</source>
-        <translation>The workstation &quot;%1&quot; took these ads for publishing and did not finish:
-
-%2
-
-Only cancel if the program is no longer running there. Afterwards check on the platform whether the ad is already online before you publish it again. Cancel anyway?</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
-
-%1
-
-Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
-        <translation>The platform has already accepted these ads, but their ad ID could not be saved:
-
-%1
-
-If you cancel, they are put back into their original folder and not listed again. Then check on the platform whether the ad is online there, and end it there if you no longer need it. Cancel anyway?</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Löschen...</source>
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+110"/>
-        <location line="+28"/>
-        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
-        <translation>The ad could not be released: %1</translation>
-    </message>
-    <message>
-        <location line="+86"/>
+        <location line="+199"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
@@ -5889,9 +5857,9 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was extended on %1</translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+73"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+68"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+74"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Ads updated successfully</translation>
     </message>
@@ -5915,15 +5883,15 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>(login invalid)</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+188"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
+        <location line="+86"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+191"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+150"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
         <translation>New ad read in</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -6024,7 +5992,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+7"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-113"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-116"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
         <translation>Ads from %1 were updated</translation>
     </message>
@@ -6139,7 +6107,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+366"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -6190,7 +6158,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-152"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6210,7 +6178,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Checked: the ad is online on %1, its number is stored.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Log-in failed</translation>
     </message>
@@ -6225,7 +6193,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>the list of your own ads there could not be read: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
     </message>
@@ -6246,7 +6214,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+58"/>
         <source>Start unbekannt</source>
         <translation>start unknown</translation>
     </message>
@@ -6289,7 +6257,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-254"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6395,16 +6363,6 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad you are looking for could not be found</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
-        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, beende die überzählige Anzeige und gib diese dann frei (Inserieren abbrechen).</source>
-        <translation>The ad was published on %1 under number %2, but number %3 is already stored for it: both ads may be online. The stored number stays; check this there, end the surplus ad and then release this one (Inserieren abbrechen).</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
-        <translation>The ad was published on %1 under the number %2, but the number could not be saved. The number has now been taken over; please check the ad and release it (Cancel listing).</translation>
-    </message>
-    <message>
         <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Publication interrupted, being checked</translation>
@@ -6413,6 +6371,21 @@ If you cancel, they are put back into their original folder and not listed again
         <location filename="../../workers/publishing/TwinGuard.cpp" line="+27"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation>An ad with the same title and price may already be online and is still being checked, so this ad is not posted. Try again once the check is complete.</translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
+        <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
+        <translation>in the outbox with &quot;Cancel listing&quot;, in &quot;Scheduled&quot; with &quot;Cancel planning&quot;, in &quot;Active&quot; and &quot;Reserved&quot; with &quot;Refresh&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, beende die überzählige Anzeige und gib diese dann frei (%4).</source>
+        <translation>The ad was published on %1 under number %2, but number %3 is already stored for it: both ads may be online. The stored number stays; check this there, end the surplus ad and then release this one (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (%3).</source>
+        <translation>The ad was published on %1 under the number %2, but the number could not be saved. The number has now been taken over; please check the ad and release it (%3).</translation>
     </message>
 </context>
 <context>
@@ -7327,6 +7300,66 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+14"/>
         <source>Der Ordner „%1“ ist gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen bestätigt hat; nachgesehen: das Löschen ist gespeichert.</source>
         <translation>The folder “%1” is deleted: the connection to the database server broke off before it confirmed the deletion; looked up: the deletion is stored.</translation>
+    </message>
+</context>
+<context>
+    <name>HoldRelease</name>
+    <message>
+        <location filename="../../adops/HoldRelease.cpp" line="+67"/>
+        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
+
+%2
+
+Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem abbrechen?</source>
+        <translation>The workstation &quot;%1&quot; took these ads for publishing and did not finish:
+
+%2
+
+Only cancel if the program is no longer running there. Afterwards check on the platform whether the ad is already online before you publish it again. Cancel anyway?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
+
+%2
+
+Gib sie nur frei, wenn das Programm dort nicht mehr läuft. Prüfe auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem freigeben?</source>
+        <translation>The workstation &quot;%1&quot; took these ads for publishing and did not finish:
+
+%2
+
+Only release them if the program is no longer running there. Check on the platform whether the ad is already online before you publish it again. Release anyway?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
+
+%1
+
+Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
+        <translation>The platform has already accepted these ads, but their ad ID could not be saved:
+
+%1
+
+If you cancel, they are put back into their original folder and not listed again. Then check on the platform whether the ad is online there, and end it there if you no longer need it. Cancel anyway?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Diese Anzeigen sind zurückgehalten, denn die Plattform hat sie angenommen, ohne dass ihre Nummer hier gespeichert werden konnte:
+
+%1
+
+Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Nummern, und es wird nichts gesendet. Prüfe auf der Plattform, welche der genannten Anzeigen online sind, und beende dort die überzählige. Trotzdem freigeben?</source>
+        <translation>These ads are held back because the platform accepted them without their number being stored here:
+
+%1
+
+If you release them, they stay where they are with the numbers stored here, and nothing is sent. Check on the platform which of the ads named are online, and end the surplus one there. Release anyway?</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
+        <translation>The ad could not be released: %1</translation>
     </message>
 </context>
 <context>
@@ -10995,6 +11028,39 @@ They may already be online on the platform named. Check there before you release
         <location line="+46"/>
         <source>Gefundene Anzeigen wurden nicht aktualisiert:</source>
         <translation>Ads found were not updated:</translation>
+    </message>
+</context>
+<context>
+    <name>SecondListing</name>
+    <message>
+        <location filename="../../workers/adsync/SecondListing.cpp" line="+61"/>
+        <source>&quot;%1&quot; (noch ohne Nummer, zurückgehalten)</source>
+        <translation>&quot;%1&quot; (no number yet, held back)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; (AnzNr %2)</source>
+        <translation>&quot;%1&quot; (ad no. %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start unbekannt</source>
+        <translation>start unknown</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AnzNr %1 (&quot;%2&quot;, %3 €, %4)</source>
+        <translation>no. %1 (&quot;%2&quot;, €%3, %4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Auf %1 wurde die Anzeige %2 neu eingelesen. Titel und Preis hat auch %3: vielleicht ist sie doppelt online. Prüfe das dort und beende die überzählige.</source>
+        <translation>On %1 the ad %2 was read in as new. %3 has the same title and price: it may be online twice. Check this there and end the surplus one.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auf %1 ist die Anzeige %2 online. Sie kann zu %3 gehören und wird nicht eingelesen, solange diese zurückgehalten ist. Prüfe das dort und gib die Anzeige dann frei.</source>
+        <translation>On %1 the ad %2 is online. It may belong to %3 and is not read in while that one is held back. Check this there and then release the ad.</translation>
     </message>
 </context>
 <context>
@@ -15226,14 +15292,19 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+134"/>
-        <location line="+84"/>
+        <location filename="../../adops/UploadAction.cpp" line="+108"/>
+        <source>In Anzeigenausgang legen</source>
+        <translation>Put in outbox</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+100"/>
         <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Ads in the outbox</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-152"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>The selected ads were moved to the outbox and will be published shortly</translation>
     </message>
@@ -15258,7 +15329,17 @@ They may already be online on the platform named. Check there before you release
         <translation>%1 ads have no stock and were ignored</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+1"/>
+        <source>Planung aufheben</source>
+        <translation>Cancel planning</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>The selected ads will be updated shortly</translation>
     </message>
@@ -15283,17 +15364,22 @@ They may already be online on the platform named. Check there before you release
         <translation>%1 ads are being published right now and can only be tried again afterwards</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Inserieren abbrechen</source>
+        <translation>Cancel listing</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1
 
-Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
+Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;%2&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
         <translation>The platform has already accepted these ads, but their ad ID could not be saved. So that they do not go online twice, they are not listed again:
 
 %1
 
-Check on the platform whether the ad is online there. With &quot;Cancel listing&quot; you release them and put them back into their folder.</translation>
+Check on the platform whether the ad is online there. With &quot;%2&quot; you release them and put them back into their folder.</translation>
     </message>
 </context>
 <context>

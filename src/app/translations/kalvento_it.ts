@@ -5646,7 +5646,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+152"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+113"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -5657,12 +5657,12 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+32"/>
+        <location line="+25"/>
         <source>Inserieren abbrechen</source>
         <translation>Annulla pubblicazione</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-24"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>Gli annunci verranno riportati nelle cartelle di origine e non verranno pubblicati. Procedere?</translation>
     </message>
@@ -5677,49 +5677,17 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Eliminare definitivamente gli annunci selezionati?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+20"/>
         <source>Planung aufheben</source>
         <translation>Annulla pianificazione</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
-
-%2
-
-Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem abbrechen?</source>
-        <translation>La postazione &quot;%1&quot; ha preso questi annunci per pubblicarli e non ha finito:
-
-%2
-
-Annulla solo se il programma non è più in esecuzione lì. Poi verifica sulla piattaforma se l&apos;annuncio è già online prima di pubblicarlo di nuovo. Annullare comunque?</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
-
-%1
-
-Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
-        <translation>La piattaforma ha già accettato questi annunci, ma non è stato possibile salvarne l&apos;ID annuncio:
-
-%1
-
-Se annulli, verranno rimessi nella loro cartella originale e non verranno pubblicati di nuovo. Controlla poi sulla piattaforma se l&apos;annuncio è online e, se non ti serve più, terminalo lì. Annullare comunque?</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Löschen...</source>
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+110"/>
-        <location line="+28"/>
-        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
-        <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
-    </message>
-    <message>
-        <location line="+86"/>
+        <location line="+199"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
@@ -5889,9 +5857,9 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato prolungato su %1</translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+73"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+68"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+74"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Annunci aggiornati con successo</translation>
     </message>
@@ -5915,15 +5883,15 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>(accesso non valido)</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+188"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
+        <location line="+86"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+191"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+150"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
         <translation>Nuovo annuncio acquisito</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -6024,7 +5992,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+7"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-113"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-116"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
         <translation>Gli annunci di %1 sono stati aggiornati</translation>
     </message>
@@ -6139,7 +6107,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+366"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -6190,7 +6158,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-152"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6210,7 +6178,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è salvato.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Accesso non riuscito</translation>
     </message>
@@ -6225,7 +6193,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>non è stato possibile leggere l&apos;elenco dei tuoi annunci lì: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation>un annuncio corrispondente lì non indica l&apos;ora di inizio e quindi non si distingue da uno più vecchio</translation>
     </message>
@@ -6246,7 +6214,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+58"/>
         <source>Start unbekannt</source>
         <translation>inizio sconosciuto</translation>
     </message>
@@ -6289,7 +6257,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-254"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6395,16 +6363,6 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio cercato non è stato trovato</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
-        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, beende die überzählige Anzeige und gib diese dann frei (Inserieren abbrechen).</source>
-        <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma per esso è già memorizzato il numero %3: forse entrambi gli annunci sono online. Il numero memorizzato resta; verifica lì, termina l&apos;annuncio in più e poi sblocca questo (Inserieren abbrechen).</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
-        <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma non è stato possibile salvare il numero. Ora il numero è stato acquisito; controlla l&apos;annuncio e sbloccalo (Annulla pubblicazione).</translation>
-    </message>
-    <message>
         <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Pubblicazione interrotta, in verifica</translation>
@@ -6413,6 +6371,21 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <location filename="../../workers/publishing/TwinGuard.cpp" line="+27"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation>Un annuncio con titolo e prezzo identici potrebbe essere già online ed è ancora in verifica, quindi questo annuncio non viene pubblicato. Riprova al termine della verifica.</translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
+        <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
+        <translation>negli annunci in uscita con &quot;Annulla pubblicazione&quot;, in &quot;Pianificati&quot; con &quot;Annulla pianificazione&quot;, in &quot;Attivi&quot; e &quot;Riservati&quot; con &quot;Aggiorna&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, beende die überzählige Anzeige und gib diese dann frei (%4).</source>
+        <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma per esso è già memorizzato il numero %3: forse entrambi gli annunci sono online. Il numero memorizzato resta; verifica lì, termina l&apos;annuncio in più e poi sblocca questo (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (%3).</source>
+        <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma non è stato possibile salvare il numero. Ora il numero è stato acquisito; controlla l&apos;annuncio e sbloccalo (%3).</translation>
     </message>
 </context>
 <context>
@@ -7327,6 +7300,66 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+14"/>
         <source>Der Ordner „%1“ ist gelöscht: die Verbindung zum Datenbankserver brach ab, bevor er das Löschen bestätigt hat; nachgesehen: das Löschen ist gespeichert.</source>
         <translation>La cartella «%1» è stata eliminata: la connessione al server del database si è interrotta prima che confermasse l&apos;eliminazione; verificato: l&apos;eliminazione è salvata.</translation>
+    </message>
+</context>
+<context>
+    <name>HoldRelease</name>
+    <message>
+        <location filename="../../adops/HoldRelease.cpp" line="+67"/>
+        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
+
+%2
+
+Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem abbrechen?</source>
+        <translation>La postazione &quot;%1&quot; ha preso questi annunci per pubblicarli e non ha finito:
+
+%2
+
+Annulla solo se il programma non è più in esecuzione lì. Poi verifica sulla piattaforma se l&apos;annuncio è già online prima di pubblicarlo di nuovo. Annullare comunque?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
+
+%2
+
+Gib sie nur frei, wenn das Programm dort nicht mehr läuft. Prüfe auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem freigeben?</source>
+        <translation>La postazione &quot;%1&quot; ha preso questi annunci per pubblicarli e non ha finito:
+
+%2
+
+Sbloccali solo se il programma non è più in esecuzione lì. Verifica sulla piattaforma se l&apos;annuncio è già online prima di pubblicarlo di nuovo. Sbloccare comunque?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
+
+%1
+
+Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
+        <translation>La piattaforma ha già accettato questi annunci, ma non è stato possibile salvarne l&apos;ID annuncio:
+
+%1
+
+Se annulli, verranno rimessi nella loro cartella originale e non verranno pubblicati di nuovo. Controlla poi sulla piattaforma se l&apos;annuncio è online e, se non ti serve più, terminalo lì. Annullare comunque?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Diese Anzeigen sind zurückgehalten, denn die Plattform hat sie angenommen, ohne dass ihre Nummer hier gespeichert werden konnte:
+
+%1
+
+Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Nummern, und es wird nichts gesendet. Prüfe auf der Plattform, welche der genannten Anzeigen online sind, und beende dort die überzählige. Trotzdem freigeben?</source>
+        <translation>Questi annunci sono trattenuti perché la piattaforma li ha accettati senza che il loro numero potesse essere memorizzato qui:
+
+%1
+
+Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene inviato nulla. Verifica sulla piattaforma quali degli annunci indicati sono online e termina lì quello in più. Sbloccare comunque?</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Die Anzeige konnte nicht freigegeben werden: %1</source>
+        <translation>Non è stato possibile sbloccare l&apos;annuncio: %1</translation>
     </message>
 </context>
 <context>
@@ -10995,6 +11028,39 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+46"/>
         <source>Gefundene Anzeigen wurden nicht aktualisiert:</source>
         <translation>Gli annunci trovati non sono stati aggiornati:</translation>
+    </message>
+</context>
+<context>
+    <name>SecondListing</name>
+    <message>
+        <location filename="../../workers/adsync/SecondListing.cpp" line="+61"/>
+        <source>&quot;%1&quot; (noch ohne Nummer, zurückgehalten)</source>
+        <translation>&quot;%1&quot; (ancora senza numero, trattenuto)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; (AnzNr %2)</source>
+        <translation>&quot;%1&quot; (n. annuncio %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start unbekannt</source>
+        <translation>inizio sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AnzNr %1 (&quot;%2&quot;, %3 €, %4)</source>
+        <translation>n. %1 (&quot;%2&quot;, %3 €, %4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Auf %1 wurde die Anzeige %2 neu eingelesen. Titel und Preis hat auch %3: vielleicht ist sie doppelt online. Prüfe das dort und beende die überzählige.</source>
+        <translation>Su %1 è stato letto come nuovo l&apos;annuncio %2. Lo stesso titolo e prezzo li ha anche %3: forse è online due volte. Verifica lì e termina quello in più.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auf %1 ist die Anzeige %2 online. Sie kann zu %3 gehören und wird nicht eingelesen, solange diese zurückgehalten ist. Prüfe das dort und gib die Anzeige dann frei.</source>
+        <translation>Su %1 è online l&apos;annuncio %2. Può appartenere a %3 e non viene letto finché quello è trattenuto. Verifica lì e poi sblocca l&apos;annuncio.</translation>
     </message>
 </context>
 <context>
@@ -15226,14 +15292,19 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+134"/>
-        <location line="+84"/>
+        <location filename="../../adops/UploadAction.cpp" line="+108"/>
+        <source>In Anzeigenausgang legen</source>
+        <translation>Metti negli annunci in uscita</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+100"/>
         <location line="+53"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Annunci in uscita</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-152"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita e verranno pubblicati a breve</translation>
     </message>
@@ -15258,7 +15329,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>%1 annunci non hanno giacenza e sono stati ignorati</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+1"/>
+        <source>Planung aufheben</source>
+        <translation>Annulla pianificazione</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Aktualisieren</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>Gli annunci selezionati verranno aggiornati a breve</translation>
     </message>
@@ -15283,17 +15364,22 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>%1 annunci sono in fase di pubblicazione e potranno essere riprovati solo dopo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Inserieren abbrechen</source>
+        <translation>Annulla pubblicazione</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1
 
-Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
+Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;%2&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
         <translation>La piattaforma ha già accettato questi annunci, ma non è stato possibile salvarne l&apos;ID annuncio. Per evitare che vadano online due volte, non verranno pubblicati di nuovo:
 
 %1
 
-Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubblicazione&quot; li sblocchi e li rimetti nella loro cartella.</translation>
+Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;%2&quot; li sblocchi e li rimetti nella loro cartella.</translation>
     </message>
 </context>
 <context>

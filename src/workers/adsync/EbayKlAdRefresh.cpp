@@ -1,4 +1,5 @@
 #include "EbayKlAdRefresh.h"
+#include "SecondListing.h"
 
 #include "AdPictures.h"
 #include "EbayKlAdRecord.h"
@@ -156,7 +157,7 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int p
         for (const QJsonValue &ad : list.toArray()) {
             const EbayKlAdRecord record = EbayKlAdRecord::fromJson(ad.toObject());
             read.addId(record.id);
-            const Outcome outcome = handleAd(account.id, record);
+            const Outcome outcome = handleAd(account.id, record, ad.toObject());
             if (outcome != Outcome::Done)
                 return outcome;
         }
@@ -175,7 +176,7 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int p
     return Outcome::Done;
 }
 
-EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAdRecord &ad)
+EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAdRecord &ad, const QJsonObject &json)
 {
     if (SyncRound::mustStop())
         return Outcome::Stopped;
@@ -191,8 +192,12 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
         qInfo() << "Unbekannter Anzeigenstatus:" << ad.status;
     // A listing an interrupted publication may have made is left to the
     // publishing worker, which links it to its ad.
-    if (rows.isEmpty() && PublicationMatch::pendingOrigin(m_sql.db(), kPlatform, accountId, OwnAdsReader::fromEbayKl(ad)))
+    // A listing without a local ad, as the publishing worker reads it.
+    const AdItem listed = rows.isEmpty() ? OwnAdsReader::fromEbayKl(ad, json) : AdItem();
+    if (rows.isEmpty() && PublicationMatch::pendingOrigin(m_sql.db(), kPlatform, accountId, listed)) {
+        SecondListing::tell(m_sql, m_worker, kPlatform, accountId, listed, SecondListing::Fate::KeptOut);
         return Outcome::Done;
+    }
 
     // Downloads first: the transaction holds only the writes.
     QList<QVariantMap> pictures;
@@ -222,8 +227,10 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
         return Outcome::DbFailure;
     for (const NewsItem &item : news)
         emit m_worker->sendaddNewsItem(item);
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
         m_worker->pendingNotifications << SyncRound::notification(tr("Neue Anzeige eingelesen"), ad.title);
+        SecondListing::tell(m_sql, m_worker, kPlatform, accountId, listed, SecondListing::Fate::ReadIn);
+    }
     return Outcome::Done;
 }
 

@@ -4,6 +4,7 @@
 #include "SyncSql.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -39,7 +40,9 @@ private:
     enum class Outcome { Done, Failed, DbFailure, Stopped };
 
     Outcome refreshAccount(const DbRow &row, int position, int total);
-    Outcome handleAd(int accountId, const EbayKlAdRecord &ad);
+    // One listed ad (json: its entry in the list, for what the record
+    // leaves out).
+    Outcome handleAd(int accountId, const EbayKlAdRecord &ad, const QJsonObject &json);
     // Update path of one local row; false on a failed state write.
     bool updateRow(const DbRow &row, const EbayKlAdRecord &ad, const QVariantMap &pictures, QList<NewsItem> &news);
     // pictures: the picture columns and "image_thumb" of fetchNewAdPictures.

@@ -1,4 +1,5 @@
 #include "MarktDeAdRefresh.h"
+#include "SecondListing.h"
 
 #include "AdPictures.h"
 #include "EbayKl_Ads.h"
@@ -21,6 +22,7 @@ namespace {
 
 // A token the account editor marks as not to be renewed.
 const QString kKeptToken = QStringLiteral("dfcxjq");
+const QString kMarktDe = QStringLiteral("markt.de");
 
 } // namespace
 
@@ -143,10 +145,13 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::handleAd(int accountId, const QJsonO
     if (!rows.isEmpty() && rows.first().value(QStringLiteral("folder")).toInt() == -2)
         return Outcome::Done;   // waits in the outbox
     // A listing an interrupted publication may have made is left to the publishing worker.
-    if (rows.isEmpty())
-        return PublicationMatch::pendingOrigin(m_sql.db(), QStringLiteral("markt.de"), accountId, OwnAdsReader::fromMarktDe(ad))
-            ? Outcome::Done
-            : insertAd(accountId, ad, api);
+    if (rows.isEmpty()) {
+        const AdItem listed = OwnAdsReader::fromMarktDe(ad);
+        if (!PublicationMatch::pendingOrigin(m_sql.db(), kMarktDe, accountId, listed))
+            return insertAd(accountId, ad, api);
+        SecondListing::tell(m_sql, m_worker, kMarktDe, accountId, listed, SecondListing::Fate::KeptOut);
+        return Outcome::Done;
+    }
     for (const DbRow &row : rows) {
         QString newEnd;
         const bool extended = extend(row, ad.extendable, api, row.value(QStringLiteral("marktdeid")).toString(), newEnd);
@@ -251,6 +256,8 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::insertAd(int accountId, const MarktD
         return Outcome::DbFailure;
     emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), m_announced, m_counter);
     m_worker->pendingNotifications << SyncRound::notification(tr("Neue Anzeige eingelesen"), ad.title);
+    SecondListing::tell(m_sql, m_worker, kMarktDe, accountId, OwnAdsReader::fromMarktDe(ad),
+                        SecondListing::Fate::ReadIn);
     pauseMs(kNewAdPauseMs);
     return Outcome::Done;
 }

@@ -1,4 +1,5 @@
 #include "PlatformRowRefresh.h"
+#include "SecondListing.h"
 
 #include "AdPictures.h"
 #include "EbayKl_Ads.h"
@@ -131,9 +132,12 @@ PlatformRowRefresh::Outcome PlatformRowRefresh::handleAd(int accountId, const Ad
     if (failed)
         return Outcome::Done;
     // A listing an interrupted publication may have made is left to the publishing worker.
-    if (rows.isEmpty())
-        return PublicationMatch::pendingOrigin(m_sql.db(), platformCode(), accountId, ad) ? Outcome::Done
-                                                                                          : insertAd(accountId, ad, position, total);
+    if (rows.isEmpty()) {
+        if (!PublicationMatch::pendingOrigin(m_sql.db(), platformCode(), accountId, ad))
+            return insertAd(accountId, ad, position, total);
+        SecondListing::tell(m_sql, m_worker, platformCode(), accountId, ad, SecondListing::Fate::KeptOut);
+        return Outcome::Done;
+    }
     if (rows.first().value(QStringLiteral("folder")).toInt() == -2)
         return Outcome::Done;   // the publishing worker owns it
 
@@ -233,6 +237,7 @@ PlatformRowRefresh::Outcome PlatformRowRefresh::insertAd(int accountId, const Ad
         emit m_worker->sendaddNewsItem(entry);
     emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), total, position);
     m_worker->pendingNotifications << SyncRound::notification(tr("Neue Anzeige eingelesen"), ad.title);
+    SecondListing::tell(m_sql, m_worker, platformCode(), accountId, ad, SecondListing::Fate::ReadIn);
     pause(s_pauseMin.loadRelaxed(), s_pauseMax.loadRelaxed());
     return Outcome::Done;
 }

@@ -272,7 +272,15 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
                                                                            QString *refusal, QString *undecided,
                                                                            QString *forSeller)
 {
-    const QVariantMap item = PublicationMatch::claimedAd(db, target.platform, target.account, claim.itemId);
+    QVariantMap item = PublicationMatch::claimedAd(db, target.platform, target.account, claim.itemId);
+    // An id stored there: the cut-off run got that far, or another
+    // workstation published the ad meanwhile (the seller released its
+    // claim), and then this run's own listing may stand beside it.
+    QString storedId;
+    if (item.isEmpty() && !claim.restored) {
+        item = PublicationMatch::claimedAdWithId(db, target.platform, target.account, claim.itemId);
+        storedId = item.value(QStringLiteral("storedid")).toString();
+    }
     if (item.isEmpty()) {
         // Its id is stored (the cut-off run got that far), or the platform is off.
         LinkedPublications(journal).noteStored(db, claim.itemId, target.platform);
@@ -299,6 +307,10 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     // The marketplace's own time where its answers named it.
     const QDateTime since =
         PublicationMatch::earliestStart(QDateTime::fromString(claim.at, kDateFormat), listing.clockOffset);
+    if (!storedId.isEmpty() && !storedBefore(listing, storedId, since)) {
+        LinkedPublications(journal).noteStored(db, claim.itemId, target.platform);
+        return Decision::Done;
+    }
     // What went out; a claim of an older version only names the platform.
     const SentAdText sent = target.sent ? *target.sent : PublicationMatch::sentText(db, target.platform, item);
     QList<const AdItem *> found;
@@ -371,6 +383,15 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     LinkedPublications(journal).note(claim.itemId, target.platform, taken->adid);
     qInfo() << "interrupted publication of ad" << claim.itemId << "found on" << target.platform << "as" << taken->adid;
     return Decision::Done;
+}
+
+bool InterruptedPublications::storedBefore(const OwnAdsListing &listing, const QString &storedId, const QDateTime &since)
+{
+    for (const AdItem &ad : listing.ads) {
+        if (ad.adid == storedId)
+            return ad.starttime.isValid() && since.isValid() && ad.starttime < since;
+    }
+    return false;
 }
 
 InterruptedPublications::Decision InterruptedPublications::restoredDecision(const PublicationClaim &claim,

@@ -91,6 +91,10 @@ private:
     // of known.
     Decision findPublication(const PublicationClaim &claim, const PublicationClaim::Target &target,
                              QString *refusal, QString *undecided, QString *forSeller);
+    // Whether the listing of the ad's stored id started before the claim's
+    // earliest start (since): another publication's, not the claim's own.
+    // A listing not found or without a start tells nothing (false).
+    static bool storedBefore(const OwnAdsListing &listing, const QString &storedId, const QDateTime &since);
     Decision restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
                               const OwnAdsListing &listing, const QStringList &known, QString *forSeller);
     static QString restoredText(const QString &platform, const QString &since,

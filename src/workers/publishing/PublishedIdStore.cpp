@@ -122,20 +122,25 @@ int PublishedIdStore::write(Dbfunc *db, const PublishedId &id, QString *storedOt
     return 0;
 }
 
+QString PublishedIdStore::releaseWays()
+{
+    return tr("im Anzeigenausgang mit \"Inserieren abbrechen\", in \"Geplant\" mit \"Planung aufheben\", in "
+              "\"Aktiv\" und \"Reserviert\" mit \"Aktualisieren\"");
+}
+
 QString PublishedIdStore::otherIdText(const PublishedId &id, const QString &stored)
 {
     return tr("Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, bei ihr ist aber schon die Nummer %3 "
               "gespeichert: vielleicht sind beide Anzeigen online. Die gespeicherte Nummer bleibt; prüfe das dort, "
-              "beende die überzählige Anzeige und gib diese dann frei (Inserieren abbrechen).")
-        .arg(id.platform, id.adId, stored);
+              "beende die überzählige Anzeige und gib diese dann frei (%4).")
+        .arg(id.platform, id.adId, stored, releaseWays());
 }
 
 QString PublishedIdStore::heldText(const PublishedId &id)
 {
     return tr("Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert "
-              "werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren "
-              "abbrechen).")
-        .arg(id.platform, id.adId);
+              "werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (%3).")
+        .arg(id.platform, id.adId, releaseWays());
 }
 
 bool PublishedIdStore::store(const PublishedId &id)

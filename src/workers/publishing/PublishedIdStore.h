@@ -56,6 +56,8 @@ public:
     static QString heldText(const PublishedId &id);
     // The text of an ad held because its row holds another id (stored).
     static QString otherIdText(const PublishedId &id, const QString &stored);
+    // Where the seller releases such an ad, by the folder it lies in.
+    static QString releaseWays();
 
 private:
     enum class Stored { Yes, No, Unknown };
