@@ -10,6 +10,7 @@
 
 #include "common/HttpHelpers.h"
 #include "common/PeerCall.h"
+#include "common/ServiceEndpoints.h"
 #include "db/AdHold.h"
 #include "io/CsvColumns.h"
 #include "io/CsvImportRun.h"
@@ -493,6 +494,99 @@ private slots:
         QCOMPARE(itemValue(*db, paused, "canextend"), QStringLiteral("0"));
         QCOMPARE(itemValue(*db, paused, "folder"), QStringLiteral("-2"));
         QCOMPARE(itemValue(*db, paused, "folderold"), QStringLiteral("-7"));
+    }
+
+    // The pauses of imported rows go out off the window's thread, behind
+    // the busy dialog. A relay that never answers: the window keeps
+    // serving its events, Abbrechen closes the dialog at once and ends the
+    // run; the request cut off may have been carried out (neither paused
+    // nor failed, named as unknown), the next row's request was never
+    // claimed and waits for a later run. A relay whose answer comes too
+    // late: every request is unknown, none reported as failed.
+    void stateRequestsWithoutAnswer_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("silent relay, Abbrechen") << true;
+        QTest::newRow("answer after the time-out") << false;
+    }
+    void stateRequestsWithoutAnswer()
+    {
+        QFETCH(bool, cancel);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture ebay;
+        ebay.relay.addAd({ QStringLiteral("E1"), QStringLiteral("Tisch") });
+        ebay.relay.addAd({ QStringLiteral("E2"), QStringLiteral("Stuhl") });
+        ebay.relay.setDelay(QStringLiteral("/ad_pause.php"), 3000);
+        ServiceEndpoints &endpoints = ServiceEndpoints::instance();
+        const int relayTimeout = endpoints.timeoutMs(QStringLiteral("ebaykl.relay"));
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        if (cancel)
+            endpoints.setUrl(QStringLiteral("kvapiurl"), QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        else
+            endpoints.setTimeoutMs(QStringLiteral("ebaykl.relay"), 300);
+        const int account = storeActiveAccount(ebay.account, QStringLiteral("Kl"));
+        QList<int> ads;
+        for (const char *key : { "E1", "E2" })
+            ads << addItem(*db, { { "sku", key }, { "title", key == QByteArray("E1") ? "Tisch" : "Stuhl" }, { "folder", -9 },
+                                  { "folderactive", 0 }, { "itemid", key }, { "state", "ACTIVE" }, { "ebay_active", 1 },
+                                  { "account", account } });
+        auto dialog = openImport(writeCsv(env.dataDir(), "pause.csv", "sku;canextend\nE1;10\nE2;10\n"), true);
+        chooseMode(*dialog, 1, QStringLiteral("sku"));
+        dialog->show();
+
+        QElapsedTimer sinceTick;
+        QElapsedTimer waiting;   // since the silent relay got the request
+        qint64 longestGap = 0;
+        bool closedAtOnce = false;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (!dialog->isSendingState()) {
+                sinceTick.invalidate();
+                return;
+            }
+            if (sinceTick.isValid())
+                longestGap = qMax(longestGap, sinceTick.elapsed());
+            sinceTick.start();
+            if (cancel && silent.hasPendingConnections() && !waiting.isValid())
+                waiting.start();
+            if (waiting.isValid() && waiting.elapsed() > 300 && !closedAtOnce) {
+                QProgressDialog *busy = BusyWait::dialogOver(dialog.get());
+                QVERIFY(busy && busy->isVisible());
+                QElapsedTimer clock;
+                clock.start();
+                QVERIFY(BusyWait::clickCancel(busy));
+                closedAtOnce = !busy->isVisible() && !dialog->isSendingState()
+                    && clock.elapsed() < BusyWait::kAnswersWithinMs;
+            }
+        });
+        ticker.start(10);
+        MessageBoxRecorder boxes;
+        UrlRecorder opened;
+        dialog->on_buttonBox_accepted();
+        ticker.stop();
+        endpoints.setTimeoutMs(QStringLiteral("ebaykl.relay"), relayTimeout);
+        QVERIFY2(longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longestGap)));
+        QCOMPARE(closedAtOnce, cancel);
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+
+        const QString unknown = QStringLiteral("Ob die Anzeige auf eBay Kleinanzeigen pausiert wurde, ist unbekannt");
+        const QString shown = boxes.last().text;
+        QCOMPARE(boxes.last().kind, 1);
+        QVERIFY2(shown.contains(QStringLiteral("Bei %1 Statusänderung(en) ist unbekannt").arg(cancel ? 1 : 2)), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("Tisch (%1): ").arg(ads[0]) + unknown), qPrintable(shown));
+        QCOMPARE(shown.contains(QStringLiteral("Stuhl (%1): ").arg(ads[1]) + unknown), !cancel);
+        QCOMPARE(shown.contains(QStringLiteral("1 weitere Statusänderung(en) wurden nicht gesendet und bleiben vorgemerkt")),
+                 cancel);
+        // Nothing is taken as paused, nothing as failed.
+        for (int ad : ads)
+            QCOMPARE(itemValue(*db, ad, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(itemValue(*db, ads[0], "canextend"), QStringLiteral("0"));
+        QCOMPARE(itemValue(*db, ads[1], "canextend"), cancel ? QStringLiteral("10") : QStringLiteral("0"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype='pausefail'")), 0);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype='warning'")), cancel ? 1 : 2);
+        QCOMPARE(opened.launches.size(), 1);
     }
 
     // Pictures: only http(s) downloads that decode as pictures are kept; an
