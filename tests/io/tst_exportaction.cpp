@@ -194,12 +194,17 @@ private slots:
             }
         });
         ticker.start(10);
-        // Without an abort the post would wait for its time-out: the server
-        // drops the connection after a while, so the test ends either way.
-        QTimer::singleShot(5000, &silent, [&] {
+        // Without an abort the post would wait for its time-out: a while
+        // after the cancel the server drops every connection (also those of
+        // a resent post), so the test ends either way.
+        QTimer dropper;
+        connect(&dropper, &QTimer::timeout, &silent, [&] {
+            if (!sinceCancel.isValid() || sinceCancel.elapsed() < 2000)
+                return;
             while (QTcpSocket *socket = silent.nextPendingConnection())
                 socket->abort();
         });
+        dropper.start(200);
         MessageBoxRecorder boxes;
         ExportAction::run(&window, db.get(), ids, false);
         const qint64 cancelTook = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
