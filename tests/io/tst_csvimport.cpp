@@ -6,6 +6,7 @@
 #include "FakeHttpServer.h"
 #include "ImportTestHelpers.h"
 #include "JpegFixture.h"
+#include "MarktDeFixture.h"
 #include "UrlRecorder.h"
 
 #include "common/HttpHelpers.h"
@@ -501,37 +502,63 @@ private slots:
     // serving its events, Abbrechen closes the dialog at once and ends the
     // run; the request cut off may have been carried out (neither paused
     // nor failed, named as unknown), the next row's request was never
-    // claimed and waits for a later run. A relay whose answer comes too
-    // late: every request is unknown, none reported as failed.
+    // claimed and waits for a later run. An answer that comes too late or
+    // stalls halfway: every request is unknown, none reported as failed.
     void stateRequestsWithoutAnswer_data()
     {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("marktDe");
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("silent relay, Abbrechen") << true;
-        QTest::newRow("answer after the time-out") << false;
+        for (const QString engine : { "sqlite", "mysql" }) {
+            QTest::addRow("%s: silent relay, Abbrechen", qPrintable(engine)) << engine << false << true;
+            QTest::addRow("%s: relay's answer after the time-out", qPrintable(engine)) << engine << false << false;
+            QTest::addRow("%s: markt.de's answer stalls", qPrintable(engine)) << engine << true << false;
+        }
     }
     void stateRequestsWithoutAnswer()
     {
+        QFETCH(bool, marktDe);
         QFETCH(bool, cancel);
-        DbTestEngine env(QStringLiteral("sqlite"));
+        KV_DB_ENGINE(env);
         auto db = env.openMain();
-        EbayKlFixture ebay;
-        ebay.relay.addAd({ QStringLiteral("E1"), QStringLiteral("Tisch") });
-        ebay.relay.addAd({ QStringLiteral("E2"), QStringLiteral("Stuhl") });
-        ebay.relay.setDelay(QStringLiteral("/ad_pause.php"), 3000);
         ServiceEndpoints &endpoints = ServiceEndpoints::instance();
-        const int relayTimeout = endpoints.timeoutMs(QStringLiteral("ebaykl.relay"));
+        const QString timeoutName = marktDe ? QStringLiteral("marktde.api") : QStringLiteral("ebaykl.relay");
+        const int timeoutBefore = endpoints.timeoutMs(timeoutName);
+        if (!cancel)
+            endpoints.setTimeoutMs(timeoutName, 300);
         QTcpServer silent;   // connections wait in the backlog, unanswered
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
-        if (cancel)
-            endpoints.setUrl(QStringLiteral("kvapiurl"), QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
-        else
-            endpoints.setTimeoutMs(QStringLiteral("ebaykl.relay"), 300);
-        const int account = storeActiveAccount(ebay.account, QStringLiteral("Kl"));
+        EbayKlFixture ebay;
+        MarktDeFixture market;
+        QVariantMap columns;
+        if (marktDe) {
+            FakeHttpServer::Reply stalled;
+            stalled.neverFinish = true;
+            market.fake.overrideAction(QStringLiteral("changeMyAdverts"), stalled);
+            const int account = storeActiveAccount(market.account, QStringLiteral("Markt"));
+            columns = { { "account_marktde", account }, { "marktde_active", 1 }, { "marktdestate", "ACTIVE" } };
+        } else {
+            ebay.relay.setDelay(QStringLiteral("/ad_pause.php"), 3000);
+            if (cancel)
+                endpoints.setUrl(QStringLiteral("kvapiurl"), QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+            const int account = storeActiveAccount(ebay.account, QStringLiteral("Kl"));
+            columns = { { "account", account }, { "ebay_active", 1 }, { "state", "ACTIVE" } };
+        }
+        const QString stateColumn = marktDe ? QStringLiteral("marktdestate") : QStringLiteral("state");
         QList<int> ads;
-        for (const char *key : { "E1", "E2" })
-            ads << addItem(*db, { { "sku", key }, { "title", key == QByteArray("E1") ? "Tisch" : "Stuhl" }, { "folder", -9 },
-                                  { "folderactive", 0 }, { "itemid", key }, { "state", "ACTIVE" }, { "ebay_active", 1 },
-                                  { "account", account } });
+        for (const char *key : { "E1", "E2" }) {
+            QVariantMap row = columns;
+            row.insert(QStringLiteral("sku"), key);
+            row.insert(QStringLiteral("title"), key == QByteArray("E1") ? "Tisch" : "Stuhl");
+            row.insert(QStringLiteral("folder"), -9);
+            row.insert(QStringLiteral("folderactive"), 0);
+            row.insert(marktDe ? QStringLiteral("marktdeid") : QStringLiteral("itemid"), key);
+            if (marktDe)
+                market.fake.addAd({ QString::fromLatin1(key), row.value("title").toString() });
+            else
+                ebay.relay.addAd({ QString::fromLatin1(key), row.value("title").toString() });
+            ads << addItem(*db, row);
+        }
         auto dialog = openImport(writeCsv(env.dataDir(), "pause.csv", "sku;canextend\nE1;10\nE2;10\n"), true);
         chooseMode(*dialog, 1, QStringLiteral("sku"));
         dialog->show();
@@ -566,12 +593,13 @@ private slots:
         UrlRecorder opened;
         dialog->on_buttonBox_accepted();
         ticker.stop();
-        endpoints.setTimeoutMs(QStringLiteral("ebaykl.relay"), relayTimeout);
+        endpoints.setTimeoutMs(timeoutName, timeoutBefore);
         QVERIFY2(longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longestGap)));
         QCOMPARE(closedAtOnce, cancel);
         QTRY_COMPARE(PeerCall::liveThreads(), 0);
 
-        const QString unknown = QStringLiteral("Ob die Anzeige auf eBay Kleinanzeigen pausiert wurde, ist unbekannt");
+        const QString unknown = QStringLiteral("Ob die Anzeige auf %1 pausiert wurde, ist unbekannt")
+                                    .arg(marktDe ? QStringLiteral("markt.de") : QStringLiteral("eBay Kleinanzeigen"));
         const QString shown = boxes.last().text;
         QCOMPARE(boxes.last().kind, 1);
         QVERIFY2(shown.contains(QStringLiteral("Bei %1 Statusänderung(en) ist unbekannt").arg(cancel ? 1 : 2)), qPrintable(shown));
@@ -581,7 +609,7 @@ private slots:
                  cancel);
         // Nothing is taken as paused, nothing as failed.
         for (int ad : ads)
-            QCOMPARE(itemValue(*db, ad, "state"), QStringLiteral("ACTIVE"));
+            QCOMPARE(itemValue(*db, ad, stateColumn), QStringLiteral("ACTIVE"));
         QCOMPARE(itemValue(*db, ads[0], "canextend"), QStringLiteral("0"));
         QCOMPARE(itemValue(*db, ads[1], "canextend"), cancel ? QStringLiteral("10") : QStringLiteral("0"));
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype='pausefail'")), 0);
