@@ -29,6 +29,7 @@ struct ExportState
 {
     std::atomic<int> done{ 0 };
     std::atomic<bool> cancelled{ false };
+    std::atomic<bool> returned{ false };   // the export is over (set last)
     // Held by the thread while it works; written under it.
     QMutex running;
     bool ran = false;
@@ -72,8 +73,10 @@ void ExportAction::run(QWidget *parent, Dbfunc *db, const QList<int> &ids, bool 
         &progress,
         [state, file, ids, conversations] {
             const QMutexLocker working(&state->running);
-            if (state->cancelled)
+            if (state->cancelled) {
+                state->returned = true;
                 return false;
+            }
             state->ran = true;
             QString connection;
             {
@@ -86,6 +89,7 @@ void ExportAction::run(QWidget *parent, Dbfunc *db, const QList<int> &ids, bool 
             }
             // The thread ends here: its connection goes with it.
             QSqlDatabase::removeDatabase(connection);
+            state->returned = true;
             return true;
         },
         [](bool) {});
@@ -107,7 +111,10 @@ void ExportAction::run(QWidget *parent, Dbfunc *db, const QList<int> &ids, bool 
     QObject::connect(&progress, &QDialog::rejected, &loop, cancel);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
-        if (progress.wasCanceled())
+        // Also seen here, should the call's end come late.
+        if (state->returned)
+            loop.quit();
+        else if (progress.wasCanceled())
             cancel();
         else
             progress.setValue(qMin(state->done.load(), progress.maximum()));
