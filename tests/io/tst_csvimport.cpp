@@ -66,6 +66,9 @@ CsvImportSettings keySettings(Dbfunc &db, int mode)
     return settings;
 }
 
+// How a test ends a state request that gets no answer.
+enum CancelBy { NoCancel, Abbrechen, Escape, CloseImport };
+
 } // namespace
 
 class tst_CsvImport : public QObject
@@ -502,23 +505,27 @@ private slots:
     // serving its events, Abbrechen closes the dialog at once and ends the
     // run; the request cut off may have been carried out (neither paused
     // nor failed, named as unknown), the next row's request was never
-    // claimed and waits for a later run. An answer that comes too late or
-    // stalls halfway: every request is unknown, none reported as failed.
+    // claimed and waits for a later run; Escape on the busy dialog and
+    // closing the import are a cancel too. An answer that comes too late
+    // or stalls halfway: every request is unknown, none reported as failed.
     void stateRequestsWithoutAnswer_data()
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<bool>("marktDe");
-        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("cancelBy");
         for (const QString engine : { "sqlite", "mysql" }) {
-            QTest::addRow("%s: silent relay, Abbrechen", qPrintable(engine)) << engine << false << true;
-            QTest::addRow("%s: relay's answer after the time-out", qPrintable(engine)) << engine << false << false;
-            QTest::addRow("%s: markt.de's answer stalls", qPrintable(engine)) << engine << true << false;
+            QTest::addRow("%s: silent relay, Abbrechen", qPrintable(engine)) << engine << false << int(Abbrechen);
+            QTest::addRow("%s: relay's answer after the time-out", qPrintable(engine)) << engine << false << int(NoCancel);
+            QTest::addRow("%s: markt.de's answer stalls", qPrintable(engine)) << engine << true << int(NoCancel);
         }
+        QTest::newRow("sqlite: silent relay, Escape") << "sqlite" << false << int(Escape);
+        QTest::newRow("sqlite: silent relay, import closed") << "sqlite" << false << int(CloseImport);
     }
     void stateRequestsWithoutAnswer()
     {
         QFETCH(bool, marktDe);
-        QFETCH(bool, cancel);
+        QFETCH(int, cancelBy);
+        const bool cancel = cancelBy != NoCancel;
         KV_DB_ENGINE(env);
         auto db = env.openMain();
         ServiceEndpoints &endpoints = ServiceEndpoints::instance();
@@ -583,7 +590,15 @@ private slots:
                 QVERIFY(busy && busy->isVisible());
                 QElapsedTimer clock;
                 clock.start();
-                QVERIFY(BusyWait::clickCancel(busy));
+                if (cancelBy == Abbrechen) {
+                    QVERIFY(BusyWait::clickCancel(busy));
+                } else if (cancelBy == Escape) {
+                    QTest::keyClick(busy, Qt::Key_Escape);
+                } else {
+                    QCloseEvent close;
+                    QCoreApplication::sendEvent(dialog.get(), &close);
+                    QVERIFY(!close.isAccepted());
+                }
                 closedAtOnce = !busy->isVisible() && !dialog->isSendingState()
                     && clock.elapsed() < BusyWait::kAnswersWithinMs;
             }
