@@ -479,6 +479,7 @@ QString CsvImport::applyStateCommands(const QStringList &ids)
     commands.sender = [this](const StateCommands::Request &request) { return sendStateRequest(request); };
     commands.run(ids);
     PeerWait::closeDialog(m_stateBusy);
+    m_stateBusy = nullptr;   // the next pass shows a dialog of its own
     m_stateNotice = commands.notice();
     return m_stateNotice;
 }
