@@ -21,6 +21,7 @@ std::vector<QPointer<QNetworkReply>> &waits()
 
 thread_local const std::atomic_bool *t_stopFlag = nullptr;
 thread_local bool t_keptAtQuit = false;
+thread_local int t_leftOpen = 0;
 
 bool onWindowThread()
 {
@@ -94,8 +95,11 @@ int ReplyWait::abortAllAtQuit()
 
 ReplyWait::~ReplyWait()
 {
-    if (!m_reply)
+    if (!m_reply) {
+        // Gone in the middle of its wait: nobody read its answer.
+        ++t_leftOpen;
         return;
+    }
     auto &list = waits();
     list.erase(std::remove_if(list.begin(), list.end(),
                               [this](const QPointer<QNetworkReply> &r) { return r.isNull() || r == m_reply; }),
@@ -115,6 +119,44 @@ ReplyWait::~ReplyWait()
     // at once, with the reply still out. Aborted here, it is no answer.
     if (m_reply->isRunning() && stoppedHere())
         m_reply->abort();
+    // Still running: its waiter gave up on it (a time-out).
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (m_reply->isRunning() || leavesOutcomeOpen(status.isValid() ? status.toInt() : 0, m_reply->error()))
+        ++t_leftOpen;
+}
+
+int ReplyWait::outcomesLeftOpen()
+{
+    return t_leftOpen;
+}
+
+bool ReplyWait::leavesOutcomeOpen(int httpStatus, QNetworkReply::NetworkError error)
+{
+    if (error == QNetworkReply::NoError)
+        return false;
+    if (httpStatus >= 500)
+        return true;
+    // A success whose answer broke off: the peer carried the request out,
+    // or began to.
+    if (httpStatus >= 200 && httpStatus < 300)
+        return true;
+    if (httpStatus > 0)
+        return false;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return false;
+    default:
+        return true;
+    }
 }
 
 int ReplyWait::abortAll()

@@ -43,6 +43,17 @@ public:
     // setAppDown(true) calls it. Returns how many were asked to end.
     static int abortAllAtQuit();
 
+    // How many waits of the calling thread ended without telling whether
+    // the peer carried out their request (no answer in time, aborted,
+    // broken off, a 5xx): work that must not count such a request as done
+    // or as not sent compares the figure before and after a step.
+    static int outcomesLeftOpen();
+    // Whether a reply that ended so (httpStatus 0: none arrived) leaves open
+    // whether the peer carried out the request. False for a request that
+    // never left (refused address, no connection, failed handshake) and for
+    // the peer's own answer (4xx, redirect).
+    static bool leavesOutcomeOpen(int httpStatus, QNetworkReply::NetworkError error);
+
 private:
     QPointer<QNetworkReply> m_reply;
 };

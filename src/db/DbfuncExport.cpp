@@ -4,6 +4,7 @@
 
 #include "common/CsvWriter.h"
 #include "common/HttpHelpers.h"
+#include "common/ReplyWait.h"
 #include "common/WriteFailure.h"
 #include "FolderSql.h"
 
@@ -320,6 +321,7 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
         // delivered (a refused, failed or timed-out post is no success).
         const QUrl url(target.trimmed());
         bool delivered = false;
+        bool leftOpen = false;   // sent, and whether it arrived is unknown
         QString refusal;   // why the target's answer was not taken in
         if (!isWebUrl(url)) {
             qWarning() << "Export: not an http(s) address, nothing sent:" << loggableAddress(target);
@@ -330,13 +332,25 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
             QFile file(outputPath);
             if (file.open(QIODevice::ReadOnly)) {
                 int status = 0;
+                const int openBefore = ReplyWait::outcomesLeftOpen();
                 const QString reply = httpJsonPost(url.toString(), &file, kPostTimeoutSeconds, &status);
                 refusal = lastReplyRefusal();
                 qInfo() << "JSON Export Target Result:" << status << reply.left(1000);
                 delivered = status >= 200 && status < 300;
+                leftOpen = !delivered && ReplyWait::outcomesLeftOpen() != openBefore;
             } else {
                 qWarning() << "Export: the written file cannot be read, nothing sent:" << file.errorString();
             }
+        }
+        if (leftOpen) {
+            // No answer, a cut-off one, a cancel or the target's own failure
+            // (5xx): the ads may have arrived, and are no success either.
+            message = tr("Ob die Anzeigen bei %1 angekommen sind, ist unbekannt: die Sendung blieb ohne Antwort oder "
+                         "wurde abgebrochen. Bitte beim Empfänger prüfen, bevor sie noch einmal gesendet werden.")
+                          .arg(loggableAddress(target));
+            if (!refusal.isEmpty())
+                message += QStringLiteral(" (") + refusal + QLatin1Char(')');
+            return false;
         }
         if (!delivered) {
             message = tr("Die Anzeigen konnten nicht an %1 gesendet werden").arg(loggableAddress(target));

@@ -23,10 +23,12 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTextCodec>
@@ -406,6 +408,8 @@ bool CsvImport::requestCancel()
     if (!importRunning)
         return false;
     cancelRequested = true;
+    if (m_stateCall)
+        cancelStateRequest();
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setEnabled(false);
     return true;
 }
@@ -463,7 +467,7 @@ void CsvImport::importPictures(int itemId, const QVariantMap &record)
     pictures.import(itemId, record);
 }
 
-void CsvImport::applyStateCommands(const QStringList &ids)
+QString CsvImport::applyStateCommands(const QStringList &ids)
 {
     StateCommands commands(db);
     commands.newsItem = [this](const NewsItem &item) { emit sendaddNewsItem(item); };
@@ -472,7 +476,49 @@ void CsvImport::applyStateCommands(const QStringList &ids)
         ui->progressBar->setMaximum(maximum);
         ui->progressBar->setValue(value);
     };
+    commands.sender = [this](const StateCommands::Request &request) { return sendStateRequest(request); };
     commands.run(ids);
+    PeerWait::closeDialog(m_stateBusy);
+    m_stateBusy = nullptr;   // the next pass shows a dialog of its own
+    m_stateNotice = commands.notice();
+    return m_stateNotice;
+}
+
+std::optional<StateCommands::Answer> CsvImport::sendStateRequest(const StateCommands::Request &request)
+{
+    if (!m_stateBusy) {
+        m_stateBusy = PeerWait::showDialog(this, tr("Die Statusänderungen werden an die Plattformen gesendet..."));
+        connect(m_stateBusy, &QProgressDialog::canceled, this, &CsvImport::cancelStateRequest);
+        // Escape on the busy dialog is a cancel too.
+        connect(m_stateBusy, &QDialog::rejected, this, &CsvImport::cancelStateRequest);
+    }
+    auto answer = std::make_shared<std::optional<StateCommands::Answer>>();
+    QEventLoop loop;
+    m_stateLoop = &loop;
+    m_stateCall = PeerCall::start<StateCommands::Answer>(
+        m_stateBusy, [request] { return StateCommands::send(request); },
+        [this, answer](const StateCommands::Answer &given) {
+            *answer = given;
+            if (m_stateLoop)
+                m_stateLoop->quit();
+        });
+    // A call that ends without its answer (the program going down) ends the wait too.
+    connect(m_stateCall, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (!m_stateCall->isCancelled())
+        loop.exec();
+    m_stateLoop = nullptr;
+    m_stateCall.clear();
+    return *answer;
+}
+
+void CsvImport::cancelStateRequest()
+{
+    // The request is aborted at once; its answer never comes.
+    if (m_stateCall)
+        m_stateCall->cancel();
+    PeerWait::closeDialog(m_stateBusy);
+    if (m_stateLoop)
+        m_stateLoop->quit();
 }
 
 void CsvImport::notifyMainWindow(const QString &text)
@@ -517,7 +563,7 @@ QString CsvImport::finishCommitted(CsvImportRun &run)
     if (!unfiled.isEmpty())
         AdWrites(db).setStates(AdSelection::of(unfiled).where(QStringLiteral("folderactive IS NULL")),
                                { { QStringLiteral("folderactive"), 0 } });
-    applyStateCommands(run.commands());
+    const QString stateNotice = applyStateCommands(run.commands());
     for (int id : run.deferredOutbox())
         run.moveToOutboxIfOnline(id);
     if (run.imported() > 0)
@@ -531,6 +577,8 @@ QString CsvImport::finishCommitted(CsvImportRun &run)
         : tr("%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen").arg(created).arg(run.updated()).arg(run.skipped());
     if (run.held() > 0)
         result += QLatin1Char('\n') + AdHold::leftAloneMessage(run.held());
+    if (!stateNotice.isEmpty())
+        result += QLatin1Char('\n') + stateNotice;
     return result;
 }
 
@@ -627,7 +675,7 @@ void CsvImport::on_buttonBox_accepted()
                                 .arg(run.planned());
     notifyMainWindow(tr("Import abgeschlossen") + QStringLiteral("§§§") + summary);
     // A desktop without a tray never shows the notification.
-    showMessage(this, result, 0);
+    showMessage(this, result, m_stateNotice.isEmpty() ? 0 : 1);
     importRunning = false;
     done(cancelRequested ? QDialog::Rejected : QDialog::Accepted);
 }

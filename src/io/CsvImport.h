@@ -1,19 +1,25 @@
 #pragma once
 
+#include "StateCommands.h"
+
 #include "common/NewsItem.h"
+#include "common/PeerCall.h"
 
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace Ui {
 class CsvImport;
 }
 class CsvImportRun;
-class PeerCall;
 class Dbfunc;
 class QComboBox;
+class QEventLoop;
+class QProgressDialog;
 class QFileDialog;
 
 // The CSV import dialog: a local file or a CSV export fetched from a web
@@ -47,7 +53,13 @@ public:
     QString fieldMapsText() const;
     void exportTranslationSources(const QString &path);
     void importPictures(int itemId, const QVariantMap &record);
-    void applyStateCommands(const QStringList &ids);
+    // Serves the rows' state commands, each request off the window's thread
+    // behind one busy dialog whose "Abbrechen" ends the running request and
+    // the pass; returns what the seller is told of unknown outcomes and
+    // requests left unsent (empty when none).
+    QString applyStateCommands(const QStringList &ids);
+    // True while a state request runs.
+    bool isSendingState() const { return m_stateCall && !m_stateCall->isCancelled(); }
 
     // Opens a file of this machine as the file dialog does.
     void openCsvFile(const QString &path) { openFile(path, false); }
@@ -96,6 +108,10 @@ private:
     // and the folder counts; returns the summary for the user.
     QString finishCommitted(CsvImportRun &run);
     void showEncoding();
+    // The sender of the state commands: the request on a PeerCall while the
+    // busy dialog stays; nothing when it was cancelled.
+    std::optional<StateCommands::Answer> sendStateRequest(const StateCommands::Request &request);
+    void cancelStateRequest();
 
     bool importRunning = false;
     bool cancelRequested = false;
@@ -109,4 +125,8 @@ private:
     QByteArray fileCodec = QByteArrayLiteral("UTF-8");   // of the opened file
     bool fileBinary = false;
     QPointer<PeerCall> m_download;
+    QPointer<QProgressDialog> m_stateBusy;
+    QPointer<PeerCall> m_stateCall;
+    QEventLoop *m_stateLoop = nullptr;
+    QString m_stateNotice;   // of the last pass of state commands
 };

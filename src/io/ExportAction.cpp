@@ -1,17 +1,20 @@
 #include "ExportAction.h"
 
+#include "common/PeerCall.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFutureWatcher>
+#include <QMutex>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QTimer>
-#include <QtConcurrent>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -21,8 +24,15 @@ ExportAction::FileChooser &chooserSeam()
     return chooser;
 }
 
-struct ExportOutcome
+// Shared with the export's thread, which may outlive the dialog's wait.
+struct ExportState
 {
+    std::atomic<int> done{ 0 };
+    std::atomic<bool> cancelled{ false };
+    std::atomic<bool> returned{ false };   // the export is over (set last)
+    // Held by the thread while it works; written under it.
+    QMutex running;
+    bool ran = false;
     bool ok = false;
     QString message;
 };
@@ -46,47 +56,80 @@ void ExportAction::run(QWidget *parent, Dbfunc *db, const QList<int> &ids, bool 
         return;
     settings.setValue(QStringLiteral("MainWindow/exportpath"), file);
 
-    // The export reads and writes on a thread of its own, with a connection
-    // of its own; the window shows its progress and may cancel it.
+    // The export reads, writes and posts on a thread of its own (PeerCall),
+    // with a connection of its own; the window shows its progress and
+    // serves its events meanwhile. "Abbrechen" stops it at the next block
+    // and aborts a post on its way at once; the export's own outcome is
+    // told then (a post whose answer was cut off may have arrived).
     QProgressDialog progress(tr("Export läuft..."), tr("Abbrechen"), 0, qMax(1, ids.size()), parent);
     progress.setWindowTitle(tr("Anzeigen exportieren"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    std::atomic<int> done{ 0 };
-    std::atomic<bool> cancelled{ false };
-    QObject::connect(&progress, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
     progress.setValue(0);
-    QFutureWatcher<ExportOutcome> watcher;
+    const auto state = std::make_shared<ExportState>();
+    QPointer<PeerCall> call = PeerCall::start<bool>(
+        &progress,
+        [state, file, ids, conversations] {
+            const QMutexLocker working(&state->running);
+            if (state->cancelled) {
+                state->returned = true;
+                return false;
+            }
+            state->ran = true;
+            QString connection;
+            {
+                Dbfunc threadDb(QStringLiteral("Export"));
+                connection = threadDb.connectionName;
+                state->ok = threadDb.exportData(1, file, ids, state->message, conversations, [&state](int count, int) {
+                    state->done = count;
+                    return !state->cancelled;
+                });
+            }
+            // The thread ends here: its connection goes with it.
+            QSqlDatabase::removeDatabase(connection);
+            state->returned = true;
+            return true;
+        },
+        [](bool) {});
+    const auto cancel = [state, &call, &progress] {
+        state->cancelled = true;
+        if (call)
+            call->cancel();
+        progress.hide();
+    };
     const int connectionUser = Dbfunc::addConnectionUser([&] {
-        cancelled = true;
-        watcher.waitForFinished();
+        cancel();
+        // The connection goes only once the thread is done with it.
+        const QMutexLocker done(&state->running);
     });
     QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([&, file, ids, conversations]() {
-        ExportOutcome outcome;
-        Dbfunc threadDb(QStringLiteral("Export"));
-        outcome.ok = threadDb.exportData(1, file, ids, outcome.message, conversations, [&](int count, int) {
-            done = count;
-            return !cancelled;
-        });
-        return outcome;
-    }));
+    // The call goes once its thread ended, cancelled or not.
+    QObject::connect(call, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, cancel);
+    QObject::connect(&progress, &QDialog::rejected, &loop, cancel);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
-        if (progress.wasCanceled())
-            cancelled = true;
+        // Also seen here, should the call's end come late.
+        if (state->returned)
+            loop.quit();
+        else if (progress.wasCanceled())
+            cancel();
         else
-            progress.setValue(qMin(done.load(), progress.maximum()));
+            progress.setValue(qMin(state->done.load(), progress.maximum()));
     });
     poll.start(100);
-    if (!watcher.isFinished())
+    if (call)
         loop.exec();
     poll.stop();
     Dbfunc::removeConnectionUser(connectionUser);
     progress.close();
-    const ExportOutcome outcome = watcher.result();
-    showMessage(parent, outcome.message, outcome.ok ? 0 : 1);
+    const QMutexLocker done(&state->running);
+    if (!state->ran) {
+        // Never began: the program is going down.
+        showMessage(parent, tr("Der Export wurde abgebrochen"), 1);
+        return;
+    }
+    showMessage(parent, state->message, state->ok ? 0 : 1);
 }

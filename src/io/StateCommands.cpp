@@ -2,9 +2,11 @@
 
 #include "common/BrowserOpener.h"
 #include "common/Clock.h"
+#include "common/ReplyWait.h"
 #include "common/TextFiles.h"
 #include "db/AccountDatabase.h"
 #include "db/AdWrites.h"
+#include "db/ConnectionName.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "platforms/ApiFactory.h"
@@ -12,6 +14,7 @@
 #include "workers/adsync/ReconcileItemStates.h"
 
 #include <QDebug>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -154,51 +157,41 @@ void StateCommands::serve(const QVariantMap &item)
         struct Texts
         {
             ApiOperation operation;
-            QString state, action, okKind, failKind, okText, failText, failLine;
+            QString state, action, okKind, failKind, okText, failText, failLine, unknownText;
         };
         const Texts texts = command == Command::Pause
             ? Texts{ ApiOperation::Pause, QStringLiteral("PAUSED"), QStringLiteral("pause"), QStringLiteral("pause"),
                      QStringLiteral("pausefail"), tr("Die Anzeige wurde auf %1 pausiert"),
                      tr("Die Anzeige konnte nicht auf %1 pausiert werden"),
-                     tr("Die Anzeige konnte auf %1 nicht pausiert werden") }
+                     tr("Die Anzeige konnte auf %1 nicht pausiert werden"),
+                     tr("Ob die Anzeige auf %1 pausiert wurde, ist unbekannt") }
             : command == Command::Resume
             ? Texts{ ApiOperation::Resume, QStringLiteral("ACTIVE"), QStringLiteral("resume"), QStringLiteral("resume"),
                      QStringLiteral("resumefail"), tr("Die Anzeige wurde auf %1 fortgesetzt"),
                      tr("Die Anzeige konnte nicht auf %1 fortgesetzt werden"),
-                     tr("Die Anzeige konnte auf %1 nicht fortgesetzt werden") }
+                     tr("Die Anzeige konnte auf %1 nicht fortgesetzt werden"),
+                     tr("Ob die Anzeige auf %1 fortgesetzt wurde, ist unbekannt") }
             : Texts{ ApiOperation::End, QStringLiteral("DELETED"), QStringLiteral("stop"), QStringLiteral("end"),
                      QStringLiteral("endfail"), tr("Die Anzeige wurde auf %1 beendet"),
                      tr("Die Anzeige konnte nicht auf %1 beendet werden"),
-                     tr("Die Anzeige konnte auf %1 nicht beendet werden") };
+                     tr("Die Anzeige konnte auf %1 nicht beendet werden"),
+                     tr("Ob die Anzeige auf %1 beendet wurde, ist unbekannt") };
 
-        QString error;
-        std::unique_ptr<IApi> api = ApiFactory::create(account, m_db, &error);
-        if (!api) {
+        if (m_cancelled) {
+            // Claimed with the ad, never sent: said so, not kept back.
             ++m_failures;
-            addLine(title, id, texts.failLine.arg(account.platform) + QStringLiteral(": ") + error);
+            addLine(title, id, texts.failLine.arg(account.platform) + QStringLiteral(": ")
+                                   + tr("nicht gesendet, der Import wurde abgebrochen"));
             writeHistory(texts.failText, texts.failKind, title, id, account.platform);
             continue;
         }
-        if (!api->supports(texts.operation)) {
-            // Nothing was asked of the marketplace: not reported as done.
-            ++m_failures;
-            addLine(title, id, IApi::notSupportedText(texts.operation));
-            writeHistory(texts.failText, texts.failKind, title, id, account.platform);
-            continue;
-        }
-        bool done = false;
-        switch (command) {
-        case Command::Pause:
-            done = api->pauseAd(entry.adId);
-            break;
-        case Command::Resume:
-            done = api->resumeAd(entry.adId);
-            break;
-        default:
-            done = api->endAd(entry.adId);
-            break;
-        }
-        if (done) {
+        const Request request{ account, texts.operation, entry.adId };
+        const std::optional<Answer> asked = sender ? sender(request) : send(request);
+        // Cancelled while it ran: it may have been carried out.
+        m_cancelled = !asked;
+        const Answer answer = asked.value_or(Answer());
+        switch (answer.outcome) {
+        case Outcome::Done: {
             ++m_successes;
             m_db->logWorkAction(QString::number(entry.account), entry.adId, texts.action,
                                 Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -207,23 +200,114 @@ void StateCommands::serve(const QVariantMap &item)
             if (!stored.complete())
                 qWarning() << "State of ad" << id << "not stored:" << stored.error << stored.leftAloneText();
             writeHistory(texts.okText, texts.okKind, title, id, account.platform);
-        } else {
+            break;
+        }
+        case Outcome::Unknown: {
+            // The state stays as it was until the next listing of the
+            // account's ads shows it.
+            QString line = texts.unknownText;
+            line.replace(QStringLiteral("%1"), account.platform);
+            m_unknownLines << title + QStringLiteral(" (") + id + QStringLiteral("): ") + line;
+            writeHistory(texts.unknownText, QStringLiteral("warning"), title, id, account.platform);
+            break;
+        }
+        case Outcome::Unsupported:
+            // Nothing was asked of the marketplace: not reported as done.
             ++m_failures;
-            addLine(title, id, texts.failLine.arg(account.platform));
+            addLine(title, id, answer.error);
             writeHistory(texts.failText, texts.failKind, title, id, account.platform);
+            break;
+        case Outcome::Failed:
+            ++m_failures;
+            addLine(title, id, texts.failLine.arg(account.platform) + QStringLiteral(": ") + answer.error);
+            writeHistory(texts.failText, texts.failKind, title, id, account.platform);
+            break;
         }
     }
 }
 
+StateCommands::Answer StateCommands::send(const Request &request)
+{
+    QString connection;
+    Answer answer;
+    {
+        Dbfunc db(freeConnectionName(QStringLiteral("StateCommands")));
+        connection = db.connectionName;
+        answer = sendWith(&db, request);
+    }
+    // The thread ends after the request: its connection goes with it.
+    QSqlDatabase::removeDatabase(connection);
+    return answer;
+}
+
+StateCommands::Answer StateCommands::sendWith(Dbfunc *db, const Request &request)
+{
+    Answer answer;
+    std::unique_ptr<IApi> api = ApiFactory::create(request.account, db, &answer.error);
+    if (!api) {
+        answer.outcome = Outcome::Failed;
+        return answer;
+    }
+    if (!api->supports(request.operation)) {
+        answer.outcome = Outcome::Unsupported;
+        answer.error = IApi::notSupportedText(request.operation);
+        return answer;
+    }
+    const int leftOpen = ReplyWait::outcomesLeftOpen();
+    bool done = false;
+    switch (request.operation) {
+    case ApiOperation::Pause:
+        done = api->pauseAd(request.adId);
+        break;
+    case ApiOperation::Resume:
+        done = api->resumeAd(request.adId);
+        break;
+    default:
+        done = api->endAd(request.adId);
+        break;
+    }
+    answer.error = api->lastError();
+    if (done)
+        answer.outcome = Outcome::Done;
+    else if (ReplyWait::outcomesLeftOpen() != leftOpen)
+        answer.outcome = Outcome::Unknown;
+    else
+        answer.outcome = Outcome::Failed;
+    if (answer.outcome == Outcome::Failed && answer.error.isEmpty())
+        answer.error = tr("Die Plattform hat keinen Grund genannt");
+    return answer;
+}
+
+QString StateCommands::notice() const
+{
+    QStringList parts;
+    if (!m_unknownLines.isEmpty())
+        parts << tr("Bei %n Statusänderung(en) ist unbekannt, ob die Plattform sie ausgeführt hat; der nächste Abgleich "
+                    "der Anzeigen zeigt es:",
+                    nullptr, m_unknownLines.size())
+                + QLatin1Char('\n') + m_unknownLines.join(QLatin1Char('\n'));
+    if (m_leftWaiting > 0)
+        parts << tr("Abgebrochen: %n weitere Statusänderung(en) wurden nicht gesendet und bleiben vorgemerkt.", nullptr,
+                    m_leftWaiting);
+    return parts.join(QLatin1Char('\n'));
+}
+
 void StateCommands::run(const QStringList &ids)
 {
-    m_successes = m_failures = 0;
+    m_successes = m_failures = m_leftWaiting = 0;
+    m_cancelled = false;
     m_lines.clear();
+    m_unknownLines.clear();
     m_logFile.clear();
     int done = 0;
     if (progress)
         progress(ids.size(), 0);
     for (const QString &text : ids) {
+        if (m_cancelled) {
+            // Not claimed: the request waits in its row for the next run.
+            m_leftWaiting = ids.size() - done;
+            break;
+        }
         bool numeric = false;
         const qint64 id = text.toLongLong(&numeric);
         if (progress)
@@ -257,7 +341,7 @@ void StateCommands::run(const QStringList &ids)
     }
     if (progress)
         progress(ids.size(), ids.size());
-    if (m_failures > 0)
+    if (m_failures > 0 || !m_unknownLines.isEmpty())
         writeLog();
 }
 
@@ -268,6 +352,8 @@ void StateCommands::writeLog()
           << QStringLiteral("Fails: ") + QString::number(m_failures) << QString() << QStringLiteral("List of fails")
           << QString(55, QLatin1Char('='));
     lines += m_lines;
+    if (!m_unknownLines.isEmpty())
+        lines << QString() << QStringLiteral("Unknown: ") + QString::number(m_unknownLines.size()) << m_unknownLines;
     m_logFile = m_db->logsPath() + QStringLiteral("importlog_")
         + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".log");
     writeTextFile(m_logFile, lines.join(QStringLiteral("\r\n")));

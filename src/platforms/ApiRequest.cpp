@@ -86,22 +86,7 @@ bool ApiRequest::outcomeUnknown(const ApiReply &reply)
         return true;
     if (reply.httpStatus > 0)
         return false;
-    switch (reply.error) {
-    case QNetworkReply::NoError:   // refused before it was sent
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::ProtocolUnknownError:
-    case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-        return false;
-    default:
-        return true;
-    }
+    return ReplyWait::leavesOutcomeOpen(0, reply.error);
 }
 
 QJsonObject ApiRequest::jsonObject(const ApiReply &reply, QString *errorText)

@@ -136,19 +136,22 @@ private slots:
     }
 
     // An address gets JSON without the further platforms, written to the
-    // log folder first; only a 2xx answer counts as exported.
+    // log folder first; only a 2xx answer counts as exported. The target's
+    // own failure (5xx) and an answer cut off leave open whether the ads
+    // arrived: said so, no success.
     void addressTarget_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("delivered");
+        QTest::addColumn<bool>("unknown");
         QTest::addColumn<QString>("reason");
         const QByteArray plain("antwort");
-        QTest::newRow("accepted") << 200 << plain << true << QString();
-        QTest::newRow("created") << 201 << plain << true << QString();
-        QTest::newRow("refused") << 500 << plain << false << QString();
-        QTest::newRow("not found") << 404 << plain << false << QString();
-        QTest::newRow("answer past the reply limit") << 200 << QByteArray(int(kMaxReplyBytes) + 1, ' ') << false
+        QTest::newRow("accepted") << 200 << plain << true << false << QString();
+        QTest::newRow("created") << 201 << plain << true << false << QString();
+        QTest::newRow("failed there") << 500 << plain << false << true << QString();
+        QTest::newRow("not found") << 404 << plain << false << false << QString();
+        QTest::newRow("answer past the reply limit") << 200 << QByteArray(int(kMaxReplyBytes) + 1, ' ') << false << true
                                                      << ReplyBody::tooLargeText(QStringLiteral("127.0.0.1"));
     }
     void addressTarget()
@@ -156,6 +159,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, answer);
         QFETCH(bool, delivered);
+        QFETCH(bool, unknown);
         QFETCH(QString, reason);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
@@ -166,6 +170,11 @@ private slots:
         QCOMPARE(db->exportData(1, peer.url(QStringLiteral("/in.csv?key=geheim")), { id }, message, false), delivered);
         if (delivered) {
             QCOMPARE(message, QStringLiteral("Es wurden 1 Anzeige(n) erfolgreich exportiert"));
+        } else if (unknown) {
+            QVERIFY2(message.startsWith(QLatin1String("Ob die Anzeigen bei http://127.0.0.1")), qPrintable(message));
+            QVERIFY(message.contains(QLatin1String("ist unbekannt")));
+            QVERIFY(!message.contains(QLatin1String("geheim")));
+            QCOMPARE(message.endsWith(QStringLiteral(" (") + reason + QLatin1Char(')')), !reason.isEmpty());
         } else {
             QVERIFY(message.startsWith(QLatin1String("Die Anzeigen konnten nicht an http://127.0.0.1")));
             QVERIFY(!message.contains(QLatin1String("geheim")));
@@ -188,6 +197,8 @@ private slots:
         const int id = addAd(*db, QStringLiteral("Rad"), 1);
         QString message;
         QVERIFY(!db->exportData(1, QStringLiteral("http://127.0.0.1:1/in"), { id }, message, false));
+        // Refused before it left: not sent, nothing unknown about it.
+        QVERIFY2(message.startsWith(QLatin1String("Die Anzeigen konnten nicht an http://127.0.0.1:1/in")), qPrintable(message));
         QVERIFY(!db->exportData(1, QStringLiteral("ftp://host/http:/x"), { id }, message, false));
         QVERIFY(QFile::exists(db->logsPath() + QStringLiteral("export.data.json")));
     }

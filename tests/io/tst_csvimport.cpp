@@ -6,10 +6,12 @@
 #include "FakeHttpServer.h"
 #include "ImportTestHelpers.h"
 #include "JpegFixture.h"
+#include "MarktDeFixture.h"
 #include "UrlRecorder.h"
 
 #include "common/HttpHelpers.h"
 #include "common/PeerCall.h"
+#include "common/ServiceEndpoints.h"
 #include "db/AdHold.h"
 #include "io/CsvColumns.h"
 #include "io/CsvImportRun.h"
@@ -63,6 +65,9 @@ CsvImportSettings keySettings(Dbfunc &db, int mode)
     settings.itemColumns = CsvImportRun::itemColumns(&db);
     return settings;
 }
+
+// How a test ends a state request that gets no answer.
+enum CancelBy { NoCancel, Abbrechen, Escape, CloseImport };
 
 } // namespace
 
@@ -493,6 +498,138 @@ private slots:
         QCOMPARE(itemValue(*db, paused, "canextend"), QStringLiteral("0"));
         QCOMPARE(itemValue(*db, paused, "folder"), QStringLiteral("-2"));
         QCOMPARE(itemValue(*db, paused, "folderold"), QStringLiteral("-7"));
+    }
+
+    // The pauses of imported rows go out off the window's thread, behind
+    // the busy dialog. A relay that never answers: the window keeps
+    // serving its events, Abbrechen closes the dialog at once and ends the
+    // run; the request cut off may have been carried out (neither paused
+    // nor failed, named as unknown), the next row's request was never
+    // claimed and waits for a later run; Escape on the busy dialog and
+    // closing the import are a cancel too. An answer that comes too late
+    // or stalls halfway: every request is unknown, none reported as failed.
+    void stateRequestsWithoutAnswer_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("marktDe");
+        QTest::addColumn<int>("cancelBy");
+        for (const QString engine : { "sqlite", "mysql" }) {
+            QTest::addRow("%s: silent relay, Abbrechen", qPrintable(engine)) << engine << false << int(Abbrechen);
+            QTest::addRow("%s: relay's answer after the time-out", qPrintable(engine)) << engine << false << int(NoCancel);
+            QTest::addRow("%s: markt.de's answer stalls", qPrintable(engine)) << engine << true << int(NoCancel);
+        }
+        QTest::newRow("sqlite: silent relay, Escape") << "sqlite" << false << int(Escape);
+        QTest::newRow("sqlite: silent relay, import closed") << "sqlite" << false << int(CloseImport);
+    }
+    void stateRequestsWithoutAnswer()
+    {
+        QFETCH(bool, marktDe);
+        QFETCH(int, cancelBy);
+        const bool cancel = cancelBy != NoCancel;
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        ServiceEndpoints &endpoints = ServiceEndpoints::instance();
+        const QString timeoutName = marktDe ? QStringLiteral("marktde.api") : QStringLiteral("ebaykl.relay");
+        const int timeoutBefore = endpoints.timeoutMs(timeoutName);
+        if (!cancel)
+            endpoints.setTimeoutMs(timeoutName, 300);
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        EbayKlFixture ebay;
+        MarktDeFixture market;
+        QVariantMap columns;
+        if (marktDe) {
+            FakeHttpServer::Reply stalled;
+            stalled.neverFinish = true;
+            market.fake.overrideAction(QStringLiteral("changeMyAdverts"), stalled);
+            const int account = storeActiveAccount(market.account, QStringLiteral("Markt"));
+            columns = { { "account_marktde", account }, { "marktde_active", 1 }, { "marktdestate", "ACTIVE" } };
+        } else {
+            ebay.relay.setDelay(QStringLiteral("/ad_pause.php"), 3000);
+            if (cancel)
+                endpoints.setUrl(QStringLiteral("kvapiurl"), QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+            const int account = storeActiveAccount(ebay.account, QStringLiteral("Kl"));
+            columns = { { "account", account }, { "ebay_active", 1 }, { "state", "ACTIVE" } };
+        }
+        const QString stateColumn = marktDe ? QStringLiteral("marktdestate") : QStringLiteral("state");
+        QList<int> ads;
+        for (const char *key : { "E1", "E2" }) {
+            QVariantMap row = columns;
+            row.insert(QStringLiteral("sku"), key);
+            row.insert(QStringLiteral("title"), key == QByteArray("E1") ? "Tisch" : "Stuhl");
+            row.insert(QStringLiteral("folder"), -9);
+            row.insert(QStringLiteral("folderactive"), 0);
+            row.insert(marktDe ? QStringLiteral("marktdeid") : QStringLiteral("itemid"), key);
+            if (marktDe)
+                market.fake.addAd({ QString::fromLatin1(key), row.value("title").toString() });
+            else
+                ebay.relay.addAd({ QString::fromLatin1(key), row.value("title").toString() });
+            ads << addItem(*db, row);
+        }
+        auto dialog = openImport(writeCsv(env.dataDir(), "pause.csv", "sku;canextend\nE1;10\nE2;10\n"), true);
+        chooseMode(*dialog, 1, QStringLiteral("sku"));
+        dialog->show();
+
+        QElapsedTimer sinceTick;
+        QElapsedTimer waiting;   // since the silent relay got the request
+        qint64 longestGap = 0;
+        bool closedAtOnce = false;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (!dialog->isSendingState()) {
+                sinceTick.invalidate();
+                return;
+            }
+            if (sinceTick.isValid())
+                longestGap = qMax(longestGap, sinceTick.elapsed());
+            sinceTick.start();
+            if (cancel && silent.hasPendingConnections() && !waiting.isValid())
+                waiting.start();
+            if (waiting.isValid() && waiting.elapsed() > 300 && !closedAtOnce) {
+                QProgressDialog *busy = BusyWait::dialogOver(dialog.get());
+                QVERIFY(busy && busy->isVisible());
+                QElapsedTimer clock;
+                clock.start();
+                if (cancelBy == Abbrechen) {
+                    QVERIFY(BusyWait::clickCancel(busy));
+                } else if (cancelBy == Escape) {
+                    QTest::keyClick(busy, Qt::Key_Escape);
+                } else {
+                    QCloseEvent close;
+                    QCoreApplication::sendEvent(dialog.get(), &close);
+                    QVERIFY(!close.isAccepted());
+                }
+                closedAtOnce = !busy->isVisible() && !dialog->isSendingState()
+                    && clock.elapsed() < BusyWait::kAnswersWithinMs;
+            }
+        });
+        ticker.start(10);
+        MessageBoxRecorder boxes;
+        UrlRecorder opened;
+        dialog->on_buttonBox_accepted();
+        ticker.stop();
+        endpoints.setTimeoutMs(timeoutName, timeoutBefore);
+        QVERIFY2(longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longestGap)));
+        QCOMPARE(closedAtOnce, cancel);
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+
+        const QString unknown = QStringLiteral("Ob die Anzeige auf %1 pausiert wurde, ist unbekannt")
+                                    .arg(marktDe ? QStringLiteral("markt.de") : QStringLiteral("eBay Kleinanzeigen"));
+        const QString shown = boxes.last().text;
+        QCOMPARE(boxes.last().kind, 1);
+        QVERIFY2(shown.contains(QStringLiteral("Bei %1 Statusänderung(en) ist unbekannt").arg(cancel ? 1 : 2)), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("Tisch (%1): ").arg(ads[0]) + unknown), qPrintable(shown));
+        QCOMPARE(shown.contains(QStringLiteral("Stuhl (%1): ").arg(ads[1]) + unknown), !cancel);
+        QCOMPARE(shown.contains(QStringLiteral("1 weitere Statusänderung(en) wurden nicht gesendet und bleiben vorgemerkt")),
+                 cancel);
+        // Nothing is taken as paused, nothing as failed.
+        for (int ad : ads)
+            QCOMPARE(itemValue(*db, ad, stateColumn), QStringLiteral("ACTIVE"));
+        QCOMPARE(itemValue(*db, ads[0], "canextend"), QStringLiteral("0"));
+        QCOMPARE(itemValue(*db, ads[1], "canextend"), cancel ? QStringLiteral("10") : QStringLiteral("0"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype='pausefail'")), 0);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype='warning'")), cancel ? 1 : 2);
+        QCOMPARE(opened.launches.size(), 1);
     }
 
     // Pictures: only http(s) downloads that decode as pictures are kept; an

@@ -1,7 +1,9 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "FileSizeLimit.h"
 #include "MessageBoxRecorder.h"
 
+#include "common/PeerCall.h"
 #include "db/Dbfunc.h"
 #include "io/ExportAction.h"
 
@@ -13,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProgressDialog>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -156,6 +160,65 @@ private slots:
         QCOMPARE(boxes.last().text, QStringLiteral("Der Export wurde abgebrochen"));
         QCOMPARE(boxes.last().kind, 1);
         QVERIFY(!QFile::exists(target));
+    }
+
+    // An export to an address whose server takes the post and never
+    // answers: the window serves its events while it waits, Abbrechen ends
+    // the post at once, and the seller is told that the ads may have
+    // arrived, never that they were exported or not sent.
+    void postToSilentTargetCancelled()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const QList<int> ids = fillAds(*db, 20);
+        QTcpServer silent;   // connections wait in the backlog, unanswered
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const QString target = QStringLiteral("http://127.0.0.1:%1/in?key=geheim").arg(silent.serverPort());
+        ExportAction::setFileChooser([&](QWidget *, const QString &) { return target; });
+        QWidget window;
+        window.show();
+        QElapsedTimer sinceTick;
+        QElapsedTimer waiting;   // since the post reached the server
+        QElapsedTimer sinceCancel;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (sinceTick.isValid())
+                longestGap = qMax(longestGap, sinceTick.elapsed());
+            sinceTick.start();
+            if (silent.hasPendingConnections() && !waiting.isValid())
+                waiting.start();
+            if (waiting.isValid() && waiting.elapsed() > 300 && !sinceCancel.isValid()) {
+                sinceCancel.start();
+                QVERIFY(BusyWait::clickCancel(window.findChild<QProgressDialog *>()));
+            }
+        });
+        ticker.start(10);
+        // Without an abort the post would wait for its time-out: a while
+        // after the cancel the server drops every connection (also those of
+        // a resent post), so the test ends either way.
+        QTimer dropper;
+        connect(&dropper, &QTimer::timeout, &silent, [&] {
+            if (!sinceCancel.isValid() || sinceCancel.elapsed() < 2000)
+                return;
+            while (QTcpSocket *socket = silent.nextPendingConnection())
+                socket->abort();
+        });
+        dropper.start(200);
+        MessageBoxRecorder boxes;
+        ExportAction::run(&window, db.get(), ids, false);
+        const qint64 cancelTook = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+        ticker.stop();
+        QVERIFY(sinceCancel.isValid());
+        QVERIFY2(cancelTook < BusyWait::kAnswersWithinMs, qPrintable(QString::number(cancelTook)));
+        QVERIFY2(longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(longestGap)));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Ob die Anzeigen bei http://127.0.0.1:%1/in angekommen sind, "
+                                                             "ist unbekannt")
+                                                  .arg(silent.serverPort())),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(boxes.last().kind, 1);
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
     }
 };
 

@@ -115,10 +115,12 @@ private slots:
         QFile log(opened.launches.first().url.toLocalFile());
         QVERIFY(log.fileName().startsWith(db->logsPath() + QStringLiteral("importlog_")));
         QVERIFY(log.open(QIODevice::ReadOnly));
+        // The line names markt.de's reason.
         QCOMPARE(log.readAll(), QStringLiteral("Success: 1\r\nFails: 1\r\n\r\nList of fails\r\n%1\r\n"
-                                               "Rad (%2): Die Anzeige konnte auf markt.de nicht pausiert werden")
+                                               "Rad (%2): Die Anzeige konnte auf markt.de nicht pausiert werden: %3")
                                     .arg(QString(55, '='))
                                     .arg(ad)
+                                    .arg(QStringLiteral("Die Anzeige 222 ist unbekannt"))
                                     .toUtf8());
     }
 

@@ -1240,7 +1240,7 @@ Weitermachen?</source>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+118"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+103"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5135,7 +5135,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+66"/>
+        <location filename="../../io/CsvImport.cpp" line="+68"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5225,7 +5225,12 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
+        <source>Die Statusänderungen werden an die Plattformen gesendet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Keine Textdatei</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5260,7 +5265,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5305,7 +5310,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/StateCommands.cpp" line="+126"/>
+        <location filename="../../io/StateCommands.cpp" line="+129"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5351,6 +5356,11 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Ob die Anzeige auf %1 pausiert wurde, ist unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Die Anzeige wurde auf %1 fortgesetzt</source>
         <translation type="unfinished"></translation>
@@ -5363,6 +5373,11 @@ Grund: %2</source>
     <message>
         <location line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ob die Anzeige auf %1 fortgesetzt wurde, ist unbekannt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5379,6 +5394,37 @@ Grund: %2</source>
         <location line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ob die Anzeige auf %1 beendet wurde, ist unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>nicht gesendet, der Import wurde abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Die Plattform hat keinen Grund genannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Bei %n Statusänderung(en) ist unbekannt, ob die Plattform sie ausgeführt hat; der nächste Abgleich der Anzeigen zeigt es:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Abgebrochen: %n weitere Statusänderung(en) wurden nicht gesendet und bleiben vorgemerkt.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5545,7 +5591,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+250"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+251"/>
         <location line="+7"/>
         <location line="+55"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
@@ -5567,7 +5613,12 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+61"/>
+        <source>Ob die Anzeigen bei %1 angekommen sind, ist unbekannt: die Sendung blieb ohne Antwort oder wurde abgebrochen. Bitte beim Empfänger prüfen, bevor sie noch einmal gesendet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9440,24 +9491,29 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/ExportAction.cpp" line="+43"/>
-        <location line="+9"/>
+        <location filename="../../io/ExportAction.cpp" line="+52"/>
+        <location line="+12"/>
         <source>Anzeigen exportieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>CSV Datei (*.csv);;JSON Datei (*.json);;Text Datei (*.txt);;Alle Dateien (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Export läuft...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Der Export wurde abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1246,7 +1246,7 @@ Continue?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+118"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+103"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>The reply from %1 is not valid</translation>
     </message>
@@ -5148,7 +5148,7 @@ Reason: %2</translation>
         <translation>shopurl - full URL of the offer</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+66"/>
+        <location filename="../../io/CsvImport.cpp" line="+68"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Please choose a file</translation>
     </message>
@@ -5238,7 +5238,12 @@ Reason: %2</translation>
         <translation>The URL given does not seem to be valid</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
+        <source>Die Statusänderungen werden an die Plattformen gesendet...</source>
+        <translation>The state changes are being sent to the platforms...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Keine Textdatei</source>
         <translation>Not a text file</translation>
     </message>
@@ -5273,7 +5278,7 @@ Reason: %2</translation>
         <translation>%1 ads created, %2 updated, %3 skipped</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
         <translation>No account was assigned, and no field is mapped as the account either. Templates must contain an account</translation>
     </message>
@@ -5318,7 +5323,7 @@ Reason: %2</translation>
         <translation>Download . </translation>
     </message>
     <message>
-        <location filename="../../io/StateCommands.cpp" line="+126"/>
+        <location filename="../../io/StateCommands.cpp" line="+129"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -5364,6 +5369,11 @@ Reason: %2</translation>
         <translation>On %1 the ad could not be paused</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Ob die Anzeige auf %1 pausiert wurde, ist unbekannt</source>
+        <translation>Whether the ad was paused on %1 is unknown</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Die Anzeige wurde auf %1 fortgesetzt</source>
         <translation>The ad was resumed on %1</translation>
@@ -5379,6 +5389,11 @@ Reason: %2</translation>
         <translation>On %1 the ad could not be resumed</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Ob die Anzeige auf %1 fortgesetzt wurde, ist unbekannt</source>
+        <translation>Whether the ad was resumed on %1 is unknown</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
         <translation>The ad was ended on %1</translation>
@@ -5392,6 +5407,37 @@ Reason: %2</translation>
         <location line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
         <translation>On %1 the ad could not be ended</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ob die Anzeige auf %1 beendet wurde, ist unbekannt</source>
+        <translation>Whether the ad was ended on %1 is unknown</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>nicht gesendet, der Import wurde abgebrochen</source>
+        <translation>not sent, the import was cancelled</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Die Plattform hat keinen Grund genannt</source>
+        <translation>The platform gave no reason</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Bei %n Statusänderung(en) ist unbekannt, ob die Plattform sie ausgeführt hat; der nächste Abgleich der Anzeigen zeigt es:</source>
+        <translation>
+            <numerusform>For %n state change it is unknown whether the platform carried it out; the next synchronisation of the ads will show it:</numerusform>
+            <numerusform>For %n state changes it is unknown whether the platform carried them out; the next synchronisation of the ads will show it:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Abgebrochen: %n weitere Statusänderung(en) wurden nicht gesendet und bleiben vorgemerkt.</source>
+        <translation>
+            <numerusform>Cancelled: %n more state change was not sent and stays queued.</numerusform>
+            <numerusform>Cancelled: %n more state changes were not sent and stay queued.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5558,7 +5604,7 @@ Reason: %2</translation>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+250"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+251"/>
         <location line="+7"/>
         <location line="+55"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
@@ -5580,7 +5626,12 @@ Reason: %2</translation>
         <translation>The data could not be read completely from the database, the export was cancelled: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+61"/>
+        <source>Ob die Anzeigen bei %1 angekommen sind, ist unbekannt: die Sendung blieb ohne Antwort oder wurde abgebrochen. Bitte beim Empfänger prüfen, bevor sie noch einmal gesendet werden.</source>
+        <translation>Whether the ads arrived at %1 is unknown: the transfer got no answer or was cancelled. Please check with the recipient before sending them again.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>The ads could not be sent to %1</translation>
     </message>
@@ -9495,18 +9546,18 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>Platform categories</translation>
     </message>
     <message>
-        <location filename="../../io/ExportAction.cpp" line="+43"/>
-        <location line="+9"/>
+        <location filename="../../io/ExportAction.cpp" line="+52"/>
+        <location line="+12"/>
         <source>Anzeigen exportieren</source>
         <translation>Export ads</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>CSV Datei (*.csv);;JSON Datei (*.json);;Text Datei (*.txt);;Alle Dateien (*)</source>
         <translation>CSV file (*.csv);;JSON file (*.json);;Text file (*.txt);;All files (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Export läuft...</source>
         <translation>Exporting...</translation>
     </message>
@@ -9514,6 +9565,11 @@ Please check in the outbox and among the planned ads whether they are already on
         <location line="+0"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Der Export wurde abgebrochen</source>
+        <translation>The export was cancelled</translation>
     </message>
     <message>
         <location filename="../../tools/BackupTarget.cpp" line="+28"/>

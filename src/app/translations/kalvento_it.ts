@@ -1246,7 +1246,7 @@ Continuare?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+118"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+103"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>La risposta di %1 non è valida</translation>
     </message>
@@ -5148,7 +5148,7 @@ Motivo: %2</translation>
         <translation>shopurl - URL completo dell&apos;offerta</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+66"/>
+        <location filename="../../io/CsvImport.cpp" line="+68"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Scegli un file</translation>
     </message>
@@ -5238,7 +5238,12 @@ Motivo: %2</translation>
         <translation>L&apos;URL indicato non sembra valido</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
+        <source>Die Statusänderungen werden an die Plattformen gesendet...</source>
+        <translation>Le modifiche di stato vengono inviate alle piattaforme...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Keine Textdatei</source>
         <translation>Non è un file di testo</translation>
     </message>
@@ -5273,7 +5278,7 @@ Motivo: %2</translation>
         <translation>%1 annunci creati, %2 aggiornati, %3 saltati</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
         <translation>Non è stato assegnato alcun account e nessun campo è mappato come account. I modelli devono contenere un account</translation>
     </message>
@@ -5318,7 +5323,7 @@ Motivo: %2</translation>
         <translation>Download . </translation>
     </message>
     <message>
-        <location filename="../../io/StateCommands.cpp" line="+126"/>
+        <location filename="../../io/StateCommands.cpp" line="+129"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -5364,6 +5369,11 @@ Motivo: %2</translation>
         <translation>Su %1 non è stato possibile sospendere l&apos;annuncio</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Ob die Anzeige auf %1 pausiert wurde, ist unbekannt</source>
+        <translation>Non si sa se l&apos;annuncio sia stato messo in pausa su %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Die Anzeige wurde auf %1 fortgesetzt</source>
         <translation>L&apos;annuncio è stato ripreso su %1</translation>
@@ -5379,6 +5389,11 @@ Motivo: %2</translation>
         <translation>Su %1 non è stato possibile riprendere l&apos;annuncio</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Ob die Anzeige auf %1 fortgesetzt wurde, ist unbekannt</source>
+        <translation>Non si sa se l&apos;annuncio sia stato ripreso su %1</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
         <translation>L&apos;annuncio è stato terminato su %1</translation>
@@ -5392,6 +5407,37 @@ Motivo: %2</translation>
         <location line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
         <translation>Su %1 non è stato possibile terminare l&apos;annuncio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ob die Anzeige auf %1 beendet wurde, ist unbekannt</source>
+        <translation>Non si sa se l&apos;annuncio sia stato terminato su %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>nicht gesendet, der Import wurde abgebrochen</source>
+        <translation>non inviato, l&apos;importazione è stata annullata</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Die Plattform hat keinen Grund genannt</source>
+        <translation>La piattaforma non ha indicato alcun motivo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Bei %n Statusänderung(en) ist unbekannt, ob die Plattform sie ausgeführt hat; der nächste Abgleich der Anzeigen zeigt es:</source>
+        <translation>
+            <numerusform>Per %n modifica di stato non si sa se la piattaforma l&apos;abbia eseguita; la prossima sincronizzazione degli annunci lo mostrerà:</numerusform>
+            <numerusform>Per %n modifiche di stato non si sa se la piattaforma le abbia eseguite; la prossima sincronizzazione degli annunci lo mostrerà:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Abgebrochen: %n weitere Statusänderung(en) wurden nicht gesendet und bleiben vorgemerkt.</source>
+        <translation>
+            <numerusform>Annullato: %n altra modifica di stato non è stata inviata e resta in coda.</numerusform>
+            <numerusform>Annullato: altre %n modifiche di stato non sono state inviate e restano in coda.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5558,7 +5604,7 @@ Motivo: %2</translation>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+250"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+251"/>
         <location line="+7"/>
         <location line="+55"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
@@ -5580,7 +5626,12 @@ Motivo: %2</translation>
         <translation>Non è stato possibile leggere completamente i dati dal database, l’esportazione è stata annullata: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+61"/>
+        <source>Ob die Anzeigen bei %1 angekommen sind, ist unbekannt: die Sendung blieb ohne Antwort oder wurde abgebrochen. Bitte beim Empfänger prüfen, bevor sie noch einmal gesendet werden.</source>
+        <translation>Non si sa se gli annunci siano arrivati a %1: l&apos;invio è rimasto senza risposta o è stato annullato. Verifica presso il destinatario prima di inviarli di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>Impossibile inviare gli annunci a %1</translation>
     </message>
@@ -9495,18 +9546,18 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
-        <location filename="../../io/ExportAction.cpp" line="+43"/>
-        <location line="+9"/>
+        <location filename="../../io/ExportAction.cpp" line="+52"/>
+        <location line="+12"/>
         <source>Anzeigen exportieren</source>
         <translation>Esporta annunci</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>CSV Datei (*.csv);;JSON Datei (*.json);;Text Datei (*.txt);;Alle Dateien (*)</source>
         <translation>File CSV (*.csv);;File JSON (*.json);;File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Export läuft...</source>
         <translation>Esportazione in corso...</translation>
     </message>
@@ -9514,6 +9565,11 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <location line="+0"/>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Der Export wurde abgebrochen</source>
+        <translation>L&apos;esportazione è stata annullata</translation>
     </message>
     <message>
         <location filename="../../tools/BackupTarget.cpp" line="+28"/>
