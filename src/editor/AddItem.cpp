@@ -312,8 +312,9 @@ bool AddItem::isBusy() const
     for (const QPointer<Categories> &picker : { ebayCategories, marktdeCategories, quokaCategories,
                                                 gebrauchtCategories, shpockCategories, locantoCategories,
                                                 willhabenCategories }) {
-        // A tree's download needs nothing of the editor: a close ends it.
-        if (picker && picker->isLoading() && !picker->isDownloadingTree())
+        // Only a picker that shows its tree has a form the save reads; a
+        // tree's download needs nothing of the editor: a close ends it.
+        if (picker && picker->isLoading() && picker->showsTree())
             return true;
     }
     return false;

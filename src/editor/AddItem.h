@@ -83,7 +83,8 @@ public:
     void shareUnconfirmedBulkEdits(UnconfirmedBulkEdits *edits) { m_bulkEdits = edits ? edits : &m_ownBulkEdits; }
     // True while a postal code lookup or a category picker's attribute load
     // runs; OK and closing wait for it. A picker's tree download or
-    // suggestions do not count: they end with the editor.
+    // suggestions do not count: they end with the editor; nor does a
+    // picker without a tree, whose form the save does not read.
     bool isBusy() const;
     // True once the seller changed anything in the form since it was
     // filled; the program asks before it quits over such an editor.
