@@ -44,5 +44,9 @@ public:
     static int abortAllAtQuit();
 
 private:
+    // Takes this wait off the list the quit aborts.
+    void unlistAtQuit();
+
     QPointer<QNetworkReply> m_reply;
+    QMetaObject::Connection m_unlistAtDeletion;
 };
