@@ -853,9 +853,13 @@ void MainWindow::saveWindowLayout()
 bool MainWindow::openEditorsMayClose()
 {
     QList<QPointer<AddItem>> asked;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        auto *editor = qobject_cast<AddItem *>(window);
+    // Each question waits for the seller, and an editor closed meanwhile
+    // is deleted: the windows are held by guards.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget> &window : qAsConst(windows)) {
+        auto *editor = qobject_cast<AddItem *>(window.data());
         if (!editor || !editor->isVisible() || !editor->hasTypedChanges())
             continue;
         editor->raise();
