@@ -347,14 +347,28 @@ void AddItem::runPendingClose()
 
 bool AddItem::mayDropTypedChanges()
 {
-    if (m_closing || !m_typed->any())
+    if (m_closing)
         return true;
-    if (!askQuestion(this, tr("Anzeige schließen"),
-                     tr("Deine Änderungen an der Anzeige sind nicht gespeichert.\n\n"
-                        "Fenster trotzdem schließen? Die Änderungen gehen dann verloren.")))
+    if (!changesMayGo(Ending::Window))
         return false;
     dropTypedChanges();
     return true;
+}
+
+bool AddItem::changesMayGo(Ending ending)
+{
+    if (!m_typed->any())
+        return true;
+    raise();
+    activateWindow();
+    if (ending == Ending::Window)
+        return askQuestion(this, tr("Anzeige schließen"),
+                           tr("Deine Änderungen an der Anzeige sind nicht gespeichert.\n\n"
+                              "Fenster trotzdem schließen? Die Änderungen gehen dann verloren."));
+    return askQuestion(this, tr("Beenden"),
+                       tr("Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.\n\n"
+                          "Trotzdem beenden? Die Änderungen gehen dann verloren.")
+                           .arg(windowTitle()));
 }
 
 void AddItem::dropTypedChanges()

@@ -89,6 +89,12 @@ public:
     // True once the seller changed anything in the form since it was
     // filled; the program asks before it quits over such an editor.
     bool hasTypedChanges() const;
+    // What ends the window: its own close, or the end of the program.
+    enum class Ending { Window, Program };
+    // Whether the seller's unsaved changes may go: true without any, else
+    // the seller is asked in this window (raised). The changes stay until
+    // dropTypedChanges().
+    bool changesMayGo(Ending ending);
     // Closing drops them without a question (the seller was asked already).
     void dropTypedChanges();
 

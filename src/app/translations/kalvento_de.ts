@@ -481,7 +481,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+138"/>
         <source>Anzeige schließen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -490,6 +490,18 @@
         <source>Deine Änderungen an der Anzeige sind nicht gespeichert.
 
 Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
+
+Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -596,7 +608,7 @@ Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+170"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2459,7 +2471,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+53"/>
+        <location filename="../../categories/Categories.cpp" line="+54"/>
         <source>Kategorienvorschläge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2656,7 +2668,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+249"/>
         <source>Du hast weder Abholung noch Versand aktiviert, eine von beiden muss gewählt werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8083,7 +8095,6 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+154"/>
         <source>Beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8615,7 +8626,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-146"/>
+        <location filename="../MainWindowStartup.cpp" line="+8"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation type="unfinished"></translation>
@@ -9003,13 +9014,6 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+103"/>
-        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
-
-Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation type="unfinished"></translation>
@@ -9137,13 +9141,13 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+200"/>
+        <location line="+196"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-396"/>
+        <location line="-392"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9168,7 +9172,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+117"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9232,7 +9236,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-491"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9268,7 +9272,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+36"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation type="unfinished"></translation>
     </message>
