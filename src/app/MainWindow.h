@@ -142,6 +142,10 @@ private:
     // made asks whether they may go; false when one answer was no (the
     // program then keeps running). Asked once per quit.
     bool openEditorsMayClose();
+    // Once the editors said yes: the normal way out, windows close (the
+    // editors without a second question), workers stop, then the event
+    // loop ends.
+    void endProgramWithEditorsAsked();
     bool m_editorsAsked = false;
     // The steps of the closing, from closeEvent to the end of the destructor.
     // The jobs and the workers share one budget; the workers get at least a

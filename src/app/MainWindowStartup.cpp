@@ -853,17 +853,16 @@ void MainWindow::saveWindowLayout()
 bool MainWindow::openEditorsMayClose()
 {
     QList<QPointer<AddItem>> asked;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        auto *editor = qobject_cast<AddItem *>(window);
-        if (!editor || !editor->isVisible() || !editor->hasTypedChanges())
+    // Each question waits for the seller, and an editor closed meanwhile
+    // is deleted: the windows are held by guards.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget> &window : qAsConst(windows)) {
+        auto *editor = qobject_cast<AddItem *>(window.data());
+        if (!editor || !editor->isVisible())
             continue;
-        editor->raise();
-        editor->activateWindow();
-        if (!askQuestion(editor, tr("Beenden"),
-                         tr("Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.\n\n"
-                            "Trotzdem beenden? Die Änderungen gehen dann verloren.")
-                             .arg(editor->windowTitle())))
+        if (!editor->changesMayGo(AddItem::Ending::Program))
             return false;
         asked << editor;
     }
@@ -875,15 +874,19 @@ bool MainWindow::openEditorsMayClose()
     return true;
 }
 
+void MainWindow::endProgramWithEditorsAsked()
+{
+    m_editorsAsked = true;
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
 void MainWindow::on_actionBeenden_2_triggered()
 {
     // The editors are asked before any window closes: closing one drops
     // what it holds.
-    if (!openEditorsMayClose())
-        return;
-    m_editorsAsked = true;
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
+    if (openEditorsMayClose())
+        endProgramWithEditorsAsked();
 }
 
 bool MainWindow::trayAvailable() const

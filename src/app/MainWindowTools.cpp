@@ -172,11 +172,7 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
     showMessage(this, tr("Die Daten wurden temporär wiederhergestellt, bitte starte %1 neu.")
                           .arg(QCoreApplication::applicationName()),
                 0);
-    // The normal way out: windows close (the editors were asked), workers
-    // stop, then the event loop ends.
-    m_editorsAsked = true;
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
+    endProgramWithEditorsAsked();
 }
 
 void MainWindow::reopenMainConnection(const QString &dataPath)

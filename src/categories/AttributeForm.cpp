@@ -87,6 +87,7 @@ QLineEdit *AttributeForm::addLineEdit(const QString &name)
     const QString value = firstValue(m_preset, name, &found);
     if (found)
         edit->setText(value);
+    watch(edit);
     append(edit);
     m_layout->addWidget(edit);
     return edit;
@@ -101,6 +102,7 @@ QSpinBox *AttributeForm::addSpinBox(const QString &name, int minimum, int maximu
     const QString value = firstValue(m_preset, name, &found);
     if (found)
         box->setValue(value.toInt());
+    watch(box);
     append(box);
     m_layout->addWidget(box);
     return box;
@@ -116,6 +118,7 @@ QDoubleSpinBox *AttributeForm::addDoubleSpinBox(const QString &name, int decimal
     const QString value = firstValue(m_preset, name, &found);
     if (found)
         box->setValue(value.toDouble());
+    watch(box);
     append(box);
     m_layout->addWidget(box);
     return box;
@@ -126,6 +129,7 @@ void AttributeForm::prepareList(QComboBox *list, const QString &name)
     list->setAccessibleName(name);
     list->setEditable(false);
     list->installEventFilter(m_picker);
+    watch(list);
 }
 
 QComboBox *AttributeForm::addComboBox(const QString &name, const QString &placeholder)
@@ -156,6 +160,7 @@ QCheckBox *AttributeForm::addCheckBox(const QString &name, const QString &text)
     box->setAccessibleName(name);
     if (m_preset.contains(name + QStringLiteral("=1")))
         box->setChecked(true);
+    watch(box);
     append(box);
     m_layout->addWidget(box);
     return box;
@@ -199,6 +204,8 @@ QDateEdit *AttributeForm::addDateRow(const QString &name, const QString &format,
         }
         break;
     }
+    watch(check);
+    watch(edit);
     return edit;
 }
 
@@ -209,6 +216,44 @@ QComboBox *AttributeForm::createDetachedList(const QString &name)
     list->setEnabled(false);
     append(list);
     return list;
+}
+
+void AttributeForm::watch(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { edited(); });
+}
+
+void AttributeForm::watch(QSpinBox *box)
+{
+    QObject::connect(box, QOverload<int>::of(&QSpinBox::valueChanged), box, [this] { edited(); });
+}
+
+void AttributeForm::watch(QDoubleSpinBox *box)
+{
+    QObject::connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), box, [this] { edited(); });
+}
+
+// A list is chosen from by the seller; refills and preset choices do not
+// count.
+void AttributeForm::watch(QComboBox *list)
+{
+    QObject::connect(list, QOverload<int>::of(&QComboBox::activated), list, [this] { edited(); });
+}
+
+void AttributeForm::watch(QCheckBox *box)
+{
+    QObject::connect(box, &QCheckBox::clicked, box, [this] { edited(); });
+}
+
+void AttributeForm::watch(QDateEdit *edit)
+{
+    QObject::connect(edit, &QDateEdit::dateChanged, edit, [this] { edited(); });
+}
+
+void AttributeForm::edited() const
+{
+    if (m_edited)
+        m_edited();
 }
 
 DepentObj *AttributeForm::createHolder()

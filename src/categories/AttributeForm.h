@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     ~AttributeForm();
     AttributeForm(const AttributeForm &) = delete;
     AttributeForm &operator=(const AttributeForm &) = delete;
+
+    // Called whenever the seller changes a value of the form (typed, chosen,
+    // checked, turned); values the form fills in itself never call it.
+    void setEditedCallback(std::function<void()> edited) { m_edited = std::move(edited); }
 
     // Removes every widget and dependency holder of the form.
     void clear();
@@ -85,10 +90,19 @@ public:
 private:
     void append(QWidget *widget);
     void prepareList(QComboBox *list, const QString &name);
+    // Connects the seller's change of the widget (after its preset value).
+    void watch(QLineEdit *edit);
+    void watch(QSpinBox *box);
+    void watch(QDoubleSpinBox *box);
+    void watch(QComboBox *list);
+    void watch(QCheckBox *box);
+    void watch(QDateEdit *edit);
+    void edited() const;
 
     QVBoxLayout *m_layout;
     QObject *m_picker;
     QList<QWidget *> m_widgets;
     std::vector<std::unique_ptr<DepentObj>> m_holders;
     QStringList m_preset;
+    std::function<void()> m_edited;
 };

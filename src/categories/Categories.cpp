@@ -49,6 +49,7 @@ Categories::Categories(Dbfunc *db_, const QString &categoryId, const QString &at
     // Always a child of the tab it is placed in, never a window.
     setWindowFlags(Qt::Widget);
     form = std::make_unique<AttributeForm>(ui->verticalLayout_2, this);
+    form->setEditedCallback([this] { emit attributesEdited(); });
     ui->FavoriteTree->setColumnCount(1);
     ui->FavoriteTree->setHeaderLabels({tr("Kategorienvorschläge")});
     if (code == QLatin1String("shpock"))

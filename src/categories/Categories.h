@@ -105,6 +105,9 @@ signals:
     void loadFinished();
     // The suggestion list was filled anew.
     void suggestionsShown();
+    // The seller changed a value of the attribute form (the picker's own
+    // filling of it never says so).
+    void attributesEdited();
 
 public slots:
     // Refills the category tree for the platform and selects the category.

@@ -38,7 +38,8 @@ bool stoppedHere()
 }
 
 // The waits of every thread that the quit ends: the replies live while
-// they are listed (a wait unlists its reply before the reply can go).
+// they are listed (a wait unlists its reply when it ends or the reply
+// goes).
 struct QuitList
 {
     std::mutex mutex;
@@ -65,6 +66,9 @@ ReplyWait::ReplyWait(QNetworkReply *reply)
         const std::lock_guard<std::mutex> lock(list.mutex);
         list.owners.push_back(this);
         list.replies.push_back(reply);
+        // A reply deleted while it is waited for leaves the list at once
+        // (on its own thread, which deletes it).
+        m_unlistAtDeletion = QObject::connect(reply, &QObject::destroyed, [this] { unlistAtQuit(); });
     }
     // Queued: the wait has not begun yet, and an abort now would finish the
     // reply before its loop runs.
@@ -95,25 +99,18 @@ int ReplyWait::abortAllAtQuit()
 
 ReplyWait::~ReplyWait()
 {
-    if (!m_reply) {
-        // Gone in the middle of its wait: nobody read its answer.
-        ++t_leftOpen;
-        return;
-    }
+    // Unlisted whatever became of the reply: an entry left behind would
+    // name a freed reply, and a later wait at the same address.
+    QObject::disconnect(m_unlistAtDeletion);
+    unlistAtQuit();
     auto &list = waits();
     list.erase(std::remove_if(list.begin(), list.end(),
                               [this](const QPointer<QNetworkReply> &r) { return r.isNull() || r == m_reply; }),
                list.end());
-    {
-        QuitList &quit = quitList();
-        const std::lock_guard<std::mutex> lock(quit.mutex);
-        for (size_t i = 0; i < quit.owners.size(); ++i) {
-            if (quit.owners[i] == this) {
-                quit.owners.erase(quit.owners.begin() + long(i));
-                quit.replies.erase(quit.replies.begin() + long(i));
-                break;
-            }
-        }
+    if (!m_reply) {
+        // Gone in the middle of its wait: nobody read its answer.
+        ++t_leftOpen;
+        return;
     }
     // A thread told to quit runs no local loop any more: its wait returned
     // at once, with the reply still out. Aborted here, it is no answer.
@@ -156,6 +153,19 @@ bool ReplyWait::leavesOutcomeOpen(int httpStatus, QNetworkReply::NetworkError er
         return false;
     default:
         return true;
+    }
+}
+
+void ReplyWait::unlistAtQuit()
+{
+    QuitList &quit = quitList();
+    const std::lock_guard<std::mutex> lock(quit.mutex);
+    for (size_t i = 0; i < quit.owners.size(); ++i) {
+        if (quit.owners[i] == this) {
+            quit.owners.erase(quit.owners.begin() + long(i));
+            quit.replies.erase(quit.replies.begin() + long(i));
+            break;
+        }
     }
 }
 

@@ -55,5 +55,9 @@ public:
     static bool leavesOutcomeOpen(int httpStatus, QNetworkReply::NetworkError error);
 
 private:
+    // Takes this wait off the list the quit aborts.
+    void unlistAtQuit();
+
     QPointer<QNetworkReply> m_reply;
+    QMetaObject::Connection m_unlistAtDeletion;
 };

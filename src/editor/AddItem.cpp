@@ -312,8 +312,9 @@ bool AddItem::isBusy() const
     for (const QPointer<Categories> &picker : { ebayCategories, marktdeCategories, quokaCategories,
                                                 gebrauchtCategories, shpockCategories, locantoCategories,
                                                 willhabenCategories }) {
-        // A tree's download needs nothing of the editor: a close ends it.
-        if (picker && picker->isLoading() && !picker->isDownloadingTree())
+        // Only a picker that shows its tree has a form the save reads; a
+        // tree's download needs nothing of the editor: a close ends it.
+        if (picker && picker->isLoading() && picker->showsTree())
             return true;
     }
     return false;
@@ -346,14 +347,28 @@ void AddItem::runPendingClose()
 
 bool AddItem::mayDropTypedChanges()
 {
-    if (m_closing || !m_typed->any())
+    if (m_closing)
         return true;
-    if (!askQuestion(this, tr("Anzeige schließen"),
-                     tr("Deine Änderungen an der Anzeige sind nicht gespeichert.\n\n"
-                        "Fenster trotzdem schließen? Die Änderungen gehen dann verloren.")))
+    if (!changesMayGo(Ending::Window))
         return false;
     dropTypedChanges();
     return true;
+}
+
+bool AddItem::changesMayGo(Ending ending)
+{
+    if (!m_typed->any())
+        return true;
+    raise();
+    activateWindow();
+    if (ending == Ending::Window)
+        return askQuestion(this, tr("Anzeige schließen"),
+                           tr("Deine Änderungen an der Anzeige sind nicht gespeichert.\n\n"
+                              "Fenster trotzdem schließen? Die Änderungen gehen dann verloren."));
+    return askQuestion(this, tr("Beenden"),
+                       tr("Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.\n\n"
+                          "Trotzdem beenden? Die Änderungen gehen dann verloren.")
+                           .arg(windowTitle()));
 }
 
 void AddItem::dropTypedChanges()

@@ -83,11 +83,18 @@ public:
     void shareUnconfirmedBulkEdits(UnconfirmedBulkEdits *edits) { m_bulkEdits = edits ? edits : &m_ownBulkEdits; }
     // True while a postal code lookup or a category picker's attribute load
     // runs; OK and closing wait for it. A picker's tree download or
-    // suggestions do not count: they end with the editor.
+    // suggestions do not count: they end with the editor; nor does a
+    // picker without a tree, whose form the save does not read.
     bool isBusy() const;
     // True once the seller changed anything in the form since it was
     // filled; the program asks before it quits over such an editor.
     bool hasTypedChanges() const;
+    // What ends the window: its own close, or the end of the program.
+    enum class Ending { Window, Program };
+    // Whether the seller's unsaved changes may go: true without any, else
+    // the seller is asked in this window (raised). The changes stay until
+    // dropTypedChanges().
+    bool changesMayGo(Ending ending);
     // Closing drops them without a question (the seller was asked already).
     void dropTypedChanges();
 

@@ -159,6 +159,8 @@ void AddItem::openPicker(int index)
         *p.picker = picker;
         p.layout->addWidget(picker, p.layout->rowCount(), 0);
         m_typed->watch(picker);
+        // The attribute widgets come later, with each chosen category.
+        connect(picker, &Categories::attributesEdited, m_typed, &TypedChanges::note);
         m_typed->watchChoices(picker->categoryTree());
         m_typed->watchChoices(picker->suggestionTree());
         if (p.picker == &marktdeCategories)

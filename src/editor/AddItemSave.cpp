@@ -88,7 +88,7 @@ QVariantMap itemRow(Dbfunc *db, qint64 id, bool *ok)
 
 QString AddItem::shownAttributes(Categories *picker, const QString &kept) const
 {
-    return picker && !picker->isDownloadingTree() ? picker->attributesText() : kept;
+    return picker && picker->showsTree() ? picker->attributesText() : kept;
 }
 
 void AddItem::accept()
@@ -294,9 +294,9 @@ bool AddItem::checkForm()
         { locantoCategories, ui->locanto_active, &locantoCategoryId, nullptr, &locantoAttributes },
     };
     for (const auto &p : pickers) {
-        // A picker still downloading its tree shows nothing yet: the ad
-        // keeps what it had.
-        if (!p.picker || p.picker->isDownloadingTree() || !p.active->isChecked())
+        // A picker without its tree (not loaded yet, still downloading, or
+        // none could be had) shows nothing of the ad: it keeps what it had.
+        if (!p.picker || !p.picker->showsTree() || !p.active->isChecked())
             continue;
         if (p.attributes) {
             const QString missing = p.picker->missingRequiredAttributes();

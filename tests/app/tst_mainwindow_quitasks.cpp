@@ -14,7 +14,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 // Quitting the real main window over open ad editors: one with changes the
 // seller typed asks first, and a "No" keeps the program and the editor as
@@ -31,8 +34,12 @@ private slots:
     void restoreNoKeepsTheProgramAndItsData();
     void yesEndsTheProgramAndAsksOnlyForChanges();
     void restoreYesEndsTheProgramForTheRestart();
+    void editorClosedDuringAQuestionIsPassedOver();
 
 private:
+    // A new main window after the program ended.
+    bool restartProgram();
+    AddItem *openTypedEditor(const QString &title);
     // A new-ad editor as the seller opens it (Ctrl+N).
     AddItem *openEditor();
     void quitBy(const QString &way);
@@ -43,6 +50,8 @@ private:
     MainWindow *w = nullptr;
     QList<MessageBoxRequest> m_questions;
     bool m_answer = false;
+    // Runs while a question is open, before it is answered.
+    std::function<void(const MessageBoxRequest &)> m_whileAsked;
     QPointer<AddItem> m_typed;
 };
 
@@ -50,8 +59,11 @@ void TestMainWindowQuitAsks::initTestCase()
 {
     QVERIFY(m_home.use());
     setMessageBoxHandler([this](const MessageBoxRequest &r) {
-        if (r.type == MessageBoxRequest::Question)
+        if (r.type == MessageBoxRequest::Question) {
             m_questions.append(r);
+            if (m_whileAsked)
+                std::exchange(m_whileAsked, {})(r);
+        }
         return m_answer;
     });
     ProgramHome::rejectSettingsDialogs(this);
@@ -184,20 +196,9 @@ void TestMainWindowQuitAsks::yesEndsTheProgramAndAsksOnlyForChanges()
 // way, the editor closing without a second question.
 void TestMainWindowQuitAsks::restoreYesEndsTheProgramForTheRestart()
 {
-    delete w;
-    Dbfunc::removeAllConnections();
-    ProgramHome::endedProgramRestarts();
-    w = new MainWindow;
-    QVERIFY(!w->startupFailed());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(!isAppDown());
-    m_typed = openEditor();
+    QVERIFY(restartProgram());
+    m_typed = openTypedEditor(QStringLiteral("Tisch"));
     QVERIFY(m_typed);
-    auto *title = m_typed->findChild<QLineEdit *>(QStringLiteral("title"));
-    title->setFocus();
-    QTest::keyClicks(title, QStringLiteral("Tisch"));
-    QVERIFY(m_typed->hasTypedChanges());
     const QString target = BackupTarget::restoreFolder(w->db->dataPath());
     m_questions.clear();
     m_answer = true;
@@ -209,6 +210,59 @@ void TestMainWindowQuitAsks::restoreYesEndsTheProgramForTheRestart()
     QVERIFY(!w->isVisible());
     QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), target);
     QVERIFY(QFileInfo(target).isDir());
+}
+
+bool TestMainWindowQuitAsks::restartProgram()
+{
+    delete w;
+    Dbfunc::removeAllConnections();
+    ProgramHome::endedProgramRestarts();
+    w = new MainWindow;
+    if (w->startupFailed())
+        return false;
+    w->show();
+    return QTest::qWaitForWindowExposed(w) && !isAppDown();
+}
+
+AddItem *TestMainWindowQuitAsks::openTypedEditor(const QString &text)
+{
+    AddItem *editor = openEditor();
+    if (!editor)
+        return nullptr;
+    auto *title = editor->findChild<QLineEdit *>(QStringLiteral("title"));
+    title->setFocus();
+    QTest::keyClicks(title, text);
+    return editor->hasTypedChanges() ? editor : nullptr;
+}
+
+// A question waits for the seller in a loop of its own, and an editor the
+// seller closes meanwhile is deleted: the quit passes over it and ends the
+// program.
+void TestMainWindowQuitAsks::editorClosedDuringAQuestionIsPassedOver()
+{
+    QVERIFY(restartProgram());
+    QPointer<AddItem> sofa = openTypedEditor(QStringLiteral("Sofa"));
+    QVERIFY(sofa);
+    QPointer<AddItem> tisch = openTypedEditor(QStringLiteral("Tisch"));
+    QVERIFY(tisch);
+    m_questions.clear();
+    m_answer = true;
+    bool closedMeanwhile = false;
+    m_whileAsked = [&](const MessageBoxRequest &first) {
+        QPointer<AddItem> other = first.parent.data() == sofa.data() ? tisch : sofa;
+        QTimer::singleShot(0, other.data(), &QWidget::close);
+        QEventLoop question;
+        QTimer::singleShot(200, &question, &QEventLoop::quit);
+        question.exec();
+        closedMeanwhile = !other;
+    };
+    quitBy(QStringLiteral("Beenden"));
+    QVERIFY(closedMeanwhile);
+    // The quit's question and the closed editor's own.
+    QCOMPARE(m_questions.size(), 2);
+    QTRY_VERIFY(!sofa && !tisch);
+    QVERIFY(isAppDown());
+    QVERIFY(!w->isVisible());
 }
 
 QTEST_MAIN(TestMainWindowQuitAsks)

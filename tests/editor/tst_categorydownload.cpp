@@ -37,11 +37,20 @@ private slots:
     void editorClosesWhileTheTreeGetsNoAnswer();
     void failedDownloadSaysWhy_data();
     void failedDownloadSaysWhy();
+    void okWithoutTreeKeepsTheAttributes_data();
+    void okWithoutTreeKeepsTheAttributes();
 
 private:
     static void addTabs();
     // The editor of one ad on the tab, its picker waiting for the tree.
     static Categories *openTab(AddItem &editor, const QString &tab);
+    // An ad with eBay Kleinanzeigen and markt.de categories and attributes,
+    // the relay and markt.de at the port of 127.0.0.1.
+    int addCategorizedAd(quint16 port);
+    // Its editor, shown, deleted when it closes.
+    AddItem *openEditor(int id);
+    // The ad still has the categories and attributes it was made with.
+    bool keepsItsCategories(int id);
 
     std::unique_ptr<EditorFixture> f;
 };
@@ -62,6 +71,37 @@ void TestCategoryDownload::addTabs()
     QTest::addColumn<QString>("tab");
     QTest::newRow("markt.de file") << "tabMarktDe";
     QTest::newRow("eBay Kleinanzeigen tree") << "ebayKlPage";
+}
+
+int TestCategoryDownload::addCategorizedAd(quint16 port)
+{
+    f->addAllAccounts();
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+    for (const char *endpoint : { "kvapiurl", "marktdeapi" })
+        ServiceEndpoints::instance().setUrl(QLatin1String(endpoint), address);
+    return f->addItem({ { "title", "Roller" }, { "desc", "Text" }, { "price", 10 }, { "myname", "Max" },
+                        { "ebay_active", 1 }, { "categoryid", "161" }, { "attribute", "farbe=rot" },
+                        { "marktde_active", 1 }, { "marktdecatid", "1101" }, { "marktdecatattr", "zustand=neu" } });
+}
+
+AddItem *TestCategoryDownload::openEditor(int id)
+{
+    auto *editor = new AddItem(f->db.get(), -10, nullptr, { QString::number(id) }, false);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    return editor;
+}
+
+bool TestCategoryDownload::keepsItsCategories(int id)
+{
+    const QVariantMap stored = item(f->db.get(), id);
+    const QStringList now = { stored.value("categoryid").toString(), stored.value("attribute").toString(),
+                              stored.value("marktdecatid").toString(), stored.value("marktdecatattr").toString() };
+    const QStringList made = { "161", "farbe=rot", "1101", "zustand=neu" };
+    if (now == made)
+        return true;
+    qWarning() << "stored:" << now;
+    return false;
 }
 
 Categories *TestCategoryDownload::openTab(AddItem &editor, const QString &tab)
@@ -98,19 +138,10 @@ void TestCategoryDownload::editorClosesWhileTheTreeGetsNoAnswer()
 {
     QFETCH(QString, tab);
     QFETCH(QString, way);
-    f->addAllAccounts();
     QTcpServer silent;   // connections wait in the backlog, unanswered
     QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
-    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
-    for (const char *endpoint : { "kvapiurl", "marktdeapi" })
-        ServiceEndpoints::instance().setUrl(QLatin1String(endpoint), address);
-    const int id = f->addItem({ { "title", "Roller" }, { "desc", "Text" }, { "price", 10 }, { "myname", "Max" },
-                                { "ebay_active", 1 }, { "categoryid", "161" }, { "attribute", "farbe=rot" },
-                                { "marktde_active", 1 }, { "marktdecatid", "1101" },
-                                { "marktdecatattr", "zustand=neu" } });
-    QPointer<AddItem> editor = new AddItem(f->db.get(), -10, nullptr, { QString::number(id) }, false);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->show();
+    const int id = addCategorizedAd(silent.serverPort());
+    QPointer<AddItem> editor = openEditor(id);
     Categories *picker = openTab(*editor, tab);
     QVERIFY(picker);
     // It asked the same server for suggestions, off the window's thread too.
@@ -142,11 +173,7 @@ void TestCategoryDownload::editorClosesWhileTheTreeGetsNoAnswer()
     QCOMPARE(PeerCall::running(), 0);
     QCOMPARE(PeerCall::liveThreads(), 0);
     QCOMPARE(f->messages.count(), 0);
-    const QVariantMap stored = item(f->db.get(), id);
-    QCOMPARE(stored.value("categoryid").toString(), QStringLiteral("161"));
-    QCOMPARE(stored.value("attribute").toString(), QStringLiteral("farbe=rot"));
-    QCOMPARE(stored.value("marktdecatid").toString(), QStringLiteral("1101"));
-    QCOMPARE(stored.value("marktdecatattr").toString(), QStringLiteral("zustand=neu"));
+    QVERIFY(keepsItsCategories(id));
     QCOMPARE(QDir(f->db->dataPath()).entryList({ QStringLiteral("*.download*") }), QStringList());
 }
 
@@ -177,6 +204,53 @@ void TestCategoryDownload::failedDownloadSaysWhy()
     QCOMPARE(lines.value(0), QStringLiteral("Die Kategorien für %1 konnten nicht geladen werden").arg(platform));
     QVERIFY2(lines.size() > 1 && !lines.value(1).trimmed().isEmpty(), qPrintable(f->messages.last().text));
     QCOMPARE(f->messages.last().kind, 1);
+}
+
+void TestCategoryDownload::okWithoutTreeKeepsTheAttributes_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<bool>("refused");
+    for (const bool refused : { true, false }) {
+        const char *when = refused ? "refused, OK after the failure" : "silent, OK before the tree starts";
+        QTest::addRow("markt.de file, %s", when) << "tabMarktDe" << refused;
+        QTest::addRow("eBay Kleinanzeigen tree, %s", when) << "ebayKlPage" << refused;
+    }
+}
+
+// A picker that shows no tree has an empty attribute form: OK saves the ad
+// with the category and attributes it had, whether the tree could not be
+// had or the seller was quicker than the picker's first load.
+void TestCategoryDownload::okWithoutTreeKeepsTheAttributes()
+{
+    QFETCH(QString, tab);
+    QFETCH(bool, refused);
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    const int id = addCategorizedAd(refused ? closedPort() : silent.serverPort());
+    QPointer<AddItem> editor = openEditor(id);
+    Categories *picker = nullptr;
+    if (refused) {
+        picker = openTab(*editor, tab);
+        QVERIFY(picker);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading(), 10000);
+        QCOMPARE(picker->categoryTree()->headerItem()->text(0), QStringLiteral("Keine Kategorien verfügbar..."));
+        QCOMPARE(f->messages.count(), 1);
+    } else {
+        editor->ui->tabWidget->setCurrentWidget(editor->findChild<QWidget *>(tab));
+        picker = tab == QLatin1String("tabMarktDe") ? editor->marktdeCategories : editor->ebayCategories;
+        QVERIFY(picker);
+        QVERIFY(!picker->isLoading());
+        QVERIFY(!picker->isDownloadingTree());
+    }
+    QVERIFY(!picker->showsTree());
+    QVERIFY(!editor->isBusy());
+
+    QSignalSpy removed(editor.data(), &AddItem::RemoveMeFromList);
+    editor->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(removed.count(), 1);
+    QTRY_VERIFY(!editor);
+    QVERIFY(keepsItsCategories(id));
+    QCOMPARE(f->messages.count(), refused ? 1 : 0);
 }
 
 QTEST_MAIN(TestCategoryDownload)

@@ -491,7 +491,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+138"/>
         <source>Anzeige schließen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -500,6 +500,18 @@
         <source>Deine Änderungen an der Anzeige sind nicht gespeichert.
 
 Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
+
+Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -606,7 +618,7 @@ Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+170"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2469,7 +2481,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+53"/>
+        <location filename="../../categories/Categories.cpp" line="+54"/>
         <source>Kategorienvorschläge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2666,7 +2678,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+249"/>
         <source>Du hast weder Abholung noch Versand aktiviert, eine von beiden muss gewählt werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8174,7 +8186,6 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+154"/>
         <source>Beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8706,7 +8717,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-146"/>
+        <location filename="../MainWindowStartup.cpp" line="+8"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation type="unfinished"></translation>
@@ -9094,13 +9105,6 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+103"/>
-        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
-
-Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation type="unfinished"></translation>
@@ -9228,13 +9232,13 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+200"/>
+        <location line="+196"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-396"/>
+        <location line="-392"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9259,7 +9263,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+117"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9323,7 +9327,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-491"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9359,7 +9363,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+36"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation type="unfinished"></translation>
     </message>

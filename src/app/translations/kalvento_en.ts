@@ -491,7 +491,7 @@
         <translation>Yellow</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+138"/>
         <source>Anzeige schließen</source>
         <translation>Close ad</translation>
     </message>
@@ -503,6 +503,20 @@ Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
         <translation>Your changes to the ad have not been saved.
 
 Close the window anyway? The changes will then be lost.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
+
+Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
+        <translation>The window “%1” has changes that were not saved.
+
+Quit anyway? The changes will then be lost.</translation>
     </message>
     <message>
         <location filename="../../editor/AddItemFields.cpp" line="-11"/>
@@ -608,7 +622,7 @@ Close the window anyway? The changes will then be lost.</translation>
         <translation>Action</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+170"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation>The picture %1 does not exist</translation>
     </message>
@@ -2476,7 +2490,7 @@ Continue?</translation>
         <translation>There is no connection for the platform &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+53"/>
+        <location filename="../../categories/Categories.cpp" line="+54"/>
         <source>Kategorienvorschläge</source>
         <translation>Suggested categories</translation>
     </message>
@@ -2675,7 +2689,7 @@ Reason: %2</translation>
         <translation>The characters &quot;|&quot; and &quot;=&quot; are not allowed in attribute values.</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+249"/>
         <source>Du hast weder Abholung noch Versand aktiviert, eine von beiden muss gewählt werden</source>
         <translation>You have enabled neither pick-up nor shipping; one of them must be chosen</translation>
     </message>
@@ -8214,7 +8228,6 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+154"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -8746,7 +8759,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-146"/>
+        <location filename="../MainWindowStartup.cpp" line="+8"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Synchronise shop interface</translation>
@@ -9134,15 +9147,6 @@ Message of the database: %1</translation>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message>
-        <location line="+103"/>
-        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
-
-Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
-        <translation>The window “%1” has changes that were not saved.
-
-Quit anyway? The changes will then be lost.</translation>
-    </message>
-    <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Ad is currently being edited...</translation>
@@ -9275,13 +9279,13 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+200"/>
+        <location line="+196"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-396"/>
+        <location line="-392"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -9306,7 +9310,7 @@ Please move or delete them first</translation>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+117"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation>A backup was not written to the end; the program ended in the middle of it. The incomplete archive %1 was removed; your data and earlier backups are unchanged. Please create the backup again.</translation>
     </message>
@@ -9370,7 +9374,7 @@ Please move or delete them first</translation>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-491"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -9406,7 +9410,7 @@ Please move or delete them first</translation>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+36"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>The last restore was not completed; the program ended in the middle of it. The previous data are back in place; the unpacked backup is in %1.</translation>
     </message>

@@ -491,7 +491,7 @@
         <translation>Giallo</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+138"/>
         <source>Anzeige schließen</source>
         <translation>Chiudi annuncio</translation>
     </message>
@@ -503,6 +503,20 @@ Fenster trotzdem schließen? Die Änderungen gehen dann verloren.</source>
         <translation>Le tue modifiche all&apos;annuncio non sono state salvate.
 
 Chiudere comunque la finestra? Le modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beenden</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
+
+Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
+        <translation>La finestra “%1” contiene modifiche non salvate.
+
+Uscire comunque? Le modifiche andranno perse.</translation>
     </message>
     <message>
         <location filename="../../editor/AddItemFields.cpp" line="-11"/>
@@ -608,7 +622,7 @@ Chiudere comunque la finestra? Le modifiche andranno perse.</translation>
         <translation>Azione</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+170"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation>L&apos;immagine %1 non esiste</translation>
     </message>
@@ -2476,7 +2490,7 @@ Continuare?</translation>
         <translation>Non esiste un collegamento per la piattaforma &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+53"/>
+        <location filename="../../categories/Categories.cpp" line="+54"/>
         <source>Kategorienvorschläge</source>
         <translation>Categorie suggerite</translation>
     </message>
@@ -2675,7 +2689,7 @@ Motivo: %2</translation>
         <translation>I caratteri &quot;|&quot; e &quot;=&quot; non sono ammessi nei valori degli attributi.</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+249"/>
         <source>Du hast weder Abholung noch Versand aktiviert, eine von beiden muss gewählt werden</source>
         <translation>Non hai attivato né il ritiro né la spedizione; bisogna sceglierne uno</translation>
     </message>
@@ -8214,7 +8228,6 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+154"/>
         <source>Beenden</source>
         <translation>Esci</translation>
     </message>
@@ -8746,7 +8759,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="-146"/>
+        <location filename="../MainWindowStartup.cpp" line="+8"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Sincronizza interfaccia negozio</translation>
@@ -9134,15 +9147,6 @@ Messaggio del database: %1</translation>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message>
-        <location line="+103"/>
-        <source>Im Fenster „%1“ sind Änderungen, die nicht gespeichert wurden.
-
-Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
-        <translation>La finestra “%1” contiene modifiche non salvate.
-
-Uscire comunque? Le modifiche andranno perse.</translation>
-    </message>
-    <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Annuncio in fase di modifica...</translation>
@@ -9275,13 +9279,13 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+200"/>
+        <location line="+196"/>
         <location line="+150"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-396"/>
+        <location line="-392"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -9306,7 +9310,7 @@ Spostali o eliminali prima</translation>
         <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+117"/>
         <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation>Un backup non è stato scritto fino alla fine; il programma si è chiuso a metà. L&apos;archivio incompleto %1 è stato rimosso; i tuoi dati e i backup precedenti sono invariati. Crea di nuovo il backup.</translation>
     </message>
@@ -9370,7 +9374,7 @@ Spostali o eliminali prima</translation>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-491"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
@@ -9406,7 +9410,7 @@ Spostali o eliminali prima</translation>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+36"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>L&apos;ultimo ripristino non è stato completato; il programma si è chiuso a metà. I dati precedenti sono di nuovo al loro posto; il backup estratto si trova in %1.</translation>
     </message>
