@@ -17,6 +17,7 @@
 #include "widgets/ActionProgress.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QDebug>
 #include <QSet>
 
 #include <memory>
@@ -79,6 +80,20 @@ bool readSaved(Dbfunc *db, const QList<qlonglong> &ids, QHash<qlonglong, SavedAd
         }
     }
     return true;
+}
+
+// After a queue whose COMMIT answer was lost: which of the ads stand in the
+// outbox now (looked false when that could not be read).
+QList<qlonglong> movedToOutbox(Dbfunc *db, const QStringList &queued, bool *looked)
+{
+    *looked = queued.isEmpty();
+    if (queued.isEmpty())
+        return {};
+    qWarning() << "Queue of edited ads: the answer to its COMMIT was lost, reading what stands";
+    return FolderSql::itemIdsWhere(db,
+                                   QStringLiteral("id IN (%1) AND folder = -2").arg(FolderSql::idList(AdSql::numericIds(queued)))
+                                       + FolderSql::settledRead(db),
+                                   {}, looked);
 }
 
 } // namespace
@@ -152,6 +167,7 @@ void EditAction::afterSave(const QStringList &ids)
     QList<qlonglong> unstored;
     QString failure;
     bool failed = false;
+    bool lostLookedUp = false;   // the COMMIT's answer was lost, what stands looked up
     QMap<int, int> counts;
     // Moved meanwhile, gone, or held while online: told once.
     AdWriteResult leftAlone;
@@ -235,6 +251,11 @@ void EditAction::afterSave(const QStringList &ids)
         if (!stepFailure.isEmpty() || cancelled)
             transaction.rollback();
         if (cancelled || !stepFailure.isEmpty() || !transaction.commit()) {
+            // The COMMIT's answer lost: the moves may stand, looked up
+            // before anything is told.
+            const bool lost = !cancelled && stepFailure.isEmpty() && transaction.answerLost();
+            bool looked = false;
+            const QList<qlonglong> stood = lost ? movedToOutbox(db, leaving, &looked) : QList<qlonglong>();
             moved = requeued = held = checking = 0;
             counts.clear();
             leaving.clear();
@@ -246,6 +267,18 @@ void EditAction::afterSave(const QStringList &ids)
             failed = !cancelled;
             if (failed)
                 failure = stepFailure.isEmpty() ? transaction.reason() : stepFailure;
+            if (looked) {
+                failed = false;
+                lostLookedUp = true;
+                for (qlonglong id : stood) {
+                    const SavedAd &ad = saved.value(id);
+                    counts[ad.folder == -9 && ad.folderActive >= 1 ? ad.folderActive : ad.folder] -= 1;
+                    counts[-2] += 1;
+                    leaving << QString::number(id);
+                    refresh.removeAll(QString::number(id));
+                    ++moved;
+                }
+            }
         }
     }
     if (cancelled) {
@@ -281,12 +314,25 @@ void EditAction::afterSave(const QStringList &ids)
                     tr("Abgebrochen: Die Änderungen sind gespeichert, aber keine der Anzeigen wurde zur "
                        "Aktualisierung in den Anzeigenausgang übernommen; die Liste wird neu geladen."),
                     0);
-    if (failed)
+    if (failed && DbErrorText::saysAnswerLost(failure))
+        showMessage(h.window,
+                    failure + QStringLiteral("\n\n")
+                        + tr("Ob die Anzeigen in den Anzeigenausgang übernommen wurden, lässt sich gerade nicht "
+                             "nachsehen; die Liste zeigt sie wie vor dem Speichern, bis sie neu geladen wird."),
+                    1);
+    else if (failed)
         showMessage(h.window,
                     DbErrorText::withDriverText(
                         tr("Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen "
                            "wurde verschoben."),
                         failure),
+                    1);
+    if (lostLookedUp)
+        showMessage(h.window,
+                    tr("Die Verbindung zum Datenbankserver brach ab, bevor er die Übernahme in den Anzeigenausgang "
+                       "bestätigt hat; nachgesehen: %n Anzeige(n) sind im Anzeigenausgang, die Liste zeigt den "
+                       "gespeicherten Stand.",
+                       nullptr, moved),
                     1);
     if (held > 0)
         showMessage(h.window,

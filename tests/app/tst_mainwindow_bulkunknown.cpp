@@ -146,6 +146,53 @@ private slots:
         delete w;
         Dbfunc::removeAllConnections();
     }
+
+    // An online ad edited: the editor's save stands, the move into the
+    // outbox loses its COMMIT's answer after the server stored it. The
+    // seller reads what was looked up, and the list no longer shows the ad
+    // in "Aktiv".
+    void lostAnswerOfTheOutboxMoveIsLookedUp()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(m_home.useMySql(env.mysqlSettings(), relay.port()));
+        MessageBoxRecorder messages;
+        ProgramHome::rejectSettingsDialogs(this);
+        m_home.accepted([](Dbfunc &db) {
+            for (const char *id : { "7001", "7002" })
+                QVERIFY(db.insertRecord({ { "title", "Rad" }, { "folder", -9 }, { "price", 100 }, { "itemid", id },
+                                          { "state", "ACTIVE" }, { "ebay_active", 1 } },
+                                        QStringLiteral("items"))
+                        > 0);
+        });
+
+        auto *w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QVERIFY(ProgramHome::startSettingsDone(w));
+        w->listState.currentFolder = -9;
+        list(w)->reloadData();
+        QTRY_COMPARE(list(w)->topLevelItemCount(), 2);
+        list(w)->selectAll();
+        const int before = messages.count();
+        bulkEdit(w, [&](AddItem *editor) {
+            typePrice(editor, QStringLiteral("120"));
+            messages.answerNext(true);
+            editor->accept();
+            // The editor's save is in; the outbox's move comes next.
+            relay.dropNextCommit();
+        });
+        QCOMPARE(relay.dropped(), 1);
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT count(*) FROM items WHERE title = 'Rad' AND folder = -2")),
+                 QString("2"));
+        QVERIFY(messages.count() > before);
+        QVERIFY2(messages.last().text.contains(QStringLiteral("nachgesehen: 2 Anzeige")), qPrintable(messages.last().text));
+        QTRY_COMPARE(list(w)->topLevelItemCount(), 0);
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
 };
 
 QTEST_MAIN(TestMainWindowBulkUnknown)

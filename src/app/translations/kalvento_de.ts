@@ -4,12 +4,12 @@
 <context>
     <name>ActionProgress</name>
     <message>
-        <location filename="../../widgets/ActionProgress.cpp" line="+16"/>
+        <location filename="../../widgets/ActionProgress.cpp" line="+18"/>
         <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Die Liste wird aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5237,7 +5237,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Die Statusänderungen werden an die Plattformen gesendet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5656,7 +5656,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+397"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5682,7 +5682,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+482"/>
+        <location filename="../../db/Dbfunc.cpp" line="+484"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5932,7 +5932,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+191"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+150"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
@@ -6112,7 +6112,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+69"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+71"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6417,7 +6417,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+27"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+34"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6474,12 +6474,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+178"/>
+        <location filename="../../adops/EditAction.cpp" line="+194"/>
         <source>Anzeigen werden aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+112"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6505,11 +6505,24 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>Ob die Anzeigen in den Anzeigenausgang übernommen wurden, lässt sich gerade nicht nachsehen; die Liste zeigt sie wie vor dem Speichern, bis sie neu geladen wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen wurde verschoben.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er die Übernahme in den Anzeigenausgang bestätigt hat; nachgesehen: %n Anzeige(n) sind im Anzeigenausgang, die Liste zeigt den gespeicherten Stand.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -7124,7 +7137,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+309"/>
         <source>Alle Konten wurden synchronsiert (%1,%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9495,7 +9508,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/ExportAction.cpp" line="+52"/>
+        <location filename="../../io/ExportAction.cpp" line="+53"/>
         <location line="+12"/>
         <source>Anzeigen exportieren</source>
         <translation type="unfinished"></translation>
@@ -9516,7 +9529,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+67"/>
         <source>Der Export wurde abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9564,7 +9577,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+249"/>
+        <location filename="../MainWindowActivity.cpp" line="+256"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>ActionProgress</name>
     <message>
-        <location filename="../../widgets/ActionProgress.cpp" line="+16"/>
+        <location filename="../../widgets/ActionProgress.cpp" line="+18"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Die Liste wird aktualisiert...</source>
         <translation>Updating the list...</translation>
     </message>
@@ -5252,7 +5252,7 @@ Reason: %2</translation>
         <translation>The URL given does not seem to be valid</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Die Statusänderungen werden an die Plattformen gesendet...</source>
         <translation>The state changes are being sent to the platforms...</translation>
     </message>
@@ -5671,7 +5671,7 @@ Reason: %2</translation>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+397"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -5698,7 +5698,7 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+482"/>
+        <location filename="../../db/Dbfunc.cpp" line="+484"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
@@ -5948,7 +5948,7 @@ It will be tried again at the next start.</translation>
         <translation>(login invalid)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+191"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+150"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
@@ -6128,7 +6128,7 @@ It will be tried again at the next start.</translation>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+69"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+71"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
@@ -6433,7 +6433,7 @@ It will be tried again at the next start.</translation>
         <translation>Publication interrupted, being checked</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+27"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+34"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation>An ad with the same title and price may already be online and is still being checked, so this ad is not posted. Try again once the check is complete.</translation>
     </message>
@@ -6490,12 +6490,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+178"/>
+        <location filename="../../adops/EditAction.cpp" line="+194"/>
         <source>Anzeigen werden aktualisiert...</source>
         <translation>Updating ads...</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+112"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -6521,11 +6521,24 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Ob die Anzeigen in den Anzeigenausgang übernommen wurden, lässt sich gerade nicht nachsehen; die Liste zeigt sie wie vor dem Speichern, bis sie neu geladen wird.</source>
+        <translation>Whether the ads were taken into the outbox cannot be looked up right now; the list shows them as before saving until it is loaded again.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen wurde verschoben.</source>
         <translation>The change could not be taken into the ad outbox; none of the ads was moved.</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er die Übernahme in den Anzeigenausgang bestätigt hat; nachgesehen: %n Anzeige(n) sind im Anzeigenausgang, die Liste zeigt den gespeicherten Stand.</source>
+        <translation>
+            <numerusform>The connection to the database server broke off before it confirmed taking the ads into the outbox; looked up: %n ad is in the outbox, the list shows what is stored.</numerusform>
+            <numerusform>The connection to the database server broke off before it confirmed taking the ads into the outbox; looked up: %n ads are in the outbox, the list shows what is stored.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
         <translation>
             <numerusform>%n ad is being published right now and was not added again</numerusform>
@@ -7148,7 +7161,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The results of this search agent are in a folder that is already in use (%1). The search agent cannot be moved or deleted.</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+309"/>
         <source>Alle Konten wurden synchronsiert (%1,%2)</source>
         <translation>All accounts have been synchronised (%1,%2)</translation>
     </message>
@@ -9550,7 +9563,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>Platform categories</translation>
     </message>
     <message>
-        <location filename="../../io/ExportAction.cpp" line="+52"/>
+        <location filename="../../io/ExportAction.cpp" line="+53"/>
         <location line="+12"/>
         <source>Anzeigen exportieren</source>
         <translation>Export ads</translation>
@@ -9571,7 +9584,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+67"/>
         <source>Der Export wurde abgebrochen</source>
         <translation>The export was cancelled</translation>
     </message>
@@ -9622,7 +9635,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>Database damaged</translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+249"/>
+        <location filename="../MainWindowActivity.cpp" line="+256"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>The database could not be read.</translation>
     </message>

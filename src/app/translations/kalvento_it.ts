@@ -4,12 +4,12 @@
 <context>
     <name>ActionProgress</name>
     <message>
-        <location filename="../../widgets/ActionProgress.cpp" line="+16"/>
+        <location filename="../../widgets/ActionProgress.cpp" line="+18"/>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Die Liste wird aktualisiert...</source>
         <translation>Aggiornamento dell&apos;elenco...</translation>
     </message>
@@ -5252,7 +5252,7 @@ Motivo: %2</translation>
         <translation>L&apos;URL indicato non sembra valido</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Die Statusänderungen werden an die Plattformen gesendet...</source>
         <translation>Le modifiche di stato vengono inviate alle piattaforme...</translation>
     </message>
@@ -5671,7 +5671,7 @@ Motivo: %2</translation>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+397"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -5698,7 +5698,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+482"/>
+        <location filename="../../db/Dbfunc.cpp" line="+484"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
@@ -5948,7 +5948,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>(accesso non valido)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+191"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+150"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
@@ -6128,7 +6128,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+69"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+71"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
@@ -6433,7 +6433,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Pubblicazione interrotta, in verifica</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/TwinGuard.cpp" line="+27"/>
+        <location filename="../../workers/publishing/TwinGuard.cpp" line="+34"/>
         <source>Eine Anzeige mit identischem Titel und Preis ist vielleicht schon online, das wird noch geprüft; diese Anzeige wird deshalb nicht inseriert. Probiere es erneut, sobald die Prüfung abgeschlossen ist.</source>
         <translation>Un annuncio con titolo e prezzo identici potrebbe essere già online ed è ancora in verifica, quindi questo annuncio non viene pubblicato. Riprova al termine della verifica.</translation>
     </message>
@@ -6490,12 +6490,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+178"/>
+        <location filename="../../adops/EditAction.cpp" line="+194"/>
         <source>Anzeigen werden aktualisiert...</source>
         <translation>Aggiornamento degli annunci...</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+112"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -6521,11 +6521,24 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Ob die Anzeigen in den Anzeigenausgang übernommen wurden, lässt sich gerade nicht nachsehen; die Liste zeigt sie wie vor dem Speichern, bis sie neu geladen wird.</source>
+        <translation>Al momento non è possibile verificare se gli annunci sono stati messi nella posta in uscita; l&apos;elenco li mostra come prima del salvataggio finché non viene ricaricato.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen wurde verschoben.</source>
         <translation>Non è stato possibile trasferire la modifica nella posta in uscita degli annunci; nessun annuncio è stato spostato.</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er die Übernahme in den Anzeigenausgang bestätigt hat; nachgesehen: %n Anzeige(n) sind im Anzeigenausgang, die Liste zeigt den gespeicherten Stand.</source>
+        <translation>
+            <numerusform>La connessione al server del database si è interrotta prima che confermasse lo spostamento nella posta in uscita; verificato: %n annuncio è nella posta in uscita, l&apos;elenco mostra lo stato salvato.</numerusform>
+            <numerusform>La connessione al server del database si è interrotta prima che confermasse lo spostamento nella posta in uscita; verificato: %n annunci sono nella posta in uscita, l&apos;elenco mostra lo stato salvato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
         <translation>
             <numerusform>%n annuncio è in fase di pubblicazione e non è stato aggiunto di nuovo</numerusform>
@@ -7148,7 +7161,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>I risultati di questo agente di ricerca si trovano in una cartella già occupata (%1). L&apos;agente di ricerca non può essere spostato né eliminato.</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+309"/>
         <source>Alle Konten wurden synchronsiert (%1,%2)</source>
         <translation>Tutti gli account sono stati sincronizzati (%1,%2)</translation>
     </message>
@@ -9550,7 +9563,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
-        <location filename="../../io/ExportAction.cpp" line="+52"/>
+        <location filename="../../io/ExportAction.cpp" line="+53"/>
         <location line="+12"/>
         <source>Anzeigen exportieren</source>
         <translation>Esporta annunci</translation>
@@ -9571,7 +9584,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+67"/>
         <source>Der Export wurde abgebrochen</source>
         <translation>L&apos;esportazione è stata annullata</translation>
     </message>
@@ -9622,7 +9635,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Database danneggiato</translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+249"/>
+        <location filename="../MainWindowActivity.cpp" line="+256"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>Non è stato possibile leggere il database.</translation>
     </message>
