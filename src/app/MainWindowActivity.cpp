@@ -222,7 +222,7 @@ bool MainWindow::AddFullNews(QString typ, QString title, QString message, QStrin
         qWarning() << "Activity entry not stored:" << typ << db->lastError;
         return false;
     }
-    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(newsId));
+    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=?"), { newsId });
     if (!rows.isEmpty())
         addNewsItem(rows.first(), QString());
     if (db->isMySql && isSecondaryWorkstation())

@@ -2,6 +2,7 @@
 
 #include "AdWrites.h"
 #include "Dbfunc.h"
+#include "FolderSql.h"
 #include "ItemHelpers.h"
 
 #include <QHash>
@@ -44,7 +45,7 @@ bool TitleKey::fillMissing(Dbfunc *db)
         // By the key's index: no rows read when every ad is keyed.
         db->lastError.clear();
         const DbRows rows =
-            db->selectRows(QStringLiteral("SELECT id, title FROM items WHERE titlekey IS NULL LIMIT %1").arg(kRows));
+            db->selectRows(QStringLiteral("SELECT id, title FROM items WHERE titlekey IS NULL LIMIT ?"), { kRows });
         if (!db->lastError.isEmpty())
             return false;
         if (rows.isEmpty())
@@ -66,11 +67,8 @@ bool TitleKey::fillMissing(Dbfunc *db)
                 shortcuts = textShortcutRows(*db);
                 shortcutsRead = true;
             }
-            QStringList list;
-            for (auto it = placeholders.cbegin(); it != placeholders.cend(); ++it)
-                list << QString::number(it.key());
-            const DbRows full =
-                db->selectRows(QStringLiteral("SELECT * FROM items WHERE id IN (%1)").arg(list.join(QLatin1Char(','))));
+            const DbRows full = db->selectRows(
+                QStringLiteral("SELECT * FROM items WHERE id IN (%1)").arg(FolderSql::idList(placeholders.keys())));
             if (!db->lastError.isEmpty())
                 return false;
             for (const DbRow &row : full) {

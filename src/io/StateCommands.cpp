@@ -84,7 +84,7 @@ void StateCommands::writeHistory(const QString &text, const QString &kind, const
     const int id = m_db->insertRecord(row, QStringLiteral("itemshistory"));
     if (id <= 0)
         return;
-    const QList<NewsItem> back = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    const QList<NewsItem> back = m_db->loadItemHistory(QStringLiteral("id=?"), { id });
     if (!back.isEmpty() && newsItem)
         newsItem(back.first());
 }

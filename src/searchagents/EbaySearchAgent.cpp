@@ -307,7 +307,7 @@ void EbaySearchAgent::noteReach(const SearchAgentRow &agent, const QString &addr
     if (rowId < 1)
         return;
     outage.noteTold();
-    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
+    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=?"), { rowId });
     if (!rows.isEmpty() && m_filing.addNews)
         m_filing.addNews(rows.first(), QString::number(agent.folder()));
 }

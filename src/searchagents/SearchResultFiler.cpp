@@ -463,7 +463,7 @@ void SearchResultFiler::tellHeld(const QList<qlonglong> &held, const SearchAgent
         return;
     for (qlonglong id : qAsConst(untold.held))
         m_state.toldHeld.insert(id);
-    const QList<NewsItem> rows = m_db.loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
+    const QList<NewsItem> rows = m_db.loadItemHistory(QStringLiteral("id=?"), { rowId });
     if (!rows.isEmpty() && m_state.addNews)
         m_state.addNews(rows.first(), QString::number(agent.folder()));
 }

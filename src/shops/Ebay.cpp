@@ -282,7 +282,7 @@ void Ebay::addHistoryNews(Dbfunc *db, const QString &kind, const QString &title,
     const int id = db->insertRecord(record, QStringLiteral("itemshistory"));
     if (id < 1)
         return;
-    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=?"), { id });
     if (!rows.isEmpty())
         emit sendaddNewsItem(rows.first());
 }

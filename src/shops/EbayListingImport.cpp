@@ -257,7 +257,7 @@ void Ebay::completeAd(const AdItem &item, const QString &adId, int folderId, con
     const int entryId = m_db->insertRecord(entry, QStringLiteral("itemshistory"));
     if (entryId < 1)
         return;
-    const QList<NewsItem> rows = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(entryId));
+    const QList<NewsItem> rows = m_db->loadItemHistory(QStringLiteral("id=?"), { entryId });
     if (!rows.isEmpty())
         emit sendaddNewsItem(rows.first());
 }

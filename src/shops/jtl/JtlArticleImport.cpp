@@ -322,7 +322,7 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
         emit m_worker.ChangeFolderCount(f, 1, false);
     emit m_worker.ChangeFolderCount(folderNumber, 1, false);
     if (history > 0) {
-        const QList<NewsItem> news = m_db.loadItemHistory(QStringLiteral("id=") + QString::number(history));
+        const QList<NewsItem> news = m_db.loadItemHistory(QStringLiteral("id=?"), { history });
         if (!news.isEmpty())
             emit m_worker.sendaddNewsItem(news.first());
     }

@@ -58,8 +58,8 @@ QVariantMap EbayKlPublisher::readRow(const QString &itemId)
                        "accounts.token, accounts.impress, accounts.footer, accounts.username, accounts.password, "
                        "accounts.myname AS accountmyname, accounts.postalcode AS accountpostalcode, "
                        "accounts.myphone AS accountmyphone, accounts.street AS accountstreet, items.* "
-                       "FROM accounts, items WHERE items.id = %1 AND accounts.id = items.account AND items.ebay_active = 1")
-            .arg(itemId.toLongLong()));
+                       "FROM accounts, items WHERE items.id = ? AND accounts.id = items.account AND items.ebay_active = 1"),
+        { itemId.toLongLong() });
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 

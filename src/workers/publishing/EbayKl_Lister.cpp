@@ -278,7 +278,7 @@ void EbayKl_Lister::writeHistoryRow(Dbfunc *db, const QString &kind, const QStri
     const int id = db->insertRecord(row, QStringLiteral("itemshistory"));
     if (id <= 0)
         return;
-    const QList<NewsItem> items = db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    const QList<NewsItem> items = db->loadItemHistory(QStringLiteral("id=?"), { id });
     if (!items.isEmpty())
         emit sendaddNewsItem(items.first());
 }
