@@ -276,7 +276,7 @@ bool StockAction::apply(int action, const QString &itemId)
             const int accountId = target.first;
             const QString &adId = target.second;
             const DbRows accounts =
-                m_db.selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(accountId));
+                m_db.selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"), { accountId });
             if (accounts.isEmpty()) {
                 missed = true;
                 const QString reason = QCoreApplication::translate(m_options.trContext, kNoAccount);
