@@ -78,11 +78,11 @@ QList<qlonglong> heldAmong(Dbfunc *db, int folder, const QList<qlonglong> &ids, 
                                      : QStringLiteral(" AND pcname = ?");
     for (int start = 0; start < ids.size(); start += 500) {
         if (!FolderSql::execBound(db, query,
-                                  QStringLiteral("SELECT id FROM items WHERE folder = %1 AND id IN (").arg(folder)
+                                  QStringLiteral("SELECT id FROM items WHERE folder = ? AND id IN (")
                                       + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ") + condition
                                       + (ownOnly ? own : QString())
                                       + QStringLiteral(" ORDER BY id"),
-                                  ownOnly ? QVariantList{ db->workstationName() } : QVariantList()))
+                                  ownOnly ? QVariantList{ folder, db->workstationName() } : QVariantList{ folder }))
             break;
         while (query.next())
             found << query.value(0).toLongLong();
@@ -100,13 +100,13 @@ QMap<QString, QList<qlonglong>> claimedElsewhere(Dbfunc *db, int folder, const Q
     QSqlQuery query(db->database);
     for (int start = 0; start < ids.size(); start += 500) {
         if (!FolderSql::execBound(db, query,
-                                  QStringLiteral("SELECT id, pcname FROM items WHERE folder = %1 AND id IN (").arg(folder)
+                                  QStringLiteral("SELECT id, pcname FROM items WHERE folder = ? AND id IN (")
                                       + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND (")
                                       + Outbox::heldCondition() + QStringLiteral(" OR ") + Outbox::checkingCondition()
                                       + QStringLiteral(" OR ") + Outbox::refusedCondition()
                                       + QStringLiteral(") AND pcname IS NOT NULL AND pcname <> '' AND pcname <> ? "
                                                        "ORDER BY id"),
-                                  { db->workstationName() }))
+                                  { folder, db->workstationName() }))
             break;
         while (query.next())
             found[query.value(1).toString()] << query.value(0).toLongLong();

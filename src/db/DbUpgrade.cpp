@@ -165,11 +165,10 @@ bool mySqlOnly(Dbfunc &db, const QStringList &statements)
 bool addIndex(Dbfunc &db, const QString &name, const QString &table, const QString &columns)
 {
     const int found = db.isMySql
-        ? db.selectRows(QStringLiteral("SELECT INDEX_NAME FROM INFORMATION_SCHEMA.STATISTICS WHERE "
-                                       "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND INDEX_NAME = ?"),
-                        { table, name })
-              .size()
-        : db.selectRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?"), { name }).size();
+        ? db.countRows(QStringLiteral("SELECT INDEX_NAME FROM INFORMATION_SCHEMA.STATISTICS WHERE "
+                                      "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND INDEX_NAME = ?"),
+                       { table, name })
+        : db.countRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?"), { name });
     if (!db.lastError.isEmpty())
         return false;
     if (found > 0)

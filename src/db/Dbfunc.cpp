@@ -770,6 +770,16 @@ DbRows Dbfunc::selectRowsWith(const QString &statement, const QVariantList *valu
 
 int Dbfunc::countRows(const QString &statement)
 {
+    return countRowsWith(statement, nullptr);
+}
+
+int Dbfunc::countRows(const QString &statement, const QVariantList &values)
+{
+    return countRowsWith(statement, &values);
+}
+
+int Dbfunc::countRowsWith(const QString &statement, const QVariantList *values)
+{
     const QString text = isMySql ? rewriteDatetime(statement) : statement;
     Recovery recovery;
     recovery.reconnectGone = false;
@@ -777,7 +787,7 @@ int Dbfunc::countRows(const QString &statement)
     QSqlQuery query;
     if (!runWithRecovery(database, recovery, [&](QSqlQuery &q) {
             q.setForwardOnly(true);
-            return q.exec(text);
+            return runStatement(q, text, values);
         }, query)) {
         qWarning() << "SQL Error: " << lastError << " from query: " << loggableStatement(text);
         return 0;

@@ -73,6 +73,7 @@ public:
     DbRows selectRows(const QString &statement);
     DbRows selectRows(const QString &statement, const QVariantList &values);
     int countRows(const QString &statement);
+    int countRows(const QString &statement, const QVariantList &values);
     QString selectValue(const QString &statement);
     QString selectValue(const QString &statement, const QVariantList &values);
 
@@ -279,6 +280,7 @@ protected:
     DbRows selectRowsWith(const QString &statement, const QVariantList *values);
     QString selectValueWith(const QString &statement, const QVariantList *values);
     int execInsertWith(const QString &statement, const QVariantList *values);
+    int countRowsWith(const QString &statement, const QVariantList *values);
 
     // Sets up a fresh MySQL session (time-out, utf8mb4, autocommit,
     // NO_BACKSLASH_ESCAPES); run on every open and reopen.

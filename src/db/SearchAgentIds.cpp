@@ -72,7 +72,7 @@ int SearchAgentIds::insertAgent(Dbfunc &db, const QVariantMap &record, QString *
     QVariantMap row = record;
     row.insert(QStringLiteral("id"), id);
     if (!clearTrashOf(db, id) || db.insertRecord(row, QStringLiteral("searchquery")) <= 0
-        || db.selectRows(QStringLiteral("SELECT id FROM searchquery WHERE id = ?"), { id }).size() != 1) {
+        || db.countRows(QStringLiteral("SELECT id FROM searchquery WHERE id = ?"), { id }) != 1) {
         if (error)
             *error = tr("Der Suchagent konnte nicht gespeichert werden: %1").arg(db.lastError);
         return 0;

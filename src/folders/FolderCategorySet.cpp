@@ -66,9 +66,8 @@ FolderCategorySet::FolderCategorySet(QWidget *parent, int folderId_, const QStri
     }
     restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
     for (int i = 0; i < kTabs; ++i) {
-        const int accounts = db->countRows(QStringLiteral("SELECT id FROM accounts WHERE lower(platform)='")
-                                           + Dbfunc::escapeSql(QLatin1String(kMarketplaces[i].accountPlatform))
-                                           + QLatin1Char('\''));
+        const int accounts = db->countRows(QStringLiteral("SELECT id FROM accounts WHERE lower(platform)=?"),
+                                           { QString::fromLatin1(kMarketplaces[i].accountPlatform) });
         ui->tabWidget->setTabEnabled(i, accounts > 0);
     }
     ui->tabWidget->setCurrentIndex(0);

@@ -100,9 +100,8 @@ void FolderTreeBuilder::appendUserFoldersRec(QStringList &lines, int parentId, i
             QString uid = externalId;
             if (uid.contains(QLatin1Char('_')))
                 uid = textBetween(uid, QString(), QStringLiteral("_"));
-            const QString active = db->selectValue(
-                QStringLiteral("SELECT extapis_active FROM extapis WHERE extapis_uid='")
-                + Dbfunc::escapeSql(uid) + QLatin1Char('\''));
+            const QString active =
+                db->selectValue(QStringLiteral("SELECT extapis_active FROM extapis WHERE extapis_uid=?"), { uid });
             if (active.toInt() == 0)
                 name += QLatin1Char(' ') + tr("(Inaktiv)");
         }

@@ -563,7 +563,7 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
             m_state.addNews(news, QString::number(folder));
     }
 
-    const int unread = m_db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1 AND messageunread = 1").arg(folder));
+    const int unread = m_db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = ? AND messageunread = 1"), { folder });
     if (m_state.changeCount)
         m_state.changeCount(folder, qMax(0, unread), true);
     if (!mailEntries.isEmpty() && agent.emailNotify == 1

@@ -135,8 +135,9 @@ void Statistics::buildChart()
     QList<QVariantMap> rows;
     if (!adId.isEmpty())
         for (const DbRow &row : m_db->selectRows(
-                 QStringLiteral("SELECT indate, viewcount, watchcount FROM items_stats WHERE itemid IN (")
-                 + Dbfunc::quoteSql(adId) + QStringLiteral(") ORDER BY DATE(indate) ASC")))
+                 QStringLiteral("SELECT indate, viewcount, watchcount FROM items_stats WHERE itemid IN (?) "
+                                "ORDER BY DATE(indate) ASC"),
+                 { adId }))
             rows << row.toMap();
     const ChartData data = chartData(rows);
     auto *visitors = new QLineSeries;

@@ -183,7 +183,9 @@ QStringList mySqlTriggerReads(Dbfunc &db, const QString &trigger, int id)
 
 QString sqlLiteral(const QVariant &value)
 {
-    return value.userType() == QMetaType::QString ? Dbfunc::quoteSql(value.toString()) : value.toString();
+    if (value.userType() != QMetaType::QString)
+        return value.toString();
+    return QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
 // The statement with its bound values written in (EXPLAIN takes no values
