@@ -361,7 +361,7 @@ private slots:
                   };
                   SyncSql sql(&db);
                   sql.itemIdsOf(QStringLiteral("itemid"), { ebay, SellerShape::copyId(6) }, QStringLiteral("account=1"));
-                  probes << Probe{ sql.lastStatement(), {}, byId, kFew };
+                  probes << Probe{ sql.lastStatement(), { ebay, SellerShape::copyId(6) }, byId, kFew };
                   return probes;
               } },
             // The platform rows' look-up by their marketplace id
