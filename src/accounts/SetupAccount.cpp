@@ -790,8 +790,8 @@ void SetupAccount::testLoginThenStore()
     if (key == QLatin1String("quoka")) {
         withDb = true;
     } else if (key == QLatin1String("willhaben.at")) {
-        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '") + md5Hex(user.trimmed())
-                      + QStringLiteral("_t%'"));
+        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE ? ESCAPE '!'"),
+                      { FolderSql::likeEscaped(md5Hex(user.trimmed()) + QStringLiteral("_t")) + QStringLiteral("%") });
         withDb = true;
     } else if (key != QLatin1String("ebay kleinanzeigen") && key != QLatin1String("markt.de")
                && key != QLatin1String("shpock")) {
@@ -858,8 +858,9 @@ void SetupAccount::fetchContact(const QString &platform)
         return;
     const bool willhaben = platform == QLatin1String("willhaben.at");
     if (willhaben)
-        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '")
-                      + md5Hex(ui->_username->text().trimmed()) + QStringLiteral("_t%'"));
+        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE ? ESCAPE '!'"),
+                      { FolderSql::likeEscaped(md5Hex(ui->_username->text().trimmed()) + QStringLiteral("_t"))
+                        + QStringLiteral("%") });
     AccountItem account = loginAccount();
     account.platform = platform;
     m_contactCall = PeerWait::start<LoginAnswer>(

@@ -116,8 +116,8 @@ void AdConversationsAction::markSeen()
                 row->setData(0, MessageUnreadRole, AdSql::numericIds({ row->data(0, IdRole).toString() }).isEmpty()
                                                        ? 0
                                                        : h.db->selectValue(QStringLiteral("SELECT messageunread FROM "
-                                                                                          "items WHERE id = ")
-                                                                           + row->data(0, IdRole).toString())
+                                                                                          "items WHERE id = ?"),
+                                                                           { row->data(0, IdRole).toLongLong() })
                                                              .toInt());
             h.list->setAutoScroll(true);
             showMessage(h.window, transaction.error(), 1);

@@ -247,8 +247,7 @@ void ClipboardAction::paste()
             break;
         }
         const QString source = copied.at(i);
-        const QString sourceFolder = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ")
-                                                     + QString::number(source.toLongLong()));
+        const QString sourceFolder = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ?"), { source.toLongLong() });
         const qlonglong copy = sourceFolder.isNull() ? 0 : copyAd(db, source, folder);
         if (copy >= 1 && !presets.isEmpty())
             writes.writeTexts(AdSelection::one(copy), presets);

@@ -61,8 +61,9 @@ bool onlyOnQuokaOrKalaydo(Dbfunc *db, qlonglong id, const QVariantMap &ad)
         return false;
     if (!text(ad, "itemid").isEmpty() || !text(ad, "marktdeid").isEmpty())
         return false;
-    return db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = ")
-                         + QString::number(id) + QStringLiteral(" AND ip_itemid IS NOT NULL AND ip_itemid <> ''"))
+    return db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = ? "
+                                        "AND ip_itemid IS NOT NULL AND ip_itemid <> ''"),
+                         { id })
         <= 0;   // a failed count keeps the ad as well
 }
 
@@ -323,7 +324,7 @@ void DeleteAction::run()
             const int folderOld = ad.value(QStringLiteral("folderold")).toInt();
             if (mode == Mode::CancelPlanning) {
                 const bool exists =
-                    db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ") + QString::number(folderOld)) > 0;
+                    db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ?"), { folderOld }) > 0;
                 const int target = exists ? folderOld : -10;
                 AdWriteResult result =
                     writes.setStates(seen, { { QStringLiteral("planning"), QString() }, { QStringLiteral("folder"), target } });

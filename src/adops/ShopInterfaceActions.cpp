@@ -64,7 +64,7 @@ void ShopInterfaceActions::resetChangeDates()
         AdWriteResult leftAlone;
         for (qlonglong id : selectedIds()) {
             const QString key =
-                h.db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE id = ") + QString::number(id));
+                h.db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE id = ?"), { id });
             if (key.isEmpty())
                 continue;
             // Every ad of the shop's article.

@@ -81,8 +81,8 @@ void Dbfunc::cleanUpDatabase()
             const auto it = byUser.constFind(mail);
             if (it == byUser.constEnd())
                 continue;
-            execSql(QLatin1String("UPDATE conversationsx SET account=") + QString::number(it.value().toLongLong())
-                    + QLatin1String(" WHERE id=") + QString::number(row.value(QStringLiteral("id")).toLongLong()));
+            execSql(QStringLiteral("UPDATE conversationsx SET account=? WHERE id=?"),
+                    { it.value().toLongLong(), row.value(QStringLiteral("id")).toLongLong() });
         }
     }
 

@@ -89,10 +89,10 @@ void Dbfunc::addRemovedItemsNews(int folderId, const QStringList &adIds)
             textValues << text;
             marks << QStringLiteral("?");
         }
-        execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) SELECT id FROM itemshistory WHERE id >= ")
-                    + QString::number(first.toLongLong()) + QStringLiteral(" AND infotype = 'removeitem' AND textinfo IN (")
+        execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) SELECT id FROM itemshistory WHERE id >= ? "
+                               "AND infotype = 'removeitem' AND textinfo IN (")
                     + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                textValues);
+                QVariantList { first.toLongLong() } + textValues);
     }
 }
 

@@ -151,7 +151,7 @@ ShopInterface ShopInterface::fromRow(const DbRow &row)
 
 bool ShopInterface::load(Dbfunc &db, int rowId, ShopInterface &out)
 {
-    const DbRows rows = db.selectRows(QStringLiteral("SELECT * FROM extapis WHERE id=") + QString::number(rowId));
+    const DbRows rows = db.selectRows(QStringLiteral("SELECT * FROM extapis WHERE id=?"), { rowId });
     if (rows.isEmpty())
         return false;
     out = fromRow(rows.first());
@@ -287,7 +287,7 @@ bool ShopInterface::save(Dbfunc &db, QString *errorText)
         active = 1;
         return true;
     }
-    if (!db.updateRecord(record, QStringLiteral("extapis"), QStringLiteral("id=") + QString::number(id))) {
+    if (!db.updateRecord(record, QStringLiteral("extapis"), QStringLiteral("id=?"), { id })) {
         if (errorText)
             *errorText = tr("Schnittstelle konnte nicht aktualisiert werden: %1").arg(db.lastError);
         return false;

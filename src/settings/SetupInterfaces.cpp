@@ -282,7 +282,7 @@ void Setup::on_DeleteExtApiButton_clicked()
     if (selected.isEmpty())
         return;
     const int id = selected.first()->text(2).toInt();
-    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT extapis_uid FROM extapis WHERE id=") + QString::number(id));
+    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT extapis_uid FROM extapis WHERE id=?"), { id });
     if (rows.isEmpty())
         return;
     if (!askQuestion(this, tr("Löschen bestätigen"),

@@ -216,8 +216,8 @@ void EbayKlPublisher::run(PublishRun &run)
         return;
     }
 
-    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=")
-                                           + QString::number(row.value(QStringLiteral("aid")).toLongLong()));
+    const DbRows accounts =
+        db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"), { row.value(QStringLiteral("aid")).toLongLong() });
     QString reason = tr("Das Konto zur Anzeige ist nicht mehr vorhanden");
     std::unique_ptr<IApi> api;
     if (!accounts.isEmpty())

@@ -242,8 +242,8 @@ bool PlatformPublisher::publish(const QVariantMap &row, QString &adId)
                                              : tr("Für markt.de wurde keine Kategorie hinterlegt");
         return false;
     }
-    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=")
-                                           + QString::number(row.value(QLatin1String(c.account)).toLongLong()));
+    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"),
+                                           { row.value(QLatin1String(c.account)).toLongLong() });
     if (accounts.isEmpty()) {
         lister.errorText = tr("Das Konto zur Anzeige ist nicht mehr vorhanden");
         return false;

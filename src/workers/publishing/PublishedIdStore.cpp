@@ -254,7 +254,7 @@ QSet<qint64> PublishedIdStore::settle()
         if (text.isEmpty())
             continue;
         qInfo() << "publication journal: ids of ad" << it.key() << "stored, the ad is held";
-        const QString title = db->selectValue(QStringLiteral("SELECT title FROM items WHERE id = ") + QString::number(it.key()));
+        const QString title = db->selectValue(QStringLiteral("SELECT title FROM items WHERE id = ?"), { it.key() });
         lister.tell(text, QString::number(it.key()), title);
     }
     if (!gone.isEmpty() || damaged > 0)
