@@ -10,7 +10,15 @@ bool SyncSql::exec(const QString &statement, const QVariantList &values)
 {
     ++s_count;
     m_last = statement;
-    return values.isEmpty() ? m_db->execSql(statement) : m_db->execSql(statement, values);
+    if (values.isEmpty())
+        return m_db->execSql(statement);
+    // A text the marketplace left out is the empty text, never NULL.
+    QVariantList texts = values;
+    for (QVariant &value : texts) {
+        if (value.type() == QVariant::String && value.isNull())
+            value = QStringLiteral("");
+    }
+    return m_db->execSql(statement, texts);
 }
 
 DbRows SyncSql::rows(const QString &statement, const QVariantList &values)
