@@ -437,8 +437,7 @@ void SetupAccount::on__postalcode_textChanged(const QString &text)
     if (text.size() != 5)
         return;
 
-    const DbRows cached = m_db->selectRows(QStringLiteral("SELECT zipname,zipid FROM ziplist WHERE zipcode='")
-                                           + Dbfunc::escapeSql(text) + QStringLiteral("'"));
+    const DbRows cached = m_db->selectRows(QStringLiteral("SELECT zipname,zipid FROM ziplist WHERE zipcode=?"), { text });
     for (const DbRow &row : cached)
         ui->_city->addItem(row.value(QStringLiteral("zipname")).toString(), row.value(QStringLiteral("zipid")).toString());
     if (!cached.isEmpty()) {
@@ -523,9 +522,8 @@ bool SetupAccount::isDuplicate() const
     // Compared without regard to case, and literally: a "_" or "%" in a
     // user name matches only itself.
     const DbRows rows = m_db->selectRows(
-        QStringLiteral("SELECT id FROM accounts WHERE LOWER(platform)=LOWER('") + Dbfunc::escapeSql(m_platform)
-        + QStringLiteral("') AND LOWER(username)=LOWER('") + Dbfunc::escapeSql(ui->_username->text())
-        + QStringLiteral("')"));
+        QStringLiteral("SELECT id FROM accounts WHERE LOWER(platform)=LOWER(?) AND LOWER(username)=LOWER(?)"),
+        { m_platform, ui->_username->text() });
     return !rows.isEmpty();
 }
 
@@ -792,8 +790,8 @@ void SetupAccount::testLoginThenStore()
     if (key == QLatin1String("quoka")) {
         withDb = true;
     } else if (key == QLatin1String("willhaben.at")) {
-        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '") + md5Hex(user.trimmed())
-                      + QStringLiteral("_t%'"));
+        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE ? ESCAPE '!'"),
+                      { FolderSql::likeEscaped(md5Hex(user.trimmed()) + QStringLiteral("_t")) + QStringLiteral("%") });
         withDb = true;
     } else if (key != QLatin1String("ebay kleinanzeigen") && key != QLatin1String("markt.de")
                && key != QLatin1String("shpock")) {
@@ -860,8 +858,9 @@ void SetupAccount::fetchContact(const QString &platform)
         return;
     const bool willhaben = platform == QLatin1String("willhaben.at");
     if (willhaben)
-        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '")
-                      + md5Hex(ui->_username->text().trimmed()) + QStringLiteral("_t%'"));
+        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE ? ESCAPE '!'"),
+                      { FolderSql::likeEscaped(md5Hex(ui->_username->text().trimmed()) + QStringLiteral("_t"))
+                        + QStringLiteral("%") });
     AccountItem account = loginAccount();
     account.platform = platform;
     m_contactCall = PeerWait::start<LoginAnswer>(

@@ -167,7 +167,7 @@ QString ItemListQueryBuilder::accountCondition(const ItemListFilter &s, Dbfunc &
     for (int id : s.accountFilter) {
         const QString n = QString::number(id);
         const QString platform =
-            db.selectValue(QStringLiteral("SELECT platform FROM accounts WHERE id=") + n).toLower();
+            db.selectValue(QStringLiteral("SELECT platform FROM accounts WHERE id=?"), { id }).toLower();
         if (platform == QLatin1String("markt.de"))
             parts << QStringLiteral("(account_marktde = ") + n + QStringLiteral(" AND marktde_active=1)");
         else if (platform == QLatin1String("quoka"))

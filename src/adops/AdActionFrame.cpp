@@ -203,22 +203,19 @@ DbRows AdActionFrame::joinedRows(const QString &itemId, bool withTotals) const
 {
     if (!h.db || !isNumber(itemId))
         return {};
-    const QString id = QString::number(itemId.trimmed().toLongLong());
     QString sql = QStringLiteral("SELECT *");
     if (withTotals)
         sql += QStringLiteral(", ") + itemStatColumns();
     sql += QStringLiteral(" FROM items LEFT JOIN ip_items_platforms ON items.id = ip_items_platforms.ip_parentid "
-                          "WHERE items.id = ")
-        + id;
-    return h.db->selectRows(sql);
+                          "WHERE items.id = ?");
+    return h.db->selectRows(sql, { itemId.trimmed().toLongLong() });
 }
 
 DbRow AdActionFrame::accountRow(int accountId) const
 {
     if (!h.db)
         return {};
-    const DbRows rows = h.db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id = ")
-                                         + QString::number(accountId));
+    const DbRows rows = h.db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id = ?"), { accountId });
     return rows.isEmpty() ? DbRow() : rows.first();
 }
 
@@ -343,8 +340,7 @@ void AdActionFrame::refreshRow(const QString &itemId, bool withPlatforms)
         rows = joinedRows(itemId, true);
     } else if (h.db && isNumber(itemId)) {
         rows = h.db->selectRows(QStringLiteral("SELECT *, ") + itemStatColumns()
-                                + QStringLiteral(" FROM items WHERE items.id = ")
-                                + QString::number(itemId.trimmed().toLongLong()));
+                                + QStringLiteral(" FROM items WHERE items.id = ?"), { itemId.trimmed().toLongLong() });
     }
     if (rows.isEmpty())
         return;

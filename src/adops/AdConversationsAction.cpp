@@ -56,9 +56,9 @@ void AdConversationsAction::show()
             filter.adIds << id;
     }
     for (const DbRow &row : h.db->selectRows(QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE "
-                                                            "ip_parentid = %1 AND ip_itemid IS NOT NULL AND "
-                                                            "ip_itemid <> '' ORDER BY ip_id")
-                                                 .arg(ids.first())))
+                                                            "ip_parentid = ? AND ip_itemid IS NOT NULL AND "
+                                                            "ip_itemid <> '' ORDER BY ip_id"),
+                                             { ids.first() }))
         filter.adIds << row.value(QStringLiteral("ip_itemid")).toString();
 
     Conversations *centre = h.conversations ? h.conversations() : nullptr;
@@ -116,8 +116,8 @@ void AdConversationsAction::markSeen()
                 row->setData(0, MessageUnreadRole, AdSql::numericIds({ row->data(0, IdRole).toString() }).isEmpty()
                                                        ? 0
                                                        : h.db->selectValue(QStringLiteral("SELECT messageunread FROM "
-                                                                                          "items WHERE id = ")
-                                                                           + row->data(0, IdRole).toString())
+                                                                                          "items WHERE id = ?"),
+                                                                           { row->data(0, IdRole).toLongLong() })
                                                              .toInt());
             h.list->setAutoScroll(true);
             showMessage(h.window, transaction.error(), 1);

@@ -21,7 +21,7 @@ QList<qlonglong> numericIds(const QStringList &ids)
 QVariantMap itemRow(Dbfunc *db, qlonglong id)
 {
     const DbRows rows = db->selectRows(QStringLiteral("SELECT *, ") + itemStatColumns()
-                                       + QStringLiteral(" FROM items WHERE items.id = ") + QString::number(id));
+                                       + QStringLiteral(" FROM items WHERE items.id = ?"), { id });
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 

@@ -17,7 +17,7 @@ DbRow BrowserAction::itemRow(const QString &id) const
     const qint64 n = id.trimmed().toLongLong(&ok);
     if (!h.db || !ok)
         return {};
-    const DbRows rows = h.db->selectRows(QStringLiteral("SELECT * FROM items WHERE id = ") + QString::number(n));
+    const DbRows rows = h.db->selectRows(QStringLiteral("SELECT * FROM items WHERE id = ?"), { n });
     return rows.isEmpty() ? DbRow() : rows.first();
 }
 
@@ -62,8 +62,8 @@ void BrowserAction::openPages()
             }
         }
         const DbRows platformRows = h.db->selectRows(
-            QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_parentid = ")
-            + QString::number(item.value(QStringLiteral("id")).toLongLong()));
+            QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_parentid = ?"),
+            { item.value(QStringLiteral("id")).toLongLong() });
         for (const QString &page : AdLinks::marketplacePages(item, platformRows))
             open(page);
     }

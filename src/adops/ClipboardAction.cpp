@@ -72,10 +72,10 @@ qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folde
     // A sale elsewhere ("Anderweitig verkauft") names no platform: the sale
     // time or a sale folder tell it.
     const bool sold =
-        db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1 AND ((sale_datetime IS NOT NULL AND "
+        db->countRows(QStringLiteral("SELECT id FROM items WHERE id = ? AND ((sale_datetime IS NOT NULL AND "
                                      "sale_datetime <> '') OR (sale_on IS NOT NULL AND sale_on <> '') OR "
-                                     "folder IN (-6, -21, -22, -23, -24))")
-                          .arg(source))
+                                     "folder IN (-6, -21, -22, -23, -24))"),
+                      { ids.first() })
         != 0;   // a failed look-up blanks them as well
     AdValues fresh{
         { QStringLiteral("keywords"), QString() },  { QStringLiteral("hasonlinesince"), QString() },
@@ -107,8 +107,8 @@ namespace {
 AdValues folderPresets(Dbfunc *db, int folder)
 {
     AdValues presets;
-    const DbRows folderRows = db->selectRows(QStringLiteral("SELECT cat_ebay, cat_markt, cat_quoka FROM folders WHERE id = ")
-                                             + QString::number(folder));
+    const DbRows folderRows =
+        db->selectRows(QStringLiteral("SELECT cat_ebay, cat_markt, cat_quoka FROM folders WHERE id = ?"), { folder });
     if (folderRows.isEmpty())
         return presets;
     const struct { const char *preset; const char *column; } map[] = {
@@ -245,8 +245,7 @@ void ClipboardAction::paste()
             break;
         }
         const QString source = copied.at(i);
-        const QString sourceFolder = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ")
-                                                     + QString::number(source.toLongLong()));
+        const QString sourceFolder = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ?"), { source.toLongLong() });
         const qlonglong copy = sourceFolder.isNull() ? 0 : copyAd(db, source, folder);
         if (copy >= 1 && !presets.isEmpty())
             writes.writeTexts(AdSelection::one(copy), presets);

@@ -240,7 +240,7 @@ void DeleteAction::run()
             const int folderOld = ad.value(QStringLiteral("folderold")).toInt();
             if (mode == Mode::CancelPlanning) {
                 const bool exists =
-                    db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ") + QString::number(folderOld)) > 0;
+                    db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ?"), { folderOld }) > 0;
                 const int target = exists ? folderOld : -10;
                 AdWriteResult result =
                     writes.setStates(seen, { { QStringLiteral("planning"), QString() }, { QStringLiteral("folder"), target } });

@@ -4,6 +4,7 @@
 
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QPushButton>
@@ -80,19 +81,19 @@ EndAd::~EndAd()
 
 void EndAd::loadConversations(const QStringList &adIds)
 {
-    QStringList quoted;
+    QVariantList bound;
     for (const QString &id : adIds) {
-        const QString literal = QLatin1Char('\'') + Dbfunc::escapeSql(id) + QLatin1Char('\'');
-        if (!id.isEmpty() && !quoted.contains(literal))
-            quoted << literal;
+        if (!id.isEmpty() && !bound.contains(id))
+            bound << id;
     }
-    if (quoted.isEmpty())
+    if (bound.isEmpty())
         return;
     // A connection of the dialog's own, closed again before the constructor returns.
     Dbfunc db(QStringLiteral("enditem"));
     const DbRows rows = db.selectRows(QStringLiteral("SELECT id, platform, buyername, receiveddate FROM conversationsx "
                                                      "WHERE adid IN (%1) ORDER BY receiveddate DESC")
-                                          .arg(quoted.join(QLatin1Char(','))));
+                                          .arg(FolderSql::bindMarks(int(bound.size()))),
+                                      bound);
     const QDate today = Clock::now().date();
     for (const DbRow &row : rows) {
         ui->treeWidget->addTopLevelItem(new QTreeWidgetItem(

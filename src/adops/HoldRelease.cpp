@@ -28,10 +28,10 @@ QList<qlonglong> HoldRelease::heldAmong(const QList<qlonglong> &ids, int folder,
                                      : QStringLiteral(" AND (pcname = ? OR pcname IS NULL OR pcname = '')");
     for (int start = 0; start < ids.size(); start += 500) {
         if (!FolderSql::execBound(m_db, query,
-                                  QStringLiteral("SELECT id FROM items WHERE folder = %1 AND id IN (").arg(folder)
+                                  QStringLiteral("SELECT id FROM items WHERE folder = ? AND id IN (")
                                       + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ") + condition
                                       + (ownOnly ? own : QString()) + QStringLiteral(" ORDER BY id"),
-                                  ownOnly ? QVariantList{ m_db->workstationName() } : QVariantList()))
+                                  ownOnly ? QVariantList{ folder, m_db->workstationName() } : QVariantList{ folder }))
             break;
         while (query.next())
             found << query.value(0).toLongLong();
@@ -46,13 +46,13 @@ QMap<QString, QList<qlonglong>> HoldRelease::claimedElsewhere(const QList<qlongl
     QSqlQuery query(m_db->database);
     for (int start = 0; start < ids.size(); start += 500) {
         if (!FolderSql::execBound(m_db, query,
-                                  QStringLiteral("SELECT id, pcname FROM items WHERE folder = %1 AND id IN (").arg(folder)
+                                  QStringLiteral("SELECT id, pcname FROM items WHERE folder = ? AND id IN (")
                                       + FolderSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND (")
                                       + Outbox::heldCondition() + QStringLiteral(" OR ") + Outbox::checkingCondition()
                                       + QStringLiteral(" OR ") + Outbox::refusedCondition()
                                       + QStringLiteral(") AND pcname IS NOT NULL AND pcname <> '' AND pcname <> ? "
                                                        "ORDER BY id"),
-                                  { m_db->workstationName() }))
+                                  { folder, m_db->workstationName() }))
             break;
         while (query.next())
             found[query.value(1).toString()] << query.value(0).toLongLong();

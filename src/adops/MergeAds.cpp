@@ -61,8 +61,8 @@ QString rowLabel(const QString &type)
 DbRows activeRows(Dbfunc *db, qlonglong id)
 {
     return db->selectRows(QStringLiteral("SELECT ip_id, ip_platformtype, ip_account FROM ip_items_platforms WHERE "
-                                         "ip_active = 1 AND ip_parentid = ")
-                          + QString::number(id) + QStringLiteral(" ORDER BY ip_id"));
+                                         "ip_active = 1 AND ip_parentid = ? ORDER BY ip_id"),
+                          { id });
 }
 
 } // namespace
@@ -116,13 +116,13 @@ MergeAds::MergeAds(const QStringList &ids, QWidget *parent, Dbfunc *database)
             if (ad.value(QLatin1String(group.active)).toInt() != 1 || account < 1)
                 continue;
             const QString name =
-                db->selectValue(QStringLiteral("SELECT accountname FROM accounts WHERE id = ") + QString::number(account));
+                db->selectValue(QStringLiteral("SELECT accountname FROM accounts WHERE id = ?"), { account });
             if (!name.isNull())
                 labels << QLatin1String(group.label) + name;
         }
         for (const DbRow &row : activeRows(db, numbers.first())) {
-            const QString name = db->selectValue(QStringLiteral("SELECT accountname FROM accounts WHERE id = ")
-                                                 + QString::number(row.value(QStringLiteral("ip_account")).toLongLong()));
+            const QString name = db->selectValue(QStringLiteral("SELECT accountname FROM accounts WHERE id = ?"),
+                                                 { row.value(QStringLiteral("ip_account")).toLongLong() });
             if (!name.isNull())
                 labels << rowLabel(row.value(QStringLiteral("ip_platformtype")).toString()) + name;
         }

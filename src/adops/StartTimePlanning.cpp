@@ -57,8 +57,7 @@ void StartTimePlanning::accept()
             if (ids.isEmpty())
                 continue;
             const qlonglong id = ids.first();
-            const QString folder = m_db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ")
-                                                     + QString::number(id));
+            const QString folder = m_db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ?"), { id });
             if (folder.isNull()) {
                 leftAlone.gone << id;
                 continue;

@@ -68,7 +68,7 @@ void TemplateAction::fromOne(QTreeWidgetItem *row)
             h.list->scrollToItem(added, QAbstractItemView::PositionAtCenter);
         }
     }
-    const QString stored = h.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ") + QString::number(made));
+    const QString stored = h.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ?"), { made });
     const int storedFolder = stored.isNull() ? target : stored.toInt();
     frame.folderCount(storedFolder, 1);
     if (!listMode(*h.state))
@@ -138,7 +138,7 @@ void TemplateAction::newAdSaved(int id, int folder)
 {
     if (!h.db)
         return;
-    const QString stored = h.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ") + QString::number(id));
+    const QString stored = h.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ?"), { id });
     if (stored.isNull())
         return;
     const int storedFolder = stored.toInt();

@@ -48,8 +48,7 @@ bool lacksStock(const QList<Interface> &interfaces, const QVariantMap &ad)
 
 bool hasActivePlatform(Dbfunc *db, const QVariantMap &ad, qlonglong id)
 {
-    if (db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_active = 1 AND ip_parentid = ")
-                      + QString::number(id))
+    if (db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_active = 1 AND ip_parentid = ?"), { id })
         > 0)
         return true;
     for (const char *column : { "ebay_active", "marktde_active", "quoka_active" }) {

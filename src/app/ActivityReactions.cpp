@@ -41,14 +41,13 @@ QList<QVariantMap> ActivityReactions::readAd(const QString &id, bool joined) con
 {
     if (!c.db || !isNumber(id))
         return {};
-    const QString n = QString::number(id.trimmed().toLongLong());
     QString sql = QStringLiteral("SELECT *, ") + itemStatColumns();
     if (joined)
         sql += QStringLiteral(", ip_items_platforms.* FROM items LEFT JOIN ip_items_platforms "
-                              "ON items.id = ip_items_platforms.ip_parentid WHERE items.id = ") + n;
+                              "ON items.id = ip_items_platforms.ip_parentid WHERE items.id = ?");
     else
-        sql += QStringLiteral(" FROM items WHERE items.id = ") + n;
-    return c.db->selectRows(sql);
+        sql += QStringLiteral(" FROM items WHERE items.id = ?");
+    return c.db->selectRows(sql, { id.trimmed().toLongLong() });
 }
 
 void ActivityReactions::insertTop(const QList<QVariantMap> &records, bool withPlatforms, bool keepScroll)
@@ -306,8 +305,7 @@ void ActivityReactions::apply(const NewsItem &item, const QString &folder)
         importedAds(item);
     } else if (kind == QLatin1String("newmessage") || kind == QLatin1String("answer")) {
         if (centre && c.db && isNumber(item.itemid)
-            && !c.db->selectRows(QStringLiteral("SELECT * FROM conversationsx WHERE id = ")
-                                 + QString::number(item.itemid.trimmed().toLongLong())).isEmpty()) {
+            && !c.db->selectRows(QStringLiteral("SELECT * FROM conversationsx WHERE id = ?"), { item.itemid.trimmed().toLongLong() }).isEmpty()) {
             if (kind == QLatin1String("newmessage") && c.conversationArrived)
                 c.conversationArrived(item.itemid);
             else if (kind == QLatin1String("answer") && c.refreshConversation)

@@ -71,7 +71,7 @@ int AgentResultRemoval::remove(const QList<QVariantMap> &rows, const std::functi
         if (!ids.isEmpty()) {
             if (!m_db->execSql(QStringLiteral("INSERT INTO items_trash (itemid, folder) SELECT itemid, folder FROM items "
                                               "WHERE id IN (")
-                               + ids.join(QLatin1Char(',')) + QLatin1Char(')'))) {
+                               + FolderSql::idList(numbers) + QLatin1Char(')'))) {
                 m_error = m_db->lastError;
                 return committed;
             }

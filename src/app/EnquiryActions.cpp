@@ -111,8 +111,7 @@ void EnquiryActions::enquirySent(int id, QString title, QString itemid)
 {
     DbRows rows;
     if (w->db)
-        rows = w->db->selectRows(QStringLiteral("SELECT *, ") + itemStatColumns() + QStringLiteral(" FROM items WHERE id = ")
-                                 + QString::number(id));
+        rows = w->db->selectRows(QStringLiteral("SELECT *, ") + itemStatColumns() + QStringLiteral(" FROM items WHERE id = ?"), { id });
     if (!rows.isEmpty()) {
         ItemListWidget *list = w->ui->itemlist;
         const QString key = QString::number(id);

@@ -27,6 +27,7 @@
 #include "db/BrowserPath.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "db/WorkstationHeartbeat.h"
 #include "widgets/MessageBoxes.h"
 #include "folders/FolderModel.h"
@@ -146,7 +147,8 @@ void MainWindow::InitNewsList()
     if (!db)
         return;
     const QString today = Clock::now().date().toString(QStringLiteral("yyyy-MM-dd"));
-    db->execSql(QStringLiteral("DELETE FROM itemshistory WHERE indate NOT LIKE '%1%'").arg(today));
+    db->execSql(QStringLiteral("DELETE FROM itemshistory WHERE indate NOT LIKE ? ESCAPE '!'"),
+                { FolderSql::likeEscaped(today) + QStringLiteral("%") });
     const QList<NewsItem> history = db->loadItemHistory(QStringLiteral("ORDER BY datetime(indate) DESC LIMIT 100"));
     for (int i = history.size() - 1; i >= 0; --i)
         addNewsItem(history.at(i), QStringLiteral("ONLYLOAD"));
@@ -229,11 +231,11 @@ bool MainWindow::AddFullNews(QString typ, QString title, QString message, QStrin
         qWarning() << "Activity entry not stored:" << typ << db->lastError;
         return false;
     }
-    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(newsId));
+    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=?"), { newsId });
     if (!rows.isEmpty())
         addNewsItem(rows.first(), QString());
     if (db->isMySql && isSecondaryWorkstation())
-        db->execInsert(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (%1)").arg(newsId));
+        db->execInsert(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (?)"), { newsId });
     return true;
 }
 
@@ -485,7 +487,7 @@ void MainWindow::on_newslist_doubleClicked(const QModelIndex &index)
     if (adKinds.contains(kind)) {
         if (!numeric || !db)
             return;
-        const QString folderText = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = %1").arg(adId));
+        const QString folderText = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ?"), { adId });
         if (folderText.isEmpty())
             return;
         if (!showFolder(folderText.toInt()))
@@ -516,7 +518,7 @@ void MainWindow::on_newslist_doubleClicked(const QModelIndex &index)
     if (kind == QLatin1String("newsearch")) {
         if (!numeric || !db)
             return;
-        const DbRows rows = db->selectRows(QStringLiteral("SELECT seourl,folder FROM items WHERE id = %1").arg(adId));
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT seourl,folder FROM items WHERE id = ?"), { adId });
         if (rows.isEmpty())
             return;
         const QString seourl = rows.first().value(QStringLiteral("seourl")).toString().trimmed();

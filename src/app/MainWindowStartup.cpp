@@ -376,8 +376,7 @@ bool MainWindow::runStartup()
         ui->itemlist->startReload();
         UpdateButtons();
     });
-    db->execSql(QStringLiteral("DELETE FROM clients_info WHERE pcname = '") + Dbfunc::escapeSql(localHostName())
-                + QStringLiteral("'"));
+    db->execSql(QStringLiteral("DELETE FROM clients_info WHERE pcname = ?"), { localHostName() });
     callByName(this, "ReCheck");
     QTimer::singleShot(2000, this, [this] { callByName(this, "checkWaitingPopups"); });
     checkStoreAfterFirstPaint();

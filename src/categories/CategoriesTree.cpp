@@ -79,7 +79,7 @@ QString Categories::shpockFileName() const
         const int id = chosenShpockAccount();
         if (id < 1)
             return plain;
-        rows = db->selectRows(QStringLiteral("SELECT iscompany FROM accounts WHERE id=") + QString::number(id));
+        rows = db->selectRows(QStringLiteral("SELECT iscompany FROM accounts WHERE id=?"), { id });
     } else {
         rows = db->selectRows(QStringLiteral("SELECT iscompany FROM accounts WHERE platform = 'shpock'"));
     }

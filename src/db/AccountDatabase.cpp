@@ -55,7 +55,7 @@ bool AccountDatabase::storeToken(Dbfunc &db, int accountId, const QString &token
 {
     QVariantMap record;
     record.insert(QStringLiteral("token"), encipherToken(token));
-    return db.updateRecord(record, QStringLiteral("accounts"), QLatin1String("id=") + QString::number(accountId));
+    return db.updateRecord(record, QStringLiteral("accounts"), QStringLiteral("id=?"), { accountId });
 }
 
 bool AccountDatabase::clearToken(Dbfunc &db, int accountId)
@@ -65,7 +65,7 @@ bool AccountDatabase::clearToken(Dbfunc &db, int accountId)
 
 QString AccountDatabase::readToken(Dbfunc &db, int accountId)
 {
-    return decipherToken(db.selectValue(QLatin1String("SELECT token FROM accounts WHERE id=") + QString::number(accountId)));
+    return decipherToken(db.selectValue(QStringLiteral("SELECT token FROM accounts WHERE id=?"), { accountId }));
 }
 
 bool AccountDatabase::encipherPlainTokens(Dbfunc &db)
@@ -146,12 +146,12 @@ bool AccountDatabase::saveAccount(AccountItem &account)
         account.id = id;
         return true;
     }
-    return updateRecord(r, QStringLiteral("accounts"), QLatin1String("id=") + QString::number(account.id));
+    return updateRecord(r, QStringLiteral("accounts"), QStringLiteral("id=?"), { account.id });
 }
 
 AccountItem *AccountDatabase::loadAccount(const QString &id)
 {
-    const DbRows rows = selectRows(QLatin1String("SELECT * FROM accounts WHERE id=") + QString::number(id.toLongLong()));
+    const DbRows rows = selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"), { id.toLongLong() });
     if (rows.isEmpty())
         return nullptr;
     return new AccountItem(fromRow(rows.first()));

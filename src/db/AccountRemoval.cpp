@@ -78,11 +78,11 @@ bool isPlatformRowPlatform(const QString &platform)
     return p == QLatin1String("gebraucht.de") || p == QLatin1String("shpock") || p == QLatin1String("willhaben.at");
 }
 
-QList<qlonglong> idsWhere(Dbfunc &db, const QString &statement, bool *ok)
+QList<qlonglong> idsWhere(Dbfunc &db, const QString &statement, bool *ok, const QVariantList &values = {})
 {
     QList<qlonglong> ids;
     bool read = false;
-    for (const QVariantMap &row : FolderSql::selectBound(&db, statement, {}, &read))
+    for (const QVariantMap &row : FolderSql::selectBound(&db, statement, values, &read))
         ids << row.value(QStringLiteral("id")).toLongLong();
     if (!read)
         *ok = false;
@@ -91,24 +91,26 @@ QList<qlonglong> idsWhere(Dbfunc &db, const QString &statement, bool *ok)
 
 // The account's ads detached, each row written once: live ads no other
 // platform holds go to the ended folder in the same write.
-bool detachAds(Dbfunc &db, const QString &platform, const QString &n, AdWriteResult *written)
+bool detachAds(Dbfunc &db, const QString &platform, int accountId, AdWriteResult *written)
 {
     AdWrites writes(&db);
     bool ok = true;
     Detach detach;
     if (detachOf(platform, &detach)) {
-        const QString ofAccount = detach.accountColumn + QLatin1Char('=') + n;
+        const QString ofAccount = detach.accountColumn + QStringLiteral("=?");
         const QString ending = movedWhenDeadElsewhere(detach.otherStates);
         const QList<qlonglong> ended =
-            idsWhere(db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND ") + ending, &ok);
+            idsWhere(db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND ") + ending, &ok,
+                     { accountId });
         QList<qlonglong> live = idsWhere(
-            db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND folder IN (-9,-7,-8)"), &ok);
+            db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND folder IN (-9,-7,-8)"), &ok,
+            { accountId });
         const QSet<qlonglong> endedSet(ended.cbegin(), ended.cend());
         live.erase(std::remove_if(live.begin(), live.end(), [&](qlonglong id) { return endedSet.contains(id); }),
                    live.end());
         const QList<qlonglong> others = idsWhere(
             db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND folder NOT IN (-9,-7,-8)"),
-            &ok);
+            &ok, { accountId });
         if (!ok)
             return false;
         AdValues endedValues{ { QStringLiteral("folder"), -8 } };
@@ -118,11 +120,12 @@ bool detachAds(Dbfunc &db, const QString &platform, const QString &n, AdWriteRes
         written->add(writes.setStates(AdSelection::of(others), detach.other));
     } else if (isPlatformRowPlatform(platform)) {
         const QList<qlonglong> ads = idsWhere(
-            db, QStringLiteral("SELECT DISTINCT ip_parentid AS id FROM ip_items_platforms WHERE ip_account=") + n, &ok);
+            db, QStringLiteral("SELECT DISTINCT ip_parentid AS id FROM ip_items_platforms WHERE ip_account=?"), &ok,
+            { accountId });
         if (!ok)
             return false;
         written->add(writes.clearIds(
-            AdSelection::of(ads).wherePlatformRows(QStringLiteral("ip_account=") + n), {},
+            AdSelection::of(ads).wherePlatformRows(QStringLiteral("ip_account=?"), { accountId }), {},
             { { QStringLiteral("ip_state"), QStringLiteral("DELETED") }, { QStringLiteral("ip_itemid"), QString() },
               { QStringLiteral("ip_itemid_modid"), QString() }, { QStringLiteral("ip_account"), 0 },
               { QStringLiteral("ip_active"), 0 } }));
@@ -143,8 +146,7 @@ bool detachAds(Dbfunc &db, const QString &platform, const QString &n, AdWriteRes
 
 bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QString *error, AdWriteResult *written)
 {
-    const QString n = QString::number(accountId);
-    const DbRows rows = db.selectRows(QStringLiteral("SELECT platform, username FROM accounts WHERE id=") + n);
+    const DbRows rows = db.selectRows(QStringLiteral("SELECT platform, username FROM accounts WHERE id=?"), { accountId });
     if (rows.isEmpty()) {
         if (error)
             *error = db.lastError;
@@ -173,10 +175,10 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
             *error = text;
         return false;
     };
-    if (!db.execSql(QStringLiteral("DELETE FROM accounts WHERE id=") + n))
+    if (!db.execSql(QStringLiteral("DELETE FROM accounts WHERE id=?"), { accountId }))
         return fail(db.lastError);
     AdWriteResult detached;
-    if (!detachAds(db, storedPlatform, n, &detached))
+    if (!detachAds(db, storedPlatform, accountId, &detached))
         return fail(detached.ok() ? db.lastError : detached.error);
     for (const QString &statement : qAsConst(extapis)) {
         if (!db.execSql(statement, { accountId }))

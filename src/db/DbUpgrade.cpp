@@ -71,12 +71,12 @@ void fixSearchAgents(Dbfunc &db)
 {
     db.execSql(QStringLiteral("UPDATE searchquery SET lastexecute='2001-01-01 00:00:00' "
                               "WHERE lastexecute IS NULL OR lastexecute = ''"));
-    db.execSql(QStringLiteral("UPDATE searchquery SET ownurl = REPLACE(ownurl, 'www.%1', 'www.%2') "
-                              "WHERE ownurl LIKE '%%1%'")
-                   .arg(kFormerWebHost, kCurrentWebHost));
-    db.execSql(QStringLiteral("UPDATE searchquery SET ownurl = REPLACE(ownurl, 'https://%1', 'https://www.%1') "
-                              "WHERE ownurl LIKE '%%1%'")
-                   .arg(kCurrentWebHost));
+    db.execSql(QStringLiteral("UPDATE searchquery SET ownurl = REPLACE(ownurl, ?, ?) WHERE ownurl LIKE ? ESCAPE '!'"),
+               { QStringLiteral("www.") + kFormerWebHost, QStringLiteral("www.") + kCurrentWebHost,
+                 QStringLiteral("%") + FolderSql::likeEscaped(kFormerWebHost) + QStringLiteral("%") });
+    db.execSql(QStringLiteral("UPDATE searchquery SET ownurl = REPLACE(ownurl, ?, ?) WHERE ownurl LIKE ? ESCAPE '!'"),
+               { QStringLiteral("https://") + kCurrentWebHost, QStringLiteral("https://www.") + kCurrentWebHost,
+                 QStringLiteral("%") + FolderSql::likeEscaped(kCurrentWebHost) + QStringLiteral("%") });
 }
 
 // Without a configured key for account credentials nothing may be
@@ -125,28 +125,28 @@ bool encipherPasswords(Dbfunc &db)
 bool retireAccounts(Dbfunc &db, const QString &platform, const QString &categoryFile, bool withPlatformRows)
 {
     const DbRows accounts = db.selectRows(
-        QStringLiteral("SELECT id, accountname FROM accounts WHERE platform LIKE '%1'").arg(platform));
+        QStringLiteral("SELECT id, accountname FROM accounts WHERE platform LIKE ?"), { platform });
     if (!db.lastError.isEmpty())
         return false;
     for (const DbRow &account : accounts) {
-        const QString id = QString::number(account.value(QStringLiteral("id")).toInt());
+        const int id = account.value(QStringLiteral("id")).toInt();
         qInfo() << QStringLiteral("enferne %1 Konto").arg(platform) << account.value(QStringLiteral("accountname")).toString();
         // Conversations first, the account last: a stop in between leaves
         // the account to be found again at the next start.
-        if (!db.execSql(QStringLiteral("UPDATE conversationsx SET archiv = 1, account = 0 WHERE account = ") + id))
+        if (!db.execSql(QStringLiteral("UPDATE conversationsx SET archiv = 1, account = 0 WHERE account = ?"), { id }))
             return false;
         if (withPlatformRows
-            && !db.execSql(QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_account = %1 "
-                                          "AND ip_platformtype LIKE '%2'").arg(id, platform)))
+            && !db.execSql(QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_account = ? AND ip_platformtype LIKE ?"),
+                           { id, platform }))
             return false;
-        if (!db.execSql(QStringLiteral("DELETE FROM accounts WHERE id = ") + id))
+        if (!db.execSql(QStringLiteral("DELETE FROM accounts WHERE id = ?"), { id }))
             return false;
         const QString file = db.dataPath() + categoryFile;
         if (QFile::exists(file))
             QFile::remove(file);
     }
     if (withPlatformRows)
-        return db.execSql(QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_platformtype LIKE '%1'").arg(platform));
+        return db.execSql(QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_platformtype LIKE ?"), { platform });
     return true;
 }
 
@@ -165,8 +165,10 @@ bool mySqlOnly(Dbfunc &db, const QStringList &statements)
 bool addIndex(Dbfunc &db, const QString &name, const QString &table, const QString &columns)
 {
     const int found = db.isMySql
-        ? db.countRows(QStringLiteral("SHOW INDEX FROM %1 WHERE Key_name = '%2'").arg(table, name))
-        : db.countRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = '%1'").arg(name));
+        ? db.countRows(QStringLiteral("SELECT INDEX_NAME FROM INFORMATION_SCHEMA.STATISTICS WHERE "
+                                      "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND INDEX_NAME = ?"),
+                       { table, name })
+        : db.countRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?"), { name });
     if (!db.lastError.isEmpty())
         return false;
     if (found > 0)
@@ -272,19 +274,19 @@ bool storeStockEnds(Dbfunc &db)
                                        QLatin1String(s.endDate));
         const QString noId = QStringLiteral("(%1 IS NULL OR %1 = '')").arg(QLatin1String(s.id));
         const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE ").arg(QLatin1String(s.table), column);
-        const auto values = [](const QString &fact, const char *kind, const char *source) {
+        const auto values = [](const QVariantList &set, const char *kind, const char *source) {
             const QString german = QString::fromUtf8(source);
             const QString shown = QCoreApplication::translate("Shopware", source);
-            return QVariantList{ fact, QLatin1String(kind), german, QStringLiteral("%1"), shown, QStringLiteral("%1") };
+            return set + QVariantList{ QLatin1String(kind), german, QStringLiteral("%1"), shown, QStringLiteral("%1") };
         };
-        if (FolderSql::execCounted(&db, update + QStringLiteral("%1 = 'DELETED' AND %2 AND ").arg(QLatin1String(s.state), noId) + entry,
-                                   values(StockEnd::byStock(), "end", ended))
+        if (FolderSql::execCounted(&db, update + QStringLiteral("%1 = ? AND %2 AND ").arg(QLatin1String(s.state), noId) + entry,
+                                   values({ StockEnd::byStock(), QStringLiteral("DELETED") }, "end", ended))
                 < 0
             || FolderSql::execCounted(&db,
                                       update + QStringLiteral("(%1 IS NULL OR %1 = '') AND %2 AND %3 <> '' AND ")
                                                    .arg(QLatin1String(s.state), noId, QLatin1String(s.endDate))
                                           + entry,
-                                      values(StockEnd::relisting(), "resume", relisted))
+                                      values({ StockEnd::relisting() }, "resume", relisted))
                 < 0)
             return false;
     }

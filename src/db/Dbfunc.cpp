@@ -79,6 +79,27 @@ bool textBetweenMarkers(const QString &text, const QString &start, const QString
     return true;
 }
 
+// A value compared in a condition: a null text is the empty text, as a
+// quoted '' was.
+QVariant conditionValue(const QVariant &value)
+{
+    if (value.type() == QVariant::String && value.isNull())
+        return QStringLiteral("");
+    return value;
+}
+
+// Runs the statement on q, with the values bound to its "?" marks when given.
+bool runStatement(QSqlQuery &q, const QString &statement, const QVariantList *values)
+{
+    if (!values)
+        return q.exec(statement);
+    if (!q.prepare(statement))
+        return false;
+    for (int i = 0; i < values->size(); ++i)
+        q.bindValue(i, conditionValue(values->at(i)));
+    return q.exec();
+}
+
 QString boundText(const QVariant &value)
 {
     QString text = value.toString();
@@ -229,21 +250,10 @@ void Dbfunc::showErrors() const
     postMessage(0, notices.join(QLatin1Char('\n')));
 }
 
-QString Dbfunc::escapeSql(const QString &text)
-{
-    QString escaped = text;
-    return escaped.replace(QLatin1String("'"), QLatin1String("''"));
-}
-
-QString Dbfunc::quoteSql(const QString &text)
-{
-    return QLatin1Char('\'') + escapeSql(text) + QLatin1Char('\'');
-}
-
 void Dbfunc::prepareMySqlSession(QSqlDatabase &connection)
 {
     // A backslash is an ordinary character in every literal of this session,
-    // so doubling quotes (escapeSql) is the whole escaping on both engines.
+    // as in SQLite's.
     QSqlQuery q(connection);
     q.exec(QStringLiteral("SET wait_timeout = 3600"));
     q.exec(QStringLiteral("SET NAMES 'utf8mb4'"));
@@ -591,8 +601,19 @@ bool Dbfunc::execSql(const QString &statement, const QVariantList &values)
 
 int Dbfunc::execInsert(const QString &statement)
 {
+    return execInsertWith(statement, nullptr);
+}
+
+int Dbfunc::execInsert(const QString &statement, const QVariantList &values)
+{
+    return execInsertWith(statement, &values);
+}
+
+int Dbfunc::execInsertWith(const QString &statement, const QVariantList *values)
+{
     QSqlQuery query;
-    if (!runWithRecovery(database, Recovery::forChange(), [&](QSqlQuery &q) { return q.exec(statement); }, query)) {
+    if (!runWithRecovery(database, Recovery::forChange(),
+                         [&](QSqlQuery &q) { return runStatement(q, statement, values); }, query)) {
         qDebug() << "SQL Insert Error: " << lastError << " from query: " << loggableStatement(statement);
         return 0;
     }
@@ -692,11 +713,12 @@ QList<int> Dbfunc::insertRecords(const QList<QVariantMap> &records, const QStrin
     return ids;
 }
 
-bool Dbfunc::updateRecord(const QVariantMap &record, const QString &table, const QString &condition)
+bool Dbfunc::updateRecord(const QVariantMap &record, const QString &table, const QString &condition,
+                          const QVariantList &conditionValues)
 {
     QStringList assignments;
     for (auto it = record.constBegin(); it != record.constEnd(); ++it)
-        assignments << QLatin1Char('`') + it.key() + QLatin1String("`=:") + it.key();
+        assignments << QLatin1Char('`') + it.key() + QLatin1String("`=?");
     const QString statement = QLatin1String("UPDATE ") + table + QLatin1String(" SET ")
         + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + condition;
 
@@ -705,8 +727,11 @@ bool Dbfunc::updateRecord(const QVariantMap &record, const QString &table, const
     const bool ok = runWithRecovery(database, recovery, [&](QSqlQuery &q) {
         if (!q.prepare(statement))
             return false;
+        int mark = 0;
         for (auto it = record.constBegin(); it != record.constEnd(); ++it)
-            q.bindValue(QLatin1Char(':') + it.key(), boundText(it.value()));
+            q.bindValue(mark++, boundText(it.value()));
+        for (const QVariant &value : conditionValues)
+            q.bindValue(mark++, conditionValue(value));
         return q.exec();
     }, query);
     if (!ok) {
@@ -759,13 +784,7 @@ DbRows Dbfunc::selectRowsWith(const QString &statement, const QVariantList *valu
     QSqlQuery query;
     if (!runWithRecovery(database, Recovery(), [&](QSqlQuery &q) {
             q.setForwardOnly(true);
-            if (!values)
-                return q.exec(text);
-            if (!q.prepare(text))
-                return false;
-            for (int i = 0; i < values->size(); ++i)
-                q.bindValue(i, values->at(i));
-            return q.exec();
+            return runStatement(q, text, values);
         }, query)) {
         qDebug() << "SQL Error: " << lastError << "with code" << m_lastErrorCode << " from query: " << loggableStatement(text);
         return {};
@@ -777,6 +796,16 @@ DbRows Dbfunc::selectRowsWith(const QString &statement, const QVariantList *valu
 
 int Dbfunc::countRows(const QString &statement)
 {
+    return countRowsWith(statement, nullptr);
+}
+
+int Dbfunc::countRows(const QString &statement, const QVariantList &values)
+{
+    return countRowsWith(statement, &values);
+}
+
+int Dbfunc::countRowsWith(const QString &statement, const QVariantList *values)
+{
     const QString text = isMySql ? rewriteDatetime(statement) : statement;
     Recovery recovery;
     recovery.reconnectGone = false;
@@ -784,7 +813,7 @@ int Dbfunc::countRows(const QString &statement)
     QSqlQuery query;
     if (!runWithRecovery(database, recovery, [&](QSqlQuery &q) {
             q.setForwardOnly(true);
-            return q.exec(text);
+            return runStatement(q, text, values);
         }, query)) {
         qWarning() << "SQL Error: " << lastError << " from query: " << loggableStatement(text);
         return -1;
@@ -804,6 +833,16 @@ int Dbfunc::countRows(const QString &statement)
 
 QString Dbfunc::selectValue(const QString &statement)
 {
+    return selectValueWith(statement, nullptr);
+}
+
+QString Dbfunc::selectValue(const QString &statement, const QVariantList &values)
+{
+    return selectValueWith(statement, &values);
+}
+
+QString Dbfunc::selectValueWith(const QString &statement, const QVariantList *values)
+{
     const QString text = isMySql ? rewriteDatetime(statement) : statement;
     Recovery recovery;
     recovery.lockWait = false;
@@ -811,7 +850,7 @@ QString Dbfunc::selectValue(const QString &statement)
     QSqlQuery query;
     if (!runWithRecovery(database, recovery, [&](QSqlQuery &q) {
             q.setForwardOnly(true);
-            return q.exec(text);
+            return runStatement(q, text, values);
         }, query)) {
         qDebug() << "SQL Error: " << lastError << " from query: " << loggableStatement(text);
         return QString();
@@ -830,22 +869,18 @@ QString Dbfunc::selectValue(const QString &statement)
 
 QString Dbfunc::getOption(const QString &name, const QString &defaultValue)
 {
-    const QString value = selectValue(QLatin1String("SELECT optionvalue FROM options WHERE optionname='")
-                                      + escapeSql(name) + QLatin1Char('\''));
+    const QString value = selectValue(QStringLiteral("SELECT optionvalue FROM options WHERE optionname=?"), { name });
     return value.isEmpty() ? defaultValue : value;
 }
 
 bool Dbfunc::setOption(const QString &name, const QString &value)
 {
-    const QString escapedName = escapeSql(name);
-    const DbRows rows = selectRows(QLatin1String("SELECT id FROM options WHERE optionname='") + escapedName
-                                   + QLatin1Char('\''));
+    const DbRows rows = selectRows(QStringLiteral("SELECT id FROM options WHERE optionname=?"), { name });
     if (rows.isEmpty() && !lastError.isEmpty())
         return false;
-    if (rows.isEmpty()) {
-        return execSql(QLatin1String("INSERT INTO options (optionname, optionvalue) VALUES ('") + escapedName
-                       + QLatin1String("', '") + escapeSql(value) + QLatin1String("')"));
-    }
-    return execSql(QLatin1String("UPDATE options SET optionvalue='") + escapeSql(value)
-                   + QLatin1String("' WHERE optionname='") + escapedName + QLatin1Char('\''));
+    // An empty value is stored as '', never NULL.
+    const QString stored = value.isNull() ? QStringLiteral("") : value;
+    if (rows.isEmpty())
+        return execSql(QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES (?, ?)"), { name, stored });
+    return execSql(QStringLiteral("UPDATE options SET optionvalue=? WHERE optionname=?"), { stored, name });
 }

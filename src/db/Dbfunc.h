@@ -27,11 +27,10 @@ struct NewsItem;
 // list or a null text, log the failure and keep the driver's text in
 // lastError. None of the query helpers shows a message box.
 //
-// Outside values enter statements as bound values (insertRecord(),
-// updateRecord(), the execSql()/selectRows() forms with values), older code
-// also through escapeSql() inside single quotes, or as numbers.
-// escapeSql() is safe on both engines: MySQL sessions always run with
-// NO_BACKSLASH_ESCAPES, so a backslash is an ordinary character everywhere.
+// Every value enters statements bound (insertRecord(), updateRecord(), the
+// execSql()/selectRows()/selectValue() forms with values), a list of the
+// program's own ids also as FolderSql::idList(); only names of tables and
+// columns from the code's own tables are written into the text.
 class Dbfunc : public QObject
 {
     Q_OBJECT
@@ -57,27 +56,28 @@ public:
     // Shows the notice list (if any) as an information message.
     void showErrors() const;
 
-    static QString escapeSql(const QString &text);
-    // The text as a quoted SQL literal: '…' around escapeSql(text).
-    static QString quoteSql(const QString &text);
-
     bool execSql(const QString &statement);
     // The same with positional values bound to its "?" marks: the way typed
     // or outside text enters a statement (never through QString::arg).
     bool execSql(const QString &statement, const QVariantList &values);
     int execInsert(const QString &statement);
+    int execInsert(const QString &statement, const QVariantList &values);
     int insertRecord(const QVariantMap &record, const QString &table);
     // Inserts many records of the same columns through one prepared
     // statement; a record that fails there (or has other columns) goes
     // through insertRecord(). The new ids in order, 0 where none was made.
     QList<int> insertRecords(const QList<QVariantMap> &records, const QString &table);
-    bool updateRecord(const QVariantMap &record, const QString &table, const QString &condition);
+    // conditionValues are bound to the "?" marks of condition.
+    bool updateRecord(const QVariantMap &record, const QString &table, const QString &condition,
+                      const QVariantList &conditionValues = {});
     DbRows selectRows(const QString &statement);
     DbRows selectRows(const QString &statement, const QVariantList &values);
     // The rows the statement reads; -1 when they could not be read
     // (lastError says why), which no caller may take for "none".
     int countRows(const QString &statement);
+    int countRows(const QString &statement, const QVariantList &values);
     QString selectValue(const QString &statement);
+    QString selectValue(const QString &statement, const QVariantList &values);
 
     // Turns SQLite's datetime(x) into MySQL's STR_TO_DATE(x, ...). With
     // fullFormFor, an inner text listed there gets the date-and-time format;
@@ -174,7 +174,9 @@ public:
                        const QString &timestamp);
     void addBlacklistEntry(const QString &userId, const QString &platform, const QString &userName);
     bool isBlacklisted(const QString &userId, const QString &platform);
-    QList<NewsItem> loadItemHistory(const QString &condition = QString());
+    // condition: a WHERE condition with values for its "?" marks, or an
+    // ORDER BY clause.
+    QList<NewsItem> loadItemHistory(const QString &condition = QString(), const QVariantList &values = {});
     static QString fixDateTime(const QString &dateTime);
     static QString calcEbayEndTime(const QString &start);
     // "1.0 kB", "5.0 MB", "500.0 Bytes".
@@ -283,6 +285,9 @@ protected:
     static DbRows readRows(QSqlQuery &query);
     // selectRows, with the values bound when given.
     DbRows selectRowsWith(const QString &statement, const QVariantList *values);
+    QString selectValueWith(const QString &statement, const QVariantList *values);
+    int execInsertWith(const QString &statement, const QVariantList *values);
+    int countRowsWith(const QString &statement, const QVariantList *values);
 
     // Sets up a fresh MySQL session (time-out, utf8mb4, autocommit,
     // NO_BACKSLASH_ESCAPES); run on every open and reopen.

@@ -60,8 +60,9 @@ void Dbfunc::cleanUpDatabase()
         done.insert(folderId);
         // The comparison is exact; MySQL's default collation would also
         // match other letter cases.
-        execSql(isMySql ? QLatin1String("DELETE FROM itemstofolders WHERE BINARY folder_id = BINARY ") + Dbfunc::quoteSql(folderId)
-                        : QLatin1String("DELETE FROM itemstofolders WHERE folder_id=") + Dbfunc::quoteSql(folderId));
+        execSql(isMySql ? QStringLiteral("DELETE FROM itemstofolders WHERE BINARY folder_id = BINARY ?")
+                        : QStringLiteral("DELETE FROM itemstofolders WHERE folder_id=?"),
+                { folderId });
     }
     if (removed > 0)
         qInfo() << "Gelöschte falsche Kategorien:" << removed;
@@ -80,8 +81,8 @@ void Dbfunc::cleanUpDatabase()
             const auto it = byUser.constFind(mail);
             if (it == byUser.constEnd())
                 continue;
-            execSql(QLatin1String("UPDATE conversationsx SET account=") + QString::number(it.value().toLongLong())
-                    + QLatin1String(" WHERE id=") + QString::number(row.value(QStringLiteral("id")).toLongLong()));
+            execSql(QStringLiteral("UPDATE conversationsx SET account=? WHERE id=?"),
+                    { it.value().toLongLong(), row.value(QStringLiteral("id")).toLongLong() });
         }
     }
 
@@ -106,13 +107,13 @@ int Dbfunc::copyRow(const QString &table, const QString &keyColumn, const QStrin
     QStringList columns;
     if (isMySql) {
         const QString schema = selectValue(QStringLiteral("SELECT DATABASE()"));
-        const DbRows rows = selectRows(
-            QLatin1String("SELECT COLUMN_NAME AS name FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME=") + Dbfunc::quoteSql(table)
-            + QLatin1String(" AND TABLE_SCHEMA LIKE ") + Dbfunc::quoteSql(schema) + QLatin1String(" ORDER BY ORDINAL_POSITION"));
+        const DbRows rows = selectRows(QStringLiteral("SELECT COLUMN_NAME AS name FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+                                                      "TABLE_NAME=? AND TABLE_SCHEMA LIKE ? ORDER BY ORDINAL_POSITION"),
+                                       { table, schema });
         for (const DbRow &row : rows)
             columns << row.value(QStringLiteral("name")).toString();
     } else {
-        for (const DbRow &row : selectRows(QLatin1String("PRAGMA table_info(") + Dbfunc::quoteSql(table) + QLatin1Char(')')))
+        for (const DbRow &row : selectRows(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), { table }))
             columns << row.value(QStringLiteral("name")).toString();
     }
     QStringList kept;
@@ -125,16 +126,20 @@ int Dbfunc::copyRow(const QString &table, const QString &keyColumn, const QStrin
         return 0;
     QString target = kept.join(QLatin1String(", "));
     QString source = target;
+    QVariantList values;
     if (!overrideColumn.isEmpty()) {
         target += QLatin1String(", ") + overrideColumn;
-        source += QLatin1String(", ") + Dbfunc::quoteSql(overrideValue) + QLatin1String(" AS ") + overrideColumn;
+        source += QLatin1String(", ? AS ") + overrideColumn;
+        values << (overrideValue.isNull() ? QStringLiteral("") : overrideValue);
     }
+    values << keyValue;
     const int newId = execInsert(QLatin1String("INSERT INTO ") + table + QLatin1String(" (") + target
-                                 + QLatin1String(") SELECT ") + source + QLatin1String(" FROM ") + table
-                                 + QLatin1String(" WHERE ") + keyColumn + QLatin1String(" = ") + Dbfunc::quoteSql(keyValue));
+                                     + QLatin1String(") SELECT ") + source + QLatin1String(" FROM ") + table
+                                     + QLatin1String(" WHERE ") + keyColumn + QLatin1String(" = ?"),
+                                 values);
     if (newId != 0 && table == QLatin1String("items")) {
-        const DbRows platforms = selectRows(QLatin1String("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid=")
-                                            + Dbfunc::quoteSql(keyValue));
+        const DbRows platforms =
+            selectRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid=?"), { keyValue });
         for (const DbRow &row : platforms)
             copyRow(QStringLiteral("ip_items_platforms"), QStringLiteral("ip_id"),
                     row.value(QStringLiteral("ip_id")).toString(), QStringLiteral("ip_parentid"),
@@ -149,21 +154,21 @@ bool Dbfunc::deleteFolderTreeRec(const QString &folderId, QStringList &visited)
     if (visited.contains(folderId))
         return true;
     visited << folderId;
-    const QString id = Dbfunc::quoteSql(folderId);
-    const QString externalId = selectValue(QLatin1String("SELECT externalid FROM folders WHERE id=") + id);
-    const DbRows children = selectRows(QLatin1String("SELECT id FROM folders WHERE folderparentid=") + id);
+    const QVariantList id { folderId };
+    const QString externalId = selectValue(QStringLiteral("SELECT externalid FROM folders WHERE id=?"), id);
+    const DbRows children = selectRows(QStringLiteral("SELECT id FROM folders WHERE folderparentid=?"), id);
     if (!lastError.isEmpty())
         return false;
     for (const DbRow &row : children) {
         if (!deleteFolderTreeRec(row.value(QStringLiteral("id")).toString(), visited))
             return false;
     }
-    if (!execSql(QLatin1String("DELETE FROM folders WHERE id=") + id))
+    if (!execSql(QStringLiteral("DELETE FROM folders WHERE id=?"), id))
         return false;
     // The folder's ads go with it; one a publishing run holds keeps the
     // whole tree (the seller is told why).
     QList<qlonglong> ads;
-    for (const DbRow &row : selectRows(QLatin1String("SELECT id FROM items WHERE folder=") + id))
+    for (const DbRow &row : selectRows(QStringLiteral("SELECT id FROM items WHERE folder=?"), id))
         ads << row.value(QStringLiteral("id")).toLongLong();
     if (!lastError.isEmpty())
         return false;
@@ -177,7 +182,7 @@ bool Dbfunc::deleteFolderTreeRec(const QString &folderId, QStringList &visited)
         return false;
     }
     if (!externalId.isEmpty()
-        && !execSql(QLatin1String("DELETE FROM itemstofolders WHERE folder_id=") + Dbfunc::quoteSql(externalId)))
+        && !execSql(QStringLiteral("DELETE FROM itemstofolders WHERE folder_id=?"), { externalId }))
         return false;
     return true;
 }
@@ -199,15 +204,16 @@ bool Dbfunc::deleteFolderTree(const QString &folderId)
 void Dbfunc::logWorkAction(const QString &accountId, const QString &adId, const QString &action,
                            const QString &timestamp)
 {
-    execInsert(QLatin1String("INSERT INTO items_work (account, indate, itemid, theaction) VALUES (")
-               + QString::number(accountId.toLongLong()) + QLatin1String(", ") + Dbfunc::quoteSql(timestamp)
-               + QLatin1String(", ") + Dbfunc::quoteSql(adId) + QLatin1String(", ") + Dbfunc::quoteSql(action) + QLatin1Char(')'));
+    insertRecord({ { QStringLiteral("account"), accountId.toLongLong() }, { QStringLiteral("indate"), timestamp },
+                   { QStringLiteral("itemid"), adId }, { QStringLiteral("theaction"), action } },
+                 QStringLiteral("items_work"));
 }
 
 bool Dbfunc::isBlacklisted(const QString &userId, const QString &platform)
 {
-    return !selectRows(QLatin1String("SELECT id FROM blacklist_conversation WHERE blacklist_userid LIKE ")
-                       + Dbfunc::quoteSql(userId) + QLatin1String(" AND blacklist_platform LIKE ") + Dbfunc::quoteSql(platform))
+    return !selectRows(QStringLiteral("SELECT id FROM blacklist_conversation WHERE blacklist_userid LIKE ? "
+                                      "AND blacklist_platform LIKE ?"),
+                       { userId, platform })
                 .isEmpty();
 }
 
@@ -223,7 +229,7 @@ void Dbfunc::addBlacklistEntry(const QString &userId, const QString &platform, c
     insertRecord(record, QStringLiteral("blacklist_conversation"));
 }
 
-QList<NewsItem> Dbfunc::loadItemHistory(const QString &condition)
+QList<NewsItem> Dbfunc::loadItemHistory(const QString &condition, const QVariantList &values)
 {
     QString statement = QStringLiteral("SELECT * FROM itemshistory");
     if (condition.startsWith(QLatin1String("ORDER ")))
@@ -234,7 +240,7 @@ QList<NewsItem> Dbfunc::loadItemHistory(const QString &condition)
         statement = rewriteDatetime(statement, {}, true);
 
     QList<NewsItem> items;
-    for (const DbRow &row : selectRows(statement)) {
+    for (const DbRow &row : values.isEmpty() ? selectRows(statement) : selectRows(statement, values)) {
         NewsItem item;
         item.id = row.value(QStringLiteral("id")).toInt();
         item.indate = QDateTime::fromString(row.value(QStringLiteral("indate")).toString(), kDateTimeFormat);

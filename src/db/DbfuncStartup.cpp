@@ -152,8 +152,8 @@ bool Dbfunc::buildSchema()
     existingTriggers.clear();
     if (isMySql) {
         const DbRows indexes = selectRows(
-            QLatin1String("SELECT DISTINCT INDEX_NAME FROM INFORMATION_SCHEMA.STATISTICS WHERE INDEX_SCHEMA LIKE '")
-            + escapeSql(database.databaseName()) + QLatin1Char('\''));
+            QStringLiteral("SELECT DISTINCT INDEX_NAME FROM INFORMATION_SCHEMA.STATISTICS WHERE INDEX_SCHEMA LIKE ?"),
+            { database.databaseName() });
         for (const DbRow &row : indexes)
             existingIndexes << row.value(QStringLiteral("INDEX_NAME")).toString();
         for (const DbRow &row : selectRows(QStringLiteral("SHOW TRIGGERS")))

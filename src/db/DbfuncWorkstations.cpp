@@ -50,7 +50,7 @@ void Dbfunc::addRemovedItemNews(int folderId, const QString &adId)
                                     QStringLiteral("itemshistory"));
     // Only the other workstations hand the entry to the sync workstation.
     if (newsId > 0 && AppFlags::syncStation() == AppFlags::SyncStation::Other)
-        execInsert(QStringLiteral("INSERT INTO clienttoserver SET newsid = %1").arg(newsId));
+        execInsert(QStringLiteral("INSERT INTO clienttoserver SET newsid = ?"), { newsId });
 }
 
 void Dbfunc::addRemovedItemsNews(int folderId, const QStringList &adIds)
@@ -89,10 +89,10 @@ void Dbfunc::addRemovedItemsNews(int folderId, const QStringList &adIds)
             textValues << text;
             marks << QStringLiteral("?");
         }
-        execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) SELECT id FROM itemshistory WHERE id >= ")
-                    + QString::number(first.toLongLong()) + QStringLiteral(" AND infotype = 'removeitem' AND textinfo IN (")
+        execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) SELECT id FROM itemshistory WHERE id >= ? "
+                               "AND infotype = 'removeitem' AND textinfo IN (")
                     + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                textValues);
+                QVariantList { first.toLongLong() } + textValues);
     }
 }
 
@@ -120,7 +120,7 @@ bool Dbfunc::deleteWorkstationMessage(int id)
 {
     if (!isMySql)
         return false;
-    return execSql(QStringLiteral("DELETE FROM clients_info WHERE id = %1").arg(id));
+    return execSql(QStringLiteral("DELETE FROM clients_info WHERE id = ?"), { id });
 }
 
 void Dbfunc::clearWorkstationMessages()

@@ -68,7 +68,7 @@ public:
     {
         auto it = folders.find(id);
         if (it == folders.end()) {
-            const QList<QVariantMap> rows = select(QStringLiteral("SELECT * FROM folders WHERE id = %1").arg(id), {});
+            const QList<QVariantMap> rows = select(QStringLiteral("SELECT * FROM folders WHERE id = ?"), { id });
             it = folders.insert(id, rows.value(0));
         }
         return it.value();

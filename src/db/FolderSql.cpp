@@ -102,6 +102,15 @@ QString bindMarks(int n)
     return marks.join(QLatin1Char(','));
 }
 
+QString likeEscaped(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('!'), QLatin1String("!!"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("!%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("!_"));
+    return escaped;
+}
+
 QString idList(const QList<qlonglong> &ids)
 {
     QStringList parts;

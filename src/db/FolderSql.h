@@ -44,6 +44,10 @@ QString nowText();
 // "?,?,?": n marks for an IN list whose values are bound after it.
 QString bindMarks(int n);
 
+// The text with '!' and the LIKE wildcards escaped by '!', for a bound
+// pattern "LIKE ? ESCAPE '!'" (the same on both engines).
+QString likeEscaped(const QString &text);
+
 // "1,2,3": the program's own ids written as digits (SQLite names every
 // bound value of a statement, at a cost that grows with their square).
 QString idList(const QList<qlonglong> &ids);

@@ -9,26 +9,16 @@
 
 namespace InterfaceRemoval {
 
-namespace {
-
-// '!' escapes the LIKE wildcards and itself; it means the same on both engines.
-QString likeLiteral(const QString &text)
+QString matchesUid(const QString &column, const QString &uid, bool includeExact, QVariantList *values)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('!'), QLatin1String("!!"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("!%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("!_"));
-    return Dbfunc::escapeSql(escaped);
-}
-
-} // namespace
-
-QString matchesUid(const QString &column, const QString &uid, bool includeExact)
-{
-    const QString like = QStringLiteral("%1 LIKE '%2!_%' ESCAPE '!'").arg(column, likeLiteral(uid));
-    if (!includeExact)
+    const QString like = column + QStringLiteral(" LIKE ? ESCAPE '!'");
+    const QString pattern = FolderSql::likeEscaped(uid) + QStringLiteral("!_%");
+    if (!includeExact) {
+        *values << pattern;
         return like;
-    return QStringLiteral("(%1='%2' OR %3)").arg(column, Dbfunc::escapeSql(uid), like);
+    }
+    *values << uid << pattern;
+    return QStringLiteral("(%1=? OR %2)").arg(column, like);
 }
 
 bool remove(Dbfunc &db, int interfaceId, const QString &uid, Step *failed, QString *error, AdWriteResult *written)
@@ -42,14 +32,17 @@ bool remove(Dbfunc &db, int interfaceId, const QString &uid, Step *failed, QStri
     };
     if (uid.isEmpty())
         return fail(Step::Other, QStringLiteral("uid"));
-    const QString articles = matchesUid(QStringLiteral("externalid"), uid, false) + QStringLiteral(" AND folder>0");
-    const QString linked =
-        matchesUid(QStringLiteral("externalid"), uid, false) + QStringLiteral(" AND folder IN (-8,-7,-9,-2,-3)");
-    const struct { Step step; QString sql; } statements[] = {
+    QVariantList own;
+    const QString ownArticles = matchesUid(QStringLiteral("externalid"), uid, false, &own);
+    const QString articles = ownArticles + QStringLiteral(" AND folder>0");
+    const QString linked = ownArticles + QStringLiteral(" AND folder IN (-8,-7,-9,-2,-3)");
+    QVariantList folders;
+    QVariantList links;
+    const struct { Step step; QString sql; QVariantList values; } statements[] = {
         { Step::Folders, QStringLiteral("DELETE FROM folders WHERE modul=-33 AND ")
-                             + matchesUid(QStringLiteral("externalid"), uid, true) },
+                             + matchesUid(QStringLiteral("externalid"), uid, true, &folders), folders },
         { Step::Links, QStringLiteral("DELETE FROM itemstofolders WHERE ")
-                           + matchesUid(QStringLiteral("folder_id"), uid, false) },
+                           + matchesUid(QStringLiteral("folder_id"), uid, false, &links), links },
     };
     if (!db.beginTransaction())
         return fail(Step::Articles, db.lastError);
@@ -60,7 +53,7 @@ bool remove(Dbfunc &db, int interfaceId, const QString &uid, Step *failed, QStri
     const auto idsWhere = [&](const QString &condition, bool *ok) {
         QList<qlonglong> ids;
         for (const QVariantMap &row :
-             FolderSql::selectBound(&db, QStringLiteral("SELECT id FROM items WHERE ") + condition, {}, ok))
+             FolderSql::selectBound(&db, QStringLiteral("SELECT id FROM items WHERE ") + condition, own, ok))
             ids << row.value(QStringLiteral("id")).toLongLong();
         return ids;
     };
@@ -69,21 +62,21 @@ bool remove(Dbfunc &db, int interfaceId, const QString &uid, Step *failed, QStri
     const QList<qlonglong> articleIds = idsWhere(articles, &ok);
     if (!ok)
         return rollBack(Step::Articles, db.lastError);
-    AdWriteResult done = writes.remove(AdSelection::of(articleIds).where(articles));
+    AdWriteResult done = writes.remove(AdSelection::of(articleIds).where(articles, own));
     if (!done.ok())
         return rollBack(Step::Articles, done.error);
     for (const auto &statement : statements) {
-        if (!db.execSql(statement.sql))
+        if (!db.execSql(statement.sql, statement.values))
             return rollBack(statement.step, db.lastError);
     }
     const QList<qlonglong> linkedIds = idsWhere(linked, &ok);
     if (!ok)
         return rollBack(Step::Other, db.lastError);
-    done.add(writes.setStates(AdSelection::of(linkedIds).where(linked),
+    done.add(writes.setStates(AdSelection::of(linkedIds).where(linked, own),
                               { { QStringLiteral("externalid"), QString() }, { QStringLiteral("quantity"), 0 } }));
     if (!done.ok())
         return rollBack(Step::Other, done.error);
-    if (!db.execSql(QStringLiteral("DELETE FROM extapis WHERE id=") + QString::number(interfaceId)))
+    if (!db.execSql(QStringLiteral("DELETE FROM extapis WHERE id=?"), { interfaceId }))
         return rollBack(Step::Other, db.lastError);
     if (!db.commitTransaction())
         return fail(Step::Other, db.lastError);
@@ -98,8 +91,11 @@ QString rootFolderExternalId(Dbfunc &db, const QString &uid)
 {
     if (uid.isEmpty())
         return QString();
-    return db.selectValue(QStringLiteral("SELECT externalid FROM folders WHERE folderparentid=-33 AND ")
-                          + matchesUid(QStringLiteral("externalid"), uid, true) + QStringLiteral(" ORDER BY id"));
+    QVariantList values;
+    const QString own = matchesUid(QStringLiteral("externalid"), uid, true, &values);
+    return db.selectValue(QStringLiteral("SELECT externalid FROM folders WHERE folderparentid=-33 AND ") + own
+                              + QStringLiteral(" ORDER BY id"),
+                          values);
 }
 
 } // namespace InterfaceRemoval

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 class AdWriteResult;
 class Dbfunc;
@@ -20,8 +21,9 @@ enum class Step { None, Articles, Folders, Links, Other };
 bool remove(Dbfunc &db, int interfaceId, const QString &uid, Step *failed, QString *error,
             AdWriteResult *written = nullptr);
 
-// "<column> = 'uid' OR <column> LIKE 'uid_%'" with the uid escaped.
-QString matchesUid(const QString &column, const QString &uid, bool includeExact);
+// "<column> = ? OR <column> LIKE ? ESCAPE '!'": the uid itself or followed
+// by "_", its values appended to values.
+QString matchesUid(const QString &column, const QString &uid, bool includeExact, QVariantList *values);
 
 // The external id of the interface's root folder (parent -33): the uid
 // itself (eBay) or the uid followed by "_"; empty when there is none.

@@ -1,6 +1,7 @@
 #include "ItemImages.h"
 
 #include "Dbfunc.h"
+#include "FolderSql.h"
 #include "ItemHelpers.h"
 
 #include <QFile>
@@ -8,29 +9,20 @@
 
 namespace {
 
-// A LIKE pattern for "ends with /name" (or "\name"), with the wildcards of
-// the name taken literally ('!' escapes on both engines).
-QString likeSuffix(const QString &separator, const QString &name)
-{
-    QString escaped = name;
-    escaped.replace(QLatin1Char('!'), QStringLiteral("!!"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("!%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("!_"));
-    return QStringLiteral("'%") + Dbfunc::escapeSql(separator + escaped) + QStringLiteral("' ESCAPE '!'");
-}
-
 // Whether any other item of the same kind (ad or search-agent result) names
 // the file in one of its picture columns. Unknown (query failed) counts as
 // "still used", so the file is kept.
 bool stillReferenced(Dbfunc *db, const QStringList &columns, const QString &fileName,
                      const QString &itemId, bool agentItem)
 {
+    // "ends with /name" (or "\name"), the wildcards of the name taken literally.
     QStringList matches;
-    const QString exact = Dbfunc::quoteSql(fileName);
-    const QString slash = likeSuffix(QStringLiteral("/"), fileName);
-    const QString backslash = likeSuffix(QStringLiteral("\\"), fileName);
+    QVariantList values;
+    const QString slash = QStringLiteral("%/") + FolderSql::likeEscaped(fileName);
+    const QString backslash = QStringLiteral("%\\") + FolderSql::likeEscaped(fileName);
     for (const QString &column : columns) {
-        matches << QStringLiteral("%1 = %2 OR %1 LIKE %3 OR %1 LIKE %4").arg(column, exact, slash, backslash);
+        matches << QStringLiteral("%1 = ? OR %1 LIKE ? ESCAPE '!' OR %1 LIKE ? ESCAPE '!'").arg(column);
+        values << fileName << slash << backslash;
     }
     QString statement = QStringLiteral("SELECT COUNT(*) FROM items WHERE (") + matches.join(QStringLiteral(" OR "))
         + QStringLiteral(") AND ");
@@ -38,10 +30,12 @@ bool stillReferenced(Dbfunc *db, const QStringList &columns, const QString &file
                            : QStringLiteral("(itemid IS NULL OR itemid NOT LIKE '%S!_%' ESCAPE '!')");
     bool numeric = false;
     const qlonglong id = itemId.toLongLong(&numeric);
-    if (numeric)
-        statement += QStringLiteral(" AND id <> ") + QString::number(id);
+    if (numeric) {
+        statement += QStringLiteral(" AND id <> ?");
+        values << id;
+    }
 
-    const QString count = db->selectValue(statement);
+    const QString count = db->selectValue(statement, values);
     if (count.isNull())
         return true;
     return count.toInt() > 0;

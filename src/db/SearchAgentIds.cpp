@@ -17,9 +17,8 @@ QSet<int> takenIds(Dbfunc &db, bool &ok)
     for (const DbRow &row : agents)
         taken.insert(row.value(QStringLiteral("id")).toInt());
     // Folders -998 (agent 1) up to -51 (agent 948) that still hold items.
-    const DbRows folders = db.selectRows(QStringLiteral("SELECT DISTINCT folder FROM items WHERE folder >= %1 AND folder <= %2")
-                                             .arg(SearchAgentIds::folderOf(1))
-                                             .arg(SearchAgentIds::folderOf(SearchAgentIds::kMaxId)));
+    const DbRows folders = db.selectRows(QStringLiteral("SELECT DISTINCT folder FROM items WHERE folder >= ? AND folder <= ?"),
+                                         { SearchAgentIds::folderOf(1), SearchAgentIds::folderOf(SearchAgentIds::kMaxId) });
     ok = ok && db.lastError.isEmpty();
     for (const DbRow &row : folders)
         taken.insert(row.value(QStringLiteral("folder")).toInt() + 999);
@@ -37,7 +36,7 @@ int firstFree(const QSet<int> &taken)
 
 bool clearTrashOf(Dbfunc &db, int id)
 {
-    return db.execSql(QStringLiteral("DELETE FROM items_trash WHERE folder = %1").arg(SearchAgentIds::folderOf(id)));
+    return db.execSql(QStringLiteral("DELETE FROM items_trash WHERE folder = ?"), { SearchAgentIds::folderOf(id) });
 }
 
 // The agent's results (ids "S_...") follow it into its new folder.
@@ -73,7 +72,7 @@ int SearchAgentIds::insertAgent(Dbfunc &db, const QVariantMap &record, QString *
     QVariantMap row = record;
     row.insert(QStringLiteral("id"), id);
     if (!clearTrashOf(db, id) || db.insertRecord(row, QStringLiteral("searchquery")) <= 0
-        || db.countRows(QStringLiteral("SELECT id FROM searchquery WHERE id = %1").arg(id)) != 1) {
+        || db.countRows(QStringLiteral("SELECT id FROM searchquery WHERE id = ?"), { id }) != 1) {
         if (error)
             *error = tr("Der Suchagent konnte nicht gespeichert werden: %1").arg(db.lastError);
         return 0;
@@ -83,7 +82,7 @@ int SearchAgentIds::insertAgent(Dbfunc &db, const QVariantMap &record, QString *
 
 bool SearchAgentIds::renumberHighAgents(Dbfunc &db)
 {
-    const DbRows high = db.selectRows(QStringLiteral("SELECT id FROM searchquery WHERE id > %1 ORDER BY id").arg(kMaxId));
+    const DbRows high = db.selectRows(QStringLiteral("SELECT id FROM searchquery WHERE id > ? ORDER BY id"), { kMaxId });
     if (!db.lastError.isEmpty())
         return false;
     if (high.isEmpty())
@@ -104,12 +103,11 @@ bool SearchAgentIds::renumberHighAgents(Dbfunc &db)
         const int newFolder = folderOf(newId);
         qInfo() << "Search agent" << oldId << "renumbered to" << newId;
         if (!clearTrashOf(db, newId)
-            || !db.execSql(QStringLiteral("UPDATE searchquery SET id = %1 WHERE id = %2").arg(newId).arg(oldId))
+            || !db.execSql(QStringLiteral("UPDATE searchquery SET id = ? WHERE id = ?"), { newId, oldId })
             || !moveResults(db, oldFolder, newFolder)
-            || !db.execSql(QStringLiteral("UPDATE items_trash SET folder = %1 WHERE folder = %2 "
-                                          "AND SUBSTR(itemid, 1, 2) = 'S_'")
-                               .arg(newFolder)
-                               .arg(oldFolder)))
+            || !db.execSql(QStringLiteral("UPDATE items_trash SET folder = ? WHERE folder = ? "
+                                          "AND SUBSTR(itemid, 1, 2) = 'S_'"),
+                           { newFolder, oldFolder }))
             return false;
     }
     return true;

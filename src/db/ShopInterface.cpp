@@ -151,7 +151,7 @@ ShopInterface ShopInterface::fromRow(const DbRow &row)
 
 bool ShopInterface::load(Dbfunc &db, int rowId, ShopInterface &out)
 {
-    const DbRows rows = db.selectRows(QStringLiteral("SELECT * FROM extapis WHERE id=") + QString::number(rowId));
+    const DbRows rows = db.selectRows(QStringLiteral("SELECT * FROM extapis WHERE id=?"), { rowId });
     if (rows.isEmpty())
         return false;
     out = fromRow(rows.first());
@@ -161,9 +161,9 @@ bool ShopInterface::load(Dbfunc &db, int rowId, ShopInterface &out)
 QList<ShopInterface> ShopInterface::loadActive(Dbfunc &db, const QString &kind)
 {
     QList<ShopInterface> out;
-    const DbRows rows = db.selectRows(QStringLiteral("SELECT * FROM extapis WHERE extapis_type LIKE '")
-                                      + Dbfunc::escapeSql(kind)
-                                      + QStringLiteral("' AND extapis_active=1 ORDER BY extapis_name ASC"));
+    const DbRows rows = db.selectRows(
+        QStringLiteral("SELECT * FROM extapis WHERE extapis_type LIKE ? AND extapis_active=1 ORDER BY extapis_name ASC"),
+        { kind });
     for (const DbRow &row : rows)
         out << fromRow(row);
     return out;
@@ -287,7 +287,7 @@ bool ShopInterface::save(Dbfunc &db, QString *errorText)
         active = 1;
         return true;
     }
-    if (!db.updateRecord(record, QStringLiteral("extapis"), QStringLiteral("id=") + QString::number(id))) {
+    if (!db.updateRecord(record, QStringLiteral("extapis"), QStringLiteral("id=?"), { id })) {
         if (errorText)
             *errorText = tr("Schnittstelle konnte nicht aktualisiert werden: %1").arg(db.lastError);
         return false;
@@ -301,14 +301,16 @@ bool ShopInterface::resetChangeDates(Dbfunc &db, const QString &uid, int rowId, 
         return false; // an empty prefix would reach every imported ad
     // The interface's own ads only: the uid taken literally and followed by
     // "_", so "k7" leaves the ads of "k70" alone.
-    const QString own = InterfaceRemoval::matchesUid(QStringLiteral("externalid"), uid, false);
+    QVariantList ownValues;
+    const QString own = InterfaceRemoval::matchesUid(QStringLiteral("externalid"), uid, false, &ownValues);
     QList<qlonglong> ids;
     bool ok = false;
-    for (const QVariantMap &row : FolderSql::selectBound(&db, QStringLiteral("SELECT id FROM items WHERE ") + own, {}, &ok))
+    for (const QVariantMap &row :
+         FolderSql::selectBound(&db, QStringLiteral("SELECT id FROM items WHERE ") + own, ownValues, &ok))
         ids << row.value(QStringLiteral("id")).toLongLong();
     ok = ok
         && AdWrites(&db)
-               .setStates(AdSelection::of(ids).where(own),
+               .setStates(AdSelection::of(ids).where(own, ownValues),
                           { { QStringLiteral("external_change"), QStringLiteral("2001-01-01 14:00:00") } })
                .ok();
     if (resetRefresh)

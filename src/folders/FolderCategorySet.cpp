@@ -57,18 +57,17 @@ FolderCategorySet::FolderCategorySet(QWidget *parent, int folderId_, const QStri
     ui->setupUi(this);
     db = new Dbfunc(QStringLiteral("FolderCategorySetDB"));
 
-    const QString where = QStringLiteral(" FROM folders WHERE id=") + QString::number(folderId);
+    const QString where = QStringLiteral(" FROM folders WHERE id=?");
     for (int i = 0; i < kTabs; ++i) {
         const Marketplace &m = kMarketplaces[i];
-        presets[i].categoryId = db->selectValue(QStringLiteral("SELECT ") + column("cat_", m) + where);
-        presets[i].categoryPath = db->selectValue(QStringLiteral("SELECT ") + column("cat_text_", m) + where);
-        presets[i].attributes = db->selectValue(QStringLiteral("SELECT ") + column("attr_", m) + where);
+        presets[i].categoryId = db->selectValue(QStringLiteral("SELECT ") + column("cat_", m) + where, { folderId });
+        presets[i].categoryPath = db->selectValue(QStringLiteral("SELECT ") + column("cat_text_", m) + where, { folderId });
+        presets[i].attributes = db->selectValue(QStringLiteral("SELECT ") + column("attr_", m) + where, { folderId });
     }
     restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
     for (int i = 0; i < kTabs; ++i) {
-        const int accounts = db->countRows(QStringLiteral("SELECT id FROM accounts WHERE lower(platform)='")
-                                           + Dbfunc::escapeSql(QLatin1String(kMarketplaces[i].accountPlatform))
-                                           + QLatin1Char('\''));
+        const int accounts = db->countRows(QStringLiteral("SELECT id FROM accounts WHERE lower(platform)=?"),
+                                           { QString::fromLatin1(kMarketplaces[i].accountPlatform) });
         ui->tabWidget->setTabEnabled(i, accounts > 0);
     }
     ui->tabWidget->setCurrentIndex(0);
@@ -115,7 +114,6 @@ void FolderCategorySet::saveGeometry()
 
 void FolderCategorySet::storePresets()
 {
-    const QString folder = QString::number(folderId);
     AdWriteResult leftAlone;
     for (int i = 0; i < kTabs; ++i) {
         const Marketplace &m = kMarketplaces[i];
@@ -134,7 +132,7 @@ void FolderCategorySet::storePresets()
         record.insert(column("cat_", m), p.categoryId);
         record.insert(column("cat_text_", m), p.categoryPath);
         record.insert(column("attr_", m), p.attributes);
-        db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=") + folder);
+        db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=?"), { folderId });
 
         const QString linkedCondition =
             QStringLiteral("externalid IN (SELECT item_id FROM itemstofolders WHERE folder_id = ?)");
@@ -164,7 +162,7 @@ void FolderCategorySet::storePresets()
             for (const QVariantMap &row :
                  FolderSql::selectBound(db, QStringLiteral("SELECT id FROM items WHERE ") + linkedCondition, { externalId }))
                 ads << row.value(QStringLiteral("id")).toLongLong();
-        for (const QVariantMap &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder=") + folder))
+        for (const QVariantMap &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder=?"), { folderId }))
             ads << row.value(QStringLiteral("id")).toLongLong();
         for (qint64 ad : qAsConst(ads))
             leftAlone.add(FolderSql::setPlatformCategory(db, ad, QLatin1String(m.platformType), p.categoryId,
@@ -180,8 +178,8 @@ void FolderCategorySet::storePresets()
 void FolderCategorySet::resetPresets()
 {
     db->execSql(QStringLiteral("UPDATE folders SET cat_shpock='', cat_ebay='', cat_markt='', cat_quoka='', "
-                               "cat_willhaben='' WHERE id=")
-                + QString::number(folderId));
+                               "cat_willhaben='' WHERE id=?"),
+                { folderId });
 }
 
 void FolderCategorySet::accept()

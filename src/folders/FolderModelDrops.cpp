@@ -328,7 +328,7 @@ bool FolderModel::settleLostDrop(const QString &reason, QStringList *moved, cons
     QList<qlonglong> stood;
     if (!moved->isEmpty())
         stood = FolderSql::itemIdsWhere(dbfunc,
-                                        QStringLiteral("id IN (%1) AND %2 = ?").arg(moved->join(QLatin1Char(',')), column)
+                                        QStringLiteral("id IN (%1) AND %2 = ?").arg(FolderSql::idList(idsOf(*moved)), column)
                                             + FolderSql::settledRead(dbfunc),
                                         { value }, &read);
     if (!read) {
@@ -398,7 +398,7 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
                 for (const QVariantMap &row : FolderSql::selectBound(
                          dbfunc,
                          QStringLiteral("SELECT id, folderactive FROM items WHERE id IN (%1)")
-                             .arg(textsOf(ids).join(QLatin1Char(','))),
+                             .arg(FolderSql::idList(ids)),
                          {}, &read)) {
                     const int from = row.value(QStringLiteral("folderactive")).toInt();
                     previous.insert(row.value(QStringLiteral("id")).toLongLong(), from != 0 ? from : -9);
@@ -475,7 +475,7 @@ bool FolderModel::dropAdsOnActive(const QByteArray &payload)
                 for (const QVariantMap &row : FolderSql::selectBound(
                          dbfunc,
                          QStringLiteral("SELECT id, folderactive FROM items WHERE id IN (%1)")
-                             .arg(textsOf(ids).join(QLatin1Char(','))),
+                             .arg(FolderSql::idList(ids)),
                          {}, &read)) {
                     const int from = row.value(QStringLiteral("folderactive")).toInt();
                     previous.insert(row.value(QStringLiteral("id")).toLongLong(), from != 0 ? from : -9);

@@ -120,7 +120,7 @@ void FolderTreeController::on_actionUmbenennen_triggered()
     if (ok && node) {
         QVariantMap record;
         record.insert(QStringLiteral("foldername"), name);
-        bool renamed = db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=") + idText(node));
+        bool renamed = db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=?"), { node->id });
         const QString reason = db->lastError;
         if (!renamed && DbErrorText::saysAnswerLost(reason)) {
             // The rename may have stood: the stored name tells.
@@ -156,8 +156,7 @@ bool FolderTreeController::refuseCollidingAgents(FolderTreeItem *node)
     if (node->isCollidingSearchAgent())
         colliding << node->name;
     if (node->kind == -1) {
-        const DbRows agents = db->selectRows(QStringLiteral("SELECT id, title FROM searchquery WHERE folder=")
-                                             + idText(node));
+        const DbRows agents = db->selectRows(QStringLiteral("SELECT id, title FROM searchquery WHERE folder=?"), { node->id });
         for (const QVariantMap &agent : agents)
             if (agent.value(QStringLiteral("id")).toInt() - 999 >= -50)
                 colliding << agent.value(QStringLiteral("title")).toString();
@@ -179,7 +178,6 @@ void FolderTreeController::on_actionKategorieL_schen_triggered()
     if (!node || node->id == -50)
         return;
     const int kind = node->kind;
-    const QString id = idText(node);
 
     // A folder whose content could not be counted is not known to be empty.
     const auto countFailed = [this](int count) {
@@ -193,9 +191,9 @@ void FolderTreeController::on_actionKategorieL_schen_triggered()
         return true;
     };
     if (kind == -4) {
-        const int all = db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE folder=") + id);
+        const int all = db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE folder=?"), { node->id });
         const int archived =
-            db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE folder=") + id + QStringLiteral(" AND archiv=1"));
+            db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE folder=? AND archiv=1"), { node->id });
         if (countFailed(qMin(all, archived)))
             return;
         if (all > 0 || archived > 0) {
@@ -211,8 +209,8 @@ void FolderTreeController::on_actionKategorieL_schen_triggered()
     }
     if (kind == -4 || kind == -10) {
         // The folder row alone would leave its sub-folders and ads unreachable.
-        const int subFolders = db->countRows(QStringLiteral("SELECT id FROM folders WHERE folderparentid=") + id);
-        const int ads = kind == -10 ? db->countRows(QStringLiteral("SELECT id FROM items WHERE folder=") + id) : 0;
+        const int subFolders = db->countRows(QStringLiteral("SELECT id FROM folders WHERE folderparentid=?"), { node->id });
+        const int ads = kind == -10 ? db->countRows(QStringLiteral("SELECT id FROM items WHERE folder=?"), { node->id }) : 0;
         if (countFailed(qMin(subFolders, ads)))
             return;
         if (subFolders > 0 || ads > 0) {
@@ -401,7 +399,7 @@ bool FolderTreeController::deleteSearchAgent(FolderTreeItem *node)
         FolderTransaction transaction(db);
         if (!transaction.isOpen())
             return false;
-        if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(id + 999)))
+        if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=?"), { id + 999 }))
             return false;
         if (!removeAdsOf(id, &leftAlone))
             return false;
@@ -417,22 +415,21 @@ bool FolderTreeController::deleteSearchAgent(FolderTreeItem *node)
 
 bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
 {
-    const QString id = idText(node);
     AdWriteResult leftAlone;
     {
         FolderTransaction transaction(db);
         if (!transaction.isOpen())
             return false;
-        const DbRows agents = db->selectRows(QStringLiteral("SELECT id FROM searchquery WHERE folder=") + id);
+        const DbRows agents = db->selectRows(QStringLiteral("SELECT id FROM searchquery WHERE folder=?"), { node->id });
         if (!db->lastError.isEmpty())
             return false;
         for (const QVariantMap &agent : agents) {
             const int agentId = agent.value(QStringLiteral("id")).toInt();
-            if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(agentId))
+            if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=?"), { agentId })
                 || !removeAdsOf(agentId - 999, &leftAlone))
                 return false;
         }
-        if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))
+        if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=?"), { node->id }))
             return false;
         if (!transaction.commit())
             return false;
@@ -443,7 +440,6 @@ bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
 
 bool FolderTreeController::deleteActiveSubfolder(FolderTreeItem *node)
 {
-    const QString id = idText(node);
     AdWriteResult leftAlone;
     {
         FolderTransaction transaction(db);
@@ -459,7 +455,7 @@ bool FolderTreeController::deleteActiveSubfolder(FolderTreeItem *node)
                                            { { QStringLiteral("folderactive"), 0 } });
         if (!leftAlone.ok())
             return false;
-        if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))
+        if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=?"), { node->id }))
             return false;
         if (!transaction.commit())
             return false;
@@ -473,7 +469,7 @@ bool FolderTreeController::deleteActiveSubfolder(FolderTreeItem *node)
 
 bool FolderTreeController::deleteTemplateOrMessageFolder(FolderTreeItem *node)
 {
-    if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + idText(node)))
+    if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=?"), { node->id }))
         return false;
     return folderModel->removeFolderRow(folderModel->indexForNode(node));
 }
@@ -491,7 +487,7 @@ void FolderTreeController::on_actionPlattformkategorien_triggered()
     if (!node)
         return;
     if (result == 1) {
-        const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM folders WHERE id=") + idText(node));
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM folders WHERE id=?"), { node->id });
         if (rows.isEmpty())
             return;
         QStringList presets;

@@ -100,9 +100,8 @@ void FolderTreeBuilder::appendUserFoldersRec(QStringList &lines, int parentId, i
             QString uid = externalId;
             if (uid.contains(QLatin1Char('_')))
                 uid = textBetween(uid, QString(), QStringLiteral("_"));
-            const QString active = db->selectValue(
-                QStringLiteral("SELECT extapis_active FROM extapis WHERE extapis_uid='")
-                + Dbfunc::escapeSql(uid) + QLatin1Char('\''));
+            const QString active =
+                db->selectValue(QStringLiteral("SELECT extapis_active FROM extapis WHERE extapis_uid=?"), { uid });
             if (active.toInt() == 0)
                 name += QLatin1Char(' ') + tr("(Inaktiv)");
         }
@@ -137,8 +136,8 @@ QList<QVariantMap> FolderTreeBuilder::childRows(int module, int parentId)
         const DbRows rows = db->selectRows(
             QStringLiteral("SELECT foldername,id,platform,externalid,expand,cat_ebay,cat_markt,cat_quoka,"
                            "cat_kalaydo, cat_gebraucht, cat_shpock, cat_willhaben, folderparentid FROM folders "
-                           "WHERE modul = ")
-            + QString::number(module) + QStringLiteral(" ORDER BY foldername ASC"));
+                           "WHERE modul = ? ORDER BY foldername ASC"),
+            { module });
         for (const QVariantMap &row : rows)
             byParent[row.value(QStringLiteral("folderparentid")).toInt()] << row;
         moduleIt = folderRows.insert(module, byParent);

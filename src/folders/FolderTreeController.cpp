@@ -291,7 +291,7 @@ void FolderTreeController::on_treeView_expanded(const QModelIndex &index)
     FolderTreeItem *node = folderModel ? folderModel->nodeFromIndex(index) : nullptr;
     if (!node || state->uiRebuilding || node->id <= 0)
         return;
-    db->execSql(QStringLiteral("UPDATE folders SET expand=1 WHERE id=") + QString::number(node->id));
+    db->execSql(QStringLiteral("UPDATE folders SET expand=1 WHERE id=?"), { node->id });
 }
 
 void FolderTreeController::on_treeView_collapsed(const QModelIndex &index)
@@ -299,7 +299,7 @@ void FolderTreeController::on_treeView_collapsed(const QModelIndex &index)
     FolderTreeItem *node = folderModel ? folderModel->nodeFromIndex(index) : nullptr;
     if (!node || state->uiRebuilding || node->id <= 0)
         return;
-    db->execSql(QStringLiteral("UPDATE folders SET expand=0 WHERE id=") + QString::number(node->id));
+    db->execSql(QStringLiteral("UPDATE folders SET expand=0 WHERE id=?"), { node->id });
 }
 
 void FolderTreeController::reopenCurrentFolder()

@@ -87,7 +87,7 @@ void StateCommands::writeHistory(const QString &text, const QString &kind, const
     const int id = m_db->insertRecord(row, QStringLiteral("itemshistory"));
     if (id <= 0)
         return;
-    const QList<NewsItem> back = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    const QList<NewsItem> back = m_db->loadItemHistory(QStringLiteral("id=?"), { id });
     if (!back.isEmpty() && newsItem)
         newsItem(back.first());
 }
@@ -123,7 +123,7 @@ void StateCommands::serve(const QVariantMap &item)
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.account < b.account; });
 
     for (const Entry &entry : entries) {
-        const DbRows accounts = m_db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(entry.account));
+        const DbRows accounts = m_db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"), { entry.account });
         if (accounts.isEmpty()) {
             ++m_failures;
             addLine(title, id, tr("Das Konto zur Anzeige ist nicht mehr vorhanden"));

@@ -73,10 +73,10 @@ ConversationListQuery ConversationListQuery::build(const Conditions &c)
     QString rest = QStringLiteral(" FROM conversationsx c, accounts a WHERE ") + where + QStringLiteral(" ORDER BY ")
                    + order + QStringLiteral(" DESC, c.id DESC");
     if (c.limit > 0)
-        rest += QStringLiteral(" LIMIT 0,%1").arg(c.limit);
+        rest += QStringLiteral(" LIMIT 0,?");
     q.sql = QStringLiteral("SELECT ") + columns() + rest;
     q.idSql = QStringLiteral("SELECT c.id") + rest;
-    q.values = values;
+    q.values = c.limit > 0 ? values + QVariantList{ c.limit } : values;
     q.countSql = QStringLiteral("SELECT count(*) FROM conversationsx c, accounts a WHERE ") + where;
     q.countValues = values;
     return q;

@@ -238,7 +238,7 @@ QString MessageTh::send(Dbfunc &db)
                                          { QStringLiteral("itemid"), conversationId } },
                                        QStringLiteral("itemshistory"));
     if (newsId > 0) {
-        const QList<NewsItem> news = db.loadItemHistory(QStringLiteral("id = ") + QString::number(newsId));
+        const QList<NewsItem> news = db.loadItemHistory(QStringLiteral("id=?"), { newsId });
         if (!news.isEmpty())
             emit sendaddNewsItem(news.first());
         if (db.isMySql && notSyncWorkstation)

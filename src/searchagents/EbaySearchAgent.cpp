@@ -197,7 +197,7 @@ void EbaySearchAgent::writeRunTimes()
     const bool batch = m_runTimes.size() > 1 && db->beginTransaction();
     for (auto it = m_runTimes.constBegin(); it != m_runTimes.constEnd(); ++it)
         db->updateRecord({ { QStringLiteral("lastexecute"), it.value() } }, QStringLiteral("searchquery"),
-                         QStringLiteral("id = %1").arg(it.key()));
+                         QStringLiteral("id = ?"), { it.key() });
     if (batch && !db->commitTransaction())
         qWarning() << "Search agent run times not stored:" << db->lastError;
     m_runTimes.clear();
@@ -307,7 +307,7 @@ void EbaySearchAgent::noteReach(const SearchAgentRow &agent, const QString &addr
     if (rowId < 1)
         return;
     outage.noteTold();
-    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
+    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=?"), { rowId });
     if (!rows.isEmpty() && m_filing.addNews)
         m_filing.addNews(rows.first(), QString::number(agent.folder()));
 }

@@ -463,7 +463,7 @@ void SearchResultFiler::tellHeld(const QList<qlonglong> &held, const SearchAgent
         return;
     for (qlonglong id : qAsConst(untold.held))
         m_state.toldHeld.insert(id);
-    const QList<NewsItem> rows = m_db.loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
+    const QList<NewsItem> rows = m_db.loadItemHistory(QStringLiteral("id=?"), { rowId });
     if (!rows.isEmpty() && m_state.addNews)
         m_state.addNews(rows.first(), QString::number(agent.folder()));
 }
@@ -563,7 +563,7 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
             m_state.addNews(news, QString::number(folder));
     }
 
-    const int unread = m_db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1 AND messageunread = 1").arg(folder));
+    const int unread = m_db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = ? AND messageunread = 1"), { folder });
     if (m_state.changeCount && unread >= 0)
         m_state.changeCount(folder, unread, true);
     if (!mailEntries.isEmpty() && agent.emailNotify == 1

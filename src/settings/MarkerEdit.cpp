@@ -39,8 +39,8 @@ MarkerEdit::MarkerEdit(QWidget *parent, Dbfunc *db, int module)
 void MarkerEdit::loadList()
 {
     ui->listWidget->clear();
-    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM marker WHERE markermodul = ")
-                                         + QString::number(m_module) + QStringLiteral(" ORDER BY markersort ASC"));
+    const DbRows rows =
+        m_db->selectRows(QStringLiteral("SELECT * FROM marker WHERE markermodul = ? ORDER BY markersort ASC"), { m_module });
     for (const DbRow &row : rows) {
         auto *item = new QListWidgetItem(ui->listWidget);
         showMarker(item, row.value(QStringLiteral("id")).toInt(), row.value(QStringLiteral("markername")).toString(),
@@ -117,7 +117,7 @@ void MarkerEdit::on_EditMarker_clicked()
         FolderTransaction transaction(m_db);
         if (!transaction.isOpen()
             || !m_db->updateRecord(markerRecord(*editor), QStringLiteral("marker"),
-                                   QStringLiteral("id = ") + QString::number(id))
+                                   QStringLiteral("id = ?"), { id })
             || !transaction.commit()) {
             transaction.rollback();
             editor->deleteLater();

@@ -264,9 +264,7 @@ void Setup::on_ExtStateButton_clicked()
     const QString id = item->data(0, kIdRole).toString();
     const bool active = item->data(0, kActiveRole).toInt() != 0;
     const QString uid = item->data(0, kUidRole).toString();
-    if (!m_db->execSql(QStringLiteral("UPDATE extapis SET extapis_active=%1 WHERE id=%2")
-                           .arg(active ? 0 : 1)
-                           .arg(id.toInt()))) {
+    if (!m_db->execSql(QStringLiteral("UPDATE extapis SET extapis_active=? WHERE id=?"), { active ? 0 : 1, id.toInt() })) {
         showMessage(this, tr("Die Schnittstelle konnte nicht umgeschaltet werden: %1").arg(m_db->lastError), 1);
         return;
     }
@@ -284,7 +282,7 @@ void Setup::on_DeleteExtApiButton_clicked()
     if (selected.isEmpty())
         return;
     const int id = selected.first()->text(2).toInt();
-    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT extapis_uid FROM extapis WHERE id=") + QString::number(id));
+    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT extapis_uid FROM extapis WHERE id=?"), { id });
     if (rows.isEmpty())
         return;
     if (!askQuestion(this, tr("Löschen bestätigen"),

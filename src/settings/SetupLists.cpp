@@ -113,7 +113,7 @@ void Setup::on_messageButtonDelete_clicked()
         return;
     if (!askQuestion(window(), tr("Löschen bestätigen"), tr("Soll die ausgewählte Vorlage endgültig gelöscht werden?")))
         return;
-    if (m_db->execSql(QStringLiteral("DELETE FROM messagetemplates WHERE id=") + QString::number(id)))
+    if (m_db->execSql(QStringLiteral("DELETE FROM messagetemplates WHERE id=?"), { id }))
         loadTemplateList();
     else
         showMessage(this, tr("Die ausgewählte Vorlage konnte nicht gelöscht werden, Fehlermeldung:")
@@ -161,7 +161,7 @@ void Setup::on_MakroDeleteButton_clicked()
         return;
     if (!askQuestion(window(), tr("Löschen bestätigen"), tr("Soll das ausgewählte Makros endgültig gelöscht werden?")))
         return;
-    if (m_db->execSql(QStringLiteral("DELETE FROM textshortcuts WHERE id=") + QString::number(id)))
+    if (m_db->execSql(QStringLiteral("DELETE FROM textshortcuts WHERE id=?"), { id }))
         loadShortcutList();
     else
         showMessage(this, tr("Das ausgewählten Makros konnte nicht gelöscht werden, Fehlermeldung: %1").arg(m_db->lastError),

@@ -29,8 +29,7 @@ SetupMessageTemplate::SetupMessageTemplate(QWidget *parent, int id)
     }
     if (m_id == 0)
         return;
-    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM messagetemplates WHERE id=")
-                                         + QString::number(m_id));
+    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM messagetemplates WHERE id=?"), { m_id });
     if (rows.isEmpty())
         return;
     const DbRow &row = rows.first();
@@ -68,8 +67,7 @@ void SetupMessageTemplate::accept()
     // A template another window deleted meanwhile is stored as a new one.
     bool exists = false;
     if (m_id != 0) {
-        const QString count = m_db->selectValue(QStringLiteral("SELECT COUNT(*) FROM messagetemplates WHERE id=")
-                                                + QString::number(m_id));
+        const QString count = m_db->selectValue(QStringLiteral("SELECT COUNT(*) FROM messagetemplates WHERE id=?"), { m_id });
         if (count.isNull() && !m_db->lastError.isEmpty()) {
             showMessage(this, tr("Die Vorlage konnte nicht gespeichert werden, Fehler:") + QLatin1Char(' ')
                                   + m_db->lastError,
@@ -88,7 +86,7 @@ void SetupMessageTemplate::accept()
     bool ok;
     if (exists) {
         ok = m_db->updateRecord(record, QStringLiteral("messagetemplates"),
-                                QStringLiteral("id=") + QString::number(m_id));
+                                QStringLiteral("id=?"), { m_id });
     } else {
         const int id = m_db->insertRecord(record, QStringLiteral("messagetemplates"));
         ok = id > 0;

@@ -15,8 +15,7 @@ SetupShortCuts::SetupShortCuts(QWidget *parent, Dbfunc *db, int id)
 {
     ui->setupUi(this);
     if (m_id != 0) {
-        const DbRows rows = m_db->selectRows(QStringLiteral("SELECT shortcut, mtext FROM textshortcuts WHERE id=")
-                                             + QString::number(m_id));
+        const DbRows rows = m_db->selectRows(QStringLiteral("SELECT shortcut, mtext FROM textshortcuts WHERE id=?"), { m_id });
         if (!rows.isEmpty()) {
             ui->ShortCutName->setText(rows.first().value(QStringLiteral("shortcut")).toString());
             ui->ShortCutText->setPlainText(rows.first().value(QStringLiteral("mtext")).toString());
@@ -53,7 +52,7 @@ void SetupShortCuts::accept()
     record.insert(QStringLiteral("shortcut"), ui->ShortCutName->text());
     record.insert(QStringLiteral("mtext"), ui->ShortCutText->toPlainText());
     const bool ok = m_id != 0
-        ? m_db->updateRecord(record, QStringLiteral("textshortcuts"), QStringLiteral("id=") + QString::number(m_id))
+        ? m_db->updateRecord(record, QStringLiteral("textshortcuts"), QStringLiteral("id=?"), { m_id })
         : m_db->insertRecord(record, QStringLiteral("textshortcuts")) > 0;
     if (!ok) {
         showMessage(this, tr("Das Makro konnte nicht gespeichert werden: %1").arg(m_db->lastError), 1);

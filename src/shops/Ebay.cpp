@@ -9,6 +9,7 @@
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "db/InterfaceRemoval.h"
 #include "db/ShopInterface.h"
 #include "platforms/ebay/Api_Ebay.h"
 
@@ -87,8 +88,7 @@ void Ebay::runCycle()
 
 QString Ebay::rootFolderId(const QString &uid)
 {
-    return m_db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='") + Dbfunc::escapeSql(uid)
-                             + QLatin1Char('\''));
+    return m_db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid=?"), { uid });
 }
 
 void Ebay::importOne(const ShopInterface &interface)
@@ -102,7 +102,7 @@ void Ebay::importOne(const ShopInterface &interface)
     const QString rootId = rootFolderId(uid);
     if (!rootId.isEmpty()) {
         m_db->updateRecord({ { QStringLiteral("foldername"), interface.name } }, QStringLiteral("folders"),
-                           QStringLiteral("id=") + QString::number(rootId.toInt()));
+                           QStringLiteral("id=?"), { rootId.toInt() });
     } else {
         m_db->insertRecord({ { QStringLiteral("foldername"), interface.name }, { QStringLiteral("modul"), -33 },
                              { QStringLiteral("externalid"), uid }, { QStringLiteral("folderparentid"), -33 },
@@ -130,8 +130,9 @@ bool Ebay::importInterface(const QString &token, const QString &uid, bool useCat
     startEntries = -1;
     totalsAgree = true;
 
-    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT externalid FROM items WHERE externalid LIKE '")
-                                         + Dbfunc::escapeSql(uid) + QStringLiteral("!_%' ESCAPE '!'"));
+    QVariantList own;
+    const QString ownItems = InterfaceRemoval::matchesUid(QStringLiteral("externalid"), uid, false, &own);
+    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT externalid FROM items WHERE ") + ownItems, own);
     for (const DbRow &row : rows)
         knownIds.insert(row.value(QStringLiteral("externalid")).toString());
 
@@ -282,7 +283,7 @@ void Ebay::addHistoryNews(Dbfunc *db, const QString &kind, const QString &title,
     const int id = db->insertRecord(record, QStringLiteral("itemshistory"));
     if (id < 1)
         return;
-    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=?"), { id });
     if (!rows.isEmpty())
         emit sendaddNewsItem(rows.first());
 }

@@ -96,8 +96,7 @@ QString Ebay::buildDescription(const AdItem &item, const QString &templateText, 
 int Ebay::categoryFolder(const QString &uid, const QString &categoryId, const QString &categoryName)
 {
     const QString externalId = useCategoryFolders ? uid + QLatin1Char('_') + categoryId : uid + QStringLiteral("_0");
-    const QString found = m_db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='")
-                                            + Dbfunc::escapeSql(externalId) + QLatin1Char('\''));
+    const QString found = m_db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid=?"), { externalId });
     if (!found.isEmpty())
         return found.toInt();
     if (!useCategoryFolders)
@@ -124,8 +123,7 @@ int Ebay::categoryFolder(const QString &uid, const QString &categoryId, const QS
 void Ebay::getAdItems(QList<AdItem> articles, QString externalid)
 {
     const QString uid = externalid;
-    const DbRows interfaces = m_db->selectRows(QStringLiteral("SELECT * FROM extapis WHERE extapis_uid='")
-                                               + Dbfunc::escapeSql(uid) + QLatin1Char('\''));
+    const DbRows interfaces = m_db->selectRows(QStringLiteral("SELECT * FROM extapis WHERE extapis_uid=?"), { uid });
     if (interfaces.isEmpty())
         return;
     const QVariantMap interface = interfaces.first();
@@ -257,7 +255,7 @@ void Ebay::completeAd(const AdItem &item, const QString &adId, int folderId, con
     const int entryId = m_db->insertRecord(entry, QStringLiteral("itemshistory"));
     if (entryId < 1)
         return;
-    const QList<NewsItem> rows = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(entryId));
+    const QList<NewsItem> rows = m_db->loadItemHistory(QStringLiteral("id=?"), { entryId });
     if (!rows.isEmpty())
         emit sendaddNewsItem(rows.first());
 }

@@ -17,8 +17,7 @@ InterfaceFolders::InterfaceFolders(Dbfunc &db, const QString &uid, AnnounceFolde
 
 QString InterfaceFolders::folderIdOf(Dbfunc &db, const QString &externalId)
 {
-    return db.selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='") + Dbfunc::escapeSql(externalId)
-                          + QStringLiteral("' ORDER BY id"));
+    return db.selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid=? ORDER BY id"), { externalId });
 }
 
 QString InterfaceFolders::folderIdOf(const QString &externalId)
@@ -41,8 +40,7 @@ int InterfaceFolders::insertFolder(const QString &name, const QString &externalI
 int InterfaceFolders::ensureRoot(const QString &name, const QString &platform, const AnnounceRoot &announceRoot)
 {
     const QString externalId = rootExternalId(m_uid);
-    const DbRows rows = m_db.selectRows(QStringLiteral("SELECT id, foldername FROM folders WHERE externalid='")
-                                        + Dbfunc::escapeSql(externalId) + QLatin1Char('\''));
+    const DbRows rows = m_db.selectRows(QStringLiteral("SELECT id, foldername FROM folders WHERE externalid=?"), { externalId });
     int id = 0;
     if (rows.isEmpty()) {
         id = insertFolder(name, externalId, QStringLiteral("-33"), platform);
@@ -50,7 +48,7 @@ int InterfaceFolders::ensureRoot(const QString &name, const QString &platform, c
         id = rows.first().value(QStringLiteral("id")).toInt();
         if (rows.first().value(QStringLiteral("foldername")).toString() != name)
             m_db.updateRecord({ { QStringLiteral("foldername"), name } }, QStringLiteral("folders"),
-                              QStringLiteral("id=") + QString::number(id));
+                              QStringLiteral("id=?"), { id });
     }
     if (id > 0 && announceRoot)
         announceRoot(id, externalId, name, platform);
@@ -86,9 +84,8 @@ void InterfaceFolders::buildWoo(const QJsonArray &categories, qint64 parentId)
         const QString parentExternal = m_uid + QLatin1Char('_') + QString::number(parentId);
         const QString parentFolder = folderIdOf(parentExternal);
         const QString externalId = m_uid + QLatin1Char('_') + QString::number(id);
-        const DbRows rows = m_db.selectRows(QStringLiteral("SELECT id,foldername, folderparentid FROM folders WHERE "
-                                                           "externalid='")
-                                            + Dbfunc::escapeSql(externalId) + QLatin1Char('\''));
+        const DbRows rows = m_db.selectRows(
+            QStringLiteral("SELECT id,foldername, folderparentid FROM folders WHERE externalid=?"), { externalId });
         if (rows.isEmpty()) {
             const int newId = insertFolder(name, externalId, parentFolder, QStringLiteral("woocommerceFolder"));
             if (m_announce && newId > 0)
@@ -102,7 +99,7 @@ void InterfaceFolders::buildWoo(const QJsonArray &categories, qint64 parentId)
                 const int rowId = row.value(QStringLiteral("id")).toInt();
                 m_db.updateRecord({ { QStringLiteral("folderparentid"), parentFolder.toInt() },
                                     { QStringLiteral("foldername"), name } },
-                                  QStringLiteral("folders"), QStringLiteral("id=") + QString::number(rowId));
+                                  QStringLiteral("folders"), QStringLiteral("id=?"), { rowId });
                 if (m_announce)
                     m_announce(rowId, externalId, parentExternal, name);
             }
@@ -129,7 +126,7 @@ void InterfaceFolders::buildRecords(const QList<ShopCategory> &categories, qint6
         QString folderId = folderIdOf(externalId);
         if (!folderId.isEmpty()) {
             m_db.updateRecord({ { QStringLiteral("foldername"), category.name } }, QStringLiteral("folders"),
-                              QStringLiteral("id=") + QString::number(folderId.toInt()));
+                              QStringLiteral("id=?"), { folderId.toInt() });
         } else {
             folderId = QString::number(insertFolder(category.name, externalId, parentFolder, platform));
         }

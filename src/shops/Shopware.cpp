@@ -62,7 +62,7 @@ void Shopware::announceHistory(Dbfunc &db, int rowId)
 {
     if (rowId < 1)
         return; // nothing stored, nothing announced
-    const QList<NewsItem> rows = db.loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
+    const QList<NewsItem> rows = db.loadItemHistory(QStringLiteral("id=?"), { rowId });
     if (!rows.isEmpty())
         emit sendaddNewsItem(rows.first());
 }

@@ -194,8 +194,8 @@ bool StockAction::apply(int action, const QString &itemId)
     const qlonglong id = itemId.trimmed().toLongLong(&numeric);
     const DbRows rows = numeric
         ? m_db.selectRows(QStringLiteral("SELECT * FROM items LEFT JOIN ip_items_platforms ON "
-                                         "items.id = ip_items_platforms.ip_parentid WHERE items.id=")
-                          + QString::number(id))
+                                         "items.id = ip_items_platforms.ip_parentid WHERE items.id=?"),
+                          { id })
         : DbRows();
     if (rows.isEmpty()) {
         if (m_hooks.itemMissing)
@@ -276,7 +276,7 @@ bool StockAction::apply(int action, const QString &itemId)
             const int accountId = target.first;
             const QString &adId = target.second;
             const DbRows accounts =
-                m_db.selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(accountId));
+                m_db.selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"), { accountId });
             if (accounts.isEmpty()) {
                 missed = true;
                 const QString reason = QCoreApplication::translate(m_options.trContext, kNoAccount);

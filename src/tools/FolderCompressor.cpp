@@ -213,7 +213,7 @@ bool FolderCompressor::takeDatabaseSnapshot()
     if (!m_scratch->isValid())
         return fail(tr("Für die Kopie der Datenbank fehlt ein temporärer Ordner"));
     m_snapshot = m_scratch->filePath(Dbfunc::databaseFileName());
-    if (!m_db->execSql(QStringLiteral("VACUUM INTO ") + Dbfunc::quoteSql(m_snapshot))) {
+    if (!m_db->execSql(QStringLiteral("VACUUM INTO ?"), { m_snapshot })) {
         qWarning() << "Backup: no consistent copy of the database" << m_db->lastError;
         // SQLite's own words for a full disk.
         if (m_db->lastError.contains(QLatin1String("disk is full"), Qt::CaseInsensitive))

@@ -82,17 +82,18 @@ QLabel *Statistics::countLabel(const QString &action) const
 void Statistics::refreshCounts()
 {
     QString accountCondition;
-    if (ui->AccountBox->currentIndex() > 0)
-        accountCondition = QStringLiteral(" AND account = ")
-                         + QString::number(ui->AccountBox->currentData().toString().toLongLong()) + QLatin1Char(' ');
+    QVariantList values { ui->DateFrom->date().toString(QStringLiteral("yyyy-MM-dd")),
+                          ui->DateTo->date().toString(QStringLiteral("yyyy-MM-dd")) };
+    if (ui->AccountBox->currentIndex() > 0) {
+        accountCondition = QStringLiteral(" AND account = ? ");
+        values << ui->AccountBox->currentData().toString().toLongLong();
+    }
     const QString statement =
-        QStringLiteral("SELECT count(id) AS M, theaction FROM items_work WHERE DATE(indate)>=DATE('")
-        + ui->DateFrom->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("') AND DATE(indate)<=DATE('")
-        + ui->DateTo->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("')") + accountCondition
-        + QStringLiteral(" GROUP BY theaction");
+        QStringLiteral("SELECT count(id) AS M, theaction FROM items_work WHERE DATE(indate)>=DATE(?) AND DATE(indate)<=DATE(?)")
+        + accountCondition + QStringLiteral(" GROUP BY theaction");
     for (const char *action : { "insert", "refresh", "pause", "resume", "stop", "extend", "question", "answer" })
         countLabel(QLatin1String(action))->setText(QStringLiteral("0"));
-    for (const DbRow &row : m_db->selectRows(statement))
+    for (const DbRow &row : m_db->selectRows(statement, values))
         if (QLabel *label = countLabel(row.value(QStringLiteral("theaction")).toString()))
             label->setText(QString::number(row.value(QStringLiteral("M")).toLongLong()));
 }
@@ -125,8 +126,7 @@ Statistics::ChartData Statistics::chartData(const QList<QVariantMap> &rows)
 void Statistics::buildChart()
 {
     QString adId;
-    const DbRows items = m_db->selectRows(QStringLiteral("SELECT itemid FROM items WHERE id = ")
-                                          + QString::number(m_itemId.toLongLong()));
+    const DbRows items = m_db->selectRows(QStringLiteral("SELECT itemid FROM items WHERE id = ?"), { m_itemId.toLongLong() });
     if (!items.isEmpty())
         adId = items.first().value(QStringLiteral("itemid")).toString();
     auto *chart = new QChart;
@@ -135,8 +135,9 @@ void Statistics::buildChart()
     QList<QVariantMap> rows;
     if (!adId.isEmpty())
         for (const DbRow &row : m_db->selectRows(
-                 QStringLiteral("SELECT indate, viewcount, watchcount FROM items_stats WHERE itemid IN (")
-                 + Dbfunc::quoteSql(adId) + QStringLiteral(") ORDER BY DATE(indate) ASC")))
+                 QStringLiteral("SELECT indate, viewcount, watchcount FROM items_stats WHERE itemid IN (?) "
+                                "ORDER BY DATE(indate) ASC"),
+                 { adId }))
             rows << row.toMap();
     const ChartData data = chartData(rows);
     auto *visitors = new QLineSeries;

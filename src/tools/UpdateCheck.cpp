@@ -163,7 +163,7 @@ void UpdateCheck::addEntry(const QString &kind, const QString &title, const QStr
                                       QStringLiteral("itemshistory"));
     if (id <= 0)
         return;
-    const QList<NewsItem> items = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    const QList<NewsItem> items = m_db->loadItemHistory(QStringLiteral("id=?"), { id });
     if (!items.isEmpty())
         emit newsItemAdded(items.first());
 }

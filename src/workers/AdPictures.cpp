@@ -64,9 +64,8 @@ void syncImageRows(SyncSql &sql, qlonglong itemDbId, const QStringList &urls, co
     QHash<QString, qlonglong> stored;   // address -> row id
     QList<qlonglong> surplus;
     if (!fresh) {
-        const DbRows rows = sql.rows(QStringLiteral("SELECT id, imageurl FROM items_images WHERE itemid=")
-                                     + QString::number(itemDbId) + QStringLiteral(" AND platform=")
-                                     + SyncSql::quote(platform));
+        const DbRows rows = sql.rows(QStringLiteral("SELECT id, imageurl FROM items_images WHERE itemid=? AND platform=?"),
+                                     { itemDbId, platform });
         const QSet<QString> listed(urls.cbegin(), urls.cend());
         for (const DbRow &row : rows) {
             const QString url = row.value(QStringLiteral("imageurl")).toString();
@@ -90,7 +89,7 @@ void syncImageRows(SyncSql &sql, qlonglong itemDbId, const QStringList &urls, co
         sql.insert(r, QStringLiteral("items_images"));
     }
     for (qlonglong id : surplus)
-        sql.exec(QStringLiteral("DELETE FROM items_images WHERE id=") + QString::number(id));
+        sql.exec(QStringLiteral("DELETE FROM items_images WHERE id=?"), { id });
 }
 
 } // namespace AdPictures

@@ -6,25 +6,33 @@
 
 std::atomic<quint64> SyncSql::s_count { 0 };
 
-bool SyncSql::exec(const QString &statement)
+bool SyncSql::exec(const QString &statement, const QVariantList &values)
 {
     ++s_count;
     m_last = statement;
-    return m_db->execSql(statement);
+    if (values.isEmpty())
+        return m_db->execSql(statement);
+    // A text the marketplace left out is the empty text, never NULL.
+    QVariantList texts = values;
+    for (QVariant &value : texts) {
+        if (value.type() == QVariant::String && value.isNull())
+            value = QStringLiteral("");
+    }
+    return m_db->execSql(statement, texts);
 }
 
-DbRows SyncSql::rows(const QString &statement)
+DbRows SyncSql::rows(const QString &statement, const QVariantList &values)
 {
     ++s_count;
     m_last = statement;
-    return m_db->selectRows(statement);
+    return values.isEmpty() ? m_db->selectRows(statement) : m_db->selectRows(statement, values);
 }
 
-QString SyncSql::value(const QString &statement)
+QString SyncSql::value(const QString &statement, const QVariantList &values)
 {
     ++s_count;
     m_last = statement;
-    return m_db->selectValue(statement);
+    return values.isEmpty() ? m_db->selectValue(statement) : m_db->selectValue(statement, values);
 }
 
 int SyncSql::insert(const QVariantMap &record, const QString &table)
@@ -34,11 +42,12 @@ int SyncSql::insert(const QVariantMap &record, const QString &table)
     return m_db->insertRecord(record, table);
 }
 
-bool SyncSql::update(const QVariantMap &record, const QString &table, const QString &condition)
+bool SyncSql::update(const QVariantMap &record, const QString &table, const QString &condition,
+                     const QVariantList &conditionValues)
 {
     ++s_count;
     m_last = QStringLiteral("UPDATE ") + table + QStringLiteral(" WHERE ") + condition;
-    return m_db->updateRecord(record, table, condition);
+    return m_db->updateRecord(record, table, condition, conditionValues);
 }
 
 int SyncSql::changeRows(const QString &statement, const QVariantList &values)
@@ -84,23 +93,26 @@ AdWriteResult SyncSql::writeCounters(const AdSelection &ads, const AdValues &ite
     return counted(ads, items, [&](AdWrites &door) { return door.writeCounters(ads, items); });
 }
 
-QList<qlonglong> SyncSql::itemIds(const QString &condition)
+QList<qlonglong> SyncSql::itemIds(const QString &condition, const QVariantList &values)
 {
     QList<qlonglong> ids;
-    for (const DbRow &row : rows(QStringLiteral("SELECT id FROM items WHERE ") + condition))
+    for (const DbRow &row : rows(QStringLiteral("SELECT id FROM items WHERE ") + condition, values))
         ids << row.value(QStringLiteral("id")).toLongLong();
     return ids;
 }
 
-QList<qlonglong> SyncSql::itemIdsOf(const QString &column, const QStringList &keys, const QString &condition)
+QList<qlonglong> SyncSql::itemIdsOf(const QString &column, const QStringList &keys, const QString &condition,
+                                    const QVariantList &values)
 {
     QList<qlonglong> ids;
     for (int start = 0; start < keys.size(); start += AdWrites::kBatch) {
-        QStringList quoted;
-        for (const QString &key : keys.mid(start, AdWrites::kBatch))
-            quoted << quote(key);
-        ids += itemIds(column + QStringLiteral(" IN (") + quoted.join(QLatin1Char(',')) + QStringLiteral(") AND ")
-                       + condition);
+        const QStringList batch = keys.mid(start, AdWrites::kBatch);
+        QVariantList bound;
+        for (const QString &key : batch)
+            bound << key;
+        ids += itemIds(column + QStringLiteral(" IN (") + FolderSql::bindMarks(batch.size()) + QStringLiteral(") AND ")
+                           + condition,
+                       bound + values);
     }
     return ids;
 }
@@ -133,9 +145,4 @@ void SyncSql::rollback()
     if (m_open)
         m_db->rollbackTransaction();
     m_open = false;
-}
-
-QString SyncSql::quote(const QString &text)
-{
-    return Dbfunc::quoteSql(text);
 }

@@ -10,9 +10,9 @@
 #include <functional>
 
 // The ad synchronisation's door to its Dbfunc: the same helpers, counted
-// (statements per round are a figure of the benchmark), plus quoting and
-// one transaction per ad. Values from outside enter statements only through
-// quote() (Dbfunc::escapeSql) or as bound values of insert()/update().
+// (statements per round are a figure of the benchmark), plus one transaction
+// per ad. Values enter statements bound: to the "?" marks of a statement or
+// condition, or as the records of insert()/update().
 class SyncSql
 {
 public:
@@ -23,11 +23,12 @@ public:
 
     Dbfunc *db() const { return m_db; }
 
-    bool exec(const QString &statement);
-    DbRows rows(const QString &statement);
-    QString value(const QString &statement);
+    bool exec(const QString &statement, const QVariantList &values = {});
+    DbRows rows(const QString &statement, const QVariantList &values = {});
+    QString value(const QString &statement, const QVariantList &values = {});
     int insert(const QVariantMap &record, const QString &table);
-    bool update(const QVariantMap &record, const QString &table, const QString &condition);
+    bool update(const QVariantMap &record, const QString &table, const QString &condition,
+                const QVariantList &conditionValues = {});
     // A statement with positional bound values; the number of rows it
     // changed, -1 on failure.
     int changeRows(const QString &statement, const QVariantList &values);
@@ -38,11 +39,13 @@ public:
     AdWriteResult moveToFolder(const AdSelection &ads, int folder);
     AdWriteResult writeTexts(const AdSelection &ads, const AdValues &items);
     AdWriteResult writeCounters(const AdSelection &ads, const AdValues &items);
-    // The ids of the items rows meeting condition (one read).
-    QList<qlonglong> itemIds(const QString &condition);
+    // The ids of the items rows meeting condition, with the values of its
+    // marks (one read).
+    QList<qlonglong> itemIds(const QString &condition, const QVariantList &values = {});
     // The ids of the items rows whose column holds one of keys and that
     // meet condition (one read per batch of keys).
-    QList<qlonglong> itemIdsOf(const QString &column, const QStringList &keys, const QString &condition);
+    QList<qlonglong> itemIdsOf(const QString &column, const QStringList &keys, const QString &condition,
+                               const QVariantList &values = {});
     // A record as the door's column values.
     static AdValues values(const QVariantMap &record);
     // The connection's last error and the statement last run, for
@@ -56,9 +59,6 @@ public:
     bool begin();
     bool commit();
     void rollback();
-
-    // 'text' with quotes doubled.
-    static QString quote(const QString &text);
 
     // Statements run through any SyncSql since the process started.
     static quint64 statementCount() { return s_count.load(); }

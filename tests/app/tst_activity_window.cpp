@@ -372,8 +372,8 @@ private slots:
         QCOMPARE(c->selectedConversationId(), QString::number(id));
         auto *field = c->findChild<QPlainTextEdit *>(QStringLiteral("messageField"));
         field->setPlainText(QStringLiteral("meine Antwort"));
-        w->db->execSql(QStringLiteral("UPDATE conversationsx SET jsontextdata = ") + Dbfunc::quoteSql(messages({QStringLiteral("erste"), QStringLiteral("zweite")}))
-                       + QStringLiteral(" WHERE id = ") + QString::number(id));
+        w->db->execSql(QStringLiteral("UPDATE conversationsx SET jsontextdata = ? WHERE id = ?"),
+                       { messages({ QStringLiteral("erste"), QStringLiteral("zweite") }), id });
 
         QThread thread;
         NewsSender sender;

@@ -102,13 +102,13 @@ private slots:
         QCOMPARE(titlesIn(w, lamps->id), QStringList{ "Artikel 503" });
         QTRY_COMPARE(sofas->count, 2);
         QTRY_COMPARE(lamps->count, 1);
-        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT `desc` FROM items WHERE externalid=")
-                                    + Dbfunc::quoteSql(m_uid + QStringLiteral("_501"))),
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT `desc` FROM items WHERE externalid=?"),
+                                    { m_uid + QStringLiteral("_501") }),
                  QStringLiteral("<p>Schön</p>"));
 
         // The dollar listing: no ad, an entry that names it.
-        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid=")
-                                    + Dbfunc::quoteSql(m_uid + QStringLiteral("_504"))),
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid=?"),
+                                    { m_uid + QStringLiteral("_504") }),
                  QStringLiteral("0"));
         QTRY_VERIFY(!w->db->selectValue(QStringLiteral("SELECT id FROM itemshistory WHERE infotype='newaderror' AND "
                                                        "textinfo LIKE '%504%USD%'"))

@@ -88,7 +88,6 @@ private slots:
         QVERIFY(ShopImportWindow::start(w));
 
         QTRY_COMPARE_WITH_TIMEOUT(entries(w, QStringLiteral("newjtl")), (QStringList{ "Leuchte", "Stuhl", "Tisch" }), 30000);
-        const QString tail = QStringLiteral(" WHERE externalid LIKE ") + Dbfunc::quoteSql(m_uid + QStringLiteral("_%"));
         QVERIFY2(failures(w).isEmpty(), qPrintable(failures(w)));
 
         // Both categories under the interface's root folder.
@@ -106,7 +105,9 @@ private slots:
 
         // The ads in their folders, counted in the tree and listed when the
         // folder is opened.
-        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items") + tail), QStringLiteral("3"));
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid LIKE ?"),
+                                    { m_uid + QStringLiteral("_%") }),
+                 QStringLiteral("3"));
         QCOMPARE(titlesIn(w, furniture->id), (QStringList{ "Stuhl", "Tisch" }));
         QCOMPARE(titlesIn(w, lamps->id), QStringList{ "Leuchte" });
         QTRY_COMPARE(furniture->count, 2);

@@ -169,15 +169,15 @@ private slots:
         // The ads in their folders, with the shop's external ids, counted in
         // the tree and listed when the folder is opened.
         const QString uid = m_uids.value(kind);
-        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid LIKE ")
-                                    + Dbfunc::quoteSql(uid + QStringLiteral("\\_%")) + QStringLiteral(" ESCAPE '\\'")),
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid LIKE ? ESCAPE '\\'"),
+                                    { uid + QStringLiteral("\\_%") }),
                  QStringLiteral("3"));
         QCOMPARE(titlesIn(w, sofas->id), (QStringList { "Sofa Eins", "Sofa Zwei" }));
         QCOMPARE(titlesIn(w, furniture->id), QStringList { "Tisch" });
         QTRY_COMPARE(sofas->count, 2);
         QTRY_COMPARE(furniture->count, 1);
         const QString picture =
-            w->db->selectValue(QStringLiteral("SELECT image FROM items WHERE externalid=") + Dbfunc::quoteSql(uid + QStringLiteral("_17")));
+            w->db->selectValue(QStringLiteral("SELECT image FROM items WHERE externalid=?"), { uid + QStringLiteral("_17") });
         QVERIFY2(!picture.isEmpty() && QFile::exists(QDir(w->db->adImagesPath()).filePath(picture)), qPrintable(picture));
 
         auto *tree = w->findChild<QTreeView *>(QStringLiteral("treeView"));

@@ -128,7 +128,7 @@ class TestMainWindowTools : public QObject
     {
         QTemporaryDir scratch;
         const QString file = scratch.filePath(QStringLiteral("copy.sqlite"));
-        if (!w->db->execSql(QStringLiteral("VACUUM INTO ") + Dbfunc::quoteSql(file)))
+        if (!w->db->execSql(QStringLiteral("VACUUM INTO ?"), { file }))
             return QByteArray();
         {
             QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
@@ -147,7 +147,7 @@ class TestMainWindowTools : public QObject
     {
         QTemporaryDir scratch;
         const QString file = scratch.filePath(QStringLiteral("copy.sqlite"));
-        if (!w->db->execSql(QStringLiteral("VACUUM INTO ") + Dbfunc::quoteSql(file)))
+        if (!w->db->execSql(QStringLiteral("VACUUM INTO ?"), { file }))
             return QByteArray();
         int page = 0;
         int pageSize = 0;

@@ -1,6 +1,5 @@
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include "SourceFiles.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -57,19 +56,7 @@ class TestRequestPaths : public QObject
 
     static QList<Finding> scanTree(const QString &root)
     {
-        QList<Finding> found;
-        QDirIterator it(root + QStringLiteral("/src"), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                found << Finding { QDir(root).relativeFilePath(path), 0, QStringLiteral("cannot be read") };
-                continue;
-            }
-            found << scan(QDir(root).relativeFilePath(path), QString::fromUtf8(file.readAll()));
-        }
-        return found;
+        return SourceFiles::scanAll<Finding>(root, &scan);
     }
 
 private slots:

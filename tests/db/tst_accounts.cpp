@@ -154,7 +154,7 @@ private slots:
         // Plain tokens of an older version are read as they stand and
         // enciphered once by the upgrade; a second run changes nothing.
         const QString plain = QStringLiteral("{\"is_merchant\":true,\"t\":\"abc\"}");
-        QVERIFY(db.execSql(QStringLiteral("UPDATE accounts SET token='%1' WHERE id=%2").arg(Dbfunc::escapeSql(plain)).arg(a.id)));
+        QVERIFY(db.execSql(QStringLiteral("UPDATE accounts SET token=? WHERE id=?"), { plain, a.id }));
         QCOMPARE(AccountDatabase::readToken(db, a.id), plain);
         QVERIFY(AccountDatabase::encipherPlainTokens(db));
         const QString once = db.selectValue(QStringLiteral("SELECT token FROM accounts WHERE id=%1").arg(a.id));

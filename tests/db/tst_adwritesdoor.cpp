@@ -1093,7 +1093,8 @@ class TestAdWritesDoor : public QObject
             { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdRestored"),
               QStringLiteral("( Dbfunc * db , qlonglong id , const QString & workstation , const QString & text )"), hold },
             { QStringLiteral("src/db/Dbfunc.cpp"), QStringLiteral("Dbfunc::updateRecord"),
-              QStringLiteral("( const QVariantMap & record , const QString & table , const QString & condition )"),
+              QStringLiteral("( const QVariantMap & record , const QString & table , const QString & condition , "
+                             "const QVariantList & conditionValues )"),
               QStringLiteral("writes the table its caller names; a call given items or ip_items_platforms is named at "
                              "the caller") },
             { QStringLiteral("src/tools/MySqlTableRestore.cpp"), QStringLiteral("RestoreRun::run"),
@@ -1134,7 +1135,8 @@ class TestAdWritesDoor : public QObject
             list << Allowed{ QStringLiteral("src/db/DbUpgrade.cpp"), QStringLiteral("kSteps[%1]").arg(step), QString(),
                              upgrade };
         list << Allowed{ QStringLiteral("src/workers/SyncSql.cpp"), QStringLiteral("SyncSql::update"),
-                         QStringLiteral("( const QVariantMap & record , const QString & table , const QString & condition )"),
+                         QStringLiteral("( const QVariantMap & record , const QString & table , const QString & condition , "
+                                        "const QVariantList & conditionValues )"),
                          QStringLiteral("writes the table its caller names (a wrapper of updateRecord); a call given "
                                         "items or ip_items_platforms is named at the caller") };
         return list;

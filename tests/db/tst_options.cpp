@@ -16,7 +16,7 @@ private slots:
         auto db = env.openMain();
         QVERIFY2(db->lastError.isEmpty(), qPrintable(db->lastError));
         const auto rowsOf = [&](const QString &name) {
-            return db->countRows(QStringLiteral("SELECT id FROM options WHERE optionname='%1'").arg(Dbfunc::escapeSql(name)));
+            return db->countRows(QStringLiteral("SELECT id FROM options WHERE optionname=?"), { name });
         };
 
         QCOMPARE(db->getOption(QStringLiteral("nie_geschrieben"), QStringLiteral("vorgabe")), QStringLiteral("vorgabe"));

@@ -183,7 +183,9 @@ QStringList mySqlTriggerReads(Dbfunc &db, const QString &trigger, int id)
 
 QString sqlLiteral(const QVariant &value)
 {
-    return value.userType() == QMetaType::QString ? Dbfunc::quoteSql(value.toString()) : value.toString();
+    if (value.userType() != QMetaType::QString)
+        return value.toString();
+    return QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
 // The statement with its bound values written in (EXPLAIN takes no values
@@ -359,7 +361,7 @@ private slots:
                   };
                   SyncSql sql(&db);
                   sql.itemIdsOf(QStringLiteral("itemid"), { ebay, SellerShape::copyId(6) }, QStringLiteral("account=1"));
-                  probes << Probe{ sql.lastStatement(), {}, byId, kFew };
+                  probes << Probe{ sql.lastStatement(), { ebay, SellerShape::copyId(6) }, byId, kFew };
                   return probes;
               } },
             // The platform rows' look-up by their marketplace id

@@ -66,30 +66,24 @@ private slots:
             QStringLiteral("it''s"), QStringLiteral("100%"), QStringLiteral("a_b"),
             QStringLiteral("äöü €"), QString::fromUtf8("\xF0\x9F\x98\x80 smile"), QStringLiteral("\\n\\t"),
         };
+        // Through every helper's bound form the text is stored and found
+        // again unchanged.
         for (const QString &value : values) {
-            const QString literal = QLatin1Char('\'') + Dbfunc::escapeSql(value) + QLatin1Char('\'');
-            QVERIFY2(db->execSql(QStringLiteral("INSERT INTO t (v) VALUES (%1)").arg(literal)), qPrintable(db->lastError));
-            const QString where = QStringLiteral("FROM t WHERE v = %1").arg(literal);
-            QCOMPARE(db->countRows(QStringLiteral("SELECT id ") + where), 1);
-            QCOMPARE(db->selectValue(QStringLiteral("SELECT v ") + where), value);
-            const DbRows rows = db->selectRows(QStringLiteral("SELECT v ") + where);
+            QVERIFY2(db->execSql(QStringLiteral("INSERT INTO t (v) VALUES (?)"), { value }), qPrintable(db->lastError));
+            const QString where = QStringLiteral("FROM t WHERE v = ?");
+            QCOMPARE(db->countRows(QStringLiteral("SELECT id ") + where, { value }), 1);
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT v ") + where, { value }), value);
+            const DbRows rows = db->selectRows(QStringLiteral("SELECT v ") + where, { value });
             QCOMPARE(rows.size(), 1);
             QCOMPARE(rows.first().value(QStringLiteral("v")).toString(), value);
-            QVERIFY(db->execInsert(QStringLiteral("INSERT INTO t (v) VALUES (%1)").arg(literal)) > 0);
-            QCOMPARE(db->countRows(QStringLiteral("SELECT id ") + where), 2);
-            QVERIFY(db->execSql(QStringLiteral("DELETE ") + where));
-
-            // Bound values take the same text unchanged.
-            const int id = db->insertRecord({ { QStringLiteral("v"), value } }, QStringLiteral("t"));
-            QVERIFY(id > 0);
-            QCOMPARE(db->selectValue(QStringLiteral("SELECT v FROM t WHERE id=%1").arg(id)), value);
+            QVERIFY(db->execInsert(QStringLiteral("INSERT INTO t (v) VALUES (?)"), { value }) > 0);
+            QCOMPARE(db->countRows(QStringLiteral("SELECT id ") + where, { value }), 2);
             QVERIFY(db->updateRecord({ { QStringLiteral("v"), value + value } }, QStringLiteral("t"),
-                                     QStringLiteral("id=%1").arg(id)));
-            QCOMPARE(db->selectValue(QStringLiteral("SELECT v FROM t WHERE id=%1").arg(id)), value + value);
-            QVERIFY(db->execSql(QStringLiteral("DELETE FROM t")));
+                                     QStringLiteral("v = ?"), { value }));
+            QCOMPARE(db->countRows(QStringLiteral("SELECT id ") + where, { value + value }), 2);
+            QVERIFY(db->execSql(QStringLiteral("DELETE ") + where, { value + value }));
+            QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM t")), 0);
         }
-        QCOMPARE(Dbfunc::escapeSql(QString()), QString());
-        QCOMPARE(Dbfunc::escapeSql(QStringLiteral("plain")), QStringLiteral("plain"));
     }
 
     void resultShapes_data() { DbTestEngine::addRows(); }

@@ -124,8 +124,7 @@ private slots:
         QVERIFY2(db->lastError.isEmpty(), qPrintable(db->lastError));
         const QString text = QStringLiteral("Größe Übermaß – Fahrrad 🚲 😀");
         // As a literal and as a bound value, in a varchar and a text column.
-        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (title, `desc`) VALUES ('%1', '%1')")
-                                .arg(Dbfunc::escapeSql(text))));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (title, `desc`) VALUES ('%1', '%1')").arg(text)));
         const int id = db->insertRecord({ { QStringLiteral("jsontextdata"), text }, { QStringLiteral("adtitle"), text } },
                                         QStringLiteral("conversationsx"));
         QVERIFY2(id > 0, qPrintable(db->lastError));

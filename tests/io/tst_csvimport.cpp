@@ -651,7 +651,7 @@ private slots:
                             { "image3", host.url("/text.jpg") }, { "image4", "lokal.png" },
                             { "image5", "ftp://127.0.0.1/x?http:" } };
         for (const auto &it : record.toStdMap())
-            db->execSql(QStringLiteral("UPDATE items SET %1='%2' WHERE id=%3").arg(it.first, Dbfunc::escapeSql(it.second.toString())).arg(id));
+            db->execSql(QStringLiteral("UPDATE items SET %1=? WHERE id=?").arg(it.first), { it.second.toString(), id });
 
         ImportPictures(db.get(), QDir(env.dataDir()).filePath("liste.csv"), true).import(id, record);
         const QString first = itemValue(*db, id, "image");

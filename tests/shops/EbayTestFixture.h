@@ -74,8 +74,7 @@ struct EbayTestFixture
         QString error;
         if (!s.save(*db, &error))
             qWarning() << "interface not saved" << error;
-        return db->selectValue(QStringLiteral("SELECT extapis_uid FROM extapis WHERE extapis_name='")
-                               + Dbfunc::escapeSql(name) + QLatin1Char('\''));
+        return db->selectValue(QStringLiteral("SELECT extapis_uid FROM extapis WHERE extapis_name=?"), { name });
     }
 
     FakeEbayTrading::Listing listing(const QString &id, const QString &category = QStringLiteral("100"))

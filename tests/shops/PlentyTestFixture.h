@@ -40,14 +40,14 @@ struct PlentyTestFixture
     void setColumn(const QString &column, const QVariant &value)
     {
         f.db->updateRecord({ { column, value } }, QStringLiteral("extapis"),
-                           QStringLiteral("extapis_uid='") + Dbfunc::escapeSql(row.uid) + QLatin1Char('\''));
+                           QStringLiteral("extapis_uid=?"), { row.uid });
         reload();
     }
     QString uid() const { return row.uid; }
     QString column(const QString &name)
     {
-        return f.db->selectValue(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM extapis WHERE extapis_uid='")
-                                 + Dbfunc::escapeSql(row.uid) + QLatin1Char('\''));
+        return f.db->selectValue(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM extapis WHERE extapis_uid=?"),
+                                 { row.uid });
     }
     // A category folder as the category import writes it.
     int folder(qint64 category)
@@ -61,8 +61,8 @@ struct PlentyTestFixture
     }
     QString item(const QString &key, const char *column)
     {
-        return f.db->selectValue(QStringLiteral("SELECT %1 FROM items WHERE externalid='%2' ORDER BY id")
-                                     .arg(QLatin1String(column), Dbfunc::escapeSql(uid() + QLatin1Char('_') + key)));
+        return f.db->selectValue(QStringLiteral("SELECT %1 FROM items WHERE externalid=? ORDER BY id").arg(QLatin1String(column)),
+                                 { uid() + QLatin1Char('_') + key });
     }
 
     static QJsonObject variation(qint64 id, bool main, double price, int stock, const QJsonArray &categories = {},

@@ -313,8 +313,7 @@ private slots:
             QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM options")), before);
             return;
         }
-        QCOMPARE(db->selectValue(QStringLiteral("SELECT optionvalue FROM options WHERE optionname = %1")
-                                     .arg(Dbfunc::quoteSql(storedName))),
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT optionvalue FROM options WHERE optionname = ?"), { storedName }),
                  value);
     }
 

@@ -353,6 +353,46 @@ private slots:
                  qPrintable(told));
     }
 
+    // Marketplace ids with a quote and a backslash are stored as they came
+    // and found again, on both engines: the listed ad is not added twice,
+    // the stored one no longer listed is marked vanished, and the second
+    // round writes nothing.
+    void quotedIdsFoundAgain_data() { DbTestEngine::addRows(); }
+    void quotedIdsFoundAgain()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        MarktDeFixture f;
+        const int accountId = storeActiveAccount(f.account, QStringLiteral("Konto"));
+        const QString listed = QStringLiteral("a'b\\");
+        const QString gone = QStringLiteral("x\\' OR '1'='1");
+        FakeMarktDe::Ad ad;
+        ad.id = listed;
+        ad.subject = QStringLiteral("Sofa");
+        f.fake.addAd(ad);
+        const int stored = addItem(*db, { { "account_marktde", accountId }, { "marktdeid", gone }, { "folder", -9 },
+                                          { "marktdestate", "ACTIVE" }, { "marktde_active", 1 } });
+        const int beside = addItem(*db, { { "account_marktde", accountId }, { "marktdeid", "x" }, { "folder", -9 },
+                                          { "marktdestate", "ACTIVE" }, { "marktde_active", 1 } });
+        f.fake.addAd([] { FakeMarktDe::Ad x; x.id = QStringLiteral("x"); x.subject = QStringLiteral("X"); return x; }());
+
+        EbayKl_Ads worker;
+        for (int round = 0; round < 2; ++round) {
+            const QString before = snapshot(*db);
+            worker.RefreshAdsMarktDe(db.get());
+            QVERIFY(worker.marktDeRefreshed);
+            const DbRows rows = db->selectRows(QStringLiteral("SELECT marktdeid, title FROM items WHERE marktdeid=?"), { listed });
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().value("title").toString(), QStringLiteral("Sofa"));
+            QCOMPARE(column(*db, stored, "marktdestate"), QStringLiteral("DELETED"));
+            QCOMPARE(column(*db, stored, "marktdeid"), gone);
+            QCOMPARE(column(*db, beside, "marktdestate"), QStringLiteral("ACTIVE"));
+            if (round == 1)
+                QCOMPARE(snapshot(*db), before);
+        }
+        QCOMPARE(f.fake.actionCount(QStringLiteral("getAdvert")), 1);
+    }
+
     // Vanished ads are marked only after a complete, well-formed listing.
     void listingShapes_data()
     {

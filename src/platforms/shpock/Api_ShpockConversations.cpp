@@ -57,8 +57,8 @@ bool Api_Shpock::readConversation(const QString &cidlong, StoredConversation &ou
         errorText = tr("Die Unterhaltung kann ohne Datenbank nicht gelesen werden");
         return false;
     }
-    const DbRows rows = db->selectRows(QStringLiteral("SELECT jsontextdata, adid FROM conversationsx WHERE cidlong='")
-                                       + Dbfunc::escapeSql(cidlong) + QStringLiteral("' LIMIT 1"));
+    const DbRows rows =
+        db->selectRows(QStringLiteral("SELECT jsontextdata, adid FROM conversationsx WHERE cidlong=? LIMIT 1"), { cidlong });
     if (rows.isEmpty()) {
         errorText = tr("Die Unterhaltung wurde nicht gefunden");
         return false;

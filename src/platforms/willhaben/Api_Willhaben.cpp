@@ -147,9 +147,8 @@ void Api_Willhaben::storeUuidAsToken(const QString &uuid)
 {
     if (!m_db)
         return;
-    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT id FROM accounts WHERE username='")
-                                         + Dbfunc::escapeSql(m_userName) + QStringLiteral("' AND password='")
-                                         + Dbfunc::escapeSql(m_storedPassword) + QStringLiteral("'"));
+    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT id FROM accounts WHERE username=? AND password=?"),
+                                         { m_userName, m_storedPassword });
     for (const DbRow &row : rows) {
         if (!AccountDatabase::storeToken(*m_db, row.value(QStringLiteral("id")).toInt(), uuid))
             qWarning() << "willhaben: could not store the user id of account" << row.value(QStringLiteral("id")).toInt();

@@ -39,8 +39,7 @@ void BridgeArticleImport::count(int folder, int change)
 bool BridgeArticleImport::run()
 {
     m_uid = m_worker.current.interfaceUid;
-    const DbRows rows = m_db.selectRows(QStringLiteral("SELECT * FROM extapis WHERE extapis_uid='")
-                                        + Dbfunc::escapeSql(m_uid) + QLatin1Char('\''));
+    const DbRows rows = m_db.selectRows(QStringLiteral("SELECT * FROM extapis WHERE extapis_uid=?"), { m_uid });
     if (m_uid.isEmpty() || rows.isEmpty())
         return false;
     // Options, accounts and credentials from the row as it stands now.

@@ -124,7 +124,7 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
     if (m_row.addNewAuto != 1)
         return;
     const QString category =
-        m_db.selectValue(QStringLiteral("SELECT categoryid FROM items WHERE id=") + QString::number(itemId));
+        m_db.selectValue(QStringLiteral("SELECT categoryid FROM items WHERE id=?"), { itemId });
     const int platformCategories =
         FolderSql::selectBound(&m_db,
                                QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid=? AND ip_active=1 "

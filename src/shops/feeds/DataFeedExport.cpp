@@ -83,10 +83,9 @@ bool DataFeedExport::writeFeed(const QString &folderEntry, const QString &feedNa
 {
     if (!isFeedFolderId(folderEntry))
         return false; // selects no items: no file, no request, no entry
-    const QString folder = QString::number(folderEntry.toLongLong());
-    FeedRows rows(m_db, QStringLiteral("SELECT id FROM items WHERE folder=") + folder,
-                  QStringLiteral("SELECT * FROM items WHERE folder=") + folder + QStringLiteral(" AND id IN (%1)"),
-                  QStringLiteral("id"));
+    FeedRows rows(m_db, QStringLiteral("SELECT id FROM items WHERE folder=?"),
+                  QStringLiteral("SELECT * FROM items WHERE folder=? AND id IN ("), QStringLiteral("id"),
+                  { folderEntry.toLongLong() });
     const int total = rows.count();
     if (total == 0)
         return false;

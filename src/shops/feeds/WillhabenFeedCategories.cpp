@@ -85,10 +85,10 @@ QString WillhabenFeedCategories::text(const QString &categoryId)
     return found.value();
 }
 
-bool WillhabenFeedCategories::folderPreset(const QString &condition, WillhabenCategory *category)
+bool WillhabenFeedCategories::folderPreset(const QString &condition, const QVariant &value, WillhabenCategory *category)
 {
     const DbRows rows = m_db.selectRows(
-        QStringLiteral("SELECT cat_willhaben, cat_text_willhaben, attr_willhaben FROM folders WHERE ") + condition);
+        QStringLiteral("SELECT cat_willhaben, cat_text_willhaben, attr_willhaben FROM folders WHERE ") + condition, { value });
     if (rows.isEmpty())
         return false;
     const DbRow &folder = rows.first();
@@ -109,18 +109,17 @@ bool WillhabenFeedCategories::resolve(const DbRow &item, WillhabenCategory *cate
 
     const QString externalId = item.value(QStringLiteral("externalid")).toString();
     if (!externalId.isEmpty()) {
-        const DbRows links = m_db.selectRows(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=")
-                                             + Dbfunc::quoteSql(externalId));
+        const DbRows links =
+            m_db.selectRows(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=?"), { externalId });
         for (const DbRow &link : links) {
             const QString folder = link.value(QStringLiteral("folder_id")).toString();
-            if (folderPreset(QStringLiteral("externalid=") + Dbfunc::quoteSql(folder) + QStringLiteral(" LIMIT 1"),
-                             category))
+            if (folderPreset(QStringLiteral("externalid=? LIMIT 1"), folder, category))
                 return true;
         }
     }
     bool whole = false;
     const qint64 folder = item.value(QStringLiteral("folder")).toLongLong(&whole);
-    if (whole && folderPreset(QStringLiteral("id=") + QString::number(folder), category))
+    if (whole && folderPreset(QStringLiteral("id=?"), folder, category))
         return true;
     if (!category->id.isEmpty())
         return true;

@@ -51,7 +51,7 @@ public:
 
 private:
     QString text(const QString &categoryId);
-    bool folderPreset(const QString &condition, WillhabenCategory *category);
+    bool folderPreset(const QString &condition, const QVariant &value, WillhabenCategory *category);
 
     Dbfunc &m_db;
     QString m_file;

@@ -28,14 +28,12 @@ const char *const kWillhabenAdColumns =
     "accounts.myname AS accountmyname, accounts.postalcode AS accountpostalcode, "
     "accounts.myphone AS accountmyphone, accounts.street AS accountstreet, accounts.country AS accountcountry";
 
-QString willhabenAdsFrom(const QString &accountId)
+QString willhabenAdsFrom()
 {
     return QStringLiteral(" FROM items INNER JOIN ip_items_platforms ON ip_items_platforms.ip_parentid=items.id "
                           "INNER JOIN accounts ON accounts.id=ip_items_platforms.ip_account "
-                          "WHERE ip_items_platforms.ip_account=")
-        + accountId
-        + QStringLiteral(" AND ip_items_platforms.ip_active=1 AND (items.externalid IS NULL OR items.externalid='' "
-                         "OR items.quantity>0) AND items.folder<>-8");
+                          "WHERE ip_items_platforms.ip_account=? AND ip_items_platforms.ip_active=1 AND "
+                          "(items.externalid IS NULL OR items.externalid='' OR items.quantity>0) AND items.folder<>-8");
 }
 
 QString readWillhabenCategoryFile(const QString &path)
@@ -78,13 +76,12 @@ void WillhabenFeedExport::run()
 bool WillhabenFeedExport::writeFeed(const DbRow &account, const QString &categoryFile)
 {
     emit m_worker.getStatus(Shopware::tr("Erzeuge willhaben Feed"), 100, 1);
-    const QString accountId = QString::number(account.value(QStringLiteral("id")).toLongLong());
     FeedRows rows(m_db,
-                  QStringLiteral("SELECT ip_items_platforms.ip_id") + willhabenAdsFrom(accountId)
+                  QStringLiteral("SELECT ip_items_platforms.ip_id") + willhabenAdsFrom()
                       + QStringLiteral(" ORDER BY items.folder DESC"),
-                  QStringLiteral("SELECT ") + QLatin1String(kWillhabenAdColumns) + willhabenAdsFrom(accountId)
-                      + QStringLiteral(" AND ip_items_platforms.ip_id IN (%1)"),
-                  QStringLiteral("ip_id"));
+                  QStringLiteral("SELECT ") + QLatin1String(kWillhabenAdColumns) + willhabenAdsFrom()
+                      + QStringLiteral(" AND ip_items_platforms.ip_id IN ("),
+                  QStringLiteral("ip_id"), { account.value(QStringLiteral("id")).toLongLong() });
     const int total = rows.count();
     qInfo() << total << "articles found";
     if (total == 0)

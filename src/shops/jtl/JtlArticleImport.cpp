@@ -15,6 +15,7 @@
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "db/FolderCategories.h"
+#include "db/InterfaceRemoval.h"
 #include "shops/ShopItems.h"
 #include "shops/ShopNotice.h"
 #include "shops/ShopPicture.h"
@@ -27,11 +28,6 @@ namespace {
 
 const char *const kOwnItem =
     "(folder > 0 OR (folder = -2 AND folderold <> -9 AND folderold <> -7 AND folderold<>-8) OR folder = -3)";
-
-QString q(const QString &text)
-{
-    return Dbfunc::quoteSql(text);
-}
 
 } // namespace
 
@@ -63,18 +59,19 @@ bool JtlArticleImport::run(const ShopTargetAccounts &targets)
 bool JtlArticleImport::fullRun(const ShopTargetAccounts &targets)
 {
     const CurrentShopInterface &c = m_worker.current;
-    const QString mine = q(m_uid + QStringLiteral("_%"));
+    QVariantList mine;
+    const QString own = InterfaceRemoval::matchesUid(QStringLiteral("externalid"), m_uid, false, &mine);
     QMap<QString, QString> stamps;
-    for (const DbRow &row : m_db.selectRows(QStringLiteral("SELECT externalid, external_change, quantity, id FROM items WHERE "
-                                                           "externalid LIKE ")
-                                            + mine + QStringLiteral(" AND ") + QLatin1String(kOwnItem))) {
+    for (const DbRow &row : m_db.selectRows(QStringLiteral("SELECT externalid, external_change, quantity, id FROM items WHERE ")
+                                                + own + QStringLiteral(" AND ") + QLatin1String(kOwnItem),
+                                            mine)) {
         const QString key = textBetween(row.value(QStringLiteral("externalid")).toString(), QStringLiteral("_"), QString());
         const QString value = row.value(QStringLiteral("external_change")).toString()
             + QString::number(row.value(QStringLiteral("quantity")).toInt());
         stamps.insert(key, stamps.contains(key) ? stamps.value(key) + QLatin1Char(',') + value : value);
     }
     QList<int> categories;
-    for (const DbRow &row : m_db.selectRows(QStringLiteral("SELECT id, externalid FROM folders WHERE externalid LIKE ") + mine)) {
+    for (const DbRow &row : m_db.selectRows(QStringLiteral("SELECT id, externalid FROM folders WHERE ") + own, mine)) {
         const QString externalId = row.value(QStringLiteral("externalid")).toString();
         m_folderIds.insert(externalId, row.value(QStringLiteral("id")).toString());
         const QStringList parts = externalId.split(QLatin1Char('_'));
@@ -160,8 +157,8 @@ bool JtlArticleImport::fullRun(const ShopTargetAccounts &targets)
     }
     // Changes a hold kept from their items are read again next time.
     if (!m_leftAlone)
-        m_db.execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh=")
-                     + q(Clock::now().toString(QStringLiteral("yyyy-MM-dd"))) + QStringLiteral(" WHERE extapis_uid=") + q(m_uid));
+        m_db.execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh=? WHERE extapis_uid=?"),
+                     { Clock::now().toString(QStringLiteral("yyyy-MM-dd")), m_uid });
     if (skipStock)
         sync.repairCategories();
     else
@@ -174,8 +171,8 @@ bool JtlArticleImport::handle(JtlArticle &a, const ShopTargetAccounts &targets)
 {
     const QString description = JtlDescription::compose(m_worker.current.extraText, m_worker.current.fixText, a);
     const QString externalId = m_uid + QLatin1Char('_') + a.articleId;
-    const DbRows rows = m_db.selectRows(QStringLiteral("SELECT * FROM items WHERE externalid=") + q(externalId)
-                                        + QStringLiteral(" AND ") + QLatin1String(kOwnItem));
+    const DbRows rows = m_db.selectRows(QStringLiteral("SELECT * FROM items WHERE externalid=? AND ") + QLatin1String(kOwnItem),
+                                        { externalId });
     const QString mainFolder = folderId(m_uid + QLatin1Char('_') + QString::number(a.categoryId));
     if (rows.isEmpty())
         return insertNew(a, description, externalId, mainFolder, targets);
@@ -220,11 +217,11 @@ AdValues JtlArticleImport::pictureColumns(const QStringList &files, bool fillUp)
 QList<int> JtlArticleImport::replaceLinks(const QString &externalId, const QList<int> &categories)
 {
     QList<int> found;
-    m_db.execSql(QStringLiteral("DELETE FROM itemstofolders WHERE item_id=") + q(externalId));
+    m_db.execSql(QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
     for (const int c : categories) {
         const QString folderExternal = m_uid + QLatin1Char('_') + QString::number(c);
-        m_db.execSql(QStringLiteral("INSERT INTO itemstofolders (folder_id,item_id) VALUES (") + q(folderExternal)
-                     + QLatin1Char(',') + q(externalId) + QLatin1Char(')'));
+        m_db.execSql(QStringLiteral("INSERT INTO itemstofolders (folder_id,item_id) VALUES (?,?)"),
+                     { folderExternal, externalId });
         const QString folder = folderId(folderExternal);
         if (!folder.isEmpty())
             found << folder.toInt();
@@ -262,11 +259,8 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
         return true;
     const bool stored = inItemTransaction(m_db, [&] {
         id = m_db.execInsert(QStringLiteral("INSERT INTO items (external_change,title,quantity,sku,`desc`,externalid,folder,"
-                                            "price,pricetype,ebay_active) VALUES (")
-                             + q(a.changeStamp) + QLatin1Char(',') + q(a.title) + QLatin1Char(',') + QString::number(a.quantity)
-                             + QLatin1Char(',') + q(a.sku) + QLatin1Char(',') + q(description) + QLatin1Char(',')
-                             + q(externalId) + QLatin1Char(',') + QString::number(folderNumber) + QLatin1Char(',')
-                             + QString::number(a.price) + QStringLiteral(",0,0)"));
+                                            "price,pricetype,ebay_active) VALUES (?,?,?,?,?,?,?,?,0,0)"),
+                             { a.changeStamp, a.title, a.quantity, a.sku, description, externalId, folderNumber, a.price });
         if (id < 1)
             return false;
         linked = replaceLinks(externalId, a.extraCategoryIds);
@@ -322,12 +316,12 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
         emit m_worker.ChangeFolderCount(f, 1, false);
     emit m_worker.ChangeFolderCount(folderNumber, 1, false);
     if (history > 0) {
-        const QList<NewsItem> news = m_db.loadItemHistory(QStringLiteral("id=") + QString::number(history));
+        const QList<NewsItem> news = m_db.loadItemHistory(QStringLiteral("id=?"), { history });
         if (!news.isEmpty())
             emit m_worker.sendaddNewsItem(news.first());
     }
     if (m_worker.current.addNewAuto
-        && !m_db.selectValue(QStringLiteral("SELECT categoryid FROM items WHERE id=") + itemId).isEmpty()) {
+        && !m_db.selectValue(QStringLiteral("SELECT categoryid FROM items WHERE id=?"), { itemId.toLongLong() }).isEmpty()) {
         // Through the outbox's door: a hold leaves it alone, and the seller
         // reads why.
         if (!ShopNotice::queueForUpdate(m_worker, m_db, itemId.toLongLong(), Shopware::tr("Wird demnächst aktualisiert..."),
@@ -346,14 +340,15 @@ void JtlArticleImport::updateKnown(JtlArticle &a, const QString &description, co
     QSet<int> unfinished;
     const StockAction::Rule rule = JtlStockSync::stockRule(m_worker.current.stockAction);
     if (rule != StockAction::Rule::None) {
-        for (const DbRow &item : m_db.selectRows(QStringLiteral("SELECT id FROM items WHERE externalid=") + q(externalId))) {
+        for (const DbRow &item : m_db.selectRows(QStringLiteral("SELECT id FROM items WHERE externalid=?"), { externalId })) {
             const QString id = QString::number(item.value(QStringLiteral("id")).toInt());
             if (!m_worker.finishStock(m_db, rule, a.quantity, id).finished)
                 unfinished.insert(id.toInt());
         }
     }
     for (const DbRow &row : rows) {
-        for (const DbRow &link : m_db.selectRows(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=") + q(externalId))) {
+        for (const DbRow &link :
+             m_db.selectRows(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=?"), { externalId })) {
             const QString folder = folderId(link.value(QStringLiteral("folder_id")).toString());
             if (!folder.isEmpty())
                 emit m_worker.ChangeFolderCount(folder.toInt(), -1, false);
@@ -372,7 +367,7 @@ void JtlArticleImport::updateKnown(JtlArticle &a, const QString &description, co
             }
         }
         if (m_worker.current.overwriteAll == 1)
-            for (const DbRow &item : m_db.selectRows(QStringLiteral("SELECT * FROM items WHERE externalid=") + q(externalId))) {
+            for (const DbRow &item : m_db.selectRows(QStringLiteral("SELECT * FROM items WHERE externalid=?"), { externalId })) {
                 // The article's contents and change marks wait for the
                 // action (the next run knows a changed article by its own
                 // items' marks), and the run keeps its date.
@@ -409,7 +404,7 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
                                   AdWrites(&m_db).writeTexts(AdSelection::one(id.toLongLong()),
                                                              pictureColumns(a.pictureFiles, true)));
         // Where the stock action (updateKnown) has left it.
-        const int folder = m_db.selectValue(QStringLiteral("SELECT folder FROM items WHERE id=") + id).toInt();
+        const int folder = m_db.selectValue(QStringLiteral("SELECT folder FROM items WHERE id=?"), { id.toLongLong() }).toInt();
         if (folder == -9 || folder == -7) {
             // Online: the changes go out with the update of its ads.
             if (!ShopNotice::queueForUpdate(m_worker, m_db, id.toLongLong(),

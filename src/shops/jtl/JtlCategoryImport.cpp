@@ -5,6 +5,7 @@
 
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/InterfaceRemoval.h"
 #include "db/FolderSql.h"
 #include "shops/ShopNotice.h"
 #include "shops/Shopware.h"
@@ -21,8 +22,9 @@ JtlCategoryImport::JtlCategoryImport(Shopware &worker, Dbfunc &db, JtlDatabase &
 void JtlCategoryImport::removeVanished(const QStringList &allIds, int rootId)
 {
     const QString uid = m_worker.current.interfaceUid;
-    const DbRows folders = m_db.selectRows(QStringLiteral("SELECT id, externalid FROM folders WHERE externalid LIKE ")
-                                           + Dbfunc::quoteSql(uid + QStringLiteral("_%")));
+    QVariantList own;
+    const QString ownRows = InterfaceRemoval::matchesUid(QStringLiteral("externalid"), uid, false, &own);
+    const DbRows folders = m_db.selectRows(QStringLiteral("SELECT id, externalid FROM folders WHERE ") + ownRows, own);
     for (const DbRow &row : folders) {
         const QString externalId = row.value(QStringLiteral("externalid")).toString();
         if (!externalId.startsWith(uid + QLatin1Char('_')))
@@ -31,8 +33,8 @@ void JtlCategoryImport::removeVanished(const QStringList &allIds, int rootId)
         if (parts.size() != 2 || parts.at(1) == QLatin1String("0") || allIds.contains(parts.at(1)))
             continue;
         const QString id = row.value(QStringLiteral("id")).toString();
-        m_db.execSql(QStringLiteral("DELETE FROM folders WHERE externalid=") + Dbfunc::quoteSql(externalId));
-        m_db.execSql(QStringLiteral("DELETE FROM itemstofolders WHERE folder_id=") + Dbfunc::quoteSql(externalId));
+        m_db.execSql(QStringLiteral("DELETE FROM folders WHERE externalid=?"), { externalId });
+        m_db.execSql(QStringLiteral("DELETE FROM itemstofolders WHERE folder_id=?"), { externalId });
         QList<qlonglong> filed;
         for (const QVariantMap &item : FolderSql::selectBound(
                  &m_db, QStringLiteral("SELECT id FROM items WHERE folder=? ORDER BY id"), { id.toInt() }))
@@ -65,21 +67,20 @@ bool JtlCategoryImport::run()
         const QString parentExternal = uid + QLatin1Char('_') + QString::number(c.parentId);
         const QString externalId = uid + QLatin1Char('_') + QString::number(c.id);
         const QString parentFolder =
-            m_db.selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid=") + Dbfunc::quoteSql(parentExternal));
-        const DbRows own = m_db.selectRows(QStringLiteral("SELECT id, folderparentid FROM folders WHERE externalid=")
-                                           + Dbfunc::quoteSql(externalId));
+            m_db.selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid=?"), { parentExternal });
+        const DbRows own =
+            m_db.selectRows(QStringLiteral("SELECT id, folderparentid FROM folders WHERE externalid=?"), { externalId });
         if (!own.isEmpty()) {
             const QString id = own.first().value(QStringLiteral("id")).toString();
             const QString storedParent = m_db.selectValue(
-                QStringLiteral("SELECT id FROM folders WHERE id=")
-                + QString::number(own.first().value(QStringLiteral("folderparentid")).toInt()));
+                QStringLiteral("SELECT id FROM folders WHERE id=?"), { own.first().value(QStringLiteral("folderparentid")).toInt() });
             if (!storedParent.isEmpty() && storedParent != parentFolder && !parentFolder.isEmpty()) {
-                m_db.execSql(QStringLiteral("UPDATE folders SET folderparentid=") + QString::number(parentFolder.toInt())
-                             + QStringLiteral(" WHERE id=") + QString::number(id.toInt()));
+                m_db.execSql(QStringLiteral("UPDATE folders SET folderparentid=? WHERE id=?"),
+                             { parentFolder.toInt(), id.toInt() });
                 emit m_worker.removeFolderWithExternalId(externalId);
             }
             m_db.updateRecord({ { QStringLiteral("foldername"), c.name } }, QStringLiteral("folders"),
-                              QStringLiteral("id=") + QString::number(id.toInt()));
+                              QStringLiteral("id=?"), { id.toInt() });
             emit m_worker.CheckAndAddInterfaceFolderItem(id.toInt(), externalId, parentExternal, c.name);
         } else {
             const int id = m_db.insertRecord({ { QStringLiteral("foldername"), c.name },

@@ -6,6 +6,7 @@
 #include "common/WorkerWait.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/InterfaceRemoval.h"
 #include "shops/Shopware.h"
 #include "shops/ShopItems.h"
 
@@ -22,8 +23,10 @@ JtlStockSync::JtlStockSync(Shopware &worker, Dbfunc &db, JtlDatabase &jtl)
 void JtlStockSync::reconcile(const QMap<int, int> &stock)
 {
     const QString uid = m_worker.current.interfaceUid;
-    const DbRows items = m_db.selectRows(QStringLiteral("SELECT id, quantity, externalid, folder FROM items WHERE externalid LIKE ")
-                                         + Dbfunc::quoteSql(uid + QStringLiteral("_%")));
+    QVariantList own;
+    const QString ownItems = InterfaceRemoval::matchesUid(QStringLiteral("externalid"), uid, false, &own);
+    const DbRows items =
+        m_db.selectRows(QStringLiteral("SELECT id, quantity, externalid, folder FROM items WHERE ") + ownItems, own);
     const StockAction::Rule rule = stockRule(m_worker.current.stockAction);
     for (int i = 0; i < items.size(); ++i) {
         if (isAppDown())
@@ -52,12 +55,13 @@ void JtlStockSync::repairCategories()
 {
     const QString uid = m_worker.current.interfaceUid;
     QHash<QString, QString> folderIds;
-    for (const DbRow &f : m_db.selectRows(QStringLiteral("SELECT id, externalid FROM folders WHERE externalid LIKE ")
-                                          + Dbfunc::quoteSql(uid + QStringLiteral("_%"))))
+    QVariantList own;
+    const QString ownRows = InterfaceRemoval::matchesUid(QStringLiteral("externalid"), uid, false, &own);
+    for (const DbRow &f : m_db.selectRows(QStringLiteral("SELECT id, externalid FROM folders WHERE ") + ownRows, own))
         folderIds.insert(f.value(QStringLiteral("externalid")).toString(), f.value(QStringLiteral("id")).toString());
 
-    const DbRows items = m_db.selectRows(QStringLiteral("SELECT externalid, id FROM items WHERE externalid LIKE ")
-                                         + Dbfunc::quoteSql(uid + QStringLiteral("_%")) + QStringLiteral(" AND folder > 0"));
+    const DbRows items = m_db.selectRows(
+        QStringLiteral("SELECT externalid, id FROM items WHERE ") + ownRows + QStringLiteral(" AND folder > 0"), own);
     JtlLookups lookups(m_jtl);
     for (int i = 0; i < items.size(); ++i) {
         if (isAppDown())
@@ -76,7 +80,7 @@ void JtlStockSync::repairCategories()
         }
         bool found = false;
         inItemTransaction(m_db, [&] {
-            bool ok = m_db.execSql(QStringLiteral("DELETE FROM itemstofolders WHERE item_id=") + Dbfunc::quoteSql(externalId));
+            bool ok = m_db.execSql(QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
             for (const QString &c : categories) {
                 const QString folderExternal = uid + QLatin1Char('_') + c;
                 const QString folder = folderIds.value(folderExternal);
@@ -85,9 +89,8 @@ void JtlStockSync::repairCategories()
                     found = true;
                     continue;
                 }
-                ok = ok && m_db.execSql(QStringLiteral("INSERT INTO itemstofolders (folder_id,item_id) VALUES (")
-                                        + Dbfunc::quoteSql(folderExternal) + QLatin1Char(',') + Dbfunc::quoteSql(externalId)
-                                        + QLatin1Char(')'));
+                ok = ok && m_db.execSql(QStringLiteral("INSERT INTO itemstofolders (folder_id,item_id) VALUES (?,?)"),
+                                        { folderExternal, externalId });
             }
             return ok;
         });

@@ -249,11 +249,10 @@ void SetupAfterbuy::resetArticles()
     Dbfunc db(connectionName());
     bool read = false;
     QList<qlonglong> ids;
-    for (const QVariantMap &row : FolderSql::selectBound(
-             &db,
-             QStringLiteral("SELECT id FROM items WHERE folder > 0 AND ")
-                 + InterfaceRemoval::matchesUid(QStringLiteral("externalid"), interfaceUid, false),
-             {}, &read))
+    QVariantList own;
+    const QString condition = InterfaceRemoval::matchesUid(QStringLiteral("externalid"), interfaceUid, false, &own);
+    for (const QVariantMap &row :
+         FolderSql::selectBound(&db, QStringLiteral("SELECT id FROM items WHERE folder > 0 AND ") + condition, own, &read))
         ids << row.value(QStringLiteral("id")).toLongLong();
     const AdWriteResult removed = read ? AdWrites(&db).remove(AdSelection::of(ids)) : AdWriteResult();
     if (!read || !removed.ok()) {

@@ -277,15 +277,14 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
         if (!article.details.isEmpty())
             relink(article.details, externalId);
     }
-    auto online = [this, &externalId](const QString &folders) {
+    auto online = [this, &externalId]() {
         return FolderSql::selectBound(
-            &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND folder IN (%1) ORDER BY id").arg(folders),
-            { externalId });
+            &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND folder IN (-9,-7) ORDER BY id"), { externalId });
     };
     // Only an article the shop names inactive ends its ads; an active flag
     // that could not be read ends nothing.
     if (rule == 4 && article.active == false) {
-        for (const QVariantMap &row : online(QStringLiteral("-9,-7")))
+        for (const QVariantMap &row : online())
             m_worker.applyStockAction(m_db, 3, row.value(QStringLiteral("id")).toString());
         return;
     }

@@ -8,6 +8,7 @@
 #include "common/JsonNumbers.h"
 #include "common/TextFiles.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QDebug>
 #include <QDir>
@@ -40,7 +41,7 @@ int insertCategoryFolder(Dbfunc &db, const QString &name, const QString &externa
 void renameCategoryFolder(Dbfunc &db, int folderId, const QString &name)
 {
     db.updateRecord({ { QStringLiteral("foldername"), name } }, QStringLiteral("folders"),
-                    QStringLiteral("id=") + QString::number(folderId));
+                    QStringLiteral("id=?"), { folderId });
 }
 
 } // namespace
@@ -80,9 +81,9 @@ bool Shopware::importShopwareCategories(Dbfunc &db)
     const QString uid = current.interfaceUid;
     const QString prefix = uid + QLatin1Char('_');
     QHash<QString, MappedFolder> map;
-    const DbRows rows = db.selectRows(QStringLiteral("SELECT id, foldername, externalid FROM folders WHERE externalid "
-                                                     "LIKE '")
-                                      + Dbfunc::escapeSql(prefix) + QStringLiteral("%'"));
+    const DbRows rows = db.selectRows(
+        QStringLiteral("SELECT id, foldername, externalid FROM folders WHERE externalid LIKE ? ESCAPE '!'"),
+        { FolderSql::likeEscaped(prefix) + QStringLiteral("%") });
     for (const DbRow &row : rows) {
         const QString externalId = row.value(QStringLiteral("externalid")).toString();
         if (externalId.startsWith(prefix) && externalId.size() > prefix.size())

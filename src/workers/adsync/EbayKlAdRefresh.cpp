@@ -116,9 +116,9 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int p
         return Outcome::Done;
     }
 
-    m_known.fill(m_sql.rows(QStringLiteral("SELECT itemid FROM items WHERE account=%1 AND "
-                                           "(folder=-9 OR folder=-7 OR folder=-2 OR folder=-8)")
-                                .arg(account.id)),
+    m_known.fill(m_sql.rows(QStringLiteral("SELECT itemid FROM items WHERE account=? AND "
+                                           "(folder=-9 OR folder=-7 OR folder=-2 OR folder=-8)"),
+                            { account.id }),
                  QStringLiteral("itemid"));
 
     m_announced = 0;
@@ -183,8 +183,7 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
     ++m_counter;
     if (ad.id.isEmpty())
         return Outcome::Done;   // nothing to match it with
-    const DbRows rows = m_sql.rows(QStringLiteral("SELECT * FROM items WHERE itemid=") + SyncSql::quote(ad.id)
-                                   + QStringLiteral(" AND account=") + QString::number(accountId));
+    const DbRows rows = m_sql.rows(QStringLiteral("SELECT * FROM items WHERE itemid=? AND account=?"), { ad.id, accountId });
     m_known.take(ad.id);
     if (!m_sql.lastError().isEmpty())
         return Outcome::Done;
@@ -208,8 +207,8 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
 
     QList<NewsItem> news;
     m_sql.begin();
-    m_sql.exec(QStringLiteral("UPDATE conversationsx SET adstatus=%1 WHERE adid=%2 AND (adstatus IS NULL OR adstatus<>%1)")
-                   .arg(SyncSql::quote(ad.state), SyncSql::quote(ad.id)));
+    m_sql.exec(QStringLiteral("UPDATE conversationsx SET adstatus=? WHERE adid=? AND (adstatus IS NULL OR adstatus<>?)"),
+               { ad.state, ad.id, ad.state });
     bool ok = true;
     if (rows.isEmpty()) {
         ok = insertAd(accountId, ad, pictures.first(), news);
@@ -387,8 +386,8 @@ bool EbayKlAdRefresh::insertAd(int accountId, const EbayKlAdRecord &ad, const QV
 void EbayKlAdRefresh::markVanished(int accountId)
 {
     // Within the account listed; an ad already marked keeps the time it vanished.
-    const QList<qlonglong> ids = m_sql.itemIdsOf(QStringLiteral("itemid"), m_known.left(),
-                                                 QStringLiteral("account=") + QString::number(accountId));
+    const QList<qlonglong> ids = m_sql.itemIdsOf(QStringLiteral("itemid"), m_known.left(), QStringLiteral("account=?"),
+                                                 { accountId });
     if (ids.isEmpty())
         return;
     m_sql.begin();

@@ -58,8 +58,8 @@ bool EbayKlStatsRefresh::refreshAccount(const DbRow &row, int position, int tota
     const DbRows ads = m_sql.rows(
         QStringLiteral("SELECT id, itemid, viewcount, watchcount, title FROM items WHERE ebay_active = 1 AND itemid <> '' "
                        "AND (state = 'ACTIVE' OR state = 'PAUSED' OR state = 'DELAYED') AND (folder = -9 OR folder = -7) "
-                       "AND account = ")
-        + QString::number(account.id));
+                       "AND account = ?"),
+        { account.id });
     QStringList ids;
     QHash<QString, DbRow> byAdId;
     for (const DbRow &ad : ads) {
@@ -75,7 +75,6 @@ bool EbayKlStatsRefresh::refreshAccount(const DbRow &row, int position, int tota
     const QMap<QString, int> views = api->GetStats(ids, Api_Ebay_Kleinanzeigen::StatsViews, &missingViews);
     const QMap<QString, int> watchers = api->GetStats(ids, Api_Ebay_Kleinanzeigen::StatsWatchers, &missingWatchers);
     const QMap<QString, int> extendable = api->GetStats(ids, Api_Ebay_Kleinanzeigen::StatsExtendable);
-    const QString accountCondition = QStringLiteral(" AND account=") + QString::number(account.id);
 
     for (const QString &adId : qAsConst(ids)) {
         if (SyncRound::mustStop())
@@ -85,7 +84,6 @@ bool EbayKlStatsRefresh::refreshAccount(const DbRow &row, int position, int tota
         if (!counted && !canExtend)
             continue;
         const DbRow &ad = byAdId[adId];
-        const QString itemCondition = QStringLiteral("itemid=") + SyncSql::quote(adId) + accountCondition;
         QList<NewsItem> news;
         m_sql.begin();
         // The rows of the ad on this account (an ad copied locally shares
@@ -94,7 +92,7 @@ bool EbayKlStatsRefresh::refreshAccount(const DbRow &row, int position, int tota
         bool rowsRead = false;
         auto adRows = [&]() {
             if (!rowsRead)
-                rows = m_sql.itemIds(itemCondition);
+                rows = m_sql.itemIds(QStringLiteral("itemid=? AND account=?"), { adId, account.id });
             rowsRead = true;
             return AdSelection::of(rows);
         };
@@ -109,7 +107,7 @@ bool EbayKlStatsRefresh::refreshAccount(const DbRow &row, int position, int tota
             const bool otherWatchers = oldWatchers != newWatchers;
             if (moreViews || otherWatchers) {
                 m_sql.update({ { QStringLiteral("viewcount"), newViews }, { QStringLiteral("watchcount"), newWatchers } },
-                             QStringLiteral("conversationsx"), QStringLiteral("adid=") + SyncSql::quote(adId));
+                             QStringLiteral("conversationsx"), QStringLiteral("adid=?"), { adId });
                 m_sql.insert({ { QStringLiteral("indate"), SyncRound::nowText() },
                                { QStringLiteral("itemid"), adId },
                                { QStringLiteral("viewcount"), newViews },

@@ -189,7 +189,7 @@ void EbayKl_Ads::extendAds(Dbfunc *db)
         const int accountId = item.value(QStringLiteral("account")).toInt();
         if (item.value(QStringLiteral("ebay_active")).toInt() != 1 || accountId <= 0)
             continue;
-        const DbRows accounts = sql.rows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(accountId));
+        const DbRows accounts = sql.rows(QStringLiteral("SELECT * FROM accounts WHERE id=?"), { accountId });
         if (accounts.isEmpty())
             continue;
         const AccountItem account = AccountDatabase::fromRow(accounts.first());
@@ -232,9 +232,8 @@ void EbayKl_Ads::emitNewHistoryEntries(Dbfunc *db)
     const qint32 newest = sql.value(QStringLiteral("SELECT MAX(id) FROM itemshistory")).toInt();
     if (newest <= m_lastHistoryId)
         return;
-    const QList<NewsItem> entries = db->loadItemHistory(QStringLiteral("id > %1 AND id <= %2 ORDER BY id")
-                                                            .arg(m_lastHistoryId)
-                                                            .arg(newest));
+    const QList<NewsItem> entries =
+        db->loadItemHistory(QStringLiteral("id > ? AND id <= ? ORDER BY id"), { m_lastHistoryId, newest });
     m_lastHistoryId = newest;
     for (const NewsItem &entry : entries)
         emit sendaddNewsItem(entry);
@@ -254,8 +253,8 @@ void EbayKl_Ads::doCheckNewsForNetwerkServer()
         SyncSql sql(&db);
         for (const DbRow &row : sql.rows(QStringLiteral("SELECT * FROM clienttoserver"))) {
             const qlonglong newsId = row.value(QStringLiteral("newsid")).toLongLong();
-            sql.exec(QStringLiteral("DELETE FROM clienttoserver WHERE newsid=") + QString::number(newsId));
-            const QList<NewsItem> entries = db.loadItemHistory(QStringLiteral("id=") + QString::number(newsId));
+            sql.exec(QStringLiteral("DELETE FROM clienttoserver WHERE newsid=?"), { newsId });
+            const QList<NewsItem> entries = db.loadItemHistory(QStringLiteral("id=?"), { newsId });
             if (!entries.isEmpty())
                 emit sendaddNewsItem(entries.first());
         }

@@ -138,8 +138,8 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::handleAd(int accountId, const QJsonO
     if (ad.id.isEmpty())
         return Outcome::Done;
     takeKnown(ad.id);
-    const DbRows rows = m_sql.rows(QStringLiteral("SELECT * FROM items WHERE account_marktde=%1 AND marktdeid=%2")
-                                       .arg(QString::number(accountId), SyncSql::quote(ad.id)));
+    const DbRows rows =
+        m_sql.rows(QStringLiteral("SELECT * FROM items WHERE account_marktde=? AND marktdeid=?"), { accountId, ad.id });
     if (!m_sql.lastError().isEmpty())
         return Outcome::Done;
     if (!rows.isEmpty() && rows.first().value(QStringLiteral("folder")).toInt() == -2)

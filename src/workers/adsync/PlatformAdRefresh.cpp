@@ -17,8 +17,8 @@ PlatformAdRefresh::PlatformAdRefresh(EbayKl_Ads *worker, Dbfunc *db, const Colum
 bool PlatformAdRefresh::eachAccount(bool &refreshed, const std::function<bool(const DbRow &, int, int)> &turn)
 {
     refreshed = false;
-    const DbRows accounts = m_sql.rows(QStringLiteral("SELECT * FROM accounts WHERE platform LIKE ")
-                                       + SyncSql::quote(m_columns.platform) + QStringLiteral(" AND active=1"));
+    const DbRows accounts = m_sql.rows(QStringLiteral("SELECT * FROM accounts WHERE platform LIKE ? AND active=1"),
+                                       { m_columns.platform });
     if (accounts.isEmpty())
         return false;
     m_pictureFolder = m_sql.db()->adImagesPath();
@@ -54,9 +54,9 @@ void PlatformAdRefresh::databaseFailure()
 void PlatformAdRefresh::loadKnownIds(int accountId)
 {
     m_known.fill(m_sql.rows(QStringLiteral("SELECT %1 FROM items WHERE (folder=-9 OR folder=-7 OR folder=-2 OR "
-                                                  "folder=-8) AND %2=%3")
-                                       .arg(m_columns.idColumn, m_columns.accountColumn)
-                                       .arg(accountId)),
+                                                  "folder=-8) AND %2=?")
+                                       .arg(m_columns.idColumn, m_columns.accountColumn),
+                            { accountId }),
                  m_columns.idColumn);
 }
 
@@ -65,7 +65,7 @@ void PlatformAdRefresh::markVanished(int accountId)
     const QString state = m_columns.stateColumn;
     const QList<qlonglong> ids =
         m_sql.itemIdsOf(m_columns.idColumn, m_known.left(),
-                        QStringLiteral("%1=%2").arg(m_columns.accountColumn, QString::number(accountId)));
+                        m_columns.accountColumn + QStringLiteral("=?"), { accountId });
     if (ids.isEmpty())
         return;
     m_sql.begin();

@@ -90,8 +90,8 @@ PlatformRowRefresh::Outcome PlatformRowRefresh::refreshAccount(const DbRow &row,
 
     const DbRows known = m_sql.rows(
         QStringLiteral("SELECT ip_itemid FROM items LEFT JOIN ip_items_platforms ON items.id=ip_items_platforms.ip_parentid "
-                       "WHERE (folder=-9 OR folder=-7 OR folder=-2 OR folder=-8) AND ip_account=%1 AND ip_platformtype=%2")
-            .arg(QString::number(accountId), SyncSql::quote(platformCode())));
+                       "WHERE (folder=-9 OR folder=-7 OR folder=-2 OR folder=-8) AND ip_account=? AND ip_platformtype=?"),
+        { accountId, platformCode() });
     if (!m_sql.lastError().isEmpty())
         return Outcome::Done;   // without the list nothing could be told vanished
     m_known.fill(known, QStringLiteral("ip_itemid"));
@@ -124,9 +124,9 @@ PlatformRowRefresh::Outcome PlatformRowRefresh::handleAd(int accountId, const Ad
         return Outcome::Done;
     const DbRows rows = m_sql.rows(
         QStringLiteral("SELECT * FROM items LEFT JOIN ip_items_platforms ON items.id=ip_items_platforms.ip_parentid "
-                       "WHERE ip_itemid=%1 AND (folder=-9 OR folder=-7 OR folder=-2 OR folder=-8) AND ip_account=%2 "
-                       "AND ip_platformtype=%3")
-            .arg(SyncSql::quote(ad.adid), QString::number(accountId), SyncSql::quote(platformCode())));
+                       "WHERE ip_itemid=? AND (folder=-9 OR folder=-7 OR folder=-2 OR folder=-8) AND ip_account=? "
+                       "AND ip_platformtype=?"),
+        { ad.adid, accountId, platformCode() });
     const bool failed = !m_sql.lastError().isEmpty();
     m_known.take(ad.adid);
     if (failed)

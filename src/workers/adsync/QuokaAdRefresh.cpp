@@ -89,8 +89,8 @@ QuokaAdRefresh::Outcome QuokaAdRefresh::refreshAccount(const DbRow &row, int pos
 bool QuokaAdRefresh::handleAd(int accountId, const AdItem &ad, Api_Quoka &api)
 {
     const DbRows rows = m_sql.rows(QStringLiteral("SELECT * FROM items WHERE (folder=-9 OR folder=-7 OR folder=-2 OR "
-                                                  "folder=-8) AND account_quoka=%1 AND quokaid=%2")
-                                       .arg(QString::number(accountId), SyncSql::quote(ad.adid)));
+                                                  "folder=-8) AND account_quoka=? AND quokaid=?"),
+                                   { accountId, ad.adid });
     if (!m_sql.lastError().isEmpty()) {
         qInfo() << "Database error while reading existing ads from Quoka" << m_sql.lastError();
         return false;   // the id stays known: nothing of the account is marked

@@ -62,7 +62,7 @@ NewsItem writeEntry(SyncSql &sql, const QString &infotype, const QString &text, 
     const int id = sql.insert(r, QStringLiteral("itemshistory"));
     QList<NewsItem> back;
     if (id > 0)
-        back = sql.db()->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+        back = sql.db()->loadItemHistory(QStringLiteral("id=?"), { id });
     if (ok)
         *ok = !back.isEmpty();
     if (back.isEmpty()) {
@@ -79,8 +79,8 @@ QVariantMap itemRow(SyncSql &sql, const QString &itemDbId)
     const qlonglong id = itemDbId.toLongLong(&number);
     if (!number)
         return {};
-    const DbRows rows = sql.rows(QStringLiteral("SELECT *, ") + itemStatColumns()
-                                 + QStringLiteral(" FROM items WHERE id=") + QString::number(id));
+    const DbRows rows =
+        sql.rows(QStringLiteral("SELECT *, ") + itemStatColumns() + QStringLiteral(" FROM items WHERE id=?"), { id });
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,11 +21,12 @@ void writeCount(Dbfunc *db, const QString &itemId, const QStringList &ids)
 {
     if (ids.isEmpty())
         return;
-    QStringList list;
+    QVariantList bound;
     for (const QString &id : ids)
-        list << Dbfunc::quoteSql(id);
+        bound << id;
     const int count = db->selectValue(QStringLiteral("SELECT count(id) AS M FROM conversationsx WHERE adid IN (")
-                                      + list.join(QLatin1Char(',')) + QLatin1Char(')'))
+                                          + FolderSql::bindMarks(ids.size()) + QLatin1Char(')'),
+                                      bound)
                           .toInt();
     AdWrites(db).writeCounters(AdSelection::one(itemId.toLongLong()), { { QStringLiteral("messagecount"), count } });
 }
@@ -55,9 +57,8 @@ void updateMessageCounts(Dbfunc *db, const QStringList &adIds)
                 addId(ids, row.value(QLatin1String(c)));
             const QString itemId = row.value(QStringLiteral("id")).toString();
             for (const DbRow &p : db->selectRows(QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE "
-                                                                "ip_parentid=")
-                                                 + QString::number(itemId.toLongLong())
-                                                 + QStringLiteral(" AND ip_itemid IS NOT NULL AND ip_itemid <> ''")))
+                                                                "ip_parentid=? AND ip_itemid IS NOT NULL AND ip_itemid <> ''"),
+                                                 { itemId.toLongLong() }))
                 addId(ids, p.value(QStringLiteral("ip_itemid")));
             writeCount(db, itemId, ids);
         }
@@ -68,8 +69,8 @@ void updateMessageCounts(Dbfunc *db, const QStringList &adIds)
             addId(ids, p.value(QStringLiteral("ip_itemid")));
             const QString parent = p.value(QStringLiteral("ip_parentid")).toString();
             const DbRows items = db->selectRows(QStringLiteral("SELECT itemid,marktdeid,kalaydoid,quokaid FROM items "
-                                                               "WHERE id=")
-                                                + QString::number(parent.toLongLong()));
+                                                               "WHERE id=?"),
+                                                { parent.toLongLong() });
             if (!items.isEmpty()) {
                 for (const char *c : { "itemid", "marktdeid", "kalaydoid", "quokaid" })
                     addId(ids, items.first().value(QLatin1String(c)));

@@ -133,11 +133,13 @@ bool ConversationStore::isNewerThanFirstSync(int accountId, const QString &date)
 
 DbRows ConversationStore::lookup(const QString &keyColumn, const QString &key, int accountId, bool *failed)
 {
-    QString statement = QStringLiteral("SELECT * FROM conversationsx WHERE ") + keyColumn + QLatin1Char('=')
-        + Dbfunc::quoteSql(key);
-    if (accountId > 0)
-        statement += QStringLiteral(" AND account=") + QString::number(accountId);
-    const DbRows rows = m_db->selectRows(statement);
+    QString statement = QStringLiteral("SELECT * FROM conversationsx WHERE ") + keyColumn + QStringLiteral("=?");
+    QVariantList values { key };
+    if (accountId > 0) {
+        statement += QStringLiteral(" AND account=?");
+        values << accountId;
+    }
+    const DbRows rows = m_db->selectRows(statement, values);
     if (failed)
         *failed = !m_db->lastError.isEmpty();
     return rows;
@@ -153,10 +155,13 @@ int ConversationStore::insert(const QVariantMap &row)
 
 bool ConversationStore::update(const QVariantMap &values, const QString &keyColumn, const QString &key, int accountId)
 {
-    QString condition = keyColumn + QLatin1Char('=') + Dbfunc::quoteSql(key);
-    if (accountId > 0)
-        condition += QStringLiteral(" AND account=") + QString::number(accountId);
-    const bool ok = m_db->updateRecord(values, QStringLiteral("conversationsx"), condition);
+    QString condition = keyColumn + QStringLiteral("=?");
+    QVariantList keys { key };
+    if (accountId > 0) {
+        condition += QStringLiteral(" AND account=?");
+        keys << accountId;
+    }
+    const bool ok = m_db->updateRecord(values, QStringLiteral("conversationsx"), condition, keys);
     if (!ok)
         qWarning() << "Database error at: " << m_db->lastError << " conversationsx update";
     return ok;
@@ -200,12 +205,12 @@ QVariantMap ConversationStore::changedColumns(int accountId, const QString &buye
 
 bool ConversationStore::updateById(const QVariantMap &values, int rowId)
 {
-    return m_db->updateRecord(values, QStringLiteral("conversationsx"), QStringLiteral("id=") + QString::number(rowId));
+    return m_db->updateRecord(values, QStringLiteral("conversationsx"), QStringLiteral("id=?"), { rowId });
 }
 
 QVariantMap ConversationStore::rowById(int rowId)
 {
-    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM conversationsx WHERE id=") + QString::number(rowId));
+    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM conversationsx WHERE id=?"), { rowId });
     return rows.isEmpty() ? QVariantMap() : QVariantMap(rows.first());
 }
 
@@ -241,16 +246,16 @@ void ConversationStore::applyPrice(const QVariantMap &item, int rowId, const QSt
     if (rowId > 0)
         updateById(values, rowId);
     else if (!adId.isEmpty())
-        m_db->updateRecord(values, QStringLiteral("conversationsx"), QStringLiteral("adid=") + Dbfunc::quoteSql(adId));
+        m_db->updateRecord(values, QStringLiteral("conversationsx"), QStringLiteral("adid=?"), { adId });
 }
 
 bool ConversationStore::isBlocked(const QString &userId, const QString &platform)
 {
     if (userId.isEmpty())
         return false;
-    return !m_db->selectRows(QStringLiteral("SELECT id FROM blacklist_conversation WHERE blacklist_userid=")
-                             + Dbfunc::quoteSql(userId) + QStringLiteral(" AND LOWER(blacklist_platform)=LOWER(")
-                             + Dbfunc::quoteSql(platform) + QLatin1Char(')'))
+    return !m_db->selectRows(QStringLiteral("SELECT id FROM blacklist_conversation WHERE blacklist_userid=? "
+                                            "AND LOWER(blacklist_platform)=LOWER(?)"),
+                             { userId, platform })
                 .isEmpty();
 }
 
@@ -278,7 +283,7 @@ bool ConversationStore::fileAsSpam(int rowId, const QString &partnerId, const QS
     }
     if (!filed)
         return false;
-    m_db->execSql(QStringLiteral("UPDATE conversationsx SET unread=1, folder = -50 WHERE id=") + QString::number(rowId));
+    m_db->execSql(QStringLiteral("UPDATE conversationsx SET unread=1, folder = -50 WHERE id=?"), { rowId });
     emit m_worker->ChangeFolderCount(-50, 1, false);
     return true;
 }
@@ -316,7 +321,7 @@ int ConversationStore::writeHistory(const QString &infotype, const QString &text
     const int id = m_db->insertRecord(row, QStringLiteral("itemshistory"));
     if (id <= 0)
         return 0;
-    const QList<NewsItem> entries = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    const QList<NewsItem> entries = m_db->loadItemHistory(QStringLiteral("id=?"), { id });
     if (entries.isEmpty())
         return 0;
     emit m_worker->sendaddNewsItem(entries.first());

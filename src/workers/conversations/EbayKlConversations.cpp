@@ -384,8 +384,8 @@ void EbayKlConversations::ratingFlag(const Entry &e, const QVariantMap &row)
     const int wanted = e.json.value(QStringLiteral("ratingPossible")).toBool() ? 1 : 0;
     if (row.value(QStringLiteral("ratingPossible")).toInt() == wanted)
         return;
-    m_store.db()->execSql(QStringLiteral("UPDATE conversationsx SET ratingPossible=") + QString::number(wanted)
-                          + QStringLiteral(" WHERE id=") + QString::number(row.value(QStringLiteral("id")).toLongLong()));
+    m_store.db()->execSql(QStringLiteral("UPDATE conversationsx SET ratingPossible=? WHERE id=?"),
+                          { wanted, row.value(QStringLiteral("id")).toLongLong() });
 }
 
 QVariantMap EbayKlConversations::matchingItem(const QString &adId)

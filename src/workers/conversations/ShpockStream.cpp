@@ -94,7 +94,7 @@ void ShpockStream::account(const AccountItem &a, const QString &ownIdStored)
         ownId = api->getSessionUser();
         if (!ownId.isEmpty() && ownId.size() <= 20) {
             m_store.db()->updateRecord({ { QStringLiteral("tokenexp"), ownId } }, QStringLiteral("accounts"),
-                                       QStringLiteral("id=") + QString::number(a.id));
+                                       QStringLiteral("id=?"), { a.id });
         } else {
             qWarning() << "shpock token fails!" << ownId.left(40);
         }
@@ -164,9 +164,8 @@ void ShpockStream::watchers(const QJsonObject &item)
 {
     Dbfunc *db = m_store.db();
     const QString id = item.value(QStringLiteral("id")).toVariant().toString();
-    const QString where = QStringLiteral(" FROM ip_items_platforms WHERE LOWER(ip_platformtype) = 'shpock' AND ip_itemid=")
-        + Dbfunc::quoteSql(id);
-    const qint64 stored = db->selectValue(QStringLiteral("SELECT ip_watchcount") + where).toLongLong();
+    const QString where = QStringLiteral(" FROM ip_items_platforms WHERE LOWER(ip_platformtype) = 'shpock' AND ip_itemid=?");
+    const qint64 stored = db->selectValue(QStringLiteral("SELECT ip_watchcount") + where, { id }).toLongLong();
     const qint64 likes = whole(item.value(QStringLiteral("count_likes")));
     if (stored == likes)
         return;
@@ -189,7 +188,7 @@ void ShpockStream::watchers(const QJsonObject &item)
         : tr("Die Anzeige hat %n Beobachter weniger auf shpock", nullptr, stored - numLikes)
             + QStringLiteral("WATCHNEG");
     m_store.writeHistory(QStringLiteral("watchers"), text, item.value(QStringLiteral("title")).toString(),
-                         db->selectValue(QStringLiteral("SELECT ip_parentid") + where));
+                         db->selectValue(QStringLiteral("SELECT ip_parentid") + where, { id }));
 }
 
 void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ownId, const QJsonObject &entry,
@@ -199,10 +198,8 @@ void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ow
     const Notification n = readEntry(entry);
     const QString &entryId = n.entryId;
     const QString &date = n.date;
-    const QString account = QString::number(a.id);
-    if (!db->selectRows(QStringLiteral("SELECT id FROM external_push WHERE account=") + account
-                        + QStringLiteral(" AND platformid=") + Dbfunc::quoteSql(entryId) + QStringLiteral(" AND created_at=")
-                        + Dbfunc::quoteSql(date))
+    if (!db->selectRows(QStringLiteral("SELECT id FROM external_push WHERE account=? AND platformid=? AND created_at=?"),
+                        { a.id, entryId, date })
              .isEmpty())
         return;
 
@@ -243,8 +240,7 @@ void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ow
             }
         }
     }
-    db->execSql(QStringLiteral("DELETE FROM external_push WHERE account=") + account + QStringLiteral(" AND platformid=")
-                + Dbfunc::quoteSql(entryId));
+    db->execSql(QStringLiteral("DELETE FROM external_push WHERE account=? AND platformid=?"), { a.id, entryId });
     const int ledgerId = db->insertRecord(record, QStringLiteral("external_push"));
     if (ledgerId < 1)
         return;

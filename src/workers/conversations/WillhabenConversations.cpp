@@ -8,6 +8,7 @@
 #include "common/TimeHelpers.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "platforms/ApiFactory.h"
 
 #include <QDebug>
@@ -147,8 +148,8 @@ bool WillhabenConversations::account(const AccountItem &a)
     QString list = api->getConversations();
     if (list.isEmpty() && api->authenticationRefused()) {
         qInfo() << "try relogin";
-        m_store.db()->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '") + md5Hex(a.username)
-                              + QStringLiteral("_t%'"));
+        m_store.db()->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE ? ESCAPE '!'"),
+                              { FolderSql::likeEscaped(md5Hex(a.username) + QStringLiteral("_t")) + QStringLiteral("%") });
         QString out;
         bool flag = false;
         if (api->login(out, flag))

@@ -58,8 +58,8 @@ QVariantMap EbayKlPublisher::readRow(const QString &itemId)
                        "accounts.token, accounts.impress, accounts.footer, accounts.username, accounts.password, "
                        "accounts.myname AS accountmyname, accounts.postalcode AS accountpostalcode, "
                        "accounts.myphone AS accountmyphone, accounts.street AS accountstreet, items.* "
-                       "FROM accounts, items WHERE items.id = %1 AND accounts.id = items.account AND items.ebay_active = 1")
-            .arg(itemId.toLongLong()));
+                       "FROM accounts, items WHERE items.id = ? AND accounts.id = items.account AND items.ebay_active = 1"),
+        { itemId.toLongLong() });
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 
@@ -216,8 +216,8 @@ void EbayKlPublisher::run(PublishRun &run)
         return;
     }
 
-    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=")
-                                           + QString::number(row.value(QStringLiteral("aid")).toLongLong()));
+    const DbRows accounts =
+        db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"), { row.value(QStringLiteral("aid")).toLongLong() });
     QString reason = tr("Das Konto zur Anzeige ist nicht mehr vorhanden");
     std::unique_ptr<IApi> api;
     if (!accounts.isEmpty())

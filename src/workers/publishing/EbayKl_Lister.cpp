@@ -14,6 +14,7 @@
 #include "common/WorkerWait.h"
 #include "db/AdHold.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -184,15 +185,12 @@ int EbayKl_Lister::settleOwnerlessHolds(bool atStart)
             owned.insert(claim.itemId);
     }
     QVariantList values{ m_db->workstationName(), ListerSql::kPublishing };
-    QString states = QStringLiteral("?");
-    if (atStart) {
-        states += QStringLiteral(", ?");
+    if (atStart)
         values << ListerSql::kBeingChecked;
-    }
     // In every folder: a hold that left the outbox is still a hold.
     const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM items WHERE pcname = ? AND "
                                                         "is_edit IN (%1) ORDER BY id")
-                                             .arg(states),
+                                             .arg(FolderSql::bindMarks(int(values.size()) - 1)),
                                          values);
     int queued = 0;
     for (const DbRow &row : rows) {
@@ -278,7 +276,7 @@ void EbayKl_Lister::writeHistoryRow(Dbfunc *db, const QString &kind, const QStri
     const int id = db->insertRecord(row, QStringLiteral("itemshistory"));
     if (id <= 0)
         return;
-    const QList<NewsItem> items = db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    const QList<NewsItem> items = db->loadItemHistory(QStringLiteral("id=?"), { id });
     if (!items.isEmpty())
         emit sendaddNewsItem(items.first());
 }

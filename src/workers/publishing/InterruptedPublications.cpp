@@ -140,7 +140,7 @@ bool InterruptedPublications::beyondBound(const PublicationClaim &claim, const B
 InterruptedPublications::Decision InterruptedPublications::settleClaim(const PublicationClaim &claim, BackOff &backOff)
 {
     const DbRows rows = db->selectRows(
-        QStringLiteral("SELECT id, title, folder, is_edit, lasterror, pcname FROM items WHERE id = %1").arg(claim.itemId));
+        QStringLiteral("SELECT id, title, folder, is_edit, lasterror, pcname FROM items WHERE id = ?"), { claim.itemId });
     if (rows.isEmpty())
         return Decision::Done;
     const DbRow &row = rows.first();
@@ -286,7 +286,7 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
         LinkedPublications(journal).noteStored(db, claim.itemId, target.platform);
         return Decision::Done;
     }
-    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id = %1").arg(target.account));
+    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id = ?"), { target.account });
     if (accounts.isEmpty())
         return Decision::Queue;   // the publication itself reports the missing account
     // A restored claim: the listings the backup's ads hold.

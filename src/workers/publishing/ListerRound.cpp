@@ -64,12 +64,11 @@ DbRows ListerRound::pickOutbox()
 {
     // Left-out ads are named by their numeric ids only.
     const QList<qint64> excluded = lister.excludedFromPick();
-    QString statement = QStringLiteral("SELECT * FROM items WHERE folder = -2 AND is_edit = 0 AND pcname = '")
-        + Dbfunc::escapeSql(db->workstationName()) + QLatin1Char('\'');
+    QString statement = QStringLiteral("SELECT * FROM items WHERE folder = -2 AND is_edit = 0 AND pcname = ?");
     if (!excluded.isEmpty())
         statement += QStringLiteral(" AND id NOT IN (") + FolderSql::idList(excluded) + QLatin1Char(')');
     statement += QStringLiteral(" ORDER BY marker ASC, account DESC, itemid DESC LIMIT 2");
-    return db->selectRows(statement);
+    return db->selectRows(statement, { db->workstationName() });
 }
 
 void ListerRound::emitFolderCounts()

@@ -89,25 +89,25 @@ bool PlatformPublisher::hasEnded(const QVariantMap &row) const
 QVariantMap PlatformPublisher::readRow(const QString &itemId)
 {
     QString statement;
-    const QString id = QString::number(itemId.toLongLong());
+    QVariantList values { itemId.toLongLong() };
     if (kind == MarktDe) {
-        statement = QStringLiteral("SELECT %1, items.* FROM accounts, items WHERE items.id = %2 AND "
+        statement = QStringLiteral("SELECT %1, items.* FROM accounts, items WHERE items.id = ? AND "
                                    "accounts.id = items.account_marktde AND items.marktde_active = 1")
-                        .arg(QLatin1String(kAccountColumns), id);
+                        .arg(QLatin1String(kAccountColumns));
     } else {
         statement = QStringLiteral("SELECT %1, accounts.extradata, accounts.citylong, accounts.currency AS accountcurrency")
                         .arg(QLatin1String(kAccountColumns));
         if (kind == Willhaben)
             statement += QStringLiteral(", accounts.country AS accountcountry");
         statement += QStringLiteral(", items.*, ip_items_platforms.* FROM accounts, items, ip_items_platforms WHERE "
-                                    "ip_items_platforms.ip_parentid = items.id AND ip_items_platforms.ip_platformtype = '%1' "
-                                    "AND items.id = %2 AND accounts.id = ip_items_platforms.ip_account AND "
-                                    "ip_items_platforms.ip_active = 1")
-                         .arg(QLatin1String(columns().platformType), id);
+                                    "ip_items_platforms.ip_parentid = items.id AND ip_items_platforms.ip_platformtype = ? "
+                                    "AND items.id = ? AND accounts.id = ip_items_platforms.ip_account AND "
+                                    "ip_items_platforms.ip_active = 1");
+        values = { QString::fromLatin1(columns().platformType), itemId.toLongLong() };
         if (kind == Willhaben)
             statement += QStringLiteral(" AND (accounts.extradata IS NULL OR accounts.extradata = '')");
     }
-    const DbRows rows = db->selectRows(statement);
+    const DbRows rows = db->selectRows(statement, values);
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 
@@ -242,8 +242,8 @@ bool PlatformPublisher::publish(const QVariantMap &row, QString &adId)
                                              : tr("Für markt.de wurde keine Kategorie hinterlegt");
         return false;
     }
-    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=")
-                                           + QString::number(row.value(QLatin1String(c.account)).toLongLong()));
+    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"),
+                                           { row.value(QLatin1String(c.account)).toLongLong() });
     if (accounts.isEmpty()) {
         lister.errorText = tr("Das Konto zur Anzeige ist nicht mehr vorhanden");
         return false;

@@ -55,10 +55,10 @@ QList<PublicationClaim::Target> PublicationClaim::firstPublications(Dbfunc *db, 
     if (first("marktde_active", "marktdestate", "marktdeid"))
         targets << Target{ QStringLiteral("markt.de"), item.value(QStringLiteral("account_marktde")).toLongLong() };
     const DbRows rows = db->selectRows(
-        QStringLiteral("SELECT ip_platformtype, ip_account, ip_state FROM ip_items_platforms WHERE ip_parentid = %1 AND "
+        QStringLiteral("SELECT ip_platformtype, ip_account, ip_state FROM ip_items_platforms WHERE ip_parentid = ? AND "
                        "ip_active = 1 AND (ip_itemid IS NULL OR ip_itemid = '') AND ip_platformtype IN "
-                       "('shpock', 'willhaben.at') ORDER BY ip_id")
-            .arg(item.value(QStringLiteral("id")).toLongLong()));
+                       "('shpock', 'willhaben.at') ORDER BY ip_id"),
+        { item.value(QStringLiteral("id")).toLongLong() });
     for (const DbRow &row : rows) {
         if (ListerSql::endedListing(row.value(QStringLiteral("ip_state")).toString(), QString(), folderOld))
             continue;

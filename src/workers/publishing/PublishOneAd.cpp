@@ -97,7 +97,7 @@ void PublishOneAd::run(const QString &itemId)
         }
         ~RunEnd() { finish(); }
     } end{ db, id };
-    const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items WHERE id=") + QString::number(id));
+    const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items WHERE id=?"), { id });
     if (rows.isEmpty())
         return;
 

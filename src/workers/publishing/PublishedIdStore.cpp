@@ -79,6 +79,7 @@ int PublishedIdStore::write(Dbfunc *db, const PublishedId &id, QString *storedOt
         storedOther->clear();
     int written = 0;
     QString stored;
+    QVariantList storedKeys { id.itemId };
     if (id.platform == kEbayKl) {
         const QString seoUrl = ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")),
                                                    QStringLiteral("/s-anzeige/x/"))
@@ -107,14 +108,14 @@ int PublishedIdStore::write(Dbfunc *db, const PublishedId &id, QString *storedOt
         if (written == 1)
             AdHold::storeId(db, id.itemId, QString(), { QStringLiteral("starttime"), QStringLiteral("enddate") },
                             { now, end });
-        stored = QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_id = %1 AND ip_parentid = ?")
-                     .arg(id.platformRow);
+        stored = QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_id = ? AND ip_parentid = ?");
+        storedKeys = { id.platformRow, id.itemId };
     }
     if (written != 0 || !storedOther)
         return written;
     // Nothing written: the row is gone, or it holds another id.
     bool ok = false;
-    const QList<QVariantMap> rows = FolderSql::selectBound(db, stored, { id.itemId }, &ok);
+    const QList<QVariantMap> rows = FolderSql::selectBound(db, stored, storedKeys, &ok);
     if (!ok)
         return -1;
     if (!rows.isEmpty())
@@ -258,7 +259,7 @@ QSet<qint64> PublishedIdStore::settle()
         if (text.isEmpty())
             continue;
         qInfo() << "publication journal: ids of ad" << it.key() << "stored, the ad is held";
-        const QString title = db->selectValue(QStringLiteral("SELECT title FROM items WHERE id = ") + QString::number(it.key()));
+        const QString title = db->selectValue(QStringLiteral("SELECT title FROM items WHERE id = ?"), { it.key() });
         lister.tell(text, QString::number(it.key()), title);
     }
     if (!gone.isEmpty() || damaged > 0)

@@ -134,8 +134,8 @@ bool QueuedStateChanges::run(int mode, const QString &itemId)
     }
 
     const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items left join ip_items_platforms ON "
-                                                      "items.id = ip_items_platforms.ip_parentid WHERE id=")
-                                       + QString::number(id));
+                                                      "items.id = ip_items_platforms.ip_parentid WHERE id=?"),
+                                       { id });
     if (rows.isEmpty()) {
         emit lister.SendError(tr("Die gesuchte Anzeige konnte nicht gefunden werden"));
         return false;
@@ -200,7 +200,7 @@ void QueuedStateChanges::serve(int mode, const Pair &pair, const QVariantMap &jo
                                bool &anySuccess)
 {
     const QString title = joined.value(QStringLiteral("title")).toString();
-    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(pair.accountId));
+    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"), { pair.accountId });
     if (accounts.isEmpty()) {
         lister.addPlatformHistoryEntry(db, QStringLiteral("xfail"), title,
                                        tr("Das Konto zur Anzeige ist nicht mehr vorhanden"), pair.adId);
