@@ -255,9 +255,13 @@ QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &t
         values << target.platform;
     }
     if (upToAd > 0) {
-        statement += statement.contains(QLatin1String("ip_itemid")) ? QStringLiteral(" AND ip_parentid <= ?")
-                                                                     : QStringLiteral(" AND id <= ?");
-        values << upToAd;
+        // Also the copies a publication of one of them made since (its
+        // template the ad of the backup): that listing is the template's.
+        statement += statement.contains(QLatin1String("ip_itemid"))
+            ? QStringLiteral(" AND (ip_parentid <= ? OR ip_parentid IN (SELECT id FROM items WHERE parentad > 0 AND "
+                             "parentad <= ?))")
+            : QStringLiteral(" AND (id <= ? OR (parentad > 0 AND parentad <= ?))");
+        values << upToAd << upToAd;
     }
     QStringList ids;
     QSqlQuery query(db->database);

@@ -113,7 +113,8 @@ private:
     static QString restoredText(const QString &platform, const QString &since,
                                 const QList<const AdItem *> &candidates);
     // The ids stored for the target's account on its platform; upToAd > 0:
-    // only those of ads up to that id.
+    // only those of ads up to that id and of the copies their publications
+    // made.
     QStringList storedIds(const PublicationClaim::Target &target, qint64 upToAd = 0);
     // True when this complete listing without a match is the second that
     // counts (the first is noted in backOff).
