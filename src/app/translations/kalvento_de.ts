@@ -6111,7 +6111,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+399"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
@@ -6162,7 +6162,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-184"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6182,7 +6182,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6212,13 +6212,13 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+70"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+70"/>
         <source>Start unbekannt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6247,7 +6247,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+1"/>
-        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <source>Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6261,7 +6261,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-298"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9115,19 +9115,19 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+47"/>
+        <location filename="../MainWindowTools.cpp" line="+50"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+200"/>
-        <location line="+150"/>
+        <location line="+202"/>
+        <location line="+156"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-396"/>
+        <location line="-404"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9167,20 +9167,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+27"/>
-        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine dazugekommen ist.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+27"/>
+        <location line="+60"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9195,8 +9187,8 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+177"/>
+        <location line="-111"/>
+        <location line="+184"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9211,12 +9203,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-503"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9279,7 +9271,7 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation type="unfinished"></translation>
@@ -9321,7 +9313,23 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem sind sie online gegangen, beendet oder verschoben worden. Sie haben ihre Nummern und ihren Stand aus den bisherigen Daten übernommen und werden nicht erneut gesendet.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: hat das Konto dort Anzeigen, die keiner Anzeige hier gehören, warten sie auf Deine Entscheidung, außer eine passt genau zu einer von ihnen und keiner anderen; gesendet werden sie nur, wenn dort keine solche ist.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -9349,7 +9357,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9726,7 +9734,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MySqlRestoreJob</name>
     <message>
-        <location filename="../../tools/MySqlRestoreJob.cpp" line="+20"/>
+        <location filename="../../tools/MySqlRestoreJob.cpp" line="+22"/>
         <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9734,7 +9742,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
         <source>Tabelle %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10232,6 +10240,14 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
 </context>
 <context>
+    <name>PresentAds</name>
+    <message>
+        <location filename="../../db/PresentAds.cpp" line="+53"/>
+        <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PriceHelpers</name>
     <message>
         <location filename="../../common/PriceHelpers.cpp" line="+122"/>
@@ -10538,17 +10554,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+44"/>
-        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+47"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: hat das Konto dort eine Anzeige, die keiner Anzeige hier gehört, entscheidest Du, außer sie passt genau zu dieser Anzeige und keiner anderen; gesendet wird sie erst, wenn dort keine solche ist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6133,7 +6133,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+399"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -6184,7 +6184,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-184"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6204,7 +6204,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Checked: the ad is online on %1, its number is stored.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Log-in failed</translation>
     </message>
@@ -6234,13 +6234,13 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>the matching listing there (ad no.: %1) matches another ad whose publication is being checked as well</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+70"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+70"/>
         <source>Start unbekannt</source>
         <translation>start unknown</translation>
     </message>
@@ -6269,8 +6269,8 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+1"/>
-        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Restored from a backup: since the backup (%2), ads of this account have appeared on %1 that belong to no ad here (%3). One of them may be this ad, even with another title, price or text, or paused. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+        <source>Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Restored from a backup (%2): on %1 this account has ads that belong to no ad here (%3). One of them may be this ad, even with another title, price or text, or paused. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6283,7 +6283,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-298"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -9154,19 +9154,19 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+47"/>
+        <location filename="../MainWindowTools.cpp" line="+50"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+200"/>
-        <location line="+150"/>
+        <location line="+202"/>
+        <location line="+156"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-396"/>
+        <location line="-404"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -9206,20 +9206,12 @@ Please move or delete them first</translation>
         <translation>A restore was interrupted before it was recorded for the next start; the program ended in the middle of it. The unpacked folder %1 was removed; nothing of your data was changed. Please repeat the restore.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
-    <message numerus="yes">
-        <location line="+27"/>
-        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine dazugekommen ist.</source>
-        <translation>
-            <numerusform>%n ad of the backup was not published yet and may have gone online since. The marketplaces are checked first: if an ad of the account has appeared there since the backup, it waits for your decision; it is sent only if none has appeared.</numerusform>
-            <numerusform>%n ads of the backup were not published yet and may have gone online since. The marketplaces are checked first: if an ad of the account has appeared there since the backup, they wait for your decision; they are sent only if none has appeared.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+27"/>
+        <location line="+60"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
@@ -9234,8 +9226,8 @@ Please move or delete them first</translation>
         <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+177"/>
+        <location line="-111"/>
+        <location line="+184"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -9250,12 +9242,12 @@ Please move or delete them first</translation>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-503"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -9320,7 +9312,7 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
 Nothing was changed, the program continues with the previous data. The unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation>Restoring the tables of the MySQL database...</translation>
@@ -9368,7 +9360,23 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
 Please check in the outbox and among the planned ads whether they are already online before they are sent.</translation>
     </message>
     <message numerus="yes">
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem sind sie online gegangen, beendet oder verschoben worden. Sie haben ihre Nummern und ihren Stand aus den bisherigen Daten übernommen und werden nicht erneut gesendet.</source>
+        <translation>
+            <numerusform>%n ad of the backup was not published yet; since then it has gone online, been ended or moved. It has taken over its numbers and state from the previous data and is not sent again.</numerusform>
+            <numerusform>%n ads of the backup were not published yet; since then they have gone online, been ended or moved. They have taken over their numbers and state from the previous data and are not sent again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: hat das Konto dort Anzeigen, die keiner Anzeige hier gehören, warten sie auf Deine Entscheidung, außer eine passt genau zu einer von ihnen und keiner anderen; gesendet werden sie nur, wenn dort keine solche ist.</source>
+        <translation>
+            <numerusform>%n ad of the backup was not published yet and may have gone online since. The marketplaces are checked first: if the account has ads there that belong to no ad here, it waits for your decision, unless one matches exactly one of them and no other; it is sent only if there is no such ad there.</numerusform>
+            <numerusform>%n ads of the backup were not published yet and may have gone online since. The marketplaces are checked first: if the account has ads there that belong to no ad here, they wait for your decision, unless one matches exactly one of them and no other; they are sent only if there is no such ad there.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>
             <numerusform>%n ad of the backup may already have gone online and waits for your release: check this on the marketplace and then release it with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</numerusform>
@@ -9396,7 +9404,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>The restore was not carried out: whether the program is running on other workstations could not be read. Nothing was changed, work continues with the previous data; the restore is offered again at the next start.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation>The backup&apos;s ads that may have been published since could not be held back for the check: %1</translation>
     </message>
@@ -9776,7 +9784,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlRestoreJob</name>
     <message>
-        <location filename="../../tools/MySqlRestoreJob.cpp" line="+20"/>
+        <location filename="../../tools/MySqlRestoreJob.cpp" line="+22"/>
         <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
         <translation>the restored settings do not connect to MySQL</translation>
     </message>
@@ -9784,7 +9792,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
         <source>Tabelle %1: %2</source>
         <translation>Table %1: %2</translation>
     </message>
@@ -10286,6 +10294,14 @@ They may already be online on the platform named. Check there before you release
     </message>
 </context>
 <context>
+    <name>PresentAds</name>
+    <message>
+        <location filename="../../db/PresentAds.cpp" line="+53"/>
+        <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
+        <translation>the tables carry the mark of an earlier restore</translation>
+    </message>
+</context>
+<context>
     <name>PriceHelpers</name>
     <message>
         <location filename="../../common/PriceHelpers.cpp" line="+122"/>
@@ -10605,17 +10621,17 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+44"/>
-        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
-        <translation>Restored from a backup: the ad may have gone online since. This is being checked: if an ad has appeared there since the backup, you decide; it is sent only if none has appeared there.</translation>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+47"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: hat das Konto dort eine Anzeige, die keiner Anzeige hier gehört, entscheidest Du, außer sie passt genau zu dieser Anzeige und keiner anderen; gesendet wird sie erst, wenn dort keine solche ist.</source>
+        <translation>Restored from a backup: the ad may have gone online since. This is being checked: if the account has an ad there that belongs to no ad here, you decide, unless it matches exactly this ad and no other; it is sent only if there is no such ad there.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Restored from a backup: the ad may have gone online on %1 since, and this cannot be checked here. Check it there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
         <translation>the publication records in %1 cannot be read</translation>
     </message>

@@ -6133,7 +6133,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+354"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+399"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -6184,7 +6184,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-140"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-184"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6204,7 +6204,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è salvato.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Accesso non riuscito</translation>
     </message>
@@ -6234,13 +6234,13 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>l&apos;annuncio corrispondente lì (n. annuncio: %1) corrisponde anche a un altro annuncio la cui pubblicazione è in verifica</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+70"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+70"/>
         <source>Start unbekannt</source>
         <translation>inizio sconosciuto</translation>
     </message>
@@ -6269,8 +6269,8 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+1"/>
-        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Ripristinato da un backup: dal backup (%2) su %1 sono comparsi annunci di questo account che non appartengono a nessun annuncio qui (%3). Uno di essi può essere questo annuncio, anche con altro titolo, prezzo o testo, oppure in pausa. Verifica lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+        <source>Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Ripristinato da un backup (%2): su %1 questo account ha annunci che non appartengono a nessun annuncio qui (%3). Uno di essi può essere questo annuncio, anche con un altro titolo, prezzo o testo, oppure in pausa. Verificalo lì e poi rilascia l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6283,7 +6283,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-298"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -9154,19 +9154,19 @@ Spostali o eliminali prima</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+47"/>
+        <location filename="../MainWindowTools.cpp" line="+50"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+200"/>
-        <location line="+150"/>
+        <location line="+202"/>
+        <location line="+156"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-396"/>
+        <location line="-404"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -9206,20 +9206,12 @@ Spostali o eliminali prima</translation>
         <translation>Un ripristino è stato interrotto prima di essere registrato per il prossimo avvio; il programma si è chiuso a metà. La cartella estratta %1 è stata rimossa; i tuoi dati non sono stati modificati. Ripeti il ripristino.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
     </message>
-    <message numerus="yes">
-        <location line="+27"/>
-        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine dazugekommen ist.</source>
-        <translation>
-            <numerusform>%n annuncio del backup non era ancora pubblicato e potrebbe essere andato online nel frattempo. Prima vengono controllati i marketplace: se dal backup vi è comparso un annuncio dell&apos;account, attende la tua decisione; viene inviato solo se non ne è comparso nessuno.</numerusform>
-            <numerusform>%n annunci del backup non erano ancora pubblicati e potrebbero essere andati online nel frattempo. Prima vengono controllati i marketplace: se dal backup vi è comparso un annuncio dell&apos;account, attendono la tua decisione; vengono inviati solo se non ne è comparso nessuno.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+27"/>
+        <location line="+60"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>Ora ripristino i dati, posso iniziare?</translation>
     </message>
@@ -9234,8 +9226,8 @@ Spostali o eliminali prima</translation>
         <translation>Il backup del database MySQL è incompleto (%1). Non è stato ripristinato nulla; il programma continua con i dati precedenti. Ripristina un backup completo; il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+177"/>
+        <location line="-111"/>
+        <location line="+184"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -9250,12 +9242,12 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-503"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
@@ -9320,7 +9312,7 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
 Non è stato modificato nulla, si continua con i dati precedenti. Il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation>Ripristino delle tabelle del database MySQL...</translation>
@@ -9368,7 +9360,23 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
 Controlla nella posta in uscita e tra gli annunci pianificati se sono già online prima che vengano inviati.</translation>
     </message>
     <message numerus="yes">
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem sind sie online gegangen, beendet oder verschoben worden. Sie haben ihre Nummern und ihren Stand aus den bisherigen Daten übernommen und werden nicht erneut gesendet.</source>
+        <translation>
+            <numerusform>%n annuncio del backup non era ancora pubblicato; da allora è andato online, è stato terminato o spostato. Ha ripreso i suoi numeri e il suo stato dai dati precedenti e non viene inviato di nuovo.</numerusform>
+            <numerusform>%n annunci del backup non erano ancora pubblicati; da allora sono andati online, sono stati terminati o spostati. Hanno ripreso i loro numeri e il loro stato dai dati precedenti e non vengono inviati di nuovo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: hat das Konto dort Anzeigen, die keiner Anzeige hier gehören, warten sie auf Deine Entscheidung, außer eine passt genau zu einer von ihnen und keiner anderen; gesendet werden sie nur, wenn dort keine solche ist.</source>
+        <translation>
+            <numerusform>%n annuncio del backup non era ancora pubblicato e potrebbe essere andato online nel frattempo. Prima vengono verificati i marketplace: se l&apos;account ha lì annunci che non appartengono a nessun annuncio qui, attende la tua decisione, a meno che uno corrisponda esattamente a uno di essi e a nessun altro; viene inviato solo se lì non ce n&apos;è nessuno.</numerusform>
+            <numerusform>%n annunci del backup non erano ancora pubblicati e potrebbero essere andati online nel frattempo. Prima vengono verificati i marketplace: se l&apos;account ha lì annunci che non appartengono a nessun annuncio qui, attendono la tua decisione, a meno che uno corrisponda esattamente a uno di essi e a nessun altro; vengono inviati solo se lì non ce n&apos;è nessuno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>
             <numerusform>%n annuncio del backup potrebbe essere già andato online e attende il tuo via libera: verificalo sul marketplace e poi sbloccalo con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</numerusform>
@@ -9396,7 +9404,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Il ripristino non è stato eseguito: non è stato possibile leggere se il programma è in esecuzione su altre postazioni. Non è stato modificato nulla, si continua con i dati precedenti; il ripristino verrà offerto di nuovo al prossimo avvio.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation>Gli annunci del backup che potrebbero essere stati pubblicati nel frattempo non hanno potuto essere trattenuti per la verifica: %1</translation>
     </message>
@@ -9776,7 +9784,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlRestoreJob</name>
     <message>
-        <location filename="../../tools/MySqlRestoreJob.cpp" line="+20"/>
+        <location filename="../../tools/MySqlRestoreJob.cpp" line="+22"/>
         <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
         <translation>le impostazioni ripristinate non si collegano a MySQL</translation>
     </message>
@@ -9784,7 +9792,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
         <source>Tabelle %1: %2</source>
         <translation>Tabella %1: %2</translation>
     </message>
@@ -10286,6 +10294,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
 </context>
 <context>
+    <name>PresentAds</name>
+    <message>
+        <location filename="../../db/PresentAds.cpp" line="+53"/>
+        <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
+        <translation>le tabelle portano il segno di un ripristino precedente</translation>
+    </message>
+</context>
+<context>
     <name>PriceHelpers</name>
     <message>
         <location filename="../../common/PriceHelpers.cpp" line="+122"/>
@@ -10605,17 +10621,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+44"/>
-        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
-        <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online nel frattempo. Viene verificato: se dal backup lì è comparso un annuncio, decidi tu; viene inviato solo se lì non ne è comparso nessuno.</translation>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+47"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: hat das Konto dort eine Anzeige, die keiner Anzeige hier gehört, entscheidest Du, außer sie passt genau zu dieser Anzeige und keiner anderen; gesendet wird sie erst, wenn dort keine solche ist.</source>
+        <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere già andato online nel frattempo. Viene verificato: se l&apos;account ha lì un annuncio che non appartiene a nessun annuncio qui, decidi tu, a meno che corrisponda esattamente a questo annuncio e a nessun altro; viene inviato solo se lì non ce n&apos;è nessuno.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online su %1 nel frattempo, e qui non è possibile verificarlo. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
         <translation>le registrazioni delle pubblicazioni in %1 non sono leggibili</translation>
     </message>
