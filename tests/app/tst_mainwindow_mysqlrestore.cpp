@@ -37,6 +37,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 // Backup and restore of a MySQL setup as the user reaches them in the real
 // main window: the tables and the shared picture folder go into the
 // archive, and the next start puts them back into the MySQL database.
@@ -90,11 +93,14 @@ class TestMainWindowMySqlRestore : public QObject
             db.setOption(QStringLiteral("Merkzettel"), QStringLiteral("Sicherung"));
         });
     }
-    // A start, and a backup through the menu, waited for.
-    void startAndBackUp(MainWindow **started, QString *archive)
+    // A start, and a backup through the menu, waited for; before: rows
+    // the backup holds.
+    void startAndBackUp(MainWindow **started, QString *archive, const std::function<void(Dbfunc &)> &before = {})
     {
         auto *w = *started = new MainWindow;
         QVERIFY(!w->startupFailed());
+        if (before)
+            before(*w->db);
         *archive = BackupTarget::freeArchiveName(
             BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate()));
         action(w, "actionDatenbank_sichern")->trigger();
@@ -618,11 +624,34 @@ private slots:
         QVERIFY(m_home.useMySql(env.mysqlSettings(), relay.port()));
         QStringList errors;
         prepareHome(&errors);
+        // An outbox ad of the backup, published since through the real
+        // worker: the tables the retry finds may be the backup's already,
+        // which never knew that listing.
+        EbayKlFixture ebay;
+        ebay.relay.setClock([] { return Clock::now(); });
+        int ad = 0;
         MainWindow *w = nullptr;
         QString archive;
-        startAndBackUp(&w, &archive);
+        startAndBackUp(&w, &archive, [&](Dbfunc &db) {
+            const int account = db.insertRecord(
+                { { "platform", "eBay Kleinanzeigen" }, { "username", ebay.account.username },
+                  { "password", ebay.account.password }, { "active", 1 },
+                  { "token", AccountDatabase::encipherToken(ebay.account.token) } },
+                QStringLiteral("accounts"));
+            ad = db.insertRecord({ { "title", "Lampe" }, { "folder", -2 }, { "is_edit", 0 },
+                                   { "pcname", db.workstationName() }, { "ebay_active", 1 }, { "account", account },
+                                   { "price", 25 }, { "categoryid", "161" }, { "postalcode", "10115 [3331]" },
+                                   { "desc", "Lampe, gut erhalten" } },
+                                 QStringLiteral("items"));
+        });
         if (QTest::currentTestFailed())
             return;
+        {
+            EbayKl_Lister worker;
+            worker.setDatabase(w->db);
+            worker.publishAd(QString::number(ad));
+        }
+        QCOMPARE(ebay.relay.adCount(), 1);
         QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
         TestFiles::writeFile(m_home.dataDir() + QStringLiteral("unbekannt.txt"), "von heute");
         BackupTarget::setChooser([archive](const QString &) { return archive; });
@@ -678,6 +707,27 @@ private slots:
         QCOMPARE(PendingRestore::folder(*w->db), QString());
         QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
         delete w;
+        Dbfunc::removeAllConnections();
+        setAppDown(false);
+
+        // The worker's passes: the ad's listing is found, never made twice.
+        {
+            auto db = std::make_unique<Dbfunc>(m_home.dataDir(), nullptr);
+            EbayKl_Lister worker;
+            worker.setDatabase(db.get());
+            worker.recoverInterruptedAds();
+            const QDateTime start = QDateTime::currentDateTime();
+            for (int minutes : { 0, 2, 7, 23, 40, 41 }) {
+                Clock::setFixed(start.addSecs(minutes * 60));
+                worker.runPass();
+            }
+            Clock::reset();
+            int made = 0;
+            for (const FakeRelay::Listing &l : ebay.relay.listings())
+                made += l.update ? 0 : 1;
+            QCOMPARE(made, 1);
+            QCOMPARE(ebay.relay.adCount(), 1);
+        }
         Dbfunc::removeAllConnections();
     }
 
