@@ -273,7 +273,10 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht"))
                      || told.contains(QStringLiteral("warten auf Deine Freigabe")),
                  qPrintable(told));
-        if (present == QLatin1String("knows") && since != QLatin1String("nothing"))
+        // Waiting there as here: nothing to tell of them.
+        if (present == QLatin1String("knows") && since == QLatin1String("nothing"))
+            QVERIFY2(!told.contains(QStringLiteral("seitdem sind sie online gegangen")), qPrintable(told));
+        else if (present == QLatin1String("knows"))
             QVERIFY2(told.contains(QStringLiteral("4 Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem")),
                      qPrintable(told));
         else if (otherWorkstation || outcome == QLatin1String("unknown"))

@@ -16,6 +16,23 @@ QVariant written(const QVariant &value)
     return value.isNull() ? QVariant() : value;
 }
 
+// The present had listed or ended the ad somewhere, or taken it out of the
+// outbox and plan.
+bool publishedThere(const DbRow &item, const QHash<QString, DbRow> &platformRows)
+{
+    const int folder = item.value(QStringLiteral("folder")).toInt();
+    if (folder != -2 && folder != -3)
+        return true;
+    for (const char *column : { "itemid", "state", "marktdeid", "marktdestate" })
+        if (!item.value(QLatin1String(column)).toString().isEmpty())
+            return true;
+    for (const DbRow &row : platformRows)
+        if (!row.value(QStringLiteral("ip_itemid")).toString().isEmpty()
+            || !row.value(QStringLiteral("ip_state")).toString().isEmpty())
+            return true;
+    return false;
+}
+
 PresentLinks::Outcome failed(Dbfunc *db, const QString &error)
 {
     if (db->inTransaction())
@@ -88,6 +105,8 @@ PresentLinks::Outcome PresentLinks::carry(Dbfunc *db, const DbRows &rows, const 
     if (!db->commitTransaction())
         return failed(db, db->lastError);
     outcome.linked = items.changed;
+    for (qint64 id : qAsConst(outcome.linked))
+        outcome.published += publishedThere(present.items.value(id), present.platformRows.value(id)) ? 1 : 0;
     qInfo() << "restored ads linked by what the replaced database knew:" << outcome.linked.size() << "of" << ids.size();
     return outcome;
 }

@@ -24,6 +24,9 @@ public:
     struct Outcome
     {
         QList<qint64> linked;   // the ads that took over the present's columns
+        // Of them, those the present had listed, ended or moved out of the
+        // outbox and plan since (the rest wait as they did there).
+        int published = 0;
         bool ok = true;
         QString error;
     };

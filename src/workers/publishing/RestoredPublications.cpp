@@ -103,7 +103,7 @@ RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTim
     const PresentLinks::Outcome links = PresentLinks::carry(db, rows, present);
     if (!links.ok)
         return failed(held, links.error);
-    held.linked = int(links.linked.size());
+    held.linked = links.published;
     const QSet<qint64> linked(links.linked.cbegin(), links.linked.cend());
     for (qint64 id : linked) {
         // An earlier claim's run is the present's past: nothing to check.

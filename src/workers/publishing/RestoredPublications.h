@@ -35,7 +35,7 @@ public:
     {
         int checked = 0;    // waiting for the worker's check
         int forSeller = 0;  // waiting for the seller's release
-        int linked = 0;     // as the replaced database knew them
+        int linked = 0;     // listed, ended or moved since, as the replaced database knew them
         bool ok = true;     // false: a claim or hold could not be written (error)
         QString error;
     };
