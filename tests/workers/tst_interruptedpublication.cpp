@@ -1369,6 +1369,82 @@ private slots:
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 
+    // A restored outbox ad that the replaced database knew, listed on its
+    // platform since (and moved out of the outbox there), takes over that
+    // record: its id, account and state on the platform, in its item row or
+    // its platform row, and its folder. The worker then sends nothing.
+    void restoreTakesOverWhatThePresentKnew_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("eBay Kleinanzeigen") << "eBay Kleinanzeigen";
+        QTest::newRow("markt.de") << "markt.de";
+        QTest::newRow("shpock") << "shpock";
+        QTest::newRow("willhaben.at") << "willhaben.at";
+    }
+    void restoreTakesOverWhatThePresentKnew()
+    {
+        QFETCH(QString, platform);
+        ListerFixture f;
+        EbayKlFixture relay;
+        std::unique_ptr<PlatformFake> fake;
+        int ad = 0;
+        int sent = 0;
+        if (platform == QLatin1String("eBay Kleinanzeigen")) {
+            ad = relayAd(f, saveRelayAccount(f, relay));
+        } else {
+            fake = std::make_unique<PlatformFake>(f, platform);
+            ad = fake->ad;
+            if (fake->marktDe)
+                fake->marktDe->onAction = [&](const QString &action) { sent += action == QLatin1String("createAdvert"); };
+            if (fake->shpock)
+                fake->shpock->onOperation = [&](const QString &op) { sent += op.startsWith(QLatin1String("ListItem")); };
+            if (fake->willhaben)
+                fake->willhaben->onRequest = [&](const FakeHttpServer::Request &request) {
+                    sent += request.path.startsWith(QLatin1String("/iad/anzeigenaufgabe"));
+                };
+        }
+        // The present: the same ad, listed since under that id.
+        const QString listed = QStringLiteral("4400000001");
+        QVariantMap item = f.db->selectRows(QStringLiteral("SELECT * FROM items WHERE id = ?"), { ad }).first().toMap();
+        item.insert(QStringLiteral("folder"), 5);
+        item.insert(QStringLiteral("is_edit"), 1);
+        item.insert(QStringLiteral("lasterror"), QString());
+        PresentAds present;
+        present.known = true;
+        const bool platformRow = platform == QLatin1String("shpock") || platform == QLatin1String("willhaben.at");
+        if (platform == QLatin1String("eBay Kleinanzeigen")) {
+            item.insert(QStringLiteral("itemid"), listed);
+            item.insert(QStringLiteral("state"), QStringLiteral("ACTIVE"));
+        } else if (platform == QLatin1String("markt.de")) {
+            item.insert(QStringLiteral("marktdeid"), listed);
+            item.insert(QStringLiteral("marktdestate"), QStringLiteral("ACTIVE"));
+        } else {
+            QVariantMap row = f.db->selectRows(QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_parentid = ?"), { ad })
+                                  .first()
+                                  .toMap();
+            row.insert(QStringLiteral("ip_itemid"), listed);
+            row.insert(QStringLiteral("ip_state"), QStringLiteral("ACTIVE"));
+            present.platformRows[ad].insert(platform, DbRow(row));
+        }
+        present.items.insert(ad, DbRow(item));
+
+        const RestoredPublications::Held held =
+            RestoredPublications::hold(f.db.get(), QDateTime::currentDateTime().addSecs(-3600), present);
+        QVERIFY2(held.ok, qPrintable(held.error));
+        QCOMPARE(held.linked, 1);
+        QCOMPARE(held.checked + held.forSeller, 0);
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("5"));
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+        const QString stored = platformRow
+            ? f.db->selectValue(QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_parentid = %1").arg(ad))
+            : f.value(ad, platform == QLatin1String("markt.de") ? QStringLiteral("marktdeid") : QStringLiteral("itemid"));
+        QCOMPARE(stored, listed);
+        f.worker.recoverInterruptedAds();
+        f.worker.runPass();
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+        QCOMPARE(sent, 0);
+    }
+
     // eBay Kleinanzeigen's limit holds back the waiting first publications
     // of the account on this workstation only: another workstation's ads,
     // waiting or being published there, keep their state.
