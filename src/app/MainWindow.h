@@ -25,6 +25,7 @@ class QSystemTrayIcon;
 class QTreeWidgetItem;
 class AddItem;
 class Dbfunc;
+class PresentAds;
 class FlowLayout;
 class FolderModel;
 class FolderTreeItem;
@@ -356,9 +357,11 @@ public:
     // published since the backup are held (RestoredPublications); the
     // seller's note on them, a null text (after an error shown) when they
     // could not be held.
-    QString holdRestoredPublications();
-    // The note on the held ads for the restore's message (empty for none).
-    static QString restoredPublicationsNote(int checked, int forSeller);
+    // present: what the replaced tables knew of their ads.
+    QString holdRestoredPublications(const PresentAds &present);
+    // The note on the held and linked ads for the restore's message (empty
+    // for none).
+    static QString restoredPublicationsNote(int checked, int forSeller, int linked);
     // A start after a swap that ended in the middle: the old data back in
     // place of dataPath (RestoreSwap::recover), with a message; false when
     // they could not be (the program ends).

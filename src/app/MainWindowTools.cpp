@@ -10,6 +10,7 @@
 #include "db/DbErrorText.h"
 #include "db/TableReplaceGuard.h"
 #include "db/Dbfunc.h"
+#include "db/PresentAds.h"
 #include "tools/BackupArchiveReader.h"
 #include "tools/BackupSnapshotTime.h"
 #include "tools/BackupTarget.h"
@@ -35,6 +36,8 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <memory>
 
 // --- Backup and restore -------------------------------------------------------
 
@@ -303,6 +306,8 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
     QString why;
     bool tablesOk = false;
     bool outcomeUnknown = false;
+    // What the tables knew of their ads before the restore replaced them.
+    const auto present = std::make_shared<PresentAds>();
     {
         // On a thread of its own, the progress in a window meanwhile.
         QProgressDialog progress(tr("Stelle die Tabellen der MySQL Datenbank wieder her..."), QString(), 0, 1);
@@ -318,7 +323,7 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
         progress.setAutoReset(false);
         progress.setValue(0);
         progress.show();
-        auto *job = new MySqlRestoreJob(dumps);
+        auto *job = new MySqlRestoreJob(dumps, present);
         QEventLoop loop;
         connect(job, &MySqlRestoreJob::getStatus, &progress, [&progress](const QString &text, int total, int value) {
             progress.setLabelText(text);
@@ -386,7 +391,7 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
         QDir(pictures).removeRecursively();
     // The restored rows get the upgrades of this version.
     reopenMainConnection(dataPath);
-    const QString held = holdRestoredPublications();
+    const QString held = holdRestoredPublications(*present);
     PendingRestore::clear(*db);
     if (held.isNull())
         return true;
@@ -408,10 +413,10 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
     return true;
 }
 
-QString MainWindow::holdRestoredPublications()
+QString MainWindow::holdRestoredPublications(const PresentAds &present)
 {
     const RestoredPublications::Held held =
-        RestoredPublications::hold(db, BackupSnapshotTime::read(db->dataPath()));
+        RestoredPublications::hold(db, BackupSnapshotTime::read(db->dataPath()), present);
     if (!held.ok) {
         showMessage(nullptr,
                     tr("Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, "
@@ -422,18 +427,24 @@ QString MainWindow::holdRestoredPublications()
                     2);
         return QString();
     }
-    return restoredPublicationsNote(held.checked, held.forSeller);
+    return restoredPublicationsNote(held.checked, held.forSeller, held.linked);
 }
 
-QString MainWindow::restoredPublicationsNote(int checked, int forSeller)
+QString MainWindow::restoredPublicationsNote(int checked, int forSeller, int linked)
 {
     QString note = QStringLiteral("");
+    if (linked > 0)
+        note += QStringLiteral("\n\n")
+            + tr("%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem sind sie online gegangen, "
+                 "beendet oder verschoben worden. Sie haben ihre Nummern und ihren Stand aus den bisherigen Daten "
+                 "übernommen und werden nicht erneut gesendet.",
+                 nullptr, linked);
     if (checked > 0)
         note += QStringLiteral("\n\n")
             + tr("%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online "
-                 "gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des "
-                 "Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine "
-                 "dazugekommen ist.",
+                 "gegangen. Zuerst werden die Marktplätze geprüft: hat das Konto dort Anzeigen, die keiner Anzeige "
+                 "hier gehören, warten sie auf Deine Entscheidung, außer eine passt genau zu einer von ihnen und "
+                 "keiner anderen; gesendet werden sie nur, wenn dort keine solche ist.",
                  nullptr, checked);
     if (forSeller > 0)
         note += QStringLiteral("\n\n")
@@ -558,8 +569,9 @@ bool MainWindow::completePendingRestore()
         // Before any worker runs: the restored ads that may have been
         // published since the backup are held for the check. When that
         // cannot be written, the restore does not stand.
-        const RestoredPublications::Held held =
-            RestoredPublications::hold(db, BackupSnapshotTime::read(dataPath));
+        const RestoredPublications::Held held = RestoredPublications::hold(
+            db, BackupSnapshotTime::read(dataPath),
+            PresentAds::readFile(*db, oldFolder + QLatin1Char('/') + Dbfunc::databaseFileName()));
         if (!held.ok) {
             db->lastError = tr("Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten "
                                "nicht zur Prüfung zurückgehalten werden: %1")
@@ -570,7 +582,7 @@ bool MainWindow::completePendingRestore()
             qWarning() << "Restore: the swap journal could not be removed" << RestoreSwap::journalPath(dataPath);
         showMessage(nullptr, tr("Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben")
                                      .arg(oldFolder)
-                                 + restoredPublicationsNote(held.checked, held.forSeller),
+                                 + restoredPublicationsNote(held.checked, held.forSeller, held.linked),
                     0);
         break;
     }

@@ -7,6 +7,7 @@
 #include "db/DbSchema.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "db/PresentAds.h"
 #include "db/TriggersAside.h"
 
 #include <QCoreApplication>
@@ -334,7 +335,7 @@ QStringList MySqlTableRestore::untransactionalTables(QSqlDatabase connection, co
 
 QString MySqlTableRestore::markerName()
 {
-    return QStringLiteral("RESTORECOMMIT");
+    return PresentAds::restoreMarkerName();
 }
 
 bool MySqlTableRestore::restore(Dbfunc &db, const QList<Table> &tables, const Status &status, QString *why)

@@ -37,6 +37,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 // Backup and restore of a MySQL setup as the user reaches them in the real
 // main window: the tables and the shared picture folder go into the
 // archive, and the next start puts them back into the MySQL database.
@@ -90,11 +93,14 @@ class TestMainWindowMySqlRestore : public QObject
             db.setOption(QStringLiteral("Merkzettel"), QStringLiteral("Sicherung"));
         });
     }
-    // A start, and a backup through the menu, waited for.
-    void startAndBackUp(MainWindow **started, QString *archive)
+    // A start, and a backup through the menu, waited for; before: rows
+    // the backup holds.
+    void startAndBackUp(MainWindow **started, QString *archive, const std::function<void(Dbfunc &)> &before = {})
     {
         auto *w = *started = new MainWindow;
         QVERIFY(!w->startupFailed());
+        if (before)
+            before(*w->db);
         *archive = BackupTarget::freeArchiveName(
             BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate()));
         action(w, "actionDatenbank_sichern")->trigger();
@@ -351,18 +357,38 @@ private slots:
     // has a listing since the backup. The hold texts name reasons and
     // listings and run past 255 characters: stored whole, never lost with
     // the claim. Without the backup's time the seller decides at once.
+    // What the tables knew before the restore replaced them decides first:
+    // the ad published since through the real worker (then sold, or moved
+    // to the seller's other account, or planned then) takes over its ids
+    // and states from them and is never sent again; an ad they never knew
+    // is linked to the one listing that matches it as sent.
     void restoredOutboxAdWaitsForTheCheck_data()
     {
         QTest::addColumn<bool>("snapshotTime");
         QTest::addColumn<bool>("otherWorkstation");   // the ad waits in another workstation's outbox
-        QTest::newRow("snapshot time") << true << false;
-        QTest::newRow("no snapshot time") << false << false;
-        QTest::newRow("another workstation's outbox") << true << true;
+        // Since the backup: "listing" (a listing of the account that may be
+        // it), "as sent" (one exactly as the ad went out), "published",
+        // "ended" (published, then sold), "moved" (published under the
+        // other account); the tables then know it, else they lost it.
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<bool>("planned");   // a planned ad, due
+        QTest::newRow("snapshot time") << true << false << "listing" << false;
+        QTest::newRow("no snapshot time") << false << false << "listing" << false;
+        QTest::newRow("another workstation's outbox") << true << true << "listing" << false;
+        QTest::newRow("exact one-to-one match linked") << true << false << "as sent" << false;
+        QTest::newRow("listing ended since") << true << false << "ended" << false;
+        QTest::newRow("moved to the other account") << true << false << "moved" << false;
+        QTest::newRow("planned ad settled") << true << false << "published" << true;
+        QTest::newRow("no snapshot time, known") << false << false << "published" << false;
     }
     void restoredOutboxAdWaitsForTheCheck()
     {
         QFETCH(bool, snapshotTime);
         QFETCH(bool, otherWorkstation);
+        QFETCH(QString, since);
+        QFETCH(bool, planned);
+        const bool listingOnly = since == QLatin1String("listing") || since == QLatin1String("as sent");
+        const bool known = !listingOnly;
         // Held for the check, or at once for the seller.
         const bool checked = snapshotTime && !otherWorkstation;
         KV_REQUIRE_MARIADB();
@@ -374,6 +400,11 @@ private slots:
         prepareHome(&errors);
         EbayKlFixture relay;
         relay.relay.setClock([] { return Clock::now(); });
+        FakeRelay::Account second;
+        second.userName = QStringLiteral("zweites@example.org");
+        second.password = QStringLiteral("Anderes+2");
+        second.userIdToken = QStringLiteral("uit-2");
+        relay.relay.addAccount(second);
         auto *w = new MainWindow;
         QVERIFY(!w->startupFailed());
         const int account = w->db->insertRecord(
@@ -381,13 +412,21 @@ private slots:
               { "password", relay.account.password }, { "active", 1 },
               { "token", AccountDatabase::encipherToken(relay.account.token) } },
             QStringLiteral("accounts"));
-        const int ad = w->db->insertRecord({ { "title", "Lampe" }, { "folder", -2 }, { "is_edit", 0 },
-                                             { "pcname", otherWorkstation ? QStringLiteral("buero-2")
-                                                                          : w->db->workstationName() },
-                                             { "ebay_active", 1 },
-                                             { "account", account }, { "price", 25 }, { "categoryid", "161" },
-                                             { "postalcode", "10115 [3331]" }, { "desc", "Lampe, gut erhalten" } },
-                                           QStringLiteral("items"));
+        const int otherAccount = w->db->insertRecord(
+            { { "platform", "eBay Kleinanzeigen" }, { "username", second.userName },
+              { "password", EbayKlFixture::encipher(second.password) }, { "active", 1 },
+              { "token", AccountDatabase::encipherToken(
+                             QStringLiteral("{\"userIdToken\" : \"uit-2\", \"accountType\" : \"PRIVATE\"}")) } },
+            QStringLiteral("accounts"));
+        const QString outboxOwner = otherWorkstation ? QStringLiteral("buero-2") : w->db->workstationName();
+        const int ad = w->db->insertRecord(
+            { { "title", "Lampe" }, { "folder", planned ? -3 : -2 }, { "is_edit", 0 },
+              { "pcname", planned ? QString() : outboxOwner }, { "ebay_active", 1 }, { "account", account },
+              { "price", 25 }, { "categoryid", "161" }, { "postalcode", "10115 [3331]" },
+              { "desc", "Lampe, gut erhalten" },
+              { "planning", planned ? QDateTime::currentDateTime().addSecs(-600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                    : QString() } },
+            QStringLiteral("items"));
         QVERIFY(ad > 0);
         QVERIFY(w->db->insertRecord({ { "indate", QDateTime::currentDateTime().addSecs(-60).toString(
                                                       QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
@@ -402,13 +441,43 @@ private slots:
         QTRY_VERIFY(action(w, "actionDatenbank_sichern")->isEnabled());
         if (!snapshotTime)
             QVERIFY(dropSnapshotTime(archive));
-        // Since the backup the account has a listing no ad of the backup holds.
-        FakeRelay::Ad since;
-        since.id = QStringLiteral("2100000001");
-        since.title = QStringLiteral("Lampe");
-        since.price = 25;
-        since.start = QDateTime::currentDateTime().addSecs(-5);
-        relay.relay.addAd(since);
+        FakeRelay::Ad listing;
+        if (listingOnly) {
+            // Since the backup the account has a listing no ad of the
+            // backup holds, and the tables lost the ad.
+            listing.id = QStringLiteral("2100000001");
+            listing.title = QStringLiteral("Lampe");
+            listing.price = since == QLatin1String("as sent") ? 25 : 30;
+            listing.description = QStringLiteral("Lampe, gut erhalten");
+            listing.start = QDateTime::currentDateTime().addSecs(-5);
+            relay.relay.addAd(listing);
+            QVERIFY(w->db->execSql(QStringLiteral("DELETE FROM items WHERE id = ?"), { ad }));
+        }
+        delete w;
+        Dbfunc::removeAllConnections();
+        setAppDown(false);
+        if (known) {
+            // Published since through the real worker, on this or the
+            // other account, and perhaps sold then.
+            auto db = std::make_unique<Dbfunc>(m_home.dataDir(), nullptr);
+            QVERIFY(db->isMySql);
+            db->setWorkstationName(outboxOwner);
+            QVERIFY(db->execSql(QStringLiteral("UPDATE items SET folder = -2, pcname = ?, account = ? WHERE id = ?"),
+                                { outboxOwner, since == QLatin1String("moved") ? otherAccount : account, ad }));
+            EbayKl_Lister worker;
+            worker.setDatabase(db.get());
+            worker.publishAd(QString::number(ad));
+            QCOMPARE(relay.relay.adCount(), 1);
+            listing = relay.relay.ad(relay.relay.listings().first().id);
+            if (since == QLatin1String("ended")) {
+                relay.relay.removeAd(listing.id);
+                QVERIFY(db->execSql(QStringLiteral("UPDATE items SET state = 'DELETED' WHERE itemid = ?"), { listing.id }));
+            }
+        }
+        Dbfunc::removeAllConnections();
+        const int listingsBefore = relay.relay.adCount();
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
         BackupTarget::setChooser([archive](const QString &) { return archive; });
         action(w, "actionDatenbank_wiederherstellen")->trigger();
         delete w;
@@ -425,7 +494,13 @@ private slots:
             return w->db->selectValue(QStringLiteral("SELECT %1 FROM items WHERE id = %2").arg(QLatin1String(name)).arg(ad));
         };
         QFile journal(w->db->dataPath() + PublicationJournal::fileName());
-        if (checked) {
+        if (known) {
+            // Taken over from the tables it replaced: waiting for nothing.
+            QVERIFY2(all.contains(QStringLiteral("aus den bisherigen Daten übernommen")), qPrintable(all));
+            QVERIFY2(AdHold::kindOf(column("is_edit").toInt()) == AdHold::Kind::None, qPrintable(column("lasterror")));
+            QCOMPARE(column("account").toInt(), since == QLatin1String("moved") ? otherAccount : account);
+            QVERIFY(column("folder") != QLatin1String("-2") && column("folder") != QLatin1String("-3"));
+        } else if (checked) {
             QVERIFY2(all.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht")), qPrintable(all));
             QCOMPARE(column("is_edit"), QString::number(AdHold::kBeingChecked));
             QVERIFY(journal.open(QIODevice::ReadOnly));
@@ -440,7 +515,7 @@ private slots:
         setAppDown(false);
 
         // The worker's passes after the start: nothing goes out, the ad
-        // waits for the seller with the listing named.
+        // waits for the seller with the listing named, or for nothing.
         {
             auto db = std::make_unique<Dbfunc>(m_home.dataDir(), nullptr);
             QVERIFY(db->isMySql);
@@ -453,15 +528,26 @@ private slots:
                 worker.runPass();
             }
             Clock::reset();
-            QCOMPARE(relay.relay.listings().size(), 0);
+            QCOMPARE(relay.relay.adCount(), listingsBefore);
+            int newListings = 0;
+            for (const FakeRelay::Listing &l : relay.relay.listings())
+                newListings += l.update ? 0 : 1;
+            QCOMPARE(newListings, known ? 1 : 0);
             const QString text = db->selectValue(QStringLiteral("SELECT lasterror FROM items WHERE id = %1").arg(ad));
-            QCOMPARE(db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)),
-                     QString::number(AdHold::kCheckRefused));
-            QVERIFY(text.size() > 255);
-            if (checked)
-                QVERIFY2(text.contains(since.id), qPrintable(text));
-            else
-                QCOMPARE(text, RestoredPublications::sellerText(QStringLiteral("eBay Kleinanzeigen")));
+            const int state = db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)).toInt();
+            if (known || since == QLatin1String("as sent")) {
+                QVERIFY2(AdHold::kindOf(state) == AdHold::Kind::None, qPrintable(text));
+                // The listing belongs to one ad here.
+                if (since != QLatin1String("ended") && !known)
+                    QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(listing.id)), 1);
+            } else {
+                QCOMPARE(state, AdHold::kCheckRefused);
+                QVERIFY(text.size() > 255);
+                if (checked)
+                    QVERIFY2(text.contains(listing.id), qPrintable(text));
+                else
+                    QCOMPARE(text, RestoredPublications::sellerText(QStringLiteral("eBay Kleinanzeigen")));
+            }
         }
         Dbfunc::removeAllConnections();
     }
@@ -538,11 +624,34 @@ private slots:
         QVERIFY(m_home.useMySql(env.mysqlSettings(), relay.port()));
         QStringList errors;
         prepareHome(&errors);
+        // An outbox ad of the backup, published since through the real
+        // worker: the tables the retry finds may be the backup's already,
+        // which never knew that listing.
+        EbayKlFixture ebay;
+        ebay.relay.setClock([] { return Clock::now(); });
+        int ad = 0;
         MainWindow *w = nullptr;
         QString archive;
-        startAndBackUp(&w, &archive);
+        startAndBackUp(&w, &archive, [&](Dbfunc &db) {
+            const int account = db.insertRecord(
+                { { "platform", "eBay Kleinanzeigen" }, { "username", ebay.account.username },
+                  { "password", ebay.account.password }, { "active", 1 },
+                  { "token", AccountDatabase::encipherToken(ebay.account.token) } },
+                QStringLiteral("accounts"));
+            ad = db.insertRecord({ { "title", "Lampe" }, { "folder", -2 }, { "is_edit", 0 },
+                                   { "pcname", db.workstationName() }, { "ebay_active", 1 }, { "account", account },
+                                   { "price", 25 }, { "categoryid", "161" }, { "postalcode", "10115 [3331]" },
+                                   { "desc", "Lampe, gut erhalten" } },
+                                 QStringLiteral("items"));
+        });
         if (QTest::currentTestFailed())
             return;
+        {
+            EbayKl_Lister worker;
+            worker.setDatabase(w->db);
+            worker.publishAd(QString::number(ad));
+        }
+        QCOMPARE(ebay.relay.adCount(), 1);
         QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
         TestFiles::writeFile(m_home.dataDir() + QStringLiteral("unbekannt.txt"), "von heute");
         BackupTarget::setChooser([archive](const QString &) { return archive; });
@@ -598,6 +707,27 @@ private slots:
         QCOMPARE(PendingRestore::folder(*w->db), QString());
         QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
         delete w;
+        Dbfunc::removeAllConnections();
+        setAppDown(false);
+
+        // The worker's passes: the ad's listing is found, never made twice.
+        {
+            auto db = std::make_unique<Dbfunc>(m_home.dataDir(), nullptr);
+            EbayKl_Lister worker;
+            worker.setDatabase(db.get());
+            worker.recoverInterruptedAds();
+            const QDateTime start = QDateTime::currentDateTime();
+            for (int minutes : { 0, 2, 7, 23, 40, 41 }) {
+                Clock::setFixed(start.addSecs(minutes * 60));
+                worker.runPass();
+            }
+            Clock::reset();
+            int made = 0;
+            for (const FakeRelay::Listing &l : ebay.relay.listings())
+                made += l.update ? 0 : 1;
+            QCOMPARE(made, 1);
+            QCOMPARE(ebay.relay.adCount(), 1);
+        }
         Dbfunc::removeAllConnections();
     }
 

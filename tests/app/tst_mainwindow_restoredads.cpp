@@ -29,10 +29,13 @@
 // before publications that happened since: ads waiting in the outbox, one
 // planned and one a run had in flight when the backup was made, all of them
 // published afterwards by the real worker on the fake relay (and perhaps
-// retitled, repriced or paused there since). After the restore and the next
-// start the worker lists none of them again: each one whose account has a
-// listing since the backup waits for the seller, the listings named; only
-// ads of an account without one are published, once.
+// retitled, repriced, paused, ended or moved to the seller's other account
+// since). After the restore and the next start the worker lists none of
+// them again: an ad the replaced data knew takes over its ids and states
+// from them, without the seller; an ad they never knew is linked to the one
+// listing that matches it as sent and no other ad, else it waits for the
+// seller with the account's listings named; only ads of an account without
+// any such listing are published, once.
 class TestMainWindowRestoredAds : public QObject
 {
     Q_OBJECT
@@ -74,24 +77,40 @@ private slots:
         QTest::addColumn<QVariant>("newestEntry");
         QTest::addColumn<bool>("snapshotTime");   // the backup knows when it copied
         QTest::addColumn<bool>("plannedLater");   // the planned ad was not due yet
-        // What the restored ads wait for: "listings" (the seller, the listings
-        // since named), "unknown" (the seller, nothing can be checked), or
-        // "posted" (each published once by the check).
+        // What the data the restore replaces know of the ads: "knows" (as
+        // the worker left them), "never knew" (they lost the ads, as a
+        // fresh data folder has none).
+        QTest::addColumn<QString>("present");
+        // What the restored ads wait for: "listings" (the seller, the
+        // account's listings named), "unknown" (the seller, nothing can be
+        // checked), "linked" (each to its listing, without the seller),
+        // "ended" (as the replaced data knew it), or "posted" (each
+        // published once by the check).
         QTest::addColumn<QString>("outcome");
         const QVariant minuteBefore(-60);
-        QTest::newRow("this workstation's outbox") << false << "published" << minuteBefore << true << false << "listings";
+        const QString knows = QStringLiteral("knows");
+        const QString neverKnew = QStringLiteral("never knew");
+        QTest::newRow("this workstation's outbox") << false << "published" << minuteBefore << true << false << knows << "linked";
         // The outbox of a workstation that is not this one (a shared data
-        // folder, another computer): held for the seller, never sent.
-        QTest::newRow("another workstation's outbox") << true << "published" << minuteBefore << true << false << "listings";
-        QTest::newRow("listing retitled since") << false << "retitled" << minuteBefore << true << false << "listings";
-        QTest::newRow("listing repriced since") << false << "repriced" << minuteBefore << true << false << "listings";
-        QTest::newRow("listing paused since") << false << "paused" << minuteBefore << true << false << "listings";
+        // folder, another computer): never sent.
+        QTest::newRow("another workstation's outbox") << true << "published" << minuteBefore << true << false << knows << "linked";
+        QTest::newRow("another workstation's outbox, never known") << true << "published" << minuteBefore << true << false << neverKnew << "listings";
+        QTest::newRow("listing retitled since") << false << "retitled" << minuteBefore << true << false << neverKnew << "listings";
+        QTest::newRow("listing repriced since") << false << "repriced" << minuteBefore << true << false << neverKnew << "listings";
+        QTest::newRow("listing paused since") << false << "paused" << minuteBefore << true << false << neverKnew << "linked";
         // A workstation whose clock ran ahead wrote the newest entry.
-        QTest::newRow("newest entry an hour ahead") << false << "published" << QVariant(3600) << true << false << "listings";
-        QTest::newRow("no activity entry") << false << "published" << QVariant() << true << false << "listings";
-        QTest::newRow("no snapshot time") << false << "published" << minuteBefore << false << false << "unknown";
-        QTest::newRow("planned ad published early") << false << "published" << minuteBefore << true << true << "listings";
-        QTest::newRow("nothing published since") << false << "nothing" << minuteBefore << true << false << "posted";
+        QTest::newRow("newest entry an hour ahead") << false << "published" << QVariant(3600) << true << false << neverKnew << "linked";
+        QTest::newRow("no activity entry") << false << "published" << QVariant() << true << false << neverKnew << "linked";
+        QTest::newRow("no snapshot time") << false << "published" << minuteBefore << false << false << neverKnew << "unknown";
+        QTest::newRow("no snapshot time, known") << false << "published" << minuteBefore << false << false << knows << "linked";
+        QTest::newRow("planned ad published early") << false << "published" << minuteBefore << true << true << neverKnew << "linked";
+        QTest::newRow("planned ad settled") << false << "published" << minuteBefore << true << true << knows << "linked";
+        QTest::newRow("nothing published since") << false << "nothing" << minuteBefore << true << false << knows << "posted";
+        QTest::newRow("nothing published since, never known") << false << "nothing" << minuteBefore << true << false << neverKnew << "posted";
+        // Sold since: the listings left the account's list.
+        QTest::newRow("listing ended since") << false << "ended" << minuteBefore << true << false << knows << "ended";
+        QTest::newRow("moved to the other account") << false << "moved" << minuteBefore << true << false << knows << "linked";
+        QTest::newRow("exact one-to-one match linked") << false << "published" << minuteBefore << true << false << neverKnew << "linked";
     }
 
     void restoredAdsAreListedOnce()
@@ -101,6 +120,7 @@ private slots:
         QFETCH(QVariant, newestEntry);
         QFETCH(bool, snapshotTime);
         QFETCH(bool, plannedLater);
+        QFETCH(QString, present);
         QFETCH(QString, outcome);
         ProgramHome home;
         QVERIFY(home.use());
@@ -118,6 +138,14 @@ private slots:
         QList<int> waiting;
         int planned = 0;
         int inFlight = 0;
+        int waitingAccount = 0;
+        int otherAccount = 0;
+        // The seller's second account on the marketplace.
+        FakeRelay::Account second;
+        second.userName = QStringLiteral("zweites@example.org");
+        second.password = QStringLiteral("Anderes+2");
+        second.userIdToken = QStringLiteral("uit-2");
+        relay.relay.addAccount(second);
         home.accepted([&](Dbfunc &db) {
             db.setOption(QStringLiteral("backuppath"), home.filePath(QStringLiteral("Sicherungen")));
             const int account = db.insertRecord(
@@ -126,6 +154,14 @@ private slots:
                   { "token", AccountDatabase::encipherToken(relay.account.token) } },
                 QStringLiteral("accounts"));
             QVERIFY(account > 0);
+            waitingAccount = account;
+            otherAccount = db.insertRecord(
+                { { "platform", "eBay Kleinanzeigen" }, { "username", second.userName },
+                  { "password", EbayKlFixture::encipher(second.password) }, { "active", 1 },
+                  { "token", AccountDatabase::encipherToken(
+                                 QStringLiteral("{\"userIdToken\" : \"uit-2\", \"accountType\" : \"PRIVATE\"}")) } },
+                QStringLiteral("accounts"));
+            QVERIFY(otherAccount > 0);
             const auto ad = [&](const QString &title, const QVariantMap &more) {
                 QVariantMap r{ { "folder", -2 }, { "is_edit", 0 }, { "pcname", outboxOwner },
                                { "lasterror", ListerSql::queuedText() }, { "folderold", 5 }, { "account", account },
@@ -182,6 +218,8 @@ private slots:
             db.setWorkstationName(outboxOwner);
             QVERIFY(db.execSql(QStringLiteral("UPDATE items SET folder = -2, is_edit = 0, pcname = ? WHERE id IN (?, ?)"),
                                { outboxOwner, planned, inFlight }));
+            if (since == QLatin1String("moved"))
+                QVERIFY(db.execSql(QStringLiteral("UPDATE items SET account = ?"), { otherAccount }));
             QVERIFY(QFile::remove(db.dataPath() + PublicationJournal::fileName()));
             EbayKl_Lister worker;
             worker.setDatabase(&db);
@@ -199,10 +237,22 @@ private slots:
                 else if (since == QLatin1String("paused"))
                     changed.state = QStringLiteral("PAUSED");
                 relay.relay.addAd(changed);
+                if (since == QLatin1String("ended")) {
+                    // Sold: gone from the list, and the synchronisation
+                    // marked it so.
+                    relay.relay.removeAd(id);
+                    QVERIFY(db.execSql(QStringLiteral("UPDATE items SET state = 'DELETED', enddate = ? WHERE itemid = ?"),
+                                       { stamp(QDateTime::currentDateTime()), id }));
+                }
             }
+        }
+        if (present == QLatin1String("never knew")) {
+            Dbfunc db(home.dataDir(), nullptr);
+            QVERIFY(db.execSql(QStringLiteral("DELETE FROM items")));
         }
         Dbfunc::removeAllConnections();
         QCOMPARE(newListings(relay.relay), listed.size());
+        const int listingsBefore = relay.relay.adCount();
 
         // The restore through the menu, and the next start.
         auto *w = new MainWindow;
@@ -223,9 +273,15 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("der Sicherung waren noch nicht veröffentlicht"))
                      || told.contains(QStringLiteral("warten auf Deine Freigabe")),
                  qPrintable(told));
-        if (otherWorkstation || outcome == QLatin1String("unknown"))
+        // Waiting there as here: nothing to tell of them.
+        if (present == QLatin1String("knows") && since == QLatin1String("nothing"))
+            QVERIFY2(!told.contains(QStringLiteral("seitdem sind sie online gegangen")), qPrintable(told));
+        else if (present == QLatin1String("knows"))
+            QVERIFY2(told.contains(QStringLiteral("4 Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem")),
+                     qPrintable(told));
+        else if (otherWorkstation || outcome == QLatin1String("unknown"))
             QVERIFY2(told.contains(QStringLiteral("warten auf Deine Freigabe")), qPrintable(told));
-        else
+        else if (since != QLatin1String("nothing"))
             QVERIFY2(told.contains(QStringLiteral("4 Anzeige")), qPrintable(told));
         delete w;
         Dbfunc::removeAllConnections();
@@ -244,8 +300,8 @@ private slots:
                 worker.runPass();
             }
             Clock::reset();
-            // Nothing listed twice.
-            QCOMPARE(relay.relay.adCount(), 4);
+            // Nothing listed twice, and nothing ended listed again.
+            QCOMPARE(relay.relay.adCount(), listingsBefore + (outcome == QLatin1String("posted") ? 4 : 0));
             QCOMPARE(newListings(relay.relay), 4);
             const auto state = [&](int id) {
                 return db.selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(id));
@@ -265,9 +321,35 @@ private slots:
                 }
                 return;
             }
+            if (outcome == QLatin1String("linked") || outcome == QLatin1String("ended")) {
+                for (int id : all) {
+                    // Waiting for nothing, under the account it lies in
+                    // there.
+                    QVERIFY2(AdHold::kindOf(state(id).toInt()) == AdHold::Kind::None, qPrintable(why(id)));
+                    QCOMPARE(db.selectValue(QStringLiteral("SELECT account FROM items WHERE id = %1").arg(id)).toInt(),
+                             since == QLatin1String("moved") ? otherAccount : waitingAccount);
+                    // Known: back as the replaced data had it, the
+                    // template whose copy went online (or ended), in no
+                    // plan or outbox.
+                    if (present == QLatin1String("knows"))
+                        QCOMPARE(db.selectValue(QStringLiteral("SELECT folder FROM items WHERE id = %1").arg(id)),
+                                 QStringLiteral("5"));
+                }
+                // Never known: each listing belongs to one local ad, under its id.
+                if (present != QLatin1String("knows"))
+                    for (const QString &id : qAsConst(listed))
+                        QCOMPARE(rowsWithId(db, id), 1);
+                return;
+            }
             for (int id : all) {
                 // Held for the seller: nothing of them goes out.
                 const QString text = why(id);
+                if (otherWorkstation && id == planned) {
+                    // Planned: this workstation's own check links the one
+                    // listing as it was sent; it waits for nothing.
+                    QVERIFY2(AdHold::kindOf(state(id).toInt()) == AdHold::Kind::None, qPrintable(text));
+                    continue;
+                }
                 QVERIFY2(state(id) == QString::number(AdHold::kCheckRefused), qPrintable(text));
                 const bool otherOutbox = otherWorkstation && id != planned;
                 if (outcome == QLatin1String("unknown") || otherOutbox) {

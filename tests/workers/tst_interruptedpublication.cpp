@@ -7,6 +7,7 @@
 
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
+#include "db/PresentAds.h"
 #include "platforms/marktde/MarktDePrebookedAdverts.h"
 #include "workers/PublicationMatch.h"
 #include "workers/adsync/EbayKl_Ads.h"
@@ -1358,41 +1359,55 @@ private slots:
     }
 
     // A restore held an ad of the backup without an id (its claim
-    // restored, at the backup's time). A listing of the account started
-    // since holds it for the seller whatever its text, unless an ad of the
-    // backup holds that listing; one that an ad made since the restore
-    // holds (the synchronisation importing the very listing) still counts.
-    // A listing older than the backup lets the check go on.
+    // restored, at the backup's time). A listing of the account holds it
+    // for the seller whatever its text, unless an ad of the backup holds
+    // that listing; one that an ad made since the restore holds (the
+    // synchronisation importing the very listing) still counts, and so does
+    // one older than the backup: that time is a workstation's clock. The
+    // one listing that matches the ad as it was sent and no other ad is
+    // linked, where its start does not lie before the backup.
     void restoredClaimMeetsListingsSinceTheBackup_data()
     {
-        QTest::addColumn<QString>("holder");   // "none", "backup ad", "later ad"
+        QTest::addColumn<QString>("holder");   // "none", "backup ad", "later ad", "twin" (another ad of its title)
         QTest::addColumn<int>("startedMinutes");   // the listing's start from the backup
-        QTest::addColumn<bool>("forSeller");
+        QTest::addColumn<bool>("asSent");          // the listing has the ad's title, price and text
+        // "seller", "check" (held for the check still), "linked"
+        QTest::addColumn<QString>("outcome");
         // The seller's hold cannot be written at the first look.
         QTest::addColumn<bool>("holdFails");
-        QTest::newRow("nobody's listing since") << "none" << 5 << true << false;
-        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << true << false;
-        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << false;
-        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << false;
-        QTest::newRow("seller's hold not written") << "none" << 5 << true << true;
+        QTest::newRow("nobody's listing since") << "none" << 5 << false << "seller" << false;
+        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << false << "seller" << false;
+        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << "check" << false;
+        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << "seller" << false;
+        QTest::newRow("seller's hold not written") << "none" << 5 << false << "seller" << true;
+        QTest::newRow("exact one-to-one match linked") << "none" << 5 << true << "linked" << false;
+        QTest::newRow("exact match, another ad of its title") << "twin" << 5 << true << "seller" << false;
+        QTest::newRow("exact match started before the backup") << "none" << -120 << true << "seller" << false;
     }
     void restoredClaimMeetsListingsSinceTheBackup()
     {
         QFETCH(QString, holder);
         QFETCH(int, startedMinutes);
-        QFETCH(bool, forSeller);
+        QFETCH(bool, asSent);
+        QFETCH(QString, outcome);
         QFETCH(bool, holdFails);
+        const bool forSeller = outcome == QLatin1String("seller");
         ListerFixture f;
         EbayKlFixture relay;
         const int account = saveRelayAccount(f, relay);
         const int other = relayAd(f, account, QStringLiteral("Sessel"));
         const int ad = relayAd(f, account);
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 0 WHERE id = %1").arg(other)));
+        if (holder == QLatin1String("twin"))
+            QVERIFY(f.item({ { "folder", 5 }, { "account", account }, { "ebay_active", 1 }, { "title", "Lampe" },
+                             { "price", 25 } })
+                    > 0);
         const QDateTime backup = QDateTime::currentDateTime().addSecs(-3600);
         FakeRelay::Ad listing;
         listing.id = QStringLiteral("3100000001");
-        listing.title = QStringLiteral("Ganz anders");
-        listing.price = 99;
+        listing.title = asSent ? QStringLiteral("Lampe") : QStringLiteral("Ganz anders");
+        listing.price = asSent ? 25 : 99;
+        listing.description = asSent ? QStringLiteral("Messing, 40 cm") : QString();
         listing.start = backup.addSecs(startedMinutes * 60);
         relay.relay.addAd(listing);
         if (holder == QLatin1String("backup ad"))
@@ -1432,22 +1447,32 @@ private slots:
         }
         f.worker.recoverInterruptedAds();
         const QString why = f.value(ad, "lasterror");
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+        if (outcome == QLatin1String("linked")) {
+            // Without the seller: its id stored, waiting in the outbox for
+            // the run that reports it as published.
+            QCOMPARE(f.value(ad, "itemid"), listing.id);
+            QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
+            QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+            return;
+        }
+        QCOMPARE(f.value(ad, "itemid"), QString());
         QCOMPARE(f.value(ad, "is_edit"),
                  QString::number(forSeller ? ListerSql::kCheckRefused : ListerSql::kBeingChecked));
         QVERIFY2(why.contains(listing.id) == forSeller, qPrintable(why));
         // The listing named so that the seller can compare it.
         if (forSeller)
-            QVERIFY2(why.contains(QStringLiteral("AnzNr %1: \"Ganz anders\", 99 €, %2")
-                                      .arg(listing.id, listing.start.toString(QStringLiteral("dd.MM.yyyy HH:mm")))),
+            QVERIFY2(why.contains(QStringLiteral("AnzNr %1: \"%2\", %3 €, %4")
+                                      .arg(listing.id, listing.title, QString::number(listing.price),
+                                           listing.start.toString(QStringLiteral("dd.MM.yyyy HH:mm")))),
                      qPrintable(why));
-        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 
     // The restore holds an ad of the backup's outbox by the earliest time
     // it may have gone online: a run in flight since before the backup
     // (its claim in the backup's journal) may have listed it then, and
-    // that listing holds it for the seller; a backup's time ahead of now
-    // is unknown, and the seller decides at once.
+    // that listing, as it was sent, is linked to it; a backup's time ahead
+    // of now is unknown, and the seller decides at once.
     void restoreHoldsByTheEarliestKnownTime_data()
     {
         QTest::addColumn<int>("claimedMinutes");   // the backup's claim, from the backup; 0: none
@@ -1483,7 +1508,7 @@ private slots:
             relay.relay.addAd(listing);
         }
 
-        const RestoredPublications::Held held = RestoredPublications::hold(f.db.get(), snapshot);
+        const RestoredPublications::Held held = RestoredPublications::hold(f.db.get(), snapshot, PresentAds());
         QVERIFY2(held.ok, qPrintable(held.error));
         if (claimedMinutes == 0) {
             QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
@@ -1492,11 +1517,87 @@ private slots:
         } else {
             QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
             f.worker.recoverInterruptedAds();
-            const QString why = f.value(ad, "lasterror");
-            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
-            QVERIFY2(why.contains(listing.id), qPrintable(why));
+            // The listing the run made then is the one that matches it: linked.
+            QCOMPARE(f.value(ad, "itemid"), listing.id);
+            QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
         }
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+    }
+
+    // A restored outbox ad that the replaced database knew, listed on its
+    // platform since (and moved out of the outbox there), takes over that
+    // record: its id, account and state on the platform, in its item row or
+    // its platform row, and its folder. The worker then sends nothing.
+    void restoreTakesOverWhatThePresentKnew_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("eBay Kleinanzeigen") << "eBay Kleinanzeigen";
+        QTest::newRow("markt.de") << "markt.de";
+        QTest::newRow("shpock") << "shpock";
+        QTest::newRow("willhaben.at") << "willhaben.at";
+    }
+    void restoreTakesOverWhatThePresentKnew()
+    {
+        QFETCH(QString, platform);
+        ListerFixture f;
+        EbayKlFixture relay;
+        std::unique_ptr<PlatformFake> fake;
+        int ad = 0;
+        int sent = 0;
+        if (platform == QLatin1String("eBay Kleinanzeigen")) {
+            ad = relayAd(f, saveRelayAccount(f, relay));
+        } else {
+            fake = std::make_unique<PlatformFake>(f, platform);
+            ad = fake->ad;
+            if (fake->marktDe)
+                fake->marktDe->onAction = [&](const QString &action) { sent += action == QLatin1String("createAdvert"); };
+            if (fake->shpock)
+                fake->shpock->onOperation = [&](const QString &op) { sent += op.startsWith(QLatin1String("ListItem")); };
+            if (fake->willhaben)
+                fake->willhaben->onRequest = [&](const FakeHttpServer::Request &request) {
+                    sent += request.path.startsWith(QLatin1String("/iad/anzeigenaufgabe"));
+                };
+        }
+        // The present: the same ad, listed since under that id.
+        const QString listed = QStringLiteral("4400000001");
+        QVariantMap item = f.db->selectRows(QStringLiteral("SELECT * FROM items WHERE id = ?"), { ad }).first().toMap();
+        item.insert(QStringLiteral("folder"), 5);
+        item.insert(QStringLiteral("is_edit"), 1);
+        item.insert(QStringLiteral("lasterror"), QString());
+        PresentAds present;
+        present.known = true;
+        const bool platformRow = platform == QLatin1String("shpock") || platform == QLatin1String("willhaben.at");
+        if (platform == QLatin1String("eBay Kleinanzeigen")) {
+            item.insert(QStringLiteral("itemid"), listed);
+            item.insert(QStringLiteral("state"), QStringLiteral("ACTIVE"));
+        } else if (platform == QLatin1String("markt.de")) {
+            item.insert(QStringLiteral("marktdeid"), listed);
+            item.insert(QStringLiteral("marktdestate"), QStringLiteral("ACTIVE"));
+        } else {
+            QVariantMap row = f.db->selectRows(QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_parentid = ?"), { ad })
+                                  .first()
+                                  .toMap();
+            row.insert(QStringLiteral("ip_itemid"), listed);
+            row.insert(QStringLiteral("ip_state"), QStringLiteral("ACTIVE"));
+            present.platformRows[ad].insert(platform, DbRow(row));
+        }
+        present.items.insert(ad, DbRow(item));
+
+        const RestoredPublications::Held held =
+            RestoredPublications::hold(f.db.get(), QDateTime::currentDateTime().addSecs(-3600), present);
+        QVERIFY2(held.ok, qPrintable(held.error));
+        QCOMPARE(held.linked, 1);
+        QCOMPARE(held.checked + held.forSeller, 0);
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("5"));
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+        const QString stored = platformRow
+            ? f.db->selectValue(QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_parentid = %1").arg(ad))
+            : f.value(ad, platform == QLatin1String("markt.de") ? QStringLiteral("marktdeid") : QStringLiteral("itemid"));
+        QCOMPARE(stored, listed);
+        f.worker.recoverInterruptedAds();
+        f.worker.runPass();
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+        QCOMPARE(sent, 0);
     }
 
     // eBay Kleinanzeigen's limit holds back the waiting first publications

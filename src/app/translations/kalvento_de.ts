@@ -22,7 +22,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+184"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -32,7 +32,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -117,7 +117,7 @@
         <location line="+28"/>
         <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
-        <location filename="../../db/FolderSql.cpp" line="+159"/>
+        <location filename="../../db/FolderSql.cpp" line="+168"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -1990,7 +1990,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+211"/>
         <source>Login nicht möglich: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2696,7 +2696,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+189"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3443,7 +3443,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+253"/>
+        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+254"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5571,7 +5571,7 @@ Grund: %2</source>
     <message>
         <location filename="../../db/DbfuncMaintenance.cpp" line="+36"/>
         <location line="+12"/>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5656,7 +5656,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+397"/>
+        <location line="+399"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5682,7 +5682,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+484"/>
+        <location filename="../../db/Dbfunc.cpp" line="+494"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5799,7 +5799,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+153"/>
+        <location filename="../../shops/Ebay.cpp" line="+154"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5819,12 +5819,12 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+106"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
         <source>Alle Artikel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+145"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5932,7 +5932,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+191"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+150"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
@@ -6003,7 +6003,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+78"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -6070,12 +6070,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+160"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+58"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6156,7 +6156,7 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+366"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+420"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
@@ -6207,7 +6207,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-152"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-205"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6227,7 +6227,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6257,13 +6257,13 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+79"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+70"/>
         <source>Start unbekannt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6292,7 +6292,7 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <source>Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6306,7 +6306,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-319"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6356,7 +6356,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-223"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6422,7 +6422,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+128"/>
         <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6772,7 +6772,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../adops/EndAd.cpp" line="+21"/>
+        <location filename="../../adops/EndAd.cpp" line="+22"/>
         <source>Deutschland</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6826,7 +6826,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Anfrage zu %1 wurde versendet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6908,7 +6908,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderCategorySet.cpp" line="+152"/>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
         <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7217,7 +7217,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTreeBuilder</name>
     <message>
-        <location filename="../../folders/FolderTreeBuilder.cpp" line="+107"/>
+        <location filename="../../folders/FolderTreeBuilder.cpp" line="+106"/>
         <location line="+101"/>
         <source>(Inaktiv)</source>
         <translation type="unfinished"></translation>
@@ -7331,7 +7331,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Ob der Ordner leer ist, lässt sich gerade nicht lesen; er wurde nicht gelöscht.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8188,7 +8188,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+709"/>
+        <location filename="../MainWindowStartup.cpp" line="+708"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8987,7 +8987,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-559"/>
+        <location filename="../MainWindowStartup.cpp" line="-558"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9047,7 +9047,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Trete Community bei...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9118,7 +9118,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ActivityReactions.cpp" line="+326"/>
+        <location filename="../ActivityReactions.cpp" line="+324"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9154,13 +9154,13 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="-189"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-188"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Nachrichten: %1, davon archiviert: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -9239,19 +9239,19 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+47"/>
+        <location filename="../MainWindowTools.cpp" line="+50"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+196"/>
-        <location line="+150"/>
+        <location line="+198"/>
+        <location line="+156"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-400"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9291,20 +9291,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+27"/>
-        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine dazugekommen ist.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+27"/>
+        <location line="+60"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9319,8 +9311,8 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+177"/>
+        <location line="-111"/>
+        <location line="+184"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9335,12 +9327,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-499"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9403,7 +9395,7 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation type="unfinished"></translation>
@@ -9445,7 +9437,23 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem sind sie online gegangen, beendet oder verschoben worden. Sie haben ihre Nummern und ihren Stand aus den bisherigen Daten übernommen und werden nicht erneut gesendet.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: hat das Konto dort Anzeigen, die keiner Anzeige hier gehören, warten sie auf Deine Entscheidung, außer eine passt genau zu einer von ihnen und keiner anderen; gesendet werden sie nur, wenn dort keine solche ist.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -9473,7 +9481,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9577,7 +9585,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+256"/>
+        <location filename="../MainWindowActivity.cpp" line="+258"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9708,7 +9716,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+97"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+98"/>
         <source>Neues Interessenten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9744,7 +9752,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+108"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -9855,7 +9863,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MySqlRestoreJob</name>
     <message>
-        <location filename="../../tools/MySqlRestoreJob.cpp" line="+20"/>
+        <location filename="../../tools/MySqlRestoreJob.cpp" line="+22"/>
         <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9863,7 +9871,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
         <source>Tabelle %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10361,6 +10369,14 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
 </context>
 <context>
+    <name>PresentAds</name>
+    <message>
+        <location filename="../../db/PresentAds.cpp" line="+53"/>
+        <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PriceHelpers</name>
     <message>
         <location filename="../../common/PriceHelpers.cpp" line="+122"/>
@@ -10667,17 +10683,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+44"/>
-        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+47"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: hat das Konto dort eine Anzeige, die keiner Anzeige hier gehört, entscheidest Du, außer sie passt genau zu dieser Anzeige und keiner anderen; gesendet wird sie erst, wenn dort keine solche ist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10804,7 +10820,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>SearchAgentIds</name>
     <message>
-        <location filename="../../db/SearchAgentIds.cpp" line="+69"/>
+        <location filename="../../db/SearchAgentIds.cpp" line="+68"/>
         <source>Es können keine weiteren Suchagenten angelegt werden: alle %1 Plätze sind belegt. Lösche zuerst einen Suchagenten, den Du nicht mehr brauchst.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11411,7 +11427,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+278"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+276"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation type="unfinished"></translation>
@@ -12281,7 +12297,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+175"/>
         <source>Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12427,7 +12443,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Die Kontaktdaten werden beim Marktplatz abgefragt...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12590,7 +12606,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13303,7 +13319,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../settings/SetupMessageTemplate.cpp" line="+57"/>
+        <location filename="../../settings/SetupMessageTemplate.cpp" line="+56"/>
         <source>Bitte eine Bezeichnung für die Vorlage angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13313,7 +13329,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+25"/>
         <source>Die Vorlage konnte nicht gespeichert werden, Fehler:</source>
         <translation type="unfinished"></translation>
@@ -13812,7 +13828,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../settings/SetupShortCuts.cpp" line="+59"/>
+        <location filename="../../settings/SetupShortCuts.cpp" line="+58"/>
         <source>Das Makro konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14316,7 +14332,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+96"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+93"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14343,17 +14359,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location filename="../../shops/feeds/DataFeedExport.cpp" line="+70"/>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Datenfeed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-22"/>
         <source>Die Kennung dieser Installation konnte nicht gespeichert werden; es wurde kein Datenfeed erstellt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Erzeuge XML Feed (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14371,10 +14387,10 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+38"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+137"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+293"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+481"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+480"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+401"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
@@ -14409,7 +14425,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+80"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+100"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+83"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+84"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-181"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
@@ -14417,27 +14433,27 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+58"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+60"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+32"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+35"/>
         <source>Bestände JTL (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/WillhabenFeedExport.cpp" line="+80"/>
+        <location filename="../../shops/feeds/WillhabenFeedExport.cpp" line="+78"/>
         <source>Erzeuge willhaben Feed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Datenfeed willhaben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14453,7 +14469,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+28"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+27"/>
         <source>Erledigt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14475,7 +14491,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="-21"/>
         <location filename="../../shops/ShopJson.cpp" line="+31"/>
-        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+66"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14626,7 +14642,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+59"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation type="unfinished"></translation>
@@ -14681,7 +14697,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-160"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-172"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-170"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-35"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
@@ -14691,7 +14707,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-358"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -14720,7 +14736,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+209"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14752,7 +14768,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-264"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14970,7 +14986,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../adops/StartTimePlanning.cpp" line="+99"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+98"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -15056,17 +15072,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Los</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Besucher- und Beobachterverlauf ausgewählter Anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Besucher eBay</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15290,7 +15306,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+108"/>
+        <location filename="../../adops/UploadAction.cpp" line="+107"/>
         <source>In Anzeigenausgang legen</source>
         <translation type="unfinished"></translation>
     </message>

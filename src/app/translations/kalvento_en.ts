@@ -22,7 +22,7 @@
         <translation>It is being published or checked on the platform right now; its folder and status follow once that is finished.</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+184"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>There is no connection for this account</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>The platform gave no reason</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
         <translation>The changes are saved, but the list still shows the state before them: %1</translation>
     </message>
@@ -117,7 +117,7 @@
         <location line="+28"/>
         <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
-        <location filename="../../db/FolderSql.cpp" line="+159"/>
+        <location filename="../../db/FolderSql.cpp" line="+168"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -1998,7 +1998,7 @@ Continue?</translation>
         <translation>The willhaben session has expired. Please log in again in the account settings.</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+211"/>
         <source>Login nicht möglich: %1</source>
         <translation>Login not possible: %1</translation>
     </message>
@@ -2707,7 +2707,7 @@ Reason: %2</translation>
         <translation>Pasting records from the clipboard...</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+189"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Cancelled: %1 of %2 ads were pasted, the others are unchanged.</translation>
     </message>
@@ -3454,7 +3454,7 @@ Reason: %2</translation>
         <translation>Note on the message...</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+253"/>
+        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+254"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation>Could not read the message contents</translation>
     </message>
@@ -5586,7 +5586,7 @@ Reason: %2</translation>
     <message>
         <location filename="../../db/DbfuncMaintenance.cpp" line="+36"/>
         <location line="+12"/>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
         <translation>The database could not be cleaned up</translation>
     </message>
@@ -5671,7 +5671,7 @@ Reason: %2</translation>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+397"/>
+        <location line="+399"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -5698,7 +5698,7 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+484"/>
+        <location filename="../../db/Dbfunc.cpp" line="+494"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
@@ -5815,7 +5815,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+153"/>
+        <location filename="../../shops/Ebay.cpp" line="+154"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation>The number of eBay pages could not be read: %1</translation>
     </message>
@@ -5835,12 +5835,12 @@ It will be tried again at the next start.</translation>
         <translation>eBay interface %1</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+106"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
         <source>Alle Artikel</source>
         <translation>All items</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+145"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The item was imported</translation>
     </message>
@@ -5948,7 +5948,7 @@ It will be tried again at the next start.</translation>
         <translation>(login invalid)</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+191"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+150"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
@@ -6019,7 +6019,7 @@ It will be tried again at the next start.</translation>
         <translation>Updating statistics from %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+78"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
         <translation>
             <numerusform>The ad has %n new visitor on eBay Kleinanzeigen</numerusform>
@@ -6086,12 +6086,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+160"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+58"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: this ad&apos;s publication record is gone (database restored, data folder replaced or record damaged), so it cannot be checked whether it is already online on %1. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6172,7 +6172,7 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+366"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+420"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -6223,7 +6223,7 @@ It will be tried again at the next start.</translation>
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-152"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-205"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6243,7 +6243,7 @@ It will be tried again at the next start.</translation>
         <translation>Checked: the ad is online on %1, its number is stored.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Log-in failed</translation>
     </message>
@@ -6273,13 +6273,13 @@ It will be tried again at the next start.</translation>
         <translation>the matching listing there (ad no.: %1) matches another ad whose publication is being checked as well</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+79"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+70"/>
         <source>Start unbekannt</source>
         <translation>start unknown</translation>
     </message>
@@ -6308,8 +6308,8 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Restored from a backup: since the backup (%2), ads of this account have appeared on %1 that belong to no ad here (%3). One of them may be this ad, even with another title, price or text, or paused. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+        <source>Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Restored from a backup (%2): on %1 this account has ads that belong to no ad here (%3). One of them may be this ad, even with another title, price or text, or paused. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6322,7 +6322,7 @@ It will be tried again at the next start.</translation>
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-319"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6372,7 +6372,7 @@ It will be tried again at the next start.</translation>
         <translation>The ad was updated successfully on willhaben.at</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-223"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>The publication could not be recorded (data folder not writable); the ad was not sent.</translation>
     </message>
@@ -6438,7 +6438,7 @@ It will be tried again at the next start.</translation>
         <translation>An ad with the same title and price may already be online and is still being checked, so this ad is not posted. Try again once the check is complete.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+128"/>
         <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
         <translation>in the outbox with &quot;Cancel listing&quot;, in &quot;Scheduled&quot; with &quot;Cancel planning&quot;, in &quot;Active&quot; and &quot;Reserved&quot; with &quot;Refresh&quot;</translation>
     </message>
@@ -6796,7 +6796,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>willhaben</translation>
     </message>
     <message>
-        <location filename="../../adops/EndAd.cpp" line="+21"/>
+        <location filename="../../adops/EndAd.cpp" line="+22"/>
         <source>Deutschland</source>
         <translation>Germany</translation>
     </message>
@@ -6850,7 +6850,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>This ad has already been deleted (ID: %1)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Anfrage zu %1 wurde versendet</source>
         <translation>Enquiry about %1 was sent</translation>
     </message>
@@ -6932,7 +6932,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>willhaben</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderCategorySet.cpp" line="+152"/>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
         <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
         <translation>The presets were saved but not applied to the folder&apos;s ads.</translation>
     </message>
@@ -7241,7 +7241,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTreeBuilder</name>
     <message>
-        <location filename="../../folders/FolderTreeBuilder.cpp" line="+107"/>
+        <location filename="../../folders/FolderTreeBuilder.cpp" line="+106"/>
         <location line="+101"/>
         <source>(Inaktiv)</source>
         <translation>(Inactive)</translation>
@@ -7355,7 +7355,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The folder “%1” could not be renamed.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Ob der Ordner leer ist, lässt sich gerade nicht lesen; er wurde nicht gelöscht.</source>
         <translation>Whether the folder is empty cannot be read right now; it was not deleted.</translation>
     </message>
@@ -8230,7 +8230,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+709"/>
+        <location filename="../MainWindowStartup.cpp" line="+708"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -9029,7 +9029,7 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-559"/>
+        <location filename="../MainWindowStartup.cpp" line="-558"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -9089,7 +9089,7 @@ Message of the database: %1</translation>
         <translation>Starting timers...</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Trete Community bei...</source>
         <translation>Joining community...</translation>
     </message>
@@ -9160,7 +9160,7 @@ Message of the database: %1</translation>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message>
-        <location filename="../ActivityReactions.cpp" line="+326"/>
+        <location filename="../ActivityReactions.cpp" line="+324"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Ad is currently being edited...</translation>
     </message>
@@ -9196,14 +9196,14 @@ Message of the database: %1</translation>
         <translation>Reset all filters</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="-189"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-188"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation>The results of these search agents lie in a folder that is already in use and cannot be deleted without deleting other ads:
 %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Nachrichten: %1, davon archiviert: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -9286,19 +9286,19 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+47"/>
+        <location filename="../MainWindowTools.cpp" line="+50"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+196"/>
-        <location line="+150"/>
+        <location line="+198"/>
+        <location line="+156"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-400"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -9338,20 +9338,12 @@ Please move or delete them first</translation>
         <translation>A restore was interrupted before it was recorded for the next start; the program ended in the middle of it. The unpacked folder %1 was removed; nothing of your data was changed. Please repeat the restore.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
-    <message numerus="yes">
-        <location line="+27"/>
-        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine dazugekommen ist.</source>
-        <translation>
-            <numerusform>%n ad of the backup was not published yet and may have gone online since. The marketplaces are checked first: if an ad of the account has appeared there since the backup, it waits for your decision; it is sent only if none has appeared.</numerusform>
-            <numerusform>%n ads of the backup were not published yet and may have gone online since. The marketplaces are checked first: if an ad of the account has appeared there since the backup, they wait for your decision; they are sent only if none has appeared.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+27"/>
+        <location line="+60"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
@@ -9366,8 +9358,8 @@ Please move or delete them first</translation>
         <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+177"/>
+        <location line="-111"/>
+        <location line="+184"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -9382,12 +9374,12 @@ Please move or delete them first</translation>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-499"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -9452,7 +9444,7 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
 Nothing was changed, the program continues with the previous data. The unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation>Restoring the tables of the MySQL database...</translation>
@@ -9500,7 +9492,23 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
 Please check in the outbox and among the planned ads whether they are already online before they are sent.</translation>
     </message>
     <message numerus="yes">
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem sind sie online gegangen, beendet oder verschoben worden. Sie haben ihre Nummern und ihren Stand aus den bisherigen Daten übernommen und werden nicht erneut gesendet.</source>
+        <translation>
+            <numerusform>%n ad of the backup was not published yet; since then it has gone online, been ended or moved. It has taken over its numbers and state from the previous data and is not sent again.</numerusform>
+            <numerusform>%n ads of the backup were not published yet; since then they have gone online, been ended or moved. They have taken over their numbers and state from the previous data and are not sent again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: hat das Konto dort Anzeigen, die keiner Anzeige hier gehören, warten sie auf Deine Entscheidung, außer eine passt genau zu einer von ihnen und keiner anderen; gesendet werden sie nur, wenn dort keine solche ist.</source>
+        <translation>
+            <numerusform>%n ad of the backup was not published yet and may have gone online since. The marketplaces are checked first: if the account has ads there that belong to no ad here, it waits for your decision, unless one matches exactly one of them and no other; it is sent only if there is no such ad there.</numerusform>
+            <numerusform>%n ads of the backup were not published yet and may have gone online since. The marketplaces are checked first: if the account has ads there that belong to no ad here, they wait for your decision, unless one matches exactly one of them and no other; they are sent only if there is no such ad there.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>
             <numerusform>%n ad of the backup may already have gone online and waits for your release: check this on the marketplace and then release it with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</numerusform>
@@ -9528,7 +9536,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>The restore was not carried out: whether the program is running on other workstations could not be read. Nothing was changed, work continues with the previous data; the restore is offered again at the next start.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation>The backup&apos;s ads that may have been published since could not be held back for the check: %1</translation>
     </message>
@@ -9635,7 +9643,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>Database damaged</translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+256"/>
+        <location filename="../MainWindowActivity.cpp" line="+258"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>The database could not be read.</translation>
     </message>
@@ -9766,7 +9774,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+97"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+98"/>
         <source>Neues Interessenten</source>
         <translation>New interested buyers</translation>
     </message>
@@ -9802,7 +9810,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>shpock error</translation>
     </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+108"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
         <translation>
             <numerusform>The ad has %n new watcher on shpock</numerusform>
@@ -9913,7 +9921,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlRestoreJob</name>
     <message>
-        <location filename="../../tools/MySqlRestoreJob.cpp" line="+20"/>
+        <location filename="../../tools/MySqlRestoreJob.cpp" line="+22"/>
         <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
         <translation>the restored settings do not connect to MySQL</translation>
     </message>
@@ -9921,7 +9929,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
         <source>Tabelle %1: %2</source>
         <translation>Table %1: %2</translation>
     </message>
@@ -10423,6 +10431,14 @@ They may already be online on the platform named. Check there before you release
     </message>
 </context>
 <context>
+    <name>PresentAds</name>
+    <message>
+        <location filename="../../db/PresentAds.cpp" line="+53"/>
+        <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
+        <translation>the tables carry the mark of an earlier restore</translation>
+    </message>
+</context>
+<context>
     <name>PriceHelpers</name>
     <message>
         <location filename="../../common/PriceHelpers.cpp" line="+122"/>
@@ -10742,17 +10758,17 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+44"/>
-        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
-        <translation>Restored from a backup: the ad may have gone online since. This is being checked: if an ad has appeared there since the backup, you decide; it is sent only if none has appeared there.</translation>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+47"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: hat das Konto dort eine Anzeige, die keiner Anzeige hier gehört, entscheidest Du, außer sie passt genau zu dieser Anzeige und keiner anderen; gesendet wird sie erst, wenn dort keine solche ist.</source>
+        <translation>Restored from a backup: the ad may have gone online since. This is being checked: if the account has an ad there that belongs to no ad here, you decide, unless it matches exactly this ad and no other; it is sent only if there is no such ad there.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Restored from a backup: the ad may have gone online on %1 since, and this cannot be checked here. Check it there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
         <translation>the publication records in %1 cannot be read</translation>
     </message>
@@ -10879,7 +10895,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SearchAgentIds</name>
     <message>
-        <location filename="../../db/SearchAgentIds.cpp" line="+69"/>
+        <location filename="../../db/SearchAgentIds.cpp" line="+68"/>
         <source>Es können keine weiteren Suchagenten angelegt werden: alle %1 Plätze sind belegt. Lösche zuerst einen Suchagenten, den Du nicht mehr brauchst.</source>
         <translation>No more search agents can be created: all %1 slots are taken. First delete a search agent you no longer need.</translation>
     </message>
@@ -11486,7 +11502,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+278"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+276"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
@@ -12356,7 +12372,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+175"/>
         <source>Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden</source>
         <translation>An approximate location is required; try to find it through your street</translation>
     </message>
@@ -12502,7 +12518,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The check was cancelled, the account was not saved.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Die Kontaktdaten werden beim Marktplatz abgefragt...</source>
         <translation>Fetching the contact data from the marketplace...</translation>
     </message>
@@ -12665,7 +12681,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Attention! Do you really want to delete all items already imported through this interface?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1</source>
         <translation>The interface&apos;s items could not be deleted: %1</translation>
     </message>
@@ -13378,7 +13394,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Insert a separator after this template in the menu</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupMessageTemplate.cpp" line="+57"/>
+        <location filename="../../settings/SetupMessageTemplate.cpp" line="+56"/>
         <source>Bitte eine Bezeichnung für die Vorlage angeben</source>
         <translation>Please enter a name for the template</translation>
     </message>
@@ -13388,7 +13404,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Please enter a text for the template</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+25"/>
         <source>Die Vorlage konnte nicht gespeichert werden, Fehler:</source>
         <translation>The template could not be stored, error:</translation>
@@ -13887,7 +13903,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupShortCuts.cpp" line="+59"/>
+        <location filename="../../settings/SetupShortCuts.cpp" line="+58"/>
         <source>Das Makro konnte nicht gespeichert werden: %1</source>
         <translation>The macro could not be stored: %1</translation>
     </message>
@@ -14391,7 +14407,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad could not be found</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+96"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+93"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation>Updating JTL stock (%1/%2)</translation>
     </message>
@@ -14418,17 +14434,17 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location filename="../../shops/feeds/DataFeedExport.cpp" line="+70"/>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Datenfeed</source>
         <translation>Data feed</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-22"/>
         <source>Die Kennung dieser Installation konnte nicht gespeichert werden; es wurde kein Datenfeed erstellt.</source>
         <translation>The identifier of this installation could not be stored; no data feed was created.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Erzeuge XML Feed (%1/%2)</source>
         <translation>Creating XML feed (%1/%2)</translation>
     </message>
@@ -14446,10 +14462,10 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+38"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+137"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+293"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+481"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+480"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+401"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
@@ -14484,7 +14500,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+80"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+100"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+83"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+84"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-181"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
@@ -14492,27 +14508,27 @@ They may already be online on the platform named. Check there before you release
         <translation>Will be listed/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+58"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+60"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>The categories could not be read from JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+32"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+35"/>
         <source>Bestände JTL (%1/%2)</source>
         <translation>JTL stock levels (%1/%2)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correcting categories (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/WillhabenFeedExport.cpp" line="+80"/>
+        <location filename="../../shops/feeds/WillhabenFeedExport.cpp" line="+78"/>
         <source>Erzeuge willhaben Feed</source>
         <translation>Creating willhaben feed</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Datenfeed willhaben</source>
         <translation>willhaben data feed</translation>
     </message>
@@ -14528,7 +14544,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+28"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+27"/>
         <source>Erledigt</source>
         <translation>Done</translation>
     </message>
@@ -14550,7 +14566,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="-21"/>
         <location filename="../../shops/ShopJson.cpp" line="+31"/>
-        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+66"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>The reply is not a valid object</translation>
     </message>
@@ -14701,7 +14717,7 @@ They may already be online on the platform named. Check there before you release
         <translation>the shop lists no variations</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+59"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Interface synchronisation</translation>
@@ -14756,7 +14772,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-160"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-172"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-170"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-35"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
@@ -14766,7 +14782,7 @@ They may already be online on the platform named. Check there before you release
         <translation>the shop gives no price</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-358"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>The article list could not be read: %1</translation>
@@ -14795,7 +14811,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The details of article %1 could not be read: %2</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+209"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>its category %1 has no folder</translation>
     </message>
@@ -14827,7 +14843,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-264"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
     </message>
@@ -15045,7 +15061,7 @@ They may already be online on the platform named. Check there before you release
         <translation>minute(s) between each ad</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../adops/StartTimePlanning.cpp" line="+99"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+98"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation>
             <numerusform>%n ad is still online and was not scheduled. End it first to list it again</numerusform>
@@ -15131,17 +15147,17 @@ They may already be online on the platform named. Check there before you release
         <translation>All accounts</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Los</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Besucher- und Beobachterverlauf ausgewählter Anzeigen</source>
         <translation>Visitors and watchers of the selected ads over time</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Besucher eBay</source>
         <translation>Visitors eBay</translation>
     </message>
@@ -15365,7 +15381,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+108"/>
+        <location filename="../../adops/UploadAction.cpp" line="+107"/>
         <source>In Anzeigenausgang legen</source>
         <translation>Put in outbox</translation>
     </message>

@@ -22,7 +22,7 @@
         <translation>È in fase di pubblicazione o di verifica sulla piattaforma; cartella e stato seguiranno quando sarà terminato.</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+184"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>Per questo account non esiste un collegamento</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>La piattaforma non ha indicato alcun motivo</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
         <translation>Le modifiche sono salvate, ma l&apos;elenco mostra ancora lo stato precedente: %1</translation>
     </message>
@@ -117,7 +117,7 @@
         <location line="+28"/>
         <location line="+233"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
-        <location filename="../../db/FolderSql.cpp" line="+159"/>
+        <location filename="../../db/FolderSql.cpp" line="+168"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
@@ -1998,7 +1998,7 @@ Continuare?</translation>
         <translation>La sessione su willhaben è scaduta. Accedi di nuovo nelle impostazioni dell&apos;account.</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+211"/>
         <source>Login nicht möglich: %1</source>
         <translation>Accesso non possibile: %1</translation>
     </message>
@@ -2707,7 +2707,7 @@ Motivo: %2</translation>
         <translation>Inserimento record dagli appunti...</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+189"/>
         <source>Abgebrochen: %1 von %2 Anzeigen wurden eingefügt, die übrigen sind unverändert.</source>
         <translation>Annullato: %1 di %2 annunci sono stati incollati, gli altri sono invariati.</translation>
     </message>
@@ -3454,7 +3454,7 @@ Motivo: %2</translation>
         <translation>Nota sul messaggio...</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+253"/>
+        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+254"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation>Impossibile leggere il contenuto dei messaggi</translation>
     </message>
@@ -5586,7 +5586,7 @@ Motivo: %2</translation>
     <message>
         <location filename="../../db/DbfuncMaintenance.cpp" line="+36"/>
         <location line="+12"/>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
         <translation>Non è stato possibile ripulire il database</translation>
     </message>
@@ -5671,7 +5671,7 @@ Motivo: %2</translation>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+397"/>
+        <location line="+399"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -5698,7 +5698,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+484"/>
+        <location filename="../../db/Dbfunc.cpp" line="+494"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
@@ -5815,7 +5815,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+153"/>
+        <location filename="../../shops/Ebay.cpp" line="+154"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere il numero di pagine eBay: %1</translation>
     </message>
@@ -5835,12 +5835,12 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Interfaccia eBay %1</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayListingImport.cpp" line="+106"/>
+        <location filename="../../shops/EbayListingImport.cpp" line="+105"/>
         <source>Alle Artikel</source>
         <translation>Tutti gli articoli</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+145"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato</translation>
     </message>
@@ -5948,7 +5948,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>(accesso non valido)</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+191"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+150"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
@@ -6019,7 +6019,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Aggiornamento statistiche di %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+78"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
         <translation>
             <numerusform>L&apos;annuncio ha %n nuovo visitatore su eBay Kleinanzeigen</numerusform>
@@ -6086,12 +6086,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+160"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+58"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: la registrazione della pubblicazione di questo annuncio non c&apos;è più (database ripristinato, cartella dati sostituita o registrazione danneggiata), quindi non si può verificare se è già online su %1. Controllalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6172,7 +6172,7 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+366"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+420"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -6223,7 +6223,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-152"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-205"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6243,7 +6243,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è salvato.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Accesso non riuscito</translation>
     </message>
@@ -6273,13 +6273,13 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>l&apos;annuncio corrispondente lì (n. annuncio: %1) corrisponde anche a un altro annuncio la cui pubblicazione è in verifica</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+79"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+70"/>
         <source>Start unbekannt</source>
         <translation>inizio sconosciuto</translation>
     </message>
@@ -6308,8 +6308,8 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
-        <translation>Ripristinato da un backup: dal backup (%2) su %1 sono comparsi annunci di questo account che non appartengono a nessun annuncio qui (%3). Uno di essi può essere questo annuncio, anche con altro titolo, prezzo o testo, oppure in pausa. Verifica lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+        <source>Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Ripristinato da un backup (%2): su %1 questo account ha annunci che non appartengono a nessun annuncio qui (%3). Uno di essi può essere questo annuncio, anche con un altro titolo, prezzo o testo, oppure in pausa. Verificalo lì e poi rilascia l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6322,7 +6322,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-319"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6372,7 +6372,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>L&apos;annuncio è stato aggiornato con successo su willhaben.at</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-223"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>Non è stato possibile registrare la pubblicazione (cartella dati non scrivibile); l&apos;annuncio non è stato inviato.</translation>
     </message>
@@ -6438,7 +6438,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Un annuncio con titolo e prezzo identici potrebbe essere già online ed è ancora in verifica, quindi questo annuncio non viene pubblicato. Riprova al termine della verifica.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+127"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+128"/>
         <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
         <translation>negli annunci in uscita con &quot;Annulla pubblicazione&quot;, in &quot;Pianificati&quot; con &quot;Annulla pianificazione&quot;, in &quot;Attivi&quot; e &quot;Riservati&quot; con &quot;Aggiorna&quot;</translation>
     </message>
@@ -6796,7 +6796,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>willhaben</translation>
     </message>
     <message>
-        <location filename="../../adops/EndAd.cpp" line="+21"/>
+        <location filename="../../adops/EndAd.cpp" line="+22"/>
         <source>Deutschland</source>
         <translation>Germania</translation>
     </message>
@@ -6850,7 +6850,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Questo annuncio è già stato eliminato (ID: %1)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Anfrage zu %1 wurde versendet</source>
         <translation>La richiesta su %1 è stata inviata</translation>
     </message>
@@ -6932,7 +6932,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>willhaben</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderCategorySet.cpp" line="+152"/>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
         <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
         <translation>Le impostazioni predefinite sono state salvate, ma non applicate agli annunci della cartella.</translation>
     </message>
@@ -7241,7 +7241,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTreeBuilder</name>
     <message>
-        <location filename="../../folders/FolderTreeBuilder.cpp" line="+107"/>
+        <location filename="../../folders/FolderTreeBuilder.cpp" line="+106"/>
         <location line="+101"/>
         <source>(Inaktiv)</source>
         <translation>(Inattivo)</translation>
@@ -7355,7 +7355,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Non è stato possibile rinominare la cartella “%1”.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Ob der Ordner leer ist, lässt sich gerade nicht lesen; er wurde nicht gelöscht.</source>
         <translation>Al momento non è possibile leggere se la cartella è vuota; non è stata eliminata.</translation>
     </message>
@@ -8230,7 +8230,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+709"/>
+        <location filename="../MainWindowStartup.cpp" line="+708"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -9029,7 +9029,7 @@ Messaggio del database: %1</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-559"/>
+        <location filename="../MainWindowStartup.cpp" line="-558"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -9089,7 +9089,7 @@ Messaggio del database: %1</translation>
         <translation>Avvio timer...</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Trete Community bei...</source>
         <translation>Accesso alla community...</translation>
     </message>
@@ -9160,7 +9160,7 @@ Messaggio del database: %1</translation>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message>
-        <location filename="../ActivityReactions.cpp" line="+326"/>
+        <location filename="../ActivityReactions.cpp" line="+324"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
@@ -9196,14 +9196,14 @@ Messaggio del database: %1</translation>
         <translation>Reimposta tutti i filtri</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="-189"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-188"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation>I risultati di questi agenti di ricerca si trovano in una cartella già occupata e non possono essere eliminati senza eliminare altri annunci:
 %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Nachrichten: %1, davon archiviert: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -9286,19 +9286,19 @@ Spostali o eliminali prima</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+47"/>
+        <location filename="../MainWindowTools.cpp" line="+50"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location line="+196"/>
-        <location line="+150"/>
+        <location line="+198"/>
+        <location line="+156"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-400"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -9338,20 +9338,12 @@ Spostali o eliminali prima</translation>
         <translation>Un ripristino è stato interrotto prima di essere registrato per il prossimo avvio; il programma si è chiuso a metà. La cartella estratta %1 è stata rimossa; i tuoi dati non sono stati modificati. Ripeti il ripristino.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
     </message>
-    <message numerus="yes">
-        <location line="+27"/>
-        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: ist dort seit der Sicherung eine Anzeige des Kontos dazugekommen, warten sie auf Deine Entscheidung; gesendet werden sie nur, wenn keine dazugekommen ist.</source>
-        <translation>
-            <numerusform>%n annuncio del backup non era ancora pubblicato e potrebbe essere andato online nel frattempo. Prima vengono controllati i marketplace: se dal backup vi è comparso un annuncio dell&apos;account, attende la tua decisione; viene inviato solo se non ne è comparso nessuno.</numerusform>
-            <numerusform>%n annunci del backup non erano ancora pubblicati e potrebbero essere andati online nel frattempo. Prima vengono controllati i marketplace: se dal backup vi è comparso un annuncio dell&apos;account, attendono la tua decisione; vengono inviati solo se non ne è comparso nessuno.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+27"/>
+        <location line="+60"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>Ora ripristino i dati, posso iniziare?</translation>
     </message>
@@ -9366,8 +9358,8 @@ Spostali o eliminali prima</translation>
         <translation>Il backup del database MySQL è incompleto (%1). Non è stato ripristinato nulla; il programma continua con i dati precedenti. Ripristina un backup completo; il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+177"/>
+        <location line="-111"/>
+        <location line="+184"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -9382,12 +9374,12 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-499"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
@@ -9452,7 +9444,7 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
 Non è stato modificato nulla, si continua con i dati precedenti. Il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation>Ripristino delle tabelle del database MySQL...</translation>
@@ -9500,7 +9492,23 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
 Controlla nella posta in uscita e tra gli annunci pianificati se sono già online prima che vengano inviati.</translation>
     </message>
     <message numerus="yes">
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem sind sie online gegangen, beendet oder verschoben worden. Sie haben ihre Nummern und ihren Stand aus den bisherigen Daten übernommen und werden nicht erneut gesendet.</source>
+        <translation>
+            <numerusform>%n annuncio del backup non era ancora pubblicato; da allora è andato online, è stato terminato o spostato. Ha ripreso i suoi numeri e il suo stato dai dati precedenti e non viene inviato di nuovo.</numerusform>
+            <numerusform>%n annunci del backup non erano ancora pubblicati; da allora sono andati online, sono stati terminati o spostati. Hanno ripreso i loro numeri e il loro stato dai dati precedenti e non vengono inviati di nuovo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind vielleicht seitdem online gegangen. Zuerst werden die Marktplätze geprüft: hat das Konto dort Anzeigen, die keiner Anzeige hier gehören, warten sie auf Deine Entscheidung, außer eine passt genau zu einer von ihnen und keiner anderen; gesendet werden sie nur, wenn dort keine solche ist.</source>
+        <translation>
+            <numerusform>%n annuncio del backup non era ancora pubblicato e potrebbe essere andato online nel frattempo. Prima vengono verificati i marketplace: se l&apos;account ha lì annunci che non appartengono a nessun annuncio qui, attende la tua decisione, a meno che uno corrisponda esattamente a uno di essi e a nessun altro; viene inviato solo se lì non ce n&apos;è nessuno.</numerusform>
+            <numerusform>%n annunci del backup non erano ancora pubblicati e potrebbero essere andati online nel frattempo. Prima vengono verificati i marketplace: se l&apos;account ha lì annunci che non appartengono a nessun annuncio qui, attendono la tua decisione, a meno che uno corrisponda esattamente a uno di essi e a nessun altro; vengono inviati solo se lì non ce n&apos;è nessuno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n Anzeige(n) der Sicherung sind vielleicht schon online gegangen und warten auf Deine Freigabe: prüfe das auf dem Marktplatz und gib sie dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>
             <numerusform>%n annuncio del backup potrebbe essere già andato online e attende il tuo via libera: verificalo sul marketplace e poi sbloccalo con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</numerusform>
@@ -9528,7 +9536,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Il ripristino non è stato eseguito: non è stato possibile leggere se il programma è in esecuzione su altre postazioni. Non è stato modificato nulla, si continua con i dati precedenti; il ripristino verrà offerto di nuovo al prossimo avvio.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation>Gli annunci del backup che potrebbero essere stati pubblicati nel frattempo non hanno potuto essere trattenuti per la verifica: %1</translation>
     </message>
@@ -9635,7 +9643,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Database danneggiato</translation>
     </message>
     <message>
-        <location filename="../MainWindowActivity.cpp" line="+256"/>
+        <location filename="../MainWindowActivity.cpp" line="+258"/>
         <source>Die Datenbank konnte nicht gelesen werden.</source>
         <translation>Non è stato possibile leggere il database.</translation>
     </message>
@@ -9766,7 +9774,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+97"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+98"/>
         <source>Neues Interessenten</source>
         <translation>Nuovi interessati</translation>
     </message>
@@ -9802,7 +9810,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Errore shpock</translation>
     </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+108"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
         <translation>
             <numerusform>L&apos;annuncio ha %n nuovo osservatore su shpock</numerusform>
@@ -9913,7 +9921,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlRestoreJob</name>
     <message>
-        <location filename="../../tools/MySqlRestoreJob.cpp" line="+20"/>
+        <location filename="../../tools/MySqlRestoreJob.cpp" line="+22"/>
         <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
         <translation>le impostazioni ripristinate non si collegano a MySQL</translation>
     </message>
@@ -9921,7 +9929,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
         <source>Tabelle %1: %2</source>
         <translation>Tabella %1: %2</translation>
     </message>
@@ -10423,6 +10431,14 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
 </context>
 <context>
+    <name>PresentAds</name>
+    <message>
+        <location filename="../../db/PresentAds.cpp" line="+53"/>
+        <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
+        <translation>le tabelle portano il segno di un ripristino precedente</translation>
+    </message>
+</context>
+<context>
     <name>PriceHelpers</name>
     <message>
         <location filename="../../common/PriceHelpers.cpp" line="+122"/>
@@ -10742,17 +10758,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+44"/>
-        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird sie erst, wenn dort keine dazugekommen ist.</source>
-        <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online nel frattempo. Viene verificato: se dal backup lì è comparso un annuncio, decidi tu; viene inviato solo se lì non ne è comparso nessuno.</translation>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+47"/>
+        <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: hat das Konto dort eine Anzeige, die keiner Anzeige hier gehört, entscheidest Du, außer sie passt genau zu dieser Anzeige und keiner anderen; gesendet wird sie erst, wenn dort keine solche ist.</source>
+        <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere già andato online nel frattempo. Viene verificato: se l&apos;account ha lì un annuncio che non appartiene a nessun annuncio qui, decidi tu, a meno che corrisponda esattamente a questo annuncio e a nessun altro; viene inviato solo se lì non ce n&apos;è nessuno.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon auf %1 online gegangen, und das kann hier nicht geprüft werden. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere andato online su %1 nel frattempo, e qui non è possibile verificarlo. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>die Vormerkungen der Veröffentlichungen in %1 sind nicht lesbar</source>
         <translation>le registrazioni delle pubblicazioni in %1 non sono leggibili</translation>
     </message>
@@ -10879,7 +10895,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SearchAgentIds</name>
     <message>
-        <location filename="../../db/SearchAgentIds.cpp" line="+69"/>
+        <location filename="../../db/SearchAgentIds.cpp" line="+68"/>
         <source>Es können keine weiteren Suchagenten angelegt werden: alle %1 Plätze sind belegt. Lösche zuerst einen Suchagenten, den Du nicht mehr brauchst.</source>
         <translation>Non è possibile creare altri agenti di ricerca: tutti i %1 posti sono occupati. Elimina prima un agente di ricerca che non ti serve più.</translation>
     </message>
@@ -11486,7 +11502,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+278"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+276"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Disattiva</translation>
@@ -12356,7 +12372,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Nome</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+175"/>
         <source>Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden</source>
         <translation>La posizione approssimativa è obbligatoria, prova a trovarla tramite la via</translation>
     </message>
@@ -12502,7 +12518,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>La verifica è stata annullata, l&apos;account non è stato salvato.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Die Kontaktdaten werden beim Marktplatz abgefragt...</source>
         <translation>Richiesta dei dati di contatto al marketplace...</translation>
     </message>
@@ -12665,7 +12681,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Attenzione! Vuoi davvero eliminare tutti gli articoli già importati da questa interfaccia?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1</source>
         <translation>Non è stato possibile eliminare gli articoli dell&apos;interfaccia: %1</translation>
     </message>
@@ -13378,7 +13394,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Inserisci un separatore dopo questo modello nel menu</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupMessageTemplate.cpp" line="+57"/>
+        <location filename="../../settings/SetupMessageTemplate.cpp" line="+56"/>
         <source>Bitte eine Bezeichnung für die Vorlage angeben</source>
         <translation>Indica un nome per il modello</translation>
     </message>
@@ -13388,7 +13404,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Indica un testo per il modello</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+25"/>
         <source>Die Vorlage konnte nicht gespeichert werden, Fehler:</source>
         <translation>Non è stato possibile salvare il modello, errore:</translation>
@@ -13887,7 +13903,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Testo</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupShortCuts.cpp" line="+59"/>
+        <location filename="../../settings/SetupShortCuts.cpp" line="+58"/>
         <source>Das Makro konnte nicht gespeichert werden: %1</source>
         <translation>Non è stato possibile salvare la macro: %1</translation>
     </message>
@@ -14391,7 +14407,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile trovare l&apos;annuncio cercato</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+96"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+93"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation>Aggiornamento magazzino JTL (%1/%2)</translation>
     </message>
@@ -14418,17 +14434,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location filename="../../shops/feeds/DataFeedExport.cpp" line="+70"/>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Datenfeed</source>
         <translation>Feed di dati</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-22"/>
         <source>Die Kennung dieser Installation konnte nicht gespeichert werden; es wurde kein Datenfeed erstellt.</source>
         <translation>Impossibile salvare l&apos;identificativo di questa installazione; non è stato creato alcun feed di dati.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Erzeuge XML Feed (%1/%2)</source>
         <translation>Creazione del feed XML (%1/%2)</translation>
     </message>
@@ -14446,10 +14462,10 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="+38"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+113"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+140"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+137"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+293"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+481"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+480"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+401"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
@@ -14484,7 +14500,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="+80"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+100"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+83"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+84"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-181"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
@@ -14492,27 +14508,27 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+58"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+60"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>Impossibile leggere le categorie da JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+32"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+35"/>
         <source>Bestände JTL (%1/%2)</source>
         <translation>Giacenze JTL (%1/%2)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correzione delle categorie (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/WillhabenFeedExport.cpp" line="+80"/>
+        <location filename="../../shops/feeds/WillhabenFeedExport.cpp" line="+78"/>
         <source>Erzeuge willhaben Feed</source>
         <translation>Creazione del feed willhaben</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Datenfeed willhaben</source>
         <translation>Feed di dati willhaben</translation>
     </message>
@@ -14528,7 +14544,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+28"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+27"/>
         <source>Erledigt</source>
         <translation>Completato</translation>
     </message>
@@ -14550,7 +14566,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="-21"/>
         <location filename="../../shops/ShopJson.cpp" line="+31"/>
-        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+66"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>La risposta non è un oggetto valido</translation>
     </message>
@@ -14701,7 +14717,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>il negozio non indica varianti</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+59"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+58"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Sincronizzazione interfaccia</translation>
@@ -14756,7 +14772,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-52"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-160"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-172"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-170"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-35"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
@@ -14766,7 +14782,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>il negozio non indica un prezzo</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-358"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
@@ -14795,7 +14811,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Non è stato possibile leggere i dettagli dell&apos;articolo %1: %2</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+209"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>la sua categoria %1 non ha una cartella</translation>
     </message>
@@ -14827,7 +14843,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-264"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
     </message>
@@ -15045,7 +15061,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>minuto/i tra un annuncio e l&apos;altro</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../adops/StartTimePlanning.cpp" line="+99"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+98"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation>
             <numerusform>%n annuncio è ancora online e non è stato pianificato. Terminalo prima per pubblicarlo di nuovo</numerusform>
@@ -15131,17 +15147,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Tutti gli account</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Los</source>
         <translation>Inizio</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Besucher- und Beobachterverlauf ausgewählter Anzeigen</source>
         <translation>Andamento di visitatori e osservatori degli annunci selezionati</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Besucher eBay</source>
         <translation>Visitatori eBay</translation>
     </message>
@@ -15365,7 +15381,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+108"/>
+        <location filename="../../adops/UploadAction.cpp" line="+107"/>
         <source>In Anzeigenausgang legen</source>
         <translation>Metti negli annunci in uscita</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
+#include "db/TitleKey.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/marktde/Api_MarktDe.h"
 
@@ -254,9 +255,13 @@ QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &t
         values << target.platform;
     }
     if (upToAd > 0) {
-        statement += statement.contains(QLatin1String("ip_itemid")) ? QStringLiteral(" AND ip_parentid <= ?")
-                                                                     : QStringLiteral(" AND id <= ?");
-        values << upToAd;
+        // Also the copies a publication of one of them made since (its
+        // template the ad of the backup): that listing is the template's.
+        statement += statement.contains(QLatin1String("ip_itemid"))
+            ? QStringLiteral(" AND (ip_parentid <= ? OR ip_parentid IN (SELECT id FROM items WHERE parentad > 0 AND "
+                             "parentad <= ?))")
+            : QStringLiteral(" AND (id <= ? OR (parentad > 0 AND parentad <= ?))");
+        values << upToAd << upToAd;
     }
     QStringList ids;
     QSqlQuery query(db->database);
@@ -303,7 +308,7 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
         return Decision::Hold;
     }
     if (claim.restored)
-        return restoredDecision(claim, target, listing, known, forSeller);
+        return restoredDecision(claim, target, item, accounts.first(), listing, known, forSeller);
     // The marketplace's own time where its answers named it.
     const QDateTime since =
         PublicationMatch::earliestStart(QDateTime::fromString(claim.at, kDateFormat), listing.clockOffset);
@@ -354,35 +359,7 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
         return Decision::Hold;
     }
 
-    PublishedId published;
-    published.itemId = claim.itemId;
-    published.platform = target.platform;
-    published.account = target.account;
-    published.adId = taken->adid;
-    if (inPlatformRow(target.platform))
-        published.platformRow = item.value(QStringLiteral("ip_id")).toLongLong();
-    const QString title = item.value(QStringLiteral("title")).toString();
-    if (!lister.storePublishedId(published)) {
-        lister.reportUnstoredId(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert "
-                                   "werden: %2")
-                                    .arg(taken->adid, db->lastError),
-                                QString::number(claim.itemId), title);
-        return Decision::Unstored;
-    }
-    if (target.platform == QLatin1String("markt.de")) {
-        // The adapter kept the ad for a retry of the cut-off run; it is the
-        // ad's listing now and no later publication may take it over.
-        QString reason;
-        if (std::unique_ptr<Api_MarktDe> api =
-                ApiFactory::createAs<Api_MarktDe>(AccountDatabase::fromRow(accounts.first()), db, &reason))
-            api->forgetPrebooked(QString::number(claim.itemId));
-    }
-    logItemAction(db, QString::number(claim.itemId),
-                  tr("wurde auf %1 inseriert (AnzNr: %2)").arg(target.platform, taken->adid));
-    // The run that takes the ad out of the outbox reports it as published.
-    LinkedPublications(journal).note(claim.itemId, target.platform, taken->adid);
-    qInfo() << "interrupted publication of ad" << claim.itemId << "found on" << target.platform << "as" << taken->adid;
-    return Decision::Done;
+    return linkListing(claim, target, item, accounts.first(), *taken);
 }
 
 bool InterruptedPublications::storedBefore(const OwnAdsListing &listing, const QString &storedId, const QDateTime &since)
@@ -394,36 +371,125 @@ bool InterruptedPublications::storedBefore(const OwnAdsListing &listing, const Q
     return false;
 }
 
-InterruptedPublications::Decision InterruptedPublications::restoredDecision(const PublicationClaim &claim,
-                                                                            const PublicationClaim::Target &target,
-                                                                            const OwnAdsListing &listing,
-                                                                            const QStringList &known,
-                                                                            QString *forSeller)
+InterruptedPublications::Decision
+InterruptedPublications::restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                          const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
+                                          const QStringList &known, QString *forSeller)
 {
-    // The backup's time came from the workstation that made it, whose
-    // clock may differ from the marketplace's by tens of minutes.
     const QDateTime backup = QDateTime::fromString(claim.at, kDateFormat);
-    const QDateTime since = PublicationMatch::earliestStart(backup, std::nullopt);
     QStringList ids;
     QList<const AdItem *> candidates;
     for (const AdItem &ad : listing.ads) {
         if (ad.adid.isEmpty() || known.contains(ad.adid) || ids.contains(ad.adid))
             continue;
-        // Its text, price and state may all have changed since: only its
-        // start tells, and a listing that names none may be new as well.
-        if (!ad.starttime.isValid() || !since.isValid() || ad.starttime >= since) {
-            ids << ad.adid;
-            candidates << &ad;
-        }
+        // Its text, price and state may all have changed since, and the
+        // backup's time came from a workstation's clock: every listing no
+        // ad of the backup holds may be it.
+        ids << ad.adid;
+        candidates << &ad;
     }
     if (candidates.isEmpty())
         return Decision::Queue;
-    qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "held for the seller, listings since the"
-            << "backup:" << ids;
+    if (const AdItem *exact = exactMatch(claim, target, item, candidates)) {
+        qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "is the one listing" << exact->adid
+                << "that matches it and no other ad";
+        return linkListing(claim, target, item, account, *exact);
+    }
+    qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "held for the seller, listings no ad of the"
+            << "backup holds:" << ids;
     *forSeller = restoredText(target.platform, backup.isValid() ? backup.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
                                                                 : claim.at,
                               candidates);
     return Decision::Seller;
+}
+
+InterruptedPublications::Decision InterruptedPublications::linkListing(const PublicationClaim &claim,
+                                                                      const PublicationClaim::Target &target,
+                                                                      const QVariantMap &item, const DbRow &account,
+                                                                      const AdItem &listed)
+{
+    PublishedId published;
+    published.itemId = claim.itemId;
+    published.platform = target.platform;
+    published.account = target.account;
+    published.adId = listed.adid;
+    if (inPlatformRow(target.platform))
+        published.platformRow = item.value(QStringLiteral("ip_id")).toLongLong();
+    const QString title = item.value(QStringLiteral("title")).toString();
+    if (!lister.storePublishedId(published)) {
+        lister.reportUnstoredId(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert "
+                                   "werden: %2")
+                                    .arg(listed.adid, db->lastError),
+                                QString::number(claim.itemId), title);
+        return Decision::Unstored;
+    }
+    if (target.platform == QLatin1String("markt.de")) {
+        // The adapter kept the ad for a retry of the cut-off run; it is the
+        // ad's listing now and no later publication may take it over.
+        QString reason;
+        if (std::unique_ptr<Api_MarktDe> api =
+                ApiFactory::createAs<Api_MarktDe>(AccountDatabase::fromRow(account), db, &reason))
+            api->forgetPrebooked(QString::number(claim.itemId));
+    }
+    logItemAction(db, QString::number(claim.itemId),
+                  tr("wurde auf %1 inseriert (AnzNr: %2)").arg(target.platform, listed.adid));
+    // The run that takes the ad out of the outbox reports it as published.
+    LinkedPublications(journal).note(claim.itemId, target.platform, listed.adid);
+    qInfo() << "interrupted publication of ad" << claim.itemId << "found on" << target.platform << "as" << listed.adid;
+    return Decision::Done;
+}
+
+const AdItem *InterruptedPublications::exactMatch(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                                  const QVariantMap &item, const QList<const AdItem *> &candidates)
+{
+    // What the marketplace received; a listing started before the ad can
+    // have gone out (where both times are known) is not it.
+    const SentAdText sent = target.sent ? *target.sent : PublicationMatch::sentText(db, target.platform, item);
+    const QDateTime since =
+        PublicationMatch::earliestStart(QDateTime::fromString(claim.at, kDateFormat), std::nullopt);
+    QList<const AdItem *> matching;
+    for (const AdItem *ad : candidates) {
+        if (!PublicationMatch::matches(sent, item, *ad))
+            continue;
+        if (ad->starttime.isValid() && since.isValid() && ad->starttime < since)
+            continue;
+        matching << ad;
+    }
+    if (matching.size() != 1)
+        return nullptr;
+    // One to one: no other held ad of the account matches it, and no other
+    // ad there without a listing has its title.
+    QList<qint64> others = PublicationMatch::matchingClaims(db, target.platform, target.account, *matching.first());
+    others.removeAll(claim.itemId);
+    if (!others.isEmpty() || anotherAdOfTheTitle(target, claim.itemId, *matching.first()))
+        return nullptr;
+    return matching.first();
+}
+
+bool InterruptedPublications::anotherAdOfTheTitle(const PublicationClaim::Target &target, qint64 itemId,
+                                                  const AdItem &listed)
+{
+    // Ads written without their key are keyed first; not keyed: it may be there.
+    if (!TitleKey::fillMissing(db))
+        return true;
+    QString statement;
+    QVariantList values{ TitleKey::stored(listed.title), itemId, target.account };
+    if (target.platform == QLatin1String("eBay Kleinanzeigen")) {
+        statement = QStringLiteral("SELECT id FROM items WHERE titlekey = ? AND id <> ? AND account = ? AND "
+                                   "(itemid IS NULL OR itemid = '')");
+    } else if (target.platform == QLatin1String("markt.de")) {
+        statement = QStringLiteral("SELECT id FROM items WHERE titlekey = ? AND id <> ? AND account_marktde = ? AND "
+                                   "(marktdeid IS NULL OR marktdeid = '')");
+    } else {
+        statement = QStringLiteral("SELECT items.id FROM items JOIN ip_items_platforms ON ip_parentid = items.id "
+                                   "WHERE items.titlekey = ? AND items.id <> ? AND ip_account = ? AND "
+                                   "ip_platformtype = ? AND (ip_itemid IS NULL OR ip_itemid = '')");
+        values << target.platform;
+    }
+    db->lastError.clear();
+    const DbRows rows = db->selectRows(statement + QStringLiteral(" LIMIT 1"), values);
+    // Not read: it may be there.
+    return !rows.isEmpty() || !db->lastError.isEmpty();
 }
 
 QString InterruptedPublications::restoredText(const QString &platform, const QString &since,
@@ -443,10 +509,10 @@ QString InterruptedPublications::restoredText(const QString &platform, const QSt
     QString named = lines.join(QStringLiteral("; "));
     if (candidates.size() > kNamed)
         named += tr(" und %n weitere", nullptr, candidates.size() - kNamed);
-    return tr("Aus einer Sicherung wiederhergestellt: auf %1 sind seit der Sicherung (%2) Anzeigen dieses Kontos "
-              "dazugekommen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch "
-              "mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit "
-              "\"Erneut probieren\" oder \"Inserieren abbrechen\" frei.")
+    return tr("Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige "
+              "hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder "
+              "pausiert. Prüfe das dort und gib die Anzeige dann mit \"Erneut probieren\" oder \"Inserieren "
+              "abbrechen\" frei.")
         .arg(platform, since, named);
 }
 

@@ -36,10 +36,12 @@ class PublicationJournal;
 // checked again later; once the claim is kCheckBoundSeconds old the hold
 // becomes refused (kCheckRefused) with the last reason, for the seller to
 // release after the question. A claim a restore made (PublicationClaim::
-// restored) is decided by no text: any listing of the account started
-// since the backup that no ad of the backup holds may be it, and holds it
-// for the seller (kCheckRefused) with those listings named; only complete
-// listings without any such listing let it be published.
+// restored) is decided by no text alone: any listing of the account that
+// no ad of the backup holds may be it, whatever its start (the backup's
+// time is a workstation's), and holds it for the seller (kCheckRefused)
+// with those listings named, unless exactly one of them matches it as sent
+// and no other ad (exactMatch): that one is linked. Only complete listings
+// without any such listing let it be published.
 class InterruptedPublications
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
@@ -96,11 +98,27 @@ private:
     // A listing not found or without a start tells nothing (false).
     static bool storedBefore(const OwnAdsListing &listing, const QString &storedId, const QDateTime &since);
     Decision restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                              const OwnAdsListing &listing, const QStringList &known, QString *forSeller);
+                              const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
+                              const QStringList &known, QString *forSeller);
+    // Of a restored claim's candidates, the one listing that matches what
+    // the marketplace received for the ad (title as sent, price,
+    // description, a start not before the claim where both are known) and
+    // that no other held ad of the account matches nor any other ad there
+    // without a listing shares the title of; null when there is not
+    // exactly one.
+    const AdItem *exactMatch(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                             const QVariantMap &item, const QList<const AdItem *> &candidates);
+    bool anotherAdOfTheTitle(const PublicationClaim::Target &target, qint64 itemId, const AdItem &listed);
+    // The listing is the claim's publication on the target: its id is
+    // stored and noted for the run's report (Done), or Unstored when it
+    // could not be stored.
+    Decision linkListing(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                         const QVariantMap &item, const DbRow &account, const AdItem &listed);
     static QString restoredText(const QString &platform, const QString &since,
                                 const QList<const AdItem *> &candidates);
     // The ids stored for the target's account on its platform; upToAd > 0:
-    // only those of ads up to that id.
+    // only those of ads up to that id and of the copies their publications
+    // made.
     QStringList storedIds(const PublicationClaim::Target &target, qint64 upToAd = 0);
     // True when this complete listing without a match is the second that
     // counts (the first is noted in backOff).

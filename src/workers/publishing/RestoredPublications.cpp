@@ -1,16 +1,19 @@
 #include "RestoredPublications.h"
 
+#include "PresentLinks.h"
 #include "PublicationClaim.h"
 #include "PublicationJournal.h"
 
 #include "common/Clock.h"
 #include "db/AdHold.h"
 #include "db/Dbfunc.h"
+#include "db/PresentAds.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 
 namespace {
 
@@ -42,8 +45,9 @@ QDateTime earliest(const QDateTime &backupTime, const QList<QJsonObject> &claims
 QString RestoredPublications::checkText()
 {
     return tr("Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das "
-              "wird geprüft: ist dort seit der Sicherung eine Anzeige dazugekommen, entscheidest Du; gesendet wird "
-              "sie erst, wenn dort keine dazugekommen ist.");
+              "wird geprüft: hat das Konto dort eine Anzeige, die keiner Anzeige hier gehört, entscheidest Du, außer "
+              "sie passt genau zu dieser Anzeige und keiner anderen; gesendet wird sie erst, wenn dort keine solche "
+              "ist.");
 }
 
 QString RestoredPublications::sellerText(const QString &platforms)
@@ -54,7 +58,8 @@ QString RestoredPublications::sellerText(const QString &platforms)
         .arg(platforms);
 }
 
-RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTime &snapshotTime)
+RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTime &snapshotTime,
+                                                      const PresentAds &present)
 {
     Held held;
     PublicationJournal journal(db->dataPath() + PublicationJournal::fileName());
@@ -93,9 +98,24 @@ RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTim
         return failed(held, tr("die Vormerkungen der Veröffentlichungen in %1 können nicht geschrieben werden")
                                 .arg(journal.filePath()));
     };
+    // What the replaced database knew of an ad is its record: it is taken
+    // over, no check of the marketplace needed.
+    const PresentLinks::Outcome links = PresentLinks::carry(db, rows, present);
+    if (!links.ok)
+        return failed(held, links.error);
+    held.linked = links.published;
+    const QSet<qint64> linked(links.linked.cbegin(), links.linked.cend());
+    for (qint64 id : linked) {
+        // An earlier claim's run is the present's past: nothing to check.
+        const QList<QJsonObject> before = earlier.value(id);
+        if (!before.isEmpty() && !journal.remove(before))
+            return unwritten();
+    }
     for (const DbRow &row : rows) {
         const QVariantMap item = row.toMap();
         const qint64 id = item.value(QStringLiteral("id")).toLongLong();
+        if (linked.contains(id))
+            continue;
         const int folder = item.value(QStringLiteral("folder")).toInt();
         const QList<PublicationClaim::Target> targets = PublicationClaim::firstPublications(db, item);
         if (targets.isEmpty())
@@ -141,6 +161,7 @@ RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTim
         if (changed < 0)
             return failed(held, db->lastError);
     }
-    qInfo() << "restored ads held:" << held.checked << "for the check," << held.forSeller << "for the seller";
+    qInfo() << "restored ads held:" << held.checked << "for the check," << held.forSeller << "for the seller;"
+            << held.linked << "linked";
     return held;
 }

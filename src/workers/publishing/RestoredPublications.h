@@ -5,13 +5,16 @@
 #include <QString>
 
 class Dbfunc;
+class PresentAds;
 
 // A restored backup brings back ads from before publications that may have
 // happened since: an ad that waited in the outbox, was planned (due or
 // not), held or being published then has no id in the restored database
 // even when the marketplace has listed it meanwhile, perhaps edited or
-// paused since. Before any worker runs, every such ad that has a platform
-// without an id is held: with the backup's time (BackupSnapshotTime; one
+// paused since. Before any worker runs, an ad the database the restore
+// replaced knew (present, by its id) takes over its record of the ad
+// (PresentLinks: linked, ended or waiting as it was there); every other
+// such ad that has a platform without an id is held: with the backup's time (BackupSnapshotTime; one
 // ahead of now counts as unknown), or the earlier time of a claim the
 // backup brought, a restored claim in the journal in place of that claim,
 // and the hold for the check (AdHold::holdRestored).
@@ -32,13 +35,14 @@ public:
     {
         int checked = 0;    // waiting for the worker's check
         int forSeller = 0;  // waiting for the seller's release
+        int linked = 0;     // listed, ended or moved since, as the replaced database knew them
         bool ok = true;     // false: a claim or hold could not be written (error)
         QString error;
     };
     // Holds the ads of the restored database db (its data directory's
     // journal); snapshotTime: when the backup copied the database, invalid
-    // when unknown.
-    static Held hold(Dbfunc *db, const QDateTime &snapshotTime);
+    // when unknown; present: what the replaced database knew.
+    static Held hold(Dbfunc *db, const QDateTime &snapshotTime, const PresentAds &present);
 
     // The texts the held ads carry.
     static QString checkText();
