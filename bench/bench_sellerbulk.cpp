@@ -752,9 +752,12 @@ void sellerJobs(const QString &engine)
     // writes of 45 000 rows and their index): within twice the raw ones.
     const double linkFactor = mysql ? 2 : 3;
     // The same work as statements: each copy its shop item's values, the
-    // shop items marked online.
+    // shop items marked online. MariaDB without statistics of its own may
+    // plan the join as a scan of the shop items for every copy: the copies
+    // are read first and the shop item by its SKU's index.
     const QString join = mysql
-        ? QStringLiteral("UPDATE items c JOIN items s ON s.sku = c.sku AND s.folder > 0 AND s.externalid <> '' SET "
+        ? QStringLiteral("UPDATE items c STRAIGHT_JOIN items s FORCE INDEX (items_skuidx) ON s.sku = c.sku AND s.folder > 0 "
+                         "AND s.externalid <> '' SET "
                          "c.externalid = s.externalid, c.parentad = s.id, c.quantity = s.quantity WHERE c.folder IN (-9, -7, -8)")
         : QStringLiteral("UPDATE items AS c SET externalid = s.externalid, parentad = s.id, quantity = s.quantity FROM items "
                          "AS s WHERE s.sku = c.sku AND s.folder > 0 AND s.externalid <> '' AND c.folder IN (-9, -7, -8)");

@@ -103,10 +103,14 @@ const char kMySqlItemsRemove[] =
 
 // The copies are read by parentad: "+c.folder" keeps the folder out of the
 // planner's choice of index, which would otherwise walk every published ad
-// (the folder index) for each template written.
+// (the folder index) for each template written. The counts are written only
+// when they differ from the row's (most writes of a template leave them).
 const char kSqliteAfUpdate1[] =
     "CREATE TRIGGER items_af_update_1 AFTER UPDATE ON items FOR EACH ROW "
-    "WHEN new.folder > 0 OR new.folder = -10 BEGIN "
+    "WHEN (new.folder > 0 OR new.folder = -10) AND ("
+    "new.hasonline IS NOT (SELECT COUNT(*) FROM items c WHERE c.parentad = new.id AND (+c.folder = -9 OR +c.folder = -7)) "
+    "OR new.hasonlinesince IS NOT (SELECT MIN(datetime(c.starttime)) FROM items c WHERE c.parentad = new.id "
+    "AND (+c.folder = -9 OR +c.folder = -7))) BEGIN "
     "UPDATE items SET "
     "hasonlinesince = (SELECT MIN(datetime(c.starttime)) FROM items c WHERE c.parentad = new.id "
     "AND (+c.folder = -9 OR +c.folder = -7)), "
