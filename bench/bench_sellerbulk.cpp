@@ -357,6 +357,10 @@ struct Figure
     double factor = 3;
     // Only reported, not bounded.
     bool reportedOnly = false;
+    // The figure's own slack, when it is not the run's.
+    double ownSlackMs = -1;
+
+    double bound(double slackMs) const { return factor * rawMs + (ownSlackMs >= 0 ? ownSlackMs : slackMs); }
 };
 
 // How far a try's worst figure went past its bound: 1 at the bound.
@@ -365,7 +369,7 @@ double worstShare(const QList<Figure> &figures, double slackMs)
     double worst = 0;
     for (const Figure &figure : figures) {
         if (!figure.reportedOnly)
-            worst = qMax(worst, figure.programMs / (figure.factor * figure.rawMs + slackMs));
+            worst = qMax(worst, figure.programMs / figure.bound(slackMs));
     }
     return worst;
 }
@@ -406,11 +410,11 @@ void judged(double slackMs, const std::function<QList<Figure>(int attempt)> &onc
     for (const Figure &figure : qAsConst(best)) {
         BenchRegistry::report(figure.name, figure.programMs, QStringLiteral("ms"));
         BenchRegistry::report(figure.name + QStringLiteral(", raw statements"), figure.rawMs, QStringLiteral("ms"));
-        const double bound = figure.factor * figure.rawMs + slackMs;
+        const double bound = figure.bound(slackMs);
         if (!figure.reportedOnly && figure.programMs > bound)
             BenchRegistry::report(figure.name + QStringLiteral(" BOUND EXCEEDED (%1 x raw + %2 ms, %3 tries)")
                                                     .arg(figure.factor)
-                                                    .arg(slackMs)
+                                                    .arg(bound - figure.factor * figure.rawMs)
                                                     .arg(made),
                                   bound, QStringLiteral("ms"));
     }
@@ -643,7 +647,16 @@ void sellerBulk(const QString &engine)
         if (!dropped || window.list.topLevelItemCount() != 0
             || data.countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(kOtherFolder)) != masters)
             BenchRegistry::report(QStringLiteral("seller drag UNEXPECTED ads not moved"), 1, "");
-        return QList<Figure>{ { QStringLiteral("seller drag onto another template folder on %1").arg(shape), ms, rawMs, factor } };
+        // On SQLite the move takes about as long as its raw statements, a
+        // few hundred ms, and the slack would be most of its bound: a bound
+        // of three times them and the slack would let a program three
+        // times slower pass, twice them without the slack does not.
+        Figure figure{ QStringLiteral("seller drag onto another template folder on %1").arg(shape), ms, rawMs, factor };
+        if (!mysql) {
+            figure.factor = 2;
+            figure.ownSlackMs = 0;
+        }
+        return QList<Figure>{ figure };
     });
 
     // Cut in the other folder and pasted back into the first.
@@ -748,9 +761,10 @@ void sellerJobs(const QString &engine)
     const int all = masters * (kCopiesPerMaster + 1);
     const QString shape = QStringLiteral("%1 ads, %2").arg(all).arg(on);
     const double slack = slackMs();
-    // On MariaDB the linking's own statements are most of its work (the
-    // writes of 45 000 rows and their index): within twice the raw ones.
-    const double linkFactor = mysql ? 2 : 3;
+    // The linking's own statements are most of its work (the writes of
+    // 45 000 rows and their index): within twice the raw ones, which a
+    // program three times slower is not.
+    const double linkFactor = 2;
     // The same work as statements: each copy its shop item's values, the
     // shop items marked online. MariaDB without statistics of its own may
     // plan the join as a scan of the shop items for every copy: the copies
