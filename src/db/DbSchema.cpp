@@ -103,18 +103,29 @@ const char kMySqlItemsRemove[] =
 
 // The copies are read by parentad: "+c.folder" keeps the folder out of the
 // planner's choice of index, which would otherwise walk every published ad
-// (the folder index) for each template written.
+// (the folder index) for each template written. The counts are written only
+// when they differ from the row's (most writes of a template leave them).
 const char kSqliteAfUpdate1[] =
     "CREATE TRIGGER items_af_update_1 AFTER UPDATE ON items FOR EACH ROW "
-    "WHEN new.folder > 0 OR new.folder = -10 BEGIN "
+    "WHEN (new.folder > 0 OR new.folder = -10) AND ("
+    "new.hasonline IS NOT (SELECT COUNT(*) FROM items c WHERE c.parentad = new.id AND (+c.folder = -9 OR +c.folder = -7)) "
+    "OR new.hasonlinesince IS NOT (SELECT MIN(datetime(c.starttime)) FROM items c WHERE c.parentad = new.id "
+    "AND (+c.folder = -9 OR +c.folder = -7))) BEGIN "
     "UPDATE items SET "
     "hasonlinesince = (SELECT MIN(datetime(c.starttime)) FROM items c WHERE c.parentad = new.id "
     "AND (+c.folder = -9 OR +c.folder = -7)), "
     "hasonline = (SELECT COUNT(*) FROM items c WHERE c.parentad = new.id AND (+c.folder = -9 OR +c.folder = -7)) "
     "WHERE id = new.id; END";
+// A copy's totals are written only when they differ from the row's: most
+// writes of a copy (a state, an id, a folder) leave them as they are, and a
+// second write of every row would be half the cost of a bulk write.
 const char kSqliteAfUpdate2[] =
     "CREATE TRIGGER items_af_update_2 AFTER UPDATE ON items FOR EACH ROW "
-    "WHEN new.folder = -9 OR new.folder = -8 OR new.folder = -7 OR new.folder = -2 BEGIN "
+    "WHEN (new.folder = -9 OR new.folder = -8 OR new.folder = -7 OR new.folder = -2) AND ("
+    "new.totalwatchcount IS NOT IFNULL((SELECT SUM(ip_watchcount) FROM ip_items_platforms WHERE ip_parentid = new.id), 0) "
+    "+ new.watchcount + new.quokawatchcount OR "
+    "new.totalviewcount IS NOT IFNULL((SELECT SUM(ip_viewcount) FROM ip_items_platforms WHERE ip_parentid = new.id), 0) "
+    "+ new.viewcount + new.marktdeviewcount + new.quokaviewcount + new.kalaydoviewcount) BEGIN "
     "UPDATE items SET "
     "totalwatchcount = IFNULL((SELECT SUM(ip_watchcount) FROM ip_items_platforms WHERE ip_parentid = new.id), 0) "
     "+ watchcount + quokawatchcount, "

@@ -7,6 +7,8 @@
 #include "db/FolderSql.h"
 
 #include <QHash>
+#include <QMap>
+#include <QSet>
 #include <QDebug>
 
 namespace {
@@ -107,45 +109,64 @@ void AdDataJobs::linkSkus()
     const DbRows ads = db.selectRows(QStringLiteral(
         "SELECT id, sku, externalid, parentad, quantity FROM items WHERE folder IN (-9, -7, -8) AND sku IS NOT NULL "
         "AND sku <> '' ORDER BY id"));
-    // An ad that carries its shop item's values already (an earlier run's
-    // link) needs no write.
-    const auto linkedTo = [](const DbRow &ad, const ShopItem &shop) {
+    // The columns of an ad that differ from its shop item's values: an ad
+    // that carries them all already (an earlier run's link) needs no write,
+    // and an ad is written only the columns that change (an index kept
+    // for parentad and externalid each is work for every row written).
+    enum Column { ExternalId = 1, ParentAd = 2, Quantity = 4 };
+    const auto changes = [](const DbRow &ad, const ShopItem &shop) {
         const QVariant quantity = ad.value(QStringLiteral("quantity"));
-        return ad.value(QStringLiteral("externalid")).toString() == shop.externalId
-            && idOf(ad, QStringLiteral("parentad")) == shop.id && !quantity.isNull()
-            && quantity.toLongLong() == shop.quantity;
+        int mask = 0;
+        if (ad.value(QStringLiteral("externalid")).toString() != shop.externalId)
+            mask |= ExternalId;
+        if (idOf(ad, QStringLiteral("parentad")) != shop.id)
+            mask |= ParentAd;
+        if (quantity.isNull() || quantity.toLongLong() != shop.quantity)
+            mask |= Quantity;
+        return mask;
     };
-    // The ads of each shop item, written together: they take the same values.
-    QHash<qlonglong, QList<qlonglong>> adsOfShopItem;
-    QList<ShopItem> shopItems;
+    // The ads to write, grouped by the columns they take: one write (a few
+    // statements for many ads) per group.
+    struct Group
+    {
+        QList<qlonglong> ids;
+        QList<QVariantList> values;
+    };
+    QMap<int, Group> groups;
+    QList<qlonglong> shopIds;
+    QSet<qlonglong> shopSeen;
     int count = 0;
+    int toWrite = 0;
     for (int j = 0; j < ads.size(); ++j) {
         if (j % 1000 == 0)
             emit m_worker.getStatus(tr("Stelle Verbindungen her..."), ads.size(), j);
-        const auto it = shopBySku.constFind(ads.at(j).value(QStringLiteral("sku")).toString());
+        const DbRow &ad = ads.at(j);
+        const auto it = shopBySku.constFind(ad.value(QStringLiteral("sku")).toString());
         if (it == shopBySku.constEnd())
             continue;
         ++count;
-        if (!adsOfShopItem.contains(it->id))
-            shopItems << *it;
-        QList<qlonglong> &linking = adsOfShopItem[it->id];
-        if (!linkedTo(ads.at(j), *it))
-            linking << idOf(ads.at(j), QStringLiteral("id"));
-    }
-    // Written in one transaction: each ad its shop item's values, a few
-    // statements for many ads, then the shop items' online marks. The
-    // progress counts the matching and the writing.
-    QList<qlonglong> linkIds;
-    QList<QVariantList> linkValues;
-    QList<qlonglong> shopIds;
-    for (const ShopItem &shop : qAsConst(shopItems)) {
-        for (qlonglong id : adsOfShopItem.value(shop.id)) {
-            linkIds << id;
-            linkValues << QVariantList{ shop.externalId, shop.id, shop.quantity };
+        if (!shopSeen.contains(it->id)) {
+            shopSeen.insert(it->id);
+            shopIds << it->id;
         }
-        shopIds << shop.id;
+        const int mask = changes(ad, *it);
+        if (mask == 0)
+            continue;
+        Group &group = groups[mask];
+        group.ids << idOf(ad, QStringLiteral("id"));
+        QVariantList values;
+        if (mask & ExternalId)
+            values << it->externalId;
+        if (mask & ParentAd)
+            values << it->id;
+        if (mask & Quantity)
+            values << it->quantity;
+        group.values << values;
+        ++toWrite;
     }
-    const int total = int(ads.size() + linkIds.size());
+    // Written in one transaction, then the shop items' online marks. The
+    // progress counts the matching and the writing.
+    const int total = int(ads.size()) + toWrite;
     AdWrites writes(&db);
     AdWriteResult linked;
     AdWriteResult written;
@@ -154,12 +175,22 @@ void AdDataJobs::linkSkus()
         written.error = transaction.error();
     } else {
         constexpr int kStep = 5000;
-        for (int start = 0; start < linkIds.size() && linked.ok(); start += kStep) {
-            emit m_worker.getStatus(tr("Stelle Verbindungen her..."), total, int(ads.size()) + start);
-            linked.add(writes.writeEach(AdWrites::Gate::Queue, linkIds.mid(start, kStep),
-                                        { QStringLiteral("externalid"), QStringLiteral("parentad"),
-                                          QStringLiteral("quantity") },
-                                        linkValues.mid(start, kStep)));
+        int done = 0;
+        for (auto group = groups.cbegin(); group != groups.cend() && linked.ok(); ++group) {
+            QStringList columns;
+            if (group.key() & ExternalId)
+                columns << QStringLiteral("externalid");
+            if (group.key() & ParentAd)
+                columns << QStringLiteral("parentad");
+            if (group.key() & Quantity)
+                columns << QStringLiteral("quantity");
+            const Group &ads = group.value();
+            for (int start = 0; start < ads.ids.size() && linked.ok(); start += kStep) {
+                emit m_worker.getStatus(tr("Stelle Verbindungen her..."), total, total - toWrite + done);
+                linked.add(writes.writeEach(AdWrites::Gate::Queue, ads.ids.mid(start, kStep), columns,
+                                            ads.values.mid(start, kStep)));
+                done += int(ads.ids.mid(start, kStep).size());
+            }
         }
         written = linked;
         if (written.ok())

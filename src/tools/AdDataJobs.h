@@ -16,8 +16,8 @@ class ImageCleaner;
 // the outbox.
 //
 // Modes 5 and 2 read their lists once and write through AdWrites in grouped
-// statements (mode 5: kBatch ids each; mode 2: the ads of one shop item
-// each), not one query per ad: titles and SKUs are compared in the program,
+// statements (mode 5: kBatch ids each; mode 2: the ads that take the same
+// columns, each only the columns that change), not one query per ad: titles and SKUs are compared in the program,
 // exactly, so no LIKE pattern ("%", "_") can link an ad to the wrong shop
 // item. Ads a publishing run holds are left alone and named in the
 // notification.

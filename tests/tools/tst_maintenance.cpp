@@ -338,6 +338,32 @@ private slots:
         QCOMPARE(column(*db, changed, QStringLiteral("quantity")), QStringLiteral("3"));
     }
 
+    // An ad is written only the columns that change: one linked to its
+    // shop item by an earlier publication keeps its parentad (and the
+    // index over it) untouched.
+    void linkSkusWritesWhatChanges()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int shop = addItem(*db, { { QStringLiteral("folder"), 3 }, { QStringLiteral("sku"), QStringLiteral("A") },
+                                        { QStringLiteral("externalid"), QStringLiteral("2_1") }, { QStringLiteral("quantity"), 3 } });
+        const int copy = addItem(*db, { { QStringLiteral("folder"), -9 }, { QStringLiteral("sku"), QStringLiteral("A") },
+                                        { QStringLiteral("parentad"), shop } });
+        const int stranger = addItem(*db, { { QStringLiteral("folder"), -9 }, { QStringLiteral("sku"), QStringLiteral("A") } });
+        QVERIFY(db->execSql(QStringLiteral("CREATE TRIGGER seen_parent AFTER UPDATE OF parentad ON items BEGIN "
+                                           "INSERT INTO options (optionname, optionvalue) VALUES ('parent', new.id); END")));
+        ImageCleaner job(ImageCleaner::LinkSkus, QString());
+        QCOMPARE(notifications(job), QStringList{ QStringLiteral("Zuordnung beendet§§§2 Anzeige(n) wurden erfolgreich zugeordnet") });
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT group_concat(optionvalue) FROM options WHERE optionname = 'parent'")),
+                 QString::number(stranger));
+        for (int id : { copy, stranger }) {
+            QCOMPARE(column(*db, id, QStringLiteral("externalid")), QStringLiteral("2_1"));
+            QCOMPARE(column(*db, id, QStringLiteral("parentad")), QString::number(shop));
+            QCOMPARE(column(*db, id, QStringLiteral("quantity")), QStringLiteral("3"));
+        }
+        QCOMPARE(column(*db, shop, QStringLiteral("hasonline")), QStringLiteral("2"));
+    }
+
     // The links are one change: a write the database refuses leaves every
     // ad as it was and the notification names the refusal; the progress
     // goes on through the writing.

@@ -5598,7 +5598,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+282"/>
+        <location filename="../../db/DbSchema.cpp" line="+293"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7464,25 +7464,25 @@ Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Numm
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+211"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+242"/>
         <source>Plattformkategorien</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-203"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+140"/>
+        <location line="+169"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-167"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7500,8 +7500,8 @@ Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Numm
     </message>
     <message>
         <location line="+6"/>
-        <location line="+33"/>
-        <location line="+34"/>
+        <location line="+49"/>
+        <location line="+47"/>
         <source>Stelle Verbindungen her...</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5613,7 +5613,7 @@ Motivo: %2</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+282"/>
+        <location filename="../../db/DbSchema.cpp" line="+293"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -7504,25 +7504,25 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+211"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+242"/>
         <source>Plattformkategorien</source>
         <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-203"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Ricerca dei duplicati...</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+140"/>
+        <location line="+169"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Ricerca terminata</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-167"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7540,8 +7540,8 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
     </message>
     <message>
         <location line="+6"/>
-        <location line="+33"/>
-        <location line="+34"/>
+        <location line="+49"/>
+        <location line="+47"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creazione dei collegamenti...</translation>
     </message>
