@@ -531,6 +531,8 @@ private slots:
         selectIds(c, { id });
         c.findChild<QRadioButton *>(QStringLiteral("FeedbackMittelmaessig"))->setChecked(true);
         c.on_SendFeedback_clicked();
+        // The request runs off the window's thread; the seller is told once it returned.
+        QTRY_COMPARE(boxes.count(), 1);
         const QList<FakeHttpServer::Request> sent = f.relay.requests(QStringLiteral("/feedback.php"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().query.queryItemValue(QStringLiteral("how")), QStringLiteral("0.5"));
