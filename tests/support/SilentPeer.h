@@ -51,12 +51,14 @@ public:
         Seen seen;
         bool looked = false;
         QElapsedTimer sinceCancel;
-        QTimer::singleShot(0, [&] {
-            QElapsedTimer waited;
-            waited.start();
-            while (connections() == 0 && waited.elapsed() < 10000)
-                QTest::qWait(10);
-            seen.asked = connections() > 0;
+        // Looks only once the request is out: start may serve events
+        // before it sends (a nested loop of its own).
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (connections() == 0)
+                return;
+            poll.stop();
+            seen.asked = true;
             int ticks = 0;
             QTimer tick;
             QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
@@ -73,6 +75,7 @@ public:
             }
             looked = true;
         });
+        poll.start(10);
         start();
         QElapsedTimer waited;
         waited.start();
