@@ -6,11 +6,13 @@
 #include "adlist/ItemListWidget.h"
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
+#include "db/ConnectionName.h"
 #include "db/AdWrites.h"
 #include "db/ItemHelpers.h"
 #include "platforms/ApiFactory.h"
 #include "widgets/ActionProgress.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerBatch.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QDebug>
@@ -162,6 +164,9 @@ void AdActionFrame::end()
     if (!m_begun)
         return;
     m_begun = false;
+    // The busy dialog goes; what the seller did with it stays known.
+    m_callsStopped = callsStopped();
+    m_calls.reset();
     setRunning(false);
     QCoreApplication::processEvents();
     if (h.list) {
@@ -296,31 +301,85 @@ PlatformTarget AdActionFrame::createPlatformTarget(const DbRow &account, const Q
         target.ipRow = true;
         break;
     }
-    target.api = ApiFactory::create(AccountDatabase::fromRow(account), h.db, &target.error);
-    if (!target.api && target.error.isEmpty())
-        target.error = tr("Für dieses Konto gibt es keine Anbindung");
+    target.account = AccountDatabase::fromRow(account);
     return target;
 }
 
-CallOutcome AdActionFrame::call(PlatformTarget &target, ApiOperation operation,
+CallOutcome AdActionFrame::call(const PlatformTarget &target, ApiOperation operation,
                                 const std::function<bool(IApi &)> &op)
 {
+    if (!m_calls)
+        m_calls = std::make_unique<PeerBatch>(h.window);
+    const AccountItem account = target.account;
+    const std::optional<CallOutcome> answer = m_calls->run<CallOutcome>(
+        tr("Warte auf %1...").arg(target.platformText), [account, operation, &op] {
+            CallOutcome outcome;
+            // The adapters that read stored data read through a connection
+            // of this thread.
+            Dbfunc own(freeConnectionName(QStringLiteral("AdAction")));
+            std::unique_ptr<IApi> api = ApiFactory::create(account, &own, &outcome.error);
+            if (!api) {
+                if (outcome.error.isEmpty())
+                    outcome.error = tr("Für dieses Konto gibt es keine Anbindung");
+            } else if (!api->supports(operation)) {
+                outcome.unsupported = true;
+                outcome.error = IApi::notSupportedText(operation);
+            } else {
+                outcome.ok = op(*api);
+                if (!outcome.ok) {
+                    outcome.error = api->lastError();
+                    if (outcome.error.isEmpty())
+                        outcome.error = tr("Die Plattform hat keinen Grund genannt");
+                }
+            }
+            return outcome;
+        });
+    if (answer)
+        return *answer;
     CallOutcome outcome;
-    if (!target.api) {
-        outcome.error = target.error;
-    } else if (!target.api->supports(operation)) {
-        outcome.unsupported = true;
-        outcome.error = IApi::notSupportedText(operation);
-    } else {
-        outcome.ok = op(*target.api);
-        if (!outcome.ok) {
-            outcome.error = target.api->lastError();
-            if (outcome.error.isEmpty())
-                outcome.error = tr("Die Plattform hat keinen Grund genannt");
-        }
-    }
-    target.api.reset();
+    outcome.unknown = m_calls->cutOff();
+    outcome.notSent = !outcome.unknown;
+    outcome.error = outcome.unknown ? tr("Ausgang unbekannt, das Warten wurde abgebrochen")
+                                    : tr("Nicht gesendet, die Aktion wurde abgebrochen");
     return outcome;
+}
+
+void AdActionFrame::callProgress(int done, int total)
+{
+    if (!m_calls)
+        m_calls = std::make_unique<PeerBatch>(h.window);
+    m_calls->setProgress(done, total);
+}
+
+bool AdActionFrame::callsStopped() const
+{
+    return m_callsStopped || (m_calls && m_calls->stopped());
+}
+
+void AdActionFrame::noteUnknown(const QString &itemId, const QString &title, const QString &platformText)
+{
+    const QString text = tr("Ausgang auf %1 unbekannt: das Warten wurde abgebrochen, die Plattform hat es vielleicht "
+                            "trotzdem ausgeführt. Der nächste Abgleich zeigt es.")
+                             .arg(platformText);
+    if (h.db)
+        AdWrites(h.db).setStates(AdSelection::one(itemId.toLongLong()), { { QStringLiteral("lasterror"), text } });
+    news(QStringLiteral("xfail"), title, text, itemId);
+    m_unknown << QStringLiteral("%1 (%2)").arg(title, platformText);
+}
+
+void AdActionFrame::tellCancelled() const
+{
+    if (!callsStopped())
+        return;
+    QString text = tr("Die Aktion wurde abgebrochen; die übrigen Anzeigen der Auswahl wurden nicht bearbeitet.");
+    if (!m_unknown.isEmpty())
+        text += QStringLiteral("\n\n")
+            + tr("Ob die Plattform diese Anzeigen schon geändert hat, ist offen; sie blieben hier, wie sie waren, "
+                 "und der nächste Abgleich zeigt es. Bitte wiederhole die Aktion nicht ungeprüft:\n%1")
+                  .arg(m_unknown.join(QLatin1Char('\n')));
+    showMessage(h.window, text, 1);
+    if (!m_unknown.isEmpty() && h.wakeShopImport)
+        h.wakeShopImport();
 }
 
 void AdActionFrame::removeRow(const QString &itemId)

@@ -14,6 +14,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class PeerBatch;
 
 class ActionProgress;
 
@@ -99,10 +102,24 @@ public:
     static AdPlatform platformOf(const QString &platformText);
     // The adapter for the account, when its platform is among served.
     PlatformTarget createPlatformTarget(const DbRow &account, const QSet<AdPlatform> &served) const;
-    // Runs op on the target's adapter, refusing what the platform cannot
-    // do; the adapter is deleted afterwards.
-    static CallOutcome call(PlatformTarget &target, ApiOperation operation,
-                            const std::function<bool(IApi &)> &op);
+    // Runs op on an adapter of the target's account, refusing what the
+    // platform cannot do: off the window's thread (a connection of its
+    // own), which serves its events meanwhile behind the action's busy
+    // dialog; the adapter is deleted afterwards. op may use what the caller
+    // holds: the call returns only once op has. Once the seller cancelled,
+    // the call in flight is unknown and no later one is sent (notSent).
+    CallOutcome call(const PlatformTarget &target, ApiOperation operation, const std::function<bool(IApi &)> &op);
+    // How far the action's calls are (done of total ads), for the busy dialog.
+    void callProgress(int done, int total);
+    // True once the seller cancelled the calls: the action sends nothing more.
+    bool callsStopped() const;
+    // Records a call cut off: the ad keeps its folder and states, its
+    // last error says that the platform may have done it, and the seller
+    // is told after the action (tellCancelled); the ad sync is woken to read it.
+    void noteUnknown(const QString &itemId, const QString &title, const QString &platformText);
+    // After end(): which ads are unknown, and that the rest of the selection
+    // was not touched; nothing when the calls were not cancelled.
+    void tellCancelled() const;
 
     // Marks the ad's row for removal at end().
     void removeRow(const QString &itemId);
@@ -143,6 +160,9 @@ private:
 
     AdActionHost h;
     QSet<QString> m_remove;
+    std::unique_ptr<PeerBatch> m_calls;
+    QStringList m_unknown;
+    bool m_callsStopped = false;
     int m_scroll = 0;
     int m_firstRow = -1;
     bool m_begun = false;

@@ -123,8 +123,8 @@ void AdOperations::showEndWindowForDeletedAccepted()
     const EndAnswers answers = dialog->answers();
     const QString id = dialog->property("internalId").toString();
     const int targetFolder = dialog->property("targetFolder").toInt();
-    dialog->deleteLater();
     EndAction(h).runWith({ id }, answers, targetFolder);
+    dialog->deleteLater();
 }
 
 void AdOperations::showEndWindowForDeletedCanceled()

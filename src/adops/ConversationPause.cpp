@@ -75,9 +75,15 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
                 continue;
             }
             const CallOutcome outcome =
-                AdActionFrame::call(target, pause ? ApiOperation::Pause : ApiOperation::Resume, [&](IApi &api) {
+                frame.call(target, pause ? ApiOperation::Pause : ApiOperation::Resume, [&](IApi &api) {
                     return pause ? api.pauseAd(entry.reference) : api.resumeAd(entry.reference);
                 });
+            if (outcome.unknown || outcome.notSent) {
+                if (outcome.unknown)
+                    frame.noteUnknown(itemId, title, platform);
+                failed = true;
+                break;
+            }
             if (outcome.unsupported) {
                 cannot << platform;
                 continue;
@@ -141,6 +147,7 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
         }
     }
     frame.end();
+    frame.tellCancelled();
     if (moved < 0) {
         showMessage(window, tr("Der neue Stand der Anzeige konnte nicht gespeichert werden: %1").arg(db->lastError), 2);
         return false;

@@ -250,7 +250,9 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
     frame.begin();
     const int total = ads.size();
     int handledAds = 0;
-    for (const Ad &ad : ads) {
+    for (int i = 0; i < ads.size() && !frame.callsStopped(); ++i) {
+        const Ad &ad = ads.at(i);
+        frame.callProgress(i, total);
         const DbRows rows = frame.joinedRows(ad.id);
         if (rows.isEmpty())
             continue;
@@ -303,8 +305,15 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                 }
                 PlatformTarget target = frame.createPlatformTarget(account, served);
                 const QString platformText = target.platformText;
-                const CallOutcome outcome = AdActionFrame::call(
-                    target, ApiOperation::End, [&entry](IApi &api) { return api.endAd(entry.reference); });
+                const CallOutcome outcome =
+                    frame.call(target, ApiOperation::End, [&entry](IApi &api) { return api.endAd(entry.reference); });
+                if (outcome.unknown || outcome.notSent) {
+                    // Not filed as ended, nor told as failed.
+                    if (outcome.unknown)
+                        frame.noteUnknown(ad.id, ad.title, platformText);
+                    failed = true;
+                    break;
+                }
                 if (outcome.unsupported) {
                     // The ad counts as ended here (state "DELETED"); the
                     // seller ends it on the marketplace's own pages.
@@ -397,6 +406,7 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
     if (h.updateStatusBar)
         h.updateStatusBar(tr("Beenden abgeschlossen"), 100, 100);
     frame.end();
+    frame.tellCancelled();
     const QString notes = nothingThere.isEmpty()
         ? QString()
         : tr("Nichts zu beenden gab es hier:\n\n%1").arg(nothingThere.join(QLatin1Char('\n')));

@@ -7,6 +7,7 @@
 #include "db/FolderSql.h"
 #include "widgets/WidgetHelpers.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 EndAd::EndAd(QWidget *parent, bool ebay, bool markt, bool kalaydo, bool willhaben, bool shpock, bool quoka,
@@ -77,6 +78,24 @@ EndAd::EndAd(QWidget *parent, bool ebay, bool markt, bool kalaydo, bool willhabe
 EndAd::~EndAd()
 {
     delete ui;
+}
+
+void EndAd::done(int result)
+{
+    m_inDone = true;
+    QDialog::done(result);
+    m_inDone = false;
+    if (m_deleteAsked)
+        deleteLater();
+}
+
+bool EndAd::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete && m_inDone) {
+        m_deleteAsked = true;
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void EndAd::loadConversations(const QStringList &adIds)

@@ -57,8 +57,16 @@ public:
     // empty for an unreadable date.
     static QString conversationDateText(const QString &receivedDate, const QDate &today);
 
+    // The answer ends the dialog; its handlers may run the end, whose calls
+    // serve events: a deletion asked for meanwhile waits until done() has
+    // returned, so that the dialog is not deleted inside its own signals.
+    void done(int result) override;
+
 public slots:
     void updateOk();
+
+protected:
+    bool event(QEvent *event) override;
 
 private slots:
     void on_EndEbay_toggled(bool checked);
@@ -80,4 +88,6 @@ private:
     bool platformChoiceHidden = false;
     qint32 m_conversationId = 0;
     int m_targetFolder = 0;
+    bool m_inDone = false;
+    bool m_deleteAsked = false;
 };

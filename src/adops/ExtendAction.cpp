@@ -50,7 +50,9 @@ void ExtendAction::run()
     bool extended = false;
     AdWriteResult leftAlone;
     frame.begin();
-    for (const AdActionFrame::SelectedAd &ad : ads) {
+    for (int i = 0; i < ads.size() && !frame.callsStopped(); ++i) {
+        const AdActionFrame::SelectedAd &ad = ads.at(i);
+        frame.callProgress(i, ads.size());
         const DbRows rows = frame.joinedRows(ad.id);
         QStringList handled;
         for (const DbRow &joined : rows) {
@@ -85,9 +87,13 @@ void ExtendAction::run()
                 if (target.platform == AdPlatform::None)
                     continue;
                 QString newEnd;
-                const CallOutcome outcome = AdActionFrame::call(
-                    target, ApiOperation::Extend, [&](IApi &api) { return api.extendAd(reference, newEnd); });
+                const CallOutcome outcome =
+                    frame.call(target, ApiOperation::Extend, [&](IApi &api) { return api.extendAd(reference, newEnd); });
                 const QString title = joined.value(QStringLiteral("title")).toString();
+                if (outcome.unknown)
+                    frame.noteUnknown(ad.id, title, platform);
+                if (outcome.unknown || outcome.notSent)
+                    break;
                 // A reply without a readable new end is no extension either.
                 const bool endReadable = isoToSqlTime(newEnd, QDateTime()).isValid();
                 if (!outcome.ok || !endReadable) {
@@ -116,9 +122,10 @@ void ExtendAction::run()
             }
         }
     }
-    if (!extended)
+    if (!extended && !frame.callsStopped())
         frame.news(QStringLiteral("info"), tr("Anzeige verlängern"),
                    tr("Derzeit muss keine der ausgewählten Anzeigen verlängert werden"), QString());
     frame.end();
+    frame.tellCancelled();
     AdActionFrame::tellLeftAlone(h.window, leftAlone);
 }

@@ -34,7 +34,9 @@ void PauseAction::runOn(const QList<AdActionFrame::SelectedAd> &ads, int shown)
     // Ads the platforms changed while a publishing run held them.
     QStringList afterHold;
     frame.begin();
-    for (const AdActionFrame::SelectedAd &ad : ads) {
+    for (int i = 0; i < ads.size() && !frame.callsStopped(); ++i) {
+        const AdActionFrame::SelectedAd &ad = ads.at(i);
+        frame.callProgress(i, ads.size());
         const bool pause = ad.folder == QLatin1String("-9");
         const bool resume = ad.folder == QLatin1String("-7");
         const DbRows rows = (pause || resume) ? frame.joinedRows(ad.id) : DbRows();
@@ -56,10 +58,13 @@ void PauseAction::runOn(const QList<AdActionFrame::SelectedAd> &ads, int shown)
                 const QString platform = target.platformText;
                 const QString kind = pause ? QStringLiteral("pause") : QStringLiteral("resume");
                 const CallOutcome outcome =
-                    AdActionFrame::call(target, pause ? ApiOperation::Pause : ApiOperation::Resume,
-                                        [&](IApi &api) {
-                                            return pause ? api.pauseAd(entry.reference) : api.resumeAd(entry.reference);
-                                        });
+                    frame.call(target, pause ? ApiOperation::Pause : ApiOperation::Resume, [&](IApi &api) {
+                        return pause ? api.pauseAd(entry.reference) : api.resumeAd(entry.reference);
+                    });
+                if (outcome.unknown)
+                    frame.noteUnknown(ad.id, ad.title, platform);
+                if (outcome.unknown || outcome.notSent)
+                    break;
                 if (!outcome.ok) {
                     qWarning() << (pause ? "Pause" : "Resume") << "failed:" << outcome.error;
                     frame.news(kind + QStringLiteral("fail"), ad.title,
@@ -120,6 +125,7 @@ void PauseAction::runOn(const QList<AdActionFrame::SelectedAd> &ads, int shown)
         QCoreApplication::processEvents();
     }
     frame.end();
+    frame.tellCancelled();
     if (!afterHold.isEmpty())
         showMessage(h.window, afterHold.join(QLatin1Char('\n')) + QLatin1Char(' ') + AdActionFrame::followsAfterHoldText(),
                     1);

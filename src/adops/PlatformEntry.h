@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AccountItem.h"
 #include "platforms/IApi.h"
 
 #include <QHash>
@@ -30,16 +31,15 @@ struct PlatformEntry
     EntrySource source = EntrySource::EbayKleinanzeigen;
 };
 
-// The adapter made for one entry's account and where its state is stored.
-// Lives for one call only.
+// The account of one entry, whose adapter is made for one call only (on the
+// call's thread), and where its state is stored.
 struct PlatformTarget
 {
     AdPlatform platform = AdPlatform::None;   // None: the action does not serve this account
     QString platformText;                     // accounts.platform as stored, for the texts
     QString stateColumn;                      // state, marktdestate, quokastate or ip_state
     bool ipRow = false;                       // the state lives in ip_items_platforms
-    std::unique_ptr<IApi> api;                // null when no adapter could be made
-    QString error;                            // why there is no adapter
+    AccountItem account;                      // as AccountDatabase reads it
 };
 
 // The outcome of one adapter call.
@@ -47,5 +47,10 @@ struct CallOutcome
 {
     bool ok = false;
     bool unsupported = false;   // the platform cannot do the operation at all
+    // The call went out and its answer was cut off (Abbrechen, the quit):
+    // the platform may have done it.
+    bool unknown = false;
+    // Not sent: the seller had cancelled the action's calls before.
+    bool notSent = false;
     QString error;              // German text, never empty on failure
 };

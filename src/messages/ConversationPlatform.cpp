@@ -2,6 +2,7 @@
 
 #include "common/PlatformMatch.h"
 #include "db/AccountDatabase.h"
+#include "db/ConnectionName.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "platforms/ApiFactory.h"
@@ -10,6 +11,8 @@
 #include "platforms/marktde/Api_MarktDe.h"
 #include "platforms/quoka/Api_Quoka.h"
 #include "platforms/willhaben/Api_Willhaben.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/PeerBatch.h"
 
 
 namespace {
@@ -132,22 +135,80 @@ ConversationPlatform::Outcome ConversationPlatform::resolve(Dbfunc *db, const QS
     return resolveAll(db, conversationId, accountId, cid).outcome;
 }
 
-ConversationPlatform::Outcome ConversationPlatform::run(Dbfunc *db, const QString &conversationId,
+ConversationPlatform::Prepared ConversationPlatform::prepare(Dbfunc *db, const QString &conversationId,
+                                                            const QString &accountId, const QString &cid, Action action,
+                                                            bool report, Caller caller)
+{
+    Prepared p;
+    Resolved r = resolveAll(db, conversationId, accountId, cid);
+    p.outcome = r.outcome;
+    p.account = r.account;
+    p.action = action;
+    p.report = report;
+    if (!r.route)
+        return p;
+    if (caller == Caller::Window && r.route->platform == PlatformMatch::Platform::Kalaydo)
+        return p;
+    p.needsCall = (action == Action::Archive ? r.route->archive : r.route->block) != nullptr;
+    return p;
+}
+
+ConversationPlatform::Outcome ConversationPlatform::request(const Prepared &prepared)
+{
+    Outcome out = prepared.outcome;
+    const Route *route = routeOf(prepared.account.platform);
+    const Call call = !route || !prepared.needsCall ? nullptr
+        : prepared.action == Action::Archive        ? route->archive
+                                                    : route->block;
+    if (!call)
+        return out;
+    out.called = true;
+    // The adapters that read stored data read through a connection of
+    // this thread.
+    Dbfunc own(freeConnectionName(QStringLiteral("ConversationPlatform")));
+    QString error;
+    out.ok = call(prepared.account, &own, out.platformId, prepared.report, &error);
+    if (!out.ok)
+        out.error = error.trimmed().isEmpty() ? tr("Die Plattform hat die Aktion nicht ausgeführt") : error;
+    return out;
+}
+
+ConversationPlatform::Outcome ConversationPlatform::run(PeerBatch &calls, Dbfunc *db, const QString &conversationId,
                                                         const QString &accountId, const QString &cid, Action action,
                                                         bool report, Caller caller)
 {
-    Resolved r = resolveAll(db, conversationId, accountId, cid);
-    if (!r.route)
-        return r.outcome;
-    if (caller == Caller::Window && r.route->platform == PlatformMatch::Platform::Kalaydo)
-        return r.outcome;
-    const Call call = action == Action::Archive ? r.route->archive : r.route->block;
-    if (!call)
-        return r.outcome;
-    r.outcome.called = true;
-    QString error;
-    r.outcome.ok = call(r.account, db, r.outcome.platformId, report, &error);
-    if (!r.outcome.ok)
-        r.outcome.error = error.trimmed().isEmpty() ? tr("Die Plattform hat die Aktion nicht ausgeführt") : error;
-    return r.outcome;
+    const Prepared prepared = prepare(db, conversationId, accountId, cid, action, report, caller);
+    if (!prepared.needsCall)
+        return prepared.outcome;
+    const std::optional<Outcome> answer
+        = calls.run<Outcome>(waitText(action), [prepared] { return request(prepared); });
+    if (answer)
+        return *answer;
+    Outcome out = prepared.outcome;
+    out.called = true;
+    out.ok = false;
+    out.unknown = true;
+    out.error = tr("Ausgang unbekannt, das Warten wurde abgebrochen");
+    return out;
+}
+
+QString ConversationPlatform::waitText(Action action)
+{
+    return action == Action::Archive ? tr("Die Konversation wird auf der Plattform entfernt...")
+                                     : tr("Die Konversation wird auf der Plattform blockiert...");
+}
+
+void ConversationPlatform::tellCancelled(QWidget *parent, const QStringList &unknown, const QStringList &untouched)
+{
+    if (unknown.isEmpty() && untouched.isEmpty())
+        return;
+    QStringList parts;
+    if (!unknown.isEmpty())
+        parts << tr("Das Warten wurde abgebrochen. Ob die Plattform diese Konversationen schon geändert hat, ist "
+                    "offen; hier blieben sie unverändert, der nächste Abruf der Nachrichten zeigt es. Bitte "
+                    "wiederhole die Aktion nicht ungeprüft:\n%1")
+                     .arg(unknown.join(QLatin1Char('\n')));
+    if (!untouched.isEmpty())
+        parts << tr("Nicht bearbeitet wurden:\n%1").arg(untouched.join(QLatin1Char('\n')));
+    showMessage(parent, parts.join(QStringLiteral("\n\n")), 1);
 }

@@ -18,6 +18,7 @@
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerBatch.h"
 #include "widgets/PeerWait.h"
 #include "widgets/WidgetHelpers.h"
 
@@ -540,9 +541,13 @@ void ConversationPopUp::on_ButtonBlock_clicked()
         }
         const QVariantMap row = rows.first();
         auto col = [&row](const char *c) { return row.value(QLatin1String(c)).toString(); };
+        const QPointer<ConversationPopUp> self(this);
+        PeerBatch calls(this);
         const ConversationPlatform::Outcome out
-            = ConversationPlatform::run(db, conversationId, col("account"), col("cid"), ConversationPlatform::Action::Block, report,
-                                        ConversationPlatform::Caller::Window);
+            = ConversationPlatform::run(calls, db, conversationId, col("account"), col("cid"), ConversationPlatform::Action::Block,
+                                        report, ConversationPlatform::Caller::Window);
+        if (!self || tellIfOpen(out, col("adtitle")))
+            return;
         // Without the account's row nothing is blocked, not even here.
         if (!out.accountFound)
             return;
@@ -560,6 +565,15 @@ void ConversationPopUp::on_ButtonBlock_clicked()
     });
 }
 
+bool ConversationPopUp::tellIfOpen(const ConversationPlatform::Outcome &outcome, const QString &title)
+{
+    if (!outcome.unknown)
+        return false;
+    ConversationPlatform::tellCancelled(this, { title.isEmpty() ? tr("Konversation") : title }, {});
+    emit DoMessagesNow(true);
+    return true;
+}
+
 void ConversationPopUp::on_pushButton_2_clicked()
 {
     if (busy
@@ -569,16 +583,20 @@ void ConversationPopUp::on_pushButton_2_clicked()
         return;
     bool deleted = false;
     runDisabled([this, &deleted] {
-        const QList<QVariantMap> rows = FolderSql::selectBound(db, QStringLiteral("SELECT account, cid FROM conversationsx WHERE id = ?"),
-                                                               { conversationId.toLongLong() });
+        const QList<QVariantMap> rows = FolderSql::selectBound(
+            db, QStringLiteral("SELECT account, cid, adtitle FROM conversationsx WHERE id = ?"), { conversationId.toLongLong() });
         if (rows.isEmpty()) {
             tellMissing();
             return;
         }
-        const ConversationPlatform::Outcome out
-            = ConversationPlatform::run(db, conversationId, rows.first().value(QStringLiteral("account")).toString(),
-                                        rows.first().value(QStringLiteral("cid")).toString(), ConversationPlatform::Action::Archive,
-                                        false, ConversationPlatform::Caller::Window);
+        const QVariantMap row = rows.first();
+        const QPointer<ConversationPopUp> self(this);
+        PeerBatch calls(this);
+        const ConversationPlatform::Outcome out = ConversationPlatform::run(
+            calls, db, conversationId, row.value(QStringLiteral("account")).toString(), row.value(QStringLiteral("cid")).toString(),
+            ConversationPlatform::Action::Archive, false, ConversationPlatform::Caller::Window);
+        if (!self || tellIfOpen(out, row.value(QStringLiteral("adtitle")).toString()))
+            return;
         if (out.called && out.ok)
             qInfo() << "Message" << conversationId << "deleted from popup";
         // The local delete goes on; the user learns that the platform kept it.
@@ -596,22 +614,31 @@ void ConversationPopUp::on_pushButton_2_clicked()
 
 void ConversationPopUp::on_SendFeedback_clicked()
 {
-    ConversationRating::Outcome out;
-    bool ran = false;
-    runDisabled([this, &out, &ran] {
-        QString value = QStringLiteral("1.0");
-        if (ui->FeedbackMittelmaessig->isChecked())
-            value = QStringLiteral("0.5");
-        else if (ui->FeedbackRichtigSchlecht->isChecked())
-            value = QStringLiteral("0.0");
-        out = ConversationRating::send(db, conversationId, value);
-        ran = true;
-    });
-    if (ran && ConversationRating::tell(this, out)) {
-        db->notifyWorkstations(QStringLiteral("convmarker:") + conversationId + QStringLiteral(":0"));
-        ui->FeedbackFrame->hide();
-        ui->FeedbackLine->hide();
-    }
+    if (busy)
+        return;
+    QString value = QStringLiteral("1.0");
+    if (ui->FeedbackMittelmaessig->isChecked())
+        value = QStringLiteral("0.5");
+    else if (ui->FeedbackRichtigSchlecht->isChecked())
+        value = QStringLiteral("0.0");
+    busy = true;
+    setControlsEnabled(false);
+    ConversationRating::start(
+        this, db, conversationId, value,
+        [this](bool sent) {
+            busy = false;
+            setControlsEnabled(true);
+            if (!sent)
+                return;
+            db->notifyWorkstations(QStringLiteral("convmarker:") + conversationId + QStringLiteral(":0"));
+            ui->FeedbackFrame->hide();
+            ui->FeedbackLine->hide();
+        },
+        [this] {
+            busy = false;
+            setControlsEnabled(true);
+            emit DoMessagesNow(true);
+        });
 }
 
 // Shpock offers ----------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConversationPlatform.h"
 #include "common/NewsItem.h"
 #include "common/PeerCall.h"
 
@@ -126,6 +127,9 @@ private:
     // Runs work with the controls disabled, once at a time.
     void runDisabled(const std::function<void()> &work);
     void tellMissing();
+    // After a block or delete whose call was cut off: tells the seller that
+    // the platform may have taken it, asks for the messages anew; true then.
+    bool tellIfOpen(const ConversationPlatform::Outcome &outcome, const QString &title);
     QString title(const QVariantMap &row, const QJsonObject &message) const;
 
     PanePictures *pictures;

@@ -6,10 +6,11 @@
 #include "db/FolderSql.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 
-ConversationRating::Outcome ConversationRating::send(Dbfunc *db, const QString &conversationId, const QString &value)
+ConversationRating::Prepared ConversationRating::prepare(Dbfunc *db, const QString &conversationId)
 {
-    Outcome out;
+    Prepared out;
     const QList<QVariantMap> rows
         = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx WHERE id = ?"), { conversationId.toLongLong() });
     if (rows.isEmpty())
@@ -23,21 +24,62 @@ ConversationRating::Outcome ConversationRating::send(Dbfunc *db, const QString &
         out.result = Result::NoAccount;
         return out;
     }
-    const AccountItem account = AccountDatabase::fromRow(accounts.first());
-    Api_Ebay_Kleinanzeigen api(account.username, account.password, tokenUserIdToken(account.token), nullptr);
+    out.account = AccountDatabase::fromRow(accounts.first());
     const bool seller = column("role").toLower() == QLatin1String("seller");
-    const QString other = seller ? column("useridbuyer") : column("useridseller");
-    const QString own = seller ? column("useridseller") : column("useridbuyer");
-    if (!api.sendFeedback(value, column("adid"), other, own)) {
+    out.adId = column("adid");
+    out.other = seller ? column("useridbuyer") : column("useridseller");
+    out.own = seller ? column("useridseller") : column("useridbuyer");
+    out.result = Result::Sent;
+    return out;
+}
+
+ConversationRating::Outcome ConversationRating::request(const Prepared &prepared, const QString &value)
+{
+    Outcome out;
+    out.result = prepared.result;
+    if (prepared.result != Result::Sent)
+        return out;
+    const AccountItem &account = prepared.account;
+    Api_Ebay_Kleinanzeigen api(account.username, account.password, tokenUserIdToken(account.token), nullptr);
+    if (!api.sendFeedback(value, prepared.adId, prepared.other, prepared.own)) {
         out.result = Result::Refused;
         out.error = api.lastError();
         out.httpStatus = api.httpStatus;
-        return out;
     }
+    return out;
+}
+
+void ConversationRating::record(Dbfunc *db, const QString &conversationId)
+{
     FolderSql::execCounted(db, QStringLiteral("UPDATE conversationsx SET ratingPossible = 0 WHERE id = ?"),
                            { conversationId.toLongLong() });
-    out.result = Result::Sent;
-    return out;
+}
+
+void ConversationRating::start(QWidget *parent, Dbfunc *db, const QString &conversationId, const QString &value,
+                               std::function<void(bool)> told, std::function<void()> cancelled)
+{
+    const Prepared prepared = prepare(db, conversationId);
+    if (prepared.result != Result::Sent) {
+        Outcome out;
+        out.result = prepared.result;
+        told(tell(parent, out));
+        return;
+    }
+    PeerWait::start<Outcome>(
+        parent, tr("Die Bewertung wird gesendet..."), [prepared, value] { return request(prepared, value); },
+        [parent, db, conversationId, told](const Outcome &out) {
+            if (out.result == Result::Sent)
+                record(db, conversationId);
+            told(tell(parent, out));
+        },
+        [parent, cancelled] {
+            showMessage(parent,
+                        tr("Das Warten wurde abgebrochen. Die Bewertung ist vielleicht trotzdem angekommen; bitte "
+                           "sende sie nicht ungeprüft noch einmal."),
+                        1);
+            if (cancelled)
+                cancelled();
+        });
 }
 
 QString ConversationRating::refusalText(const Outcome &outcome)

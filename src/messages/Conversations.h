@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ConversationFilter.h"
+#include "ConversationPlatform.h"
 #include "ConversationListItem.h"
 #include "ConversationListWidget.h"
 #include "MessageBubbles.h"
@@ -26,6 +27,7 @@ class QLabel;
 class QJsonObject;
 class condelegate;
 class PanePictures;
+class PeerBatch;
 
 namespace Ui {
 class Conversations;
@@ -197,7 +199,21 @@ private:
     void takeOutRow(const QString &id);
     RowFacts factsOf(const QString &id) const;
     void reportFailedCalls(const QStringList &lines);
+    static QString rowTitle(const RowFacts &facts);
     static QString failureLine(const RowFacts &facts, const QString &error);
+    // What a walk over the selection leaves after its calls were cancelled:
+    // the conversation whose call was cut off stays as it was here (its
+    // platform may have taken the action), the later ones are not touched.
+    struct CancelledWalk
+    {
+        QStringList unknown, untouched;
+        // True (and noted) once the calls were cancelled: the row is passed over.
+        bool passOver(const PeerBatch &calls, const RowFacts &facts);
+        // True (and noted) when the row's call was cut off.
+        bool leftOpen(const ConversationPlatform::Outcome &outcome, const RowFacts &facts);
+        // Tells the seller and asks for the messages anew.
+        void tell(Conversations *window) const;
+    };
     // One of ConversationOffers::Step on the first selected conversation.
     void runOffer(int step);
     void reload();

@@ -9,6 +9,7 @@
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerBatch.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QScrollBar>
@@ -88,9 +89,40 @@ void Conversations::reportFailedCalls(const QStringList &lines)
                 1);
 }
 
+bool Conversations::CancelledWalk::passOver(const PeerBatch &calls, const RowFacts &facts)
+{
+    if (!calls.stopped())
+        return false;
+    untouched << rowTitle(facts);
+    return true;
+}
+
+bool Conversations::CancelledWalk::leftOpen(const ConversationPlatform::Outcome &outcome, const RowFacts &facts)
+{
+    if (!outcome.unknown)
+        return false;
+    unknown << rowTitle(facts);
+    return true;
+}
+
+void Conversations::CancelledWalk::tell(Conversations *window) const
+{
+    if (unknown.isEmpty() && untouched.isEmpty())
+        return;
+    ConversationPlatform::tellCancelled(window, unknown, untouched);
+    // The message round shows what the platforms did.
+    if (!unknown.isEmpty())
+        emit window->DoMessagesNow(true);
+}
+
+QString Conversations::rowTitle(const RowFacts &facts)
+{
+    return facts.title.isEmpty() ? tr("Konversation") : facts.title;
+}
+
 QString Conversations::failureLine(const RowFacts &facts, const QString &error)
 {
-    return (facts.title.isEmpty() ? tr("Konversation") : facts.title) + QStringLiteral(": ") + error;
+    return rowTitle(facts) + QStringLiteral(": ") + error;
 }
 
 void Conversations::on_convActionArchivieren_triggered()
@@ -98,18 +130,26 @@ void Conversations::on_convActionArchivieren_triggered()
     setEnabled(false);
     const SelectionWalk walk = beginWalk();
     QStringList failed;
-    for (const QString &id : walk.ids) {
+    CancelledWalk cancelled;
+    PeerBatch calls(this);
+    for (int i = 0; i < walk.ids.size(); ++i) {
+        const QString &id = walk.ids.at(i);
         // Read before the call: the row may be gone when it returns.
         const RowFacts before = factsOf(id);
         if (!before.found)
             continue;
+        if (cancelled.passOver(calls, before))
+            continue;
+        calls.setProgress(i, walk.ids.size());
         if (ui->ShowArchiv->isChecked()) {
             FolderSql::execCounted(db, QStringLiteral("UPDATE conversationsx SET archiv = 0 WHERE id = ?"), { id.toLongLong() });
             if (before.folder == kBlockedFolder && before.unread == 1)
                 emit folderCountChange(kBlockedFolder, 1);
         } else {
             const ConversationPlatform::Outcome outcome = ConversationPlatform::run(
-                db, id, before.account, before.cid, ConversationPlatform::Action::Archive);
+                calls, db, id, before.account, before.cid, ConversationPlatform::Action::Archive);
+            if (cancelled.leftOpen(outcome, before))
+                continue;
             if (!outcome.ok)
                 failed << failureLine(before, outcome.error);
             FolderSql::execCounted(db, QStringLiteral("UPDATE conversationsx SET archiv = 1 WHERE id = ?"), { id.toLongLong() });
@@ -121,6 +161,7 @@ void Conversations::on_convActionArchivieren_triggered()
     setEnabled(true);
     endWalk(walk);
     reportFailedCalls(failed);
+    cancelled.tell(this);
 }
 
 void Conversations::archiveSelected()
@@ -137,15 +178,23 @@ void Conversations::on_convActionKonversation_dauerhaft_l_schen_triggered()
     const SelectionWalk walk = beginWalk();
     setEnabled(false);
     QStringList failed;
-    for (const QString &id : walk.ids) {
+    CancelledWalk cancelled;
+    PeerBatch calls(this);
+    for (int i = 0; i < walk.ids.size(); ++i) {
+        const QString &id = walk.ids.at(i);
         const RowFacts before = factsOf(id);
         if (!before.found)
             continue;
+        if (cancelled.passOver(calls, before))
+            continue;
+        calls.setProgress(i, walk.ids.size());
         const bool archive = ui->ShowArchiv->isChecked();
         // In the archive view the platform's copy went when it was archived.
         const ConversationPlatform::Outcome outcome = archive
             ? ConversationPlatform::resolve(db, id, before.account, before.cid, ConversationPlatform::Action::Archive)
-            : ConversationPlatform::run(db, id, before.account, before.cid, ConversationPlatform::Action::Archive);
+            : ConversationPlatform::run(calls, db, id, before.account, before.cid, ConversationPlatform::Action::Archive);
+        if (cancelled.leftOpen(outcome, before))
+            continue;
         if (!outcome.ok)
             failed << failureLine(before, outcome.error);
         if (outcome.accountFound)
@@ -161,6 +210,7 @@ void Conversations::on_convActionKonversation_dauerhaft_l_schen_triggered()
     setEnabled(true);
     endWalk(walk);
     reportFailedCalls(failed);
+    cancelled.tell(this);
 }
 
 void Conversations::on_ButtonBlock_clicked()
@@ -176,15 +226,24 @@ void Conversations::on_convActionBlockieren_triggered()
     const bool report = askQuestion(this, tr("Nutzer melden"),
                                     tr("Möchtest Du diesen Benutzer zusätzlich der jeweiligen Plattform melden?"));
     const SelectionWalk walk = beginWalk();
-    for (const QString &id : walk.ids) {
+    CancelledWalk cancelled;
+    PeerBatch calls(this);
+    for (int i = 0; i < walk.ids.size(); ++i) {
+        const QString &id = walk.ids.at(i);
         const QList<QVariantMap> rows =
             FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx WHERE id = ?"), { id.toLongLong() });
         if (rows.isEmpty())
             continue;
+        const RowFacts before = factsOf(id);
+        if (cancelled.passOver(calls, before))
+            continue;
+        calls.setProgress(i, walk.ids.size());
         const QVariantMap row = rows.first();
         auto column = [&row](const char *name) { return row.value(QLatin1String(name)).toString(); };
         const ConversationPlatform::Outcome outcome = ConversationPlatform::run(
-            db, id, column("account"), column("cid"), ConversationPlatform::Action::Block, report);
+            calls, db, id, column("account"), column("cid"), ConversationPlatform::Action::Block, report);
+        if (cancelled.leftOpen(outcome, before))
+            continue;
         if (!outcome.ok) {
             QString question = tr("Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?");
             question.replace(QStringLiteral("%1"), outcome.error);
@@ -203,4 +262,5 @@ void Conversations::on_convActionBlockieren_triggered()
         takeOutRow(id);
     }
     endWalk(walk);
+    cancelled.tell(this);
 }

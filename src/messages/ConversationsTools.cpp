@@ -27,20 +27,25 @@ void Conversations::on_SendFeedback_clicked()
     if (selected.isEmpty())
         return;
     const QString id = selected.first()->data(Id).toString();
-    ui->frame_2->setEnabled(false);
-    QCoreApplication::processEvents();
-
     QString value = QStringLiteral("1.0");
     if (ui->FeedbackMittelmaessig->isChecked())
         value = QStringLiteral("0.5");
     else if (ui->FeedbackRichtigSchlecht->isChecked())
         value = QStringLiteral("0.0");
-    const ConversationRating::Outcome out = ConversationRating::send(db, id, value);
-    ui->frame_2->setEnabled(true);
-    if (ConversationRating::tell(this, out)) {
-        ui->FeedbackFrame->hide();
-        ui->FeedbackLine->hide();
-    }
+    ui->frame_2->setEnabled(false);
+    ConversationRating::start(
+        this, db, id, value,
+        [this](bool sent) {
+            ui->frame_2->setEnabled(true);
+            if (sent) {
+                ui->FeedbackFrame->hide();
+                ui->FeedbackLine->hide();
+            }
+        },
+        [this] {
+            ui->frame_2->setEnabled(true);
+            emit DoMessagesNow(true);
+        });
 }
 
 QString Conversations::adPageUrl(const QString &platform, const QString &adId)

@@ -83,7 +83,7 @@ private:
 
 // Serves the window's events until call has ended or gone, or until
 // stopAsked() says nobody waits for it any longer (then the call is
-// cancelled). With Awaited the one place where a window waits for a
+// cancelled). With Awaited and PeerBatch the places where a window waits for a
 // request in an event loop of its own.
 void serveUntilEnded(PeerCall *call, const std::function<bool()> &stopAsked = {});
 

@@ -3,6 +3,7 @@
 #include "MarktDeFixture.h"
 #include "MessageBoxRecorder.h"
 #include "ScriptedApi.h"
+#include "SilentPeer.h"
 #include "StoredAccount.h"
 
 #include "common/HttpHelpers.h"
@@ -531,6 +532,8 @@ private slots:
         selectIds(c, { id });
         c.findChild<QRadioButton *>(QStringLiteral("FeedbackMittelmaessig"))->setChecked(true);
         c.on_SendFeedback_clicked();
+        // The request runs off the window's thread; the seller is told once it returned.
+        QTRY_COMPARE(boxes.count(), 1);
         const QList<FakeHttpServer::Request> sent = f.relay.requests(QStringLiteral("/feedback.php"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().query.queryItemValue(QStringLiteral("how")), QStringLiteral("0.5"));
@@ -563,6 +566,67 @@ private slots:
         QCOMPARE(env.db->selectValue(QStringLiteral("SELECT messageid FROM message_trash")), md5Hex(QStringLiteral("c-7") + date));
         QCOMPARE(env.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM conversationsx")), QStringLiteral("0"));
         QCOMPARE(boxes.count(), 1);
+    }
+
+    void silentRelayCancelled_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("archive") << "archive" << "offen";
+        QTest::newRow("delete") << "delete" << "offen";
+        QTest::newRow("block") << "block" << "offen";
+        QTest::newRow("rating") << "rating" << "vielleicht trotzdem angekommen";
+    }
+
+    // The relay takes the first conversation's call and never answers: the
+    // busy dialog waits while the message centre keeps serving, Abbrechen
+    // closes it at once; that conversation stays as it was here (its
+    // platform may have taken the action, the seller is told and the
+    // messages are asked for anew), the second one gets no call.
+    void silentRelayCancelled()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, told);
+        Env env;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        EbayKlFixture f;
+        SilentPeer silent;
+        QVERIFY(silent.isListening());
+        ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), silent.url());
+        const int account = storeActiveAccount(f.account, QStringLiteral("Kl"));
+        const QVariantMap values{ { QStringLiteral("ratingPossible"), 1 }, { QStringLiteral("role"), QStringLiteral("Seller") },
+                                  { QStringLiteral("useridbuyer"), QStringLiteral("b-1") } };
+        const int a = addConversation(env.db.get(), account, QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("c-1"), values);
+        const int b = addConversation(env.db.get(), account, QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("c-2"), values);
+        Conversations c;
+        QSignalSpy refresh(&c, &Conversations::DoMessagesNow);
+        c.reloadList(0, QString(), true);
+        selectIds(c, { a, b });
+        const SilentPeer::Seen seen = silent.cancelWhenAsked(&c, [&] {
+            if (action == QLatin1String("archive"))
+                c.on_convActionArchivieren_triggered();
+            else if (action == QLatin1String("delete"))
+                c.on_convActionKonversation_dauerhaft_l_schen_triggered();
+            else if (action == QLatin1String("block"))
+                c.on_convActionBlockieren_triggered();
+            else
+                c.on_SendFeedback_clicked();
+        });
+        KV_VERIFY_CANCELLED_AT_ONCE(seen);
+        const int asked = silent.connections();
+        QTest::qWait(200);
+        QCOMPARE(silent.connections(), asked);
+        QVERIFY2(boxes.last().text.contains(told), qPrintable(boxes.last().text));
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM conversationsx WHERE archiv = 0 AND folder = 0 "
+                                                    "AND ratingPossible = 1")),
+                 QStringLiteral("2"));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM message_trash")), QStringLiteral("0"));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM blacklist_conversation")), QStringLiteral("0"));
+        QCOMPARE(c.messageList()->count(), 2);
+        QVERIFY(c.isEnabled());
+        ServiceEndpoints::instance().reload();
     }
 
     // Without the account's row nothing is sent and a message says so.

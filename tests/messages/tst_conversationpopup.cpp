@@ -6,6 +6,7 @@
 #include "FakePublicPages.h"
 #include "MarktDeFixture.h"
 #include "MessageBoxRecorder.h"
+#include "SilentPeer.h"
 #include "StoredAccount.h"
 
 #include "common/ServiceEndpoints.h"
@@ -606,6 +607,48 @@ private slots:
         ConversationPopUp older(env.db.get(), nullptr, QString::number(id), nullptr);
         QVERIFY(settled(older));
         QVERIFY(child<QLabel>(&older, "InfoText")->text().contains(QStringLiteral("Tom &amp; Jerry<br>kaum benutzt")));
+    }
+
+    void silentRelayCancelled_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("block") << "on_ButtonBlock_clicked" << "offen";
+        QTest::newRow("delete") << "on_pushButton_2_clicked" << "offen";
+        QTest::newRow("rating") << "on_SendFeedback_clicked" << "vielleicht trotzdem angekommen";
+    }
+
+    // Block, delete and rating against a relay that never answers: the busy
+    // dialog waits while the window keeps serving, Abbrechen closes it at
+    // once; the conversation stays as it was here and the seller is told
+    // that the platform may have taken it.
+    void silentRelayCancelled()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, told);
+        Env env;
+        env.boxes.defaultAnswer = true;
+        EbayKlFixture f;
+        const int id = addConversation(env.db.get(), storeActiveAccount(f.account, QStringLiteral("Kl")),
+                                       { { QStringLiteral("ratingPossible"), 1 } });
+        ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        w.show();
+        QVERIFY(settled(w));
+        SilentPeer silent;
+        QVERIFY(silent.isListening());
+        ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), silent.url());
+        QSignalSpy refresh(&w, &ConversationPopUp::DoMessagesNow);
+        QSignalSpy removed(&w, &ConversationPopUp::RemoveAMessage);
+        const SilentPeer::Seen seen
+            = silent.cancelWhenAsked(&w, [&] { QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(slot))); });
+        KV_VERIFY_CANCELLED_AT_ONCE(seen);
+        QVERIFY2(env.boxes.last().text.contains(told), qPrintable(env.boxes.last().text));
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM conversationsx WHERE folder = 0 AND ratingPossible = 1")),
+                 QStringLiteral("1"));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM blacklist_conversation")), QStringLiteral("0"));
+        QVERIFY(child<QPushButton>(&w, "ButtonBlock")->isEnabled());
     }
 
     // A reply from the window reaches the relay through the real adapter;

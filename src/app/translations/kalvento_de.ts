@@ -17,22 +17,53 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+117"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+119"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+196"/>
+        <source>Warte auf %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+10"/>
+        <source>Ausgang unbekannt, das Warten wurde abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicht gesendet, die Aktion wurde abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ausgang auf %1 unbekannt: das Warten wurde abgebrochen, die Plattform hat es vielleicht trotzdem ausgeführt. Der nächste Abgleich zeigt es.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Aktion wurde abgebrochen; die übrigen Anzeigen der Auswahl wurden nicht bearbeitet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ob die Plattform diese Anzeigen schon geändert hat, ist offen; sie blieben hier, wie sie waren, und der nächste Abgleich zeigt es. Bitte wiederhole die Aktion nicht ungeprüft:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2865,7 +2896,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2895,7 +2926,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2943,15 +2974,42 @@ Grund: %2</source>
 <context>
     <name>ConversationPlatform</name>
     <message>
-        <location filename="../../messages/ConversationPlatform.cpp" line="+151"/>
+        <location filename="../../messages/ConversationPlatform.cpp" line="+172"/>
         <source>Die Plattform hat die Aktion nicht ausgeführt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ausgang unbekannt, das Warten wurde abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Konversation wird auf der Plattform entfernt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Konversation wird auf der Plattform blockiert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Das Warten wurde abgebrochen. Ob die Plattform diese Konversationen schon geändert hat, ist offen; hier blieben sie unverändert, der nächste Abruf der Nachrichten zeigt es. Bitte wiederhole die Aktion nicht ungeprüft:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nicht bearbeitet wurden:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+192"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+193"/>
         <source>Konversation mit %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3011,7 +3069,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Nachricht blockieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3021,7 +3079,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Bestätigung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3031,12 +3089,12 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Die Konversation konnte auf der Plattform nicht gelöscht werden, sie wird nur hier gelöscht: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+48"/>
         <location line="+15"/>
         <source>Die aktive Nachricht wurde gelöscht</source>
         <translation type="unfinished"></translation>
@@ -3068,7 +3126,8 @@ Grund: %2</source>
     </message>
     <message>
         <location filename="../../messages/ConversationPopUp.ui" line="+6"/>
-        <location filename="../../messages/ConversationPopUp.cpp" line="-44"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="-285"/>
+        <location line="+241"/>
         <source>Konversation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3711,19 +3770,19 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsActions.cpp" line="+85"/>
+        <location filename="../../messages/ConversationsActions.cpp" line="+86"/>
         <source>Bei diesen Konversationen konnte die Plattform nicht erreicht werden oder hat abgelehnt; sie wurden nur im Programm geändert:
 
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>Konversation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Bestätigung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3733,7 +3792,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+48"/>
         <source>Blockieren bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3753,7 +3812,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3810,7 +3869,17 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationRating.cpp" line="+54"/>
+        <location filename="../../messages/ConversationRating.cpp" line="+69"/>
+        <source>Die Bewertung wird gesendet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Das Warten wurde abgebrochen. Die Bewertung ist vielleicht trotzdem angekommen; bitte sende sie nicht ungeprüft noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Die Konversation ist nicht vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3840,7 +3909,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
+        <location filename="../../messages/ConversationsTools.cpp" line="+111"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6575,7 +6644,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>%1: nicht beendet, die Anzeige wird gerade inseriert oder geprüft: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6600,7 +6669,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>%1: auf %2 nichts zu beenden (%3) Beende die Anzeige dort selbst, falls sie noch online ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6640,7 +6709,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Nichts zu beenden gab es hier:
 
 %1</source>
@@ -6772,7 +6841,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../adops/EndAd.cpp" line="+22"/>
+        <location filename="../../adops/EndAd.cpp" line="+23"/>
         <source>Deutschland</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6787,7 +6856,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+83"/>
         <source>Heute, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6839,12 +6908,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ExtendAction</name>
     <message>
-        <location filename="../../adops/ExtendAction.cpp" line="+61"/>
+        <location filename="../../adops/ExtendAction.cpp" line="+63"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Die Anzeige konnte auf %1 nicht verlängert werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10186,12 +10255,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+49"/>
+        <location filename="../../adops/PauseAction.cpp" line="+51"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Reservieren auf %1 fehlgeschlagen: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10371,7 +10440,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>PresentAds</name>
     <message>
-        <location filename="../../db/PresentAds.cpp" line="+53"/>
+        <location filename="../../db/PresentAds.cpp" line="+60"/>
         <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>

@@ -17,22 +17,54 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+117"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+119"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation>It is being published or checked on the platform right now; its folder and status follow once that is finished.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+196"/>
+        <source>Warte auf %1...</source>
+        <translation>Waiting for %1...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>There is no connection for this account</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation>The platform gave no reason</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+10"/>
+        <source>Ausgang unbekannt, das Warten wurde abgebrochen</source>
+        <translation>Outcome unknown, the wait was cancelled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicht gesendet, die Aktion wurde abgebrochen</source>
+        <translation>Not sent, the action was cancelled</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ausgang auf %1 unbekannt: das Warten wurde abgebrochen, die Plattform hat es vielleicht trotzdem ausgeführt. Der nächste Abgleich zeigt es.</source>
+        <translation>Outcome on %1 unknown: the wait was cancelled, the platform may have carried it out anyway. The next synchronisation will show it.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Aktion wurde abgebrochen; die übrigen Anzeigen der Auswahl wurden nicht bearbeitet.</source>
+        <translation>The action was cancelled; the other ads of the selection were not processed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ob die Plattform diese Anzeigen schon geändert hat, ist offen; sie blieben hier, wie sie waren, und der nächste Abgleich zeigt es. Bitte wiederhole die Aktion nicht ungeprüft:
+%1</source>
+        <translation>Whether the platform has already changed these ads is unknown; they were left here as they were, and the next synchronisation will show it. Please do not repeat the action without checking:
+%1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
         <translation>The changes are saved, but the list still shows the state before them: %1</translation>
     </message>
@@ -2876,7 +2908,7 @@ Reason: %2</translation>
         <translation>The ad&apos;s account no longer exists</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden: %2</source>
         <translation>The ad could not be paused on %1: %2</translation>
     </message>
@@ -2906,7 +2938,7 @@ Reason: %2</translation>
         <translation>was resumed manually on %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
         <translation>The ad&apos;s new state could not be saved: %1</translation>
     </message>
@@ -2954,15 +2986,44 @@ Reason: %2</translation>
 <context>
     <name>ConversationPlatform</name>
     <message>
-        <location filename="../../messages/ConversationPlatform.cpp" line="+151"/>
+        <location filename="../../messages/ConversationPlatform.cpp" line="+172"/>
         <source>Die Plattform hat die Aktion nicht ausgeführt</source>
         <translation>The platform did not carry out the action</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ausgang unbekannt, das Warten wurde abgebrochen</source>
+        <translation>Outcome unknown, the wait was cancelled</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Konversation wird auf der Plattform entfernt...</source>
+        <translation>Removing the conversation on the platform...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Konversation wird auf der Plattform blockiert...</source>
+        <translation>Blocking the conversation on the platform...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Das Warten wurde abgebrochen. Ob die Plattform diese Konversationen schon geändert hat, ist offen; hier blieben sie unverändert, der nächste Abruf der Nachrichten zeigt es. Bitte wiederhole die Aktion nicht ungeprüft:
+%1</source>
+        <translation>The wait was cancelled. Whether the platform has already changed these conversations is unknown; here they were left unchanged, the next message retrieval will show it. Please do not repeat the action without checking:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nicht bearbeitet wurden:
+%1</source>
+        <translation>Not processed:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+192"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+193"/>
         <source>Konversation mit %1</source>
         <translation>Conversation with %1</translation>
     </message>
@@ -3022,7 +3083,7 @@ Reason: %2</translation>
         <translation>Do you also want to report this user to the platform?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Nachricht blockieren</source>
         <translation>Block message</translation>
     </message>
@@ -3032,7 +3093,7 @@ Reason: %2</translation>
         <translation>The message cannot be blocked (%1). Archive it here anyway?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Bestätigung</source>
         <translation>Confirmation</translation>
     </message>
@@ -3042,12 +3103,12 @@ Reason: %2</translation>
         <translation>Deleting permanently means both in Kalvento and on the platform. The conversation cannot be restored. Are you sure?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Die Konversation konnte auf der Plattform nicht gelöscht werden, sie wird nur hier gelöscht: %1</source>
         <translation>The conversation could not be deleted on the platform; it is deleted here only: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+48"/>
         <location line="+15"/>
         <source>Die aktive Nachricht wurde gelöscht</source>
         <translation>The active message was deleted</translation>
@@ -3079,7 +3140,8 @@ Reason: %2</translation>
     </message>
     <message>
         <location filename="../../messages/ConversationPopUp.ui" line="+6"/>
-        <location filename="../../messages/ConversationPopUp.cpp" line="-44"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="-285"/>
+        <location line="+241"/>
         <source>Konversation</source>
         <translation>Conversation</translation>
     </message>
@@ -3722,7 +3784,7 @@ Reason: %2</translation>
         <translation>You have</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsActions.cpp" line="+85"/>
+        <location filename="../../messages/ConversationsActions.cpp" line="+86"/>
         <source>Bei diesen Konversationen konnte die Plattform nicht erreicht werden oder hat abgelehnt; sie wurden nur im Programm geändert:
 
 %1</source>
@@ -3731,12 +3793,12 @@ Reason: %2</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>Konversation</source>
         <translation>Conversation</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Bestätigung</source>
         <translation>Confirmation</translation>
     </message>
@@ -3746,7 +3808,7 @@ Reason: %2</translation>
         <translation>Deleting permanently means both in Kalvento and on the platform. The conversation cannot be restored afterwards, are you sure?</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+48"/>
         <source>Blockieren bestätigen</source>
         <translation>Confirm blocking</translation>
     </message>
@@ -3766,7 +3828,7 @@ Reason: %2</translation>
         <translation>Do you also want to report this user to the platform?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?</source>
         <translation>The message cannot be blocked (%1), shall I archive it here anyway?</translation>
     </message>
@@ -3825,7 +3887,17 @@ Reason: %2</translation>
         <translation>The message could not be sent</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationRating.cpp" line="+54"/>
+        <location filename="../../messages/ConversationRating.cpp" line="+69"/>
+        <source>Die Bewertung wird gesendet...</source>
+        <translation>Sending the rating...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Das Warten wurde abgebrochen. Die Bewertung ist vielleicht trotzdem angekommen; bitte sende sie nicht ungeprüft noch einmal.</source>
+        <translation>The wait was cancelled. The rating may have arrived anyway; please do not send it again without checking.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Die Konversation ist nicht vorhanden</source>
         <translation>The conversation does not exist</translation>
     </message>
@@ -3855,7 +3927,7 @@ Reason: %2</translation>
         <translation>no folder &quot;pdf&quot;</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
+        <location filename="../../messages/ConversationsTools.cpp" line="+111"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation>The message texts will be read again at the next sync</translation>
     </message>
@@ -6595,7 +6667,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The sale of &quot;%1&quot; was not recorded: the copy of the ad for the sales folder could not be created (%2).</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>%1: nicht beendet, die Anzeige wird gerade inseriert oder geprüft: %2</source>
         <translation>%1: not ended, the ad is being published or checked: %2</translation>
     </message>
@@ -6620,7 +6692,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>%1: nothing to end on %2, the program does not end ads there</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>%1: auf %2 nichts zu beenden (%3) Beende die Anzeige dort selbst, falls sie noch online ist.</source>
         <translation>%1: nothing to end on %2 (%3) End the ad there yourself if it is still online.</translation>
     </message>
@@ -6660,7 +6732,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Ending complete</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Nichts zu beenden gab es hier:
 
 %1</source>
@@ -6796,7 +6868,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>willhaben</translation>
     </message>
     <message>
-        <location filename="../../adops/EndAd.cpp" line="+22"/>
+        <location filename="../../adops/EndAd.cpp" line="+23"/>
         <source>Deutschland</source>
         <translation>Germany</translation>
     </message>
@@ -6811,7 +6883,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Sold elsewhere</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+83"/>
         <source>Heute, %1</source>
         <translation>Today, %1</translation>
     </message>
@@ -6863,12 +6935,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ExtendAction</name>
     <message>
-        <location filename="../../adops/ExtendAction.cpp" line="+61"/>
+        <location filename="../../adops/ExtendAction.cpp" line="+63"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Die Anzeige konnte auf %1 nicht verlängert werden</source>
         <translation>The ad could not be extended on %1</translation>
     </message>
@@ -10248,12 +10320,12 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+49"/>
+        <location filename="../../adops/PauseAction.cpp" line="+51"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Reservieren auf %1 fehlgeschlagen: %2</source>
         <translation>Reserving on %1 failed: %2</translation>
     </message>
@@ -10433,7 +10505,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PresentAds</name>
     <message>
-        <location filename="../../db/PresentAds.cpp" line="+53"/>
+        <location filename="../../db/PresentAds.cpp" line="+60"/>
         <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
         <translation>the tables carry the mark of an earlier restore</translation>
     </message>

@@ -17,22 +17,54 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+117"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+119"/>
         <source>Sie wird gerade inseriert oder auf der Plattform geprüft; Ordner und Status folgen, sobald das abgeschlossen ist.</source>
         <translation>È in fase di pubblicazione o di verifica sulla piattaforma; cartella e stato seguiranno quando sarà terminato.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+196"/>
+        <source>Warte auf %1...</source>
+        <translation>In attesa di %1...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>Per questo account non esiste un collegamento</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation>La piattaforma non ha indicato alcun motivo</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+10"/>
+        <source>Ausgang unbekannt, das Warten wurde abgebrochen</source>
+        <translation>Esito sconosciuto, l&apos;attesa è stata annullata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicht gesendet, die Aktion wurde abgebrochen</source>
+        <translation>Non inviato, l&apos;azione è stata annullata</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ausgang auf %1 unbekannt: das Warten wurde abgebrochen, die Plattform hat es vielleicht trotzdem ausgeführt. Der nächste Abgleich zeigt es.</source>
+        <translation>Esito su %1 sconosciuto: l&apos;attesa è stata annullata, la piattaforma potrebbe averla eseguita comunque. La prossima sincronizzazione lo mostrerà.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Aktion wurde abgebrochen; die übrigen Anzeigen der Auswahl wurden nicht bearbeitet.</source>
+        <translation>L&apos;azione è stata annullata; gli altri annunci della selezione non sono stati elaborati.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ob die Plattform diese Anzeigen schon geändert hat, ist offen; sie blieben hier, wie sie waren, und der nächste Abgleich zeigt es. Bitte wiederhole die Aktion nicht ungeprüft:
+%1</source>
+        <translation>Non è noto se la piattaforma abbia già modificato questi annunci; qui sono rimasti com&apos;erano e la prossima sincronizzazione lo mostrerà. Non ripetere l&apos;azione senza verificare:
+%1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Die Änderungen sind gespeichert, die Liste zeigt aber noch den Stand davor: %1</source>
         <translation>Le modifiche sono salvate, ma l&apos;elenco mostra ancora lo stato precedente: %1</translation>
     </message>
@@ -2876,7 +2908,7 @@ Motivo: %2</translation>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden: %2</source>
         <translation>Non è stato possibile mettere in pausa l&apos;annuncio su %1: %2</translation>
     </message>
@@ -2906,7 +2938,7 @@ Motivo: %2</translation>
         <translation>è stato ripreso manualmente su %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
         <translation>Non è stato possibile salvare il nuovo stato dell&apos;annuncio: %1</translation>
     </message>
@@ -2954,15 +2986,44 @@ Motivo: %2</translation>
 <context>
     <name>ConversationPlatform</name>
     <message>
-        <location filename="../../messages/ConversationPlatform.cpp" line="+151"/>
+        <location filename="../../messages/ConversationPlatform.cpp" line="+172"/>
         <source>Die Plattform hat die Aktion nicht ausgeführt</source>
         <translation>La piattaforma non ha eseguito l&apos;azione</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ausgang unbekannt, das Warten wurde abgebrochen</source>
+        <translation>Esito sconosciuto, l&apos;attesa è stata annullata</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Konversation wird auf der Plattform entfernt...</source>
+        <translation>Rimozione della conversazione sulla piattaforma...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Konversation wird auf der Plattform blockiert...</source>
+        <translation>Blocco della conversazione sulla piattaforma...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Das Warten wurde abgebrochen. Ob die Plattform diese Konversationen schon geändert hat, ist offen; hier blieben sie unverändert, der nächste Abruf der Nachrichten zeigt es. Bitte wiederhole die Aktion nicht ungeprüft:
+%1</source>
+        <translation>L&apos;attesa è stata annullata. Non è noto se la piattaforma abbia già modificato queste conversazioni; qui sono rimaste invariate, il prossimo recupero dei messaggi lo mostrerà. Non ripetere l&apos;azione senza verificare:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nicht bearbeitet wurden:
+%1</source>
+        <translation>Non elaborate:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+192"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+193"/>
         <source>Konversation mit %1</source>
         <translation>Conversazione con %1</translation>
     </message>
@@ -3022,7 +3083,7 @@ Motivo: %2</translation>
         <translation>Vuoi anche segnalare questo utente alla piattaforma?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Nachricht blockieren</source>
         <translation>Blocca messaggio</translation>
     </message>
@@ -3032,7 +3093,7 @@ Motivo: %2</translation>
         <translation>Il messaggio non può essere bloccato (%1), lo archivio comunque qui?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Bestätigung</source>
         <translation>Conferma</translation>
     </message>
@@ -3042,12 +3103,12 @@ Motivo: %2</translation>
         <translation>Eliminare definitivamente significa sia in Kalvento sia sulla piattaforma. La conversazione non potrà essere ripristinata, sei sicuro?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Die Konversation konnte auf der Plattform nicht gelöscht werden, sie wird nur hier gelöscht: %1</source>
         <translation>Non è stato possibile eliminare la conversazione sulla piattaforma; viene eliminata solo qui: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+48"/>
         <location line="+15"/>
         <source>Die aktive Nachricht wurde gelöscht</source>
         <translation>Il messaggio attivo è stato eliminato</translation>
@@ -3079,7 +3140,8 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../../messages/ConversationPopUp.ui" line="+6"/>
-        <location filename="../../messages/ConversationPopUp.cpp" line="-44"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="-285"/>
+        <location line="+241"/>
         <source>Konversation</source>
         <translation>Conversazione</translation>
     </message>
@@ -3722,7 +3784,7 @@ Motivo: %2</translation>
         <translation>Hai</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsActions.cpp" line="+85"/>
+        <location filename="../../messages/ConversationsActions.cpp" line="+86"/>
         <source>Bei diesen Konversationen konnte die Plattform nicht erreicht werden oder hat abgelehnt; sie wurden nur im Programm geändert:
 
 %1</source>
@@ -3731,12 +3793,12 @@ Motivo: %2</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>Konversation</source>
         <translation>Conversazione</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Bestätigung</source>
         <translation>Conferma</translation>
     </message>
@@ -3746,7 +3808,7 @@ Motivo: %2</translation>
         <translation>Eliminare definitivamente significa sia in Kalvento sia sulla piattaforma. La conversazione non potrà più essere ripristinata, sei sicuro?</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+48"/>
         <source>Blockieren bestätigen</source>
         <translation>Conferma blocco</translation>
     </message>
@@ -3766,7 +3828,7 @@ Motivo: %2</translation>
         <translation>Vuoi anche segnalare questo utente alla piattaforma?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?</source>
         <translation>Il messaggio non può essere bloccato (%1), devo archiviarlo comunque qui?</translation>
     </message>
@@ -3825,7 +3887,17 @@ Motivo: %2</translation>
         <translation>Non è stato possibile inviare il messaggio</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationRating.cpp" line="+54"/>
+        <location filename="../../messages/ConversationRating.cpp" line="+69"/>
+        <source>Die Bewertung wird gesendet...</source>
+        <translation>Invio della valutazione...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Das Warten wurde abgebrochen. Die Bewertung ist vielleicht trotzdem angekommen; bitte sende sie nicht ungeprüft noch einmal.</source>
+        <translation>L&apos;attesa è stata annullata. La valutazione potrebbe essere arrivata comunque; non inviarla di nuovo senza verificare.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Die Konversation ist nicht vorhanden</source>
         <translation>La conversazione non esiste</translation>
     </message>
@@ -3855,7 +3927,7 @@ Motivo: %2</translation>
         <translation>nessuna cartella &quot;pdf&quot;</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
+        <location filename="../../messages/ConversationsTools.cpp" line="+111"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation>I testi dei messaggi verranno riletti alla prossima sincronizzazione</translation>
     </message>
@@ -6595,7 +6667,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>La vendita di &quot;%1&quot; non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella delle vendite (%2).</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>%1: nicht beendet, die Anzeige wird gerade inseriert oder geprüft: %2</source>
         <translation>%1: non terminato, l&apos;annuncio è in pubblicazione o in verifica: %2</translation>
     </message>
@@ -6620,7 +6692,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>%1: niente da terminare su %2, il programma non termina annunci su questa piattaforma</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>%1: auf %2 nichts zu beenden (%3) Beende die Anzeige dort selbst, falls sie noch online ist.</source>
         <translation>%1: niente da terminare su %2 (%3) Termina l&apos;annuncio direttamente sulla piattaforma, se è ancora online.</translation>
     </message>
@@ -6660,7 +6732,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Chiusura completata</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Nichts zu beenden gab es hier:
 
 %1</source>
@@ -6796,7 +6868,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>willhaben</translation>
     </message>
     <message>
-        <location filename="../../adops/EndAd.cpp" line="+22"/>
+        <location filename="../../adops/EndAd.cpp" line="+23"/>
         <source>Deutschland</source>
         <translation>Germania</translation>
     </message>
@@ -6811,7 +6883,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Venduto altrove</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+83"/>
         <source>Heute, %1</source>
         <translation>Oggi, %1</translation>
     </message>
@@ -6863,12 +6935,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ExtendAction</name>
     <message>
-        <location filename="../../adops/ExtendAction.cpp" line="+61"/>
+        <location filename="../../adops/ExtendAction.cpp" line="+63"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Die Anzeige konnte auf %1 nicht verlängert werden</source>
         <translation>Impossibile prolungare l&apos;annuncio su %1</translation>
     </message>
@@ -10248,12 +10320,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+49"/>
+        <location filename="../../adops/PauseAction.cpp" line="+51"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Reservieren auf %1 fehlgeschlagen: %2</source>
         <translation>Impossibile riservare su %1: %2</translation>
     </message>
@@ -10433,7 +10505,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PresentAds</name>
     <message>
-        <location filename="../../db/PresentAds.cpp" line="+53"/>
+        <location filename="../../db/PresentAds.cpp" line="+60"/>
         <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
         <translation>le tabelle portano il segno di un ripristino precedente</translation>
     </message>
