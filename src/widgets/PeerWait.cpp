@@ -31,7 +31,12 @@ void closeDialog(QProgressDialog *dialog)
         return;
     // No cancel comes of the close.
     QObject::disconnect(dialog, &QProgressDialog::canceled, nullptr, nullptr);
+    const bool active = dialog->isActiveWindow();
     dialog->hide();
+    // The keys go back to the window the seller waited in (its shortcuts
+    // answer only while it is the active one).
+    if (active && dialog->parentWidget())
+        dialog->parentWidget()->window()->activateWindow();
     dialog->deleteLater();
 }
 

@@ -12,6 +12,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QPixmap>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include <functional>
@@ -67,6 +70,14 @@ public:
             seen.ticks = ticks;
             const QPointer<QProgressDialog> dialog = BusyWait::dialogOver(window);
             seen.dialogShown = dialog && dialog->isVisible();
+            // KV_SCREENSHOT=<folder>: the screen as the seller sees the wait.
+            if (dialog && !qEnvironmentVariableIsEmpty("KV_SCREENSHOT")) {
+                static int shot = 0;
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QStringLiteral("%1/silent-%2-%3.png")
+                        .arg(qEnvironmentVariable("KV_SCREENSHOT"), QString::fromLatin1(QTest::currentDataTag()))
+                        .arg(++shot));
+            }
             sinceCancel.start();
             if (BusyWait::clickCancel(dialog)) {
                 while (dialog && dialog->isVisible() && sinceCancel.elapsed() < 5000)
