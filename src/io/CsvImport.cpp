@@ -16,6 +16,7 @@
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerBatch.h"
 #include "widgets/PeerWait.h"
 #include "widgets/WidgetHelpers.h"
 
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -410,6 +410,8 @@ bool CsvImport::requestCancel()
     cancelRequested = true;
     if (m_stateCall)
         cancelStateRequest();
+    if (m_pictureBatch)
+        m_pictureBatch->cancel();
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setEnabled(false);
     return true;
 }
@@ -462,9 +464,40 @@ void CsvImport::exportTranslationSources(const QString &path)
 
 void CsvImport::importPictures(int itemId, const QVariantMap &record)
 {
-    ImportPictures pictures(db, ui->FileToImport->text(), !fileFromWeb);
+    // One busy dialog for the row's downloads; its Abbrechen ends the
+    // download in flight, fetches no more pictures and ends the import.
+    PeerBatch downloads(this);
+    m_pictureBatch = &downloads;
+    ImportPictures pictures(db, ui->FileToImport->text(), !fileFromWeb,
+                            [this](const QString &shown, int done, int total, std::function<bool()> work) {
+                                return downloadPicture(shown, done, total, std::move(work));
+                            });
     pictures.progressText = [this](const QString &text) { ui->progressBar->setFormat(text); };
     pictures.import(itemId, record);
+    m_pictureBatch = nullptr;
+    m_picturesNotFetched += pictures.notFetched();
+}
+
+std::optional<bool> CsvImport::downloadPicture(const QString &shown, int done, int total, std::function<bool()> work)
+{
+    if (m_picturesStopped || !m_pictureBatch)
+        return std::nullopt;
+    m_pictureBatch->setProgress(done, total);
+    const std::optional<bool> fetched = m_pictureBatch->run<bool>(shown, std::move(work));
+    if (m_pictureBatch && m_pictureBatch->stopped()) {
+        m_picturesStopped = true;
+        cancelRequested = true;
+    }
+    return fetched;
+}
+
+QString CsvImport::picturesNotice() const
+{
+    if (m_picturesNotFetched == 0)
+        return QString();
+    return tr("%1 Bild(er) wurden nicht geladen, weil der Download abgebrochen wurde; die Bildfelder dieser Anzeigen "
+              "behalten ihre Adressen.")
+        .arg(m_picturesNotFetched);
 }
 
 QString CsvImport::applyStateCommands(const QStringList &ids)
@@ -493,20 +526,13 @@ std::optional<StateCommands::Answer> CsvImport::sendStateRequest(const StateComm
         connect(m_stateBusy, &QDialog::rejected, this, &CsvImport::cancelStateRequest);
     }
     auto answer = std::make_shared<std::optional<StateCommands::Answer>>();
-    QEventLoop loop;
-    m_stateLoop = &loop;
     m_stateCall = PeerCall::start<StateCommands::Answer>(
         m_stateBusy, [request] { return StateCommands::send(request); },
-        [this, answer](const StateCommands::Answer &given) {
-            *answer = given;
-            if (m_stateLoop)
-                m_stateLoop->quit();
-        });
-    // A call that ends without its answer (the program going down) ends the wait too.
-    connect(m_stateCall, &QObject::destroyed, &loop, &QEventLoop::quit);
-    if (!m_stateCall->isCancelled())
-        loop.exec();
-    m_stateLoop = nullptr;
+        [answer](const StateCommands::Answer &given) { *answer = given; });
+    // A call that ends without its answer (cancelled, the program going
+    // down) ends the wait too.
+    PeerWait::serveUntilEnded(m_stateCall,
+                              [this, answer] { return answer->has_value() || !m_stateCall || m_stateCall->isCancelled(); });
     m_stateCall.clear();
     return *answer;
 }
@@ -517,8 +543,6 @@ void CsvImport::cancelStateRequest()
     if (m_stateCall)
         m_stateCall->cancel();
     PeerWait::closeDialog(m_stateBusy);
-    if (m_stateLoop)
-        m_stateLoop->quit();
 }
 
 void CsvImport::notifyMainWindow(const QString &text)
@@ -579,6 +603,8 @@ QString CsvImport::finishCommitted(CsvImportRun &run)
         result += QLatin1Char('\n') + AdHold::leftAloneMessage(run.held());
     if (!stateNotice.isEmpty())
         result += QLatin1Char('\n') + stateNotice;
+    if (!picturesNotice().isEmpty())
+        result += QLatin1Char('\n') + picturesNotice();
     return result;
 }
 
@@ -627,6 +653,8 @@ void CsvImport::on_buttonBox_accepted()
 
     importRunning = true;
     cancelRequested = false;
+    m_picturesStopped = false;
+    m_picturesNotFetched = 0;
     ui->progressBar->setMaximum(rows.size());
     ui->progressBar->setValue(0);
     ui->progressBar->show();
@@ -675,7 +703,7 @@ void CsvImport::on_buttonBox_accepted()
                                 .arg(run.planned());
     notifyMainWindow(tr("Import abgeschlossen") + QStringLiteral("§§§") + summary);
     // A desktop without a tray never shows the notification.
-    showMessage(this, result, m_stateNotice.isEmpty() ? 0 : 1);
+    showMessage(this, result, m_stateNotice.isEmpty() && picturesNotice().isEmpty() ? 0 : 1);
     importRunning = false;
     done(cancelRequested ? QDialog::Rejected : QDialog::Accepted);
 }

@@ -10,15 +10,16 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace Ui {
 class CsvImport;
 }
 class CsvImportRun;
+class PeerBatch;
 class Dbfunc;
 class QComboBox;
-class QEventLoop;
 class QProgressDialog;
 class QFileDialog;
 
@@ -112,6 +113,11 @@ private:
     // busy dialog stays; nothing when it was cancelled.
     std::optional<StateCommands::Answer> sendStateRequest(const StateCommands::Request &request);
     void cancelStateRequest();
+    // One picture download of the running row, a step of its busy dialog;
+    // nothing once the seller stopped the pictures.
+    std::optional<bool> downloadPicture(const QString &shown, int done, int total, std::function<bool()> work);
+    // What the seller is told of pictures left unfetched (empty when none).
+    QString picturesNotice() const;
 
     bool importRunning = false;
     bool cancelRequested = false;
@@ -127,6 +133,8 @@ private:
     QPointer<PeerCall> m_download;
     QPointer<QProgressDialog> m_stateBusy;
     QPointer<PeerCall> m_stateCall;
-    QEventLoop *m_stateLoop = nullptr;
+    PeerBatch *m_pictureBatch = nullptr;   // the running row's downloads
+    bool m_picturesStopped = false;
+    int m_picturesNotFetched = 0;
     QString m_stateNotice;   // of the last pass of state commands
 };

@@ -32,10 +32,11 @@ bool isPicture(const QString &path)
 
 } // namespace
 
-ImportPictures::ImportPictures(Dbfunc *db, const QString &csvPath, bool localFiles)
+ImportPictures::ImportPictures(Dbfunc *db, const QString &csvPath, bool localFiles, Download download)
     : m_db(db)
     , m_csvFolder(csvPath.isEmpty() ? QString() : QFileInfo(csvPath).absolutePath())
     , m_localFiles(localFiles)
+    , m_download(std::move(download))
 {
 }
 
@@ -55,21 +56,39 @@ QString ImportPictures::downloadName(const QString &url, const QString &stamp)
     return md5Hex(stamp + url) + QLatin1Char('.') + suffix;
 }
 
+bool ImportPictures::isWebReference(const QString &reference)
+{
+    const QString lower = reference.toLower();
+    return lower.contains(QLatin1String("http:")) || lower.contains(QLatin1String("https:"));
+}
+
 // The local file a reference stands for, or empty.
 QString ImportPictures::fetch(const QString &reference)
 {
-    const QString lower = reference.toLower();
-    if (lower.contains(QLatin1String("http:")) || lower.contains(QLatin1String("https:"))) {
+    if (isWebReference(reference)) {
         const QUrl url(reference.trimmed());
         if (!isWebUrl(url)) {
             qWarning() << "Picture reference is no web address, skipped:" << urlForLog(reference);
             return QString();
         }
+        const QString shown = tr("Download . ") + urlForLog(reference);
         if (progressText)
-            progressText(tr("Download . ") + urlForLog(reference));
+            progressText(shown);
         const QString name = downloadName(reference, Clock::now().toString(QStringLiteral("yyyyMMddHHmmss")));
         const QString target = m_db->tmpImagesPath() + name;
-        if (name.isEmpty() || !downloadToFile(reference.trimmed(), target, true, QString())) {
+        const int done = m_webDone++;
+        if (name.isEmpty()) {
+            qWarning() << "Download " << urlForLog(reference) << " to " << target << " fails";
+            return QString();
+        }
+        // The step reads nothing of this object: it may run on a thread of its own.
+        auto work = [source = reference.trimmed(), target] { return downloadToFile(source, target, true, QString()); };
+        const std::optional<bool> fetched = m_download ? m_download(shown, done, m_webTotal, work) : work();
+        if (!fetched) {
+            ++m_notFetched;
+            return QString();
+        }
+        if (!*fetched) {
             qWarning() << "Download " << urlForLog(reference) << " to " << target << " fails";
             return QString();
         }
@@ -96,6 +115,12 @@ void ImportPictures::import(int itemId, const QVariantMap &record)
     QStringList columns;
     QStringList names;
     QString firstPicture;
+    m_webDone = 0;
+    m_webTotal = 0;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (isWebReference(record.value(slotColumn(slot)).toString()))
+            ++m_webTotal;
+    }
     for (int slot = 1; slot <= kSlots; ++slot) {
         const QString value = record.value(slotColumn(slot)).toString();
         if (value.isEmpty())

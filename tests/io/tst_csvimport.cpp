@@ -7,6 +7,7 @@
 #include "ImportTestHelpers.h"
 #include "JpegFixture.h"
 #include "MarktDeFixture.h"
+#include "SilentPeer.h"
 #include "UrlRecorder.h"
 
 #include "common/HttpHelpers.h"
@@ -670,6 +671,55 @@ private slots:
             .import(other, { { "image", "lokal.png" }, { "image2", local.fileName() } });
         QCOMPARE(itemValue(*db, other, "image"), QString());
         QCOMPARE(itemValue(*db, other, "image2"), QString());
+    }
+
+    // The pictures of imported rows are downloaded off the window's thread
+    // behind the busy dialog. A picture server that never answers: the
+    // window keeps serving its events, Abbrechen ends that download at once
+    // and no further one is sent; the ads stay, with the pictures fetched
+    // before, the slots not fetched keep their addresses, the seller is told,
+    // and nothing is left half-written among the downloads.
+    void picturesWithoutAnswer_data() { DbTestEngine::addRows(); }
+    void picturesWithoutAnswer()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        FakeHttpServer host;
+        host.on("GET", "/bild.jpg", 200, jpegWithOrientation(QImage(40, 30, QImage::Format_RGB32), 1), "image/jpeg");
+        host.on("GET", "/bild2.jpg", 200, jpegWithOrientation(QImage(40, 30, QImage::Format_RGB32), 1), "image/jpeg");
+        SilentPeer silent;
+        QVERIFY(silent.isListening());
+        // Without a working Abbrechen the silent download ends by its time-out.
+        ServiceEndpoints &endpoints = ServiceEndpoints::instance();
+        const int timeoutBefore = endpoints.timeoutMs(QStringLiteral("downloadtotal"));
+        endpoints.setTimeoutMs(QStringLiteral("downloadtotal"), 3000);
+        const QString cutOff = silent.url("/weg.jpg");
+        const QString later = host.url("/bild2.jpg");
+        const QByteArray csv = "title;image;image2\nRad;" + host.url("/bild.jpg").toUtf8() + ";" + cutOff.toUtf8()
+            + "\nTisch;" + later.toUtf8() + ";\n";
+        auto dialog = openImport(writeCsv(env.dataDir(), "bilder.csv", csv), true);
+        chooseAccount(*dialog, *db);
+        dialog->show();
+        MessageBoxRecorder boxes;
+        const SilentPeer::Seen seen = silent.cancelWhenAsked(dialog.get(), [&] { dialog->on_buttonBox_accepted(); });
+        endpoints.setTimeoutMs(QStringLiteral("downloadtotal"), timeoutBefore);
+        KV_VERIFY_CANCELLED_AT_ONCE(seen);
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+        QVERIFY(!dialog->isImportRunning());
+
+        const DbRows ads = db->selectRows(QStringLiteral("SELECT id, title, image, image2 FROM items ORDER BY id"));
+        QCOMPARE(ads.size(), 2);
+        const QString first = ads.at(0).value("image").toString();
+        QVERIFY2(first.endsWith(QStringLiteral("_%1_1.jpg").arg(ads.at(0).value("id").toInt())), qPrintable(first));
+        QVERIFY(QFile::exists(db->adImagesPath() + first));
+        QCOMPARE(ads.at(0).value("image2").toString(), cutOff);
+        QCOMPARE(ads.at(1).value("image").toString(), later);
+        QCOMPARE(host.requestCount("/bild2.jpg"), 0);
+        QCOMPARE(silent.connections(), 1);
+        QCOMPARE(QDir(db->tmpImagesPath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(boxes.last().kind, 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("2 Anzeigen angelegt")), qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("2 Bild(er) wurden nicht geladen")), qPrintable(boxes.last().text));
     }
 
     void downloadNames_data()

@@ -5306,12 +5306,17 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
+        <source>%1 Bild(er) wurden nicht geladen, weil der Download abgebrochen wurde; die Bildfelder dieser Anzeigen behalten ihre Adressen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Die Statusänderungen werden an die Plattformen gesendet...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+35"/>
         <source>Keine Textdatei</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5346,12 +5351,12 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Importfehler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5386,7 +5391,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/ImportPictures.cpp" line="+69"/>
+        <location filename="../../io/ImportPictures.cpp" line="+74"/>
         <source>Download . </source>
         <translation type="unfinished"></translation>
     </message>

@@ -5324,12 +5324,17 @@ Reason: %2</translation>
         <translation>The URL given does not seem to be valid</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
+        <source>%1 Bild(er) wurden nicht geladen, weil der Download abgebrochen wurde; die Bildfelder dieser Anzeigen behalten ihre Adressen.</source>
+        <translation>%1 picture(s) were not loaded because the download was cancelled; the picture fields of these ads keep their addresses.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Die Statusänderungen werden an die Plattformen gesendet...</source>
         <translation>The state changes are being sent to the platforms...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+35"/>
         <source>Keine Textdatei</source>
         <translation>Not a text file</translation>
     </message>
@@ -5364,12 +5369,12 @@ Reason: %2</translation>
         <translation>%1 ads created, %2 updated, %3 skipped</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
         <translation>No account was assigned, and no field is mapped as the account either. Templates must contain an account</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Importfehler</source>
         <translation>Import error</translation>
     </message>
@@ -5404,7 +5409,7 @@ Reason: %2</translation>
         <translation>The field to update was not found</translation>
     </message>
     <message>
-        <location filename="../../io/ImportPictures.cpp" line="+69"/>
+        <location filename="../../io/ImportPictures.cpp" line="+74"/>
         <source>Download . </source>
         <translation>Download . </translation>
     </message>

@@ -5324,12 +5324,17 @@ Motivo: %2</translation>
         <translation>L&apos;URL indicato non sembra valido</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
+        <source>%1 Bild(er) wurden nicht geladen, weil der Download abgebrochen wurde; die Bildfelder dieser Anzeigen behalten ihre Adressen.</source>
+        <translation>%1 immagine/i non sono state caricate perché il download è stato annullato; i campi immagine di questi annunci mantengono i loro indirizzi.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Die Statusänderungen werden an die Plattformen gesendet...</source>
         <translation>Le modifiche di stato vengono inviate alle piattaforme...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+35"/>
         <source>Keine Textdatei</source>
         <translation>Non è un file di testo</translation>
     </message>
@@ -5364,12 +5369,12 @@ Motivo: %2</translation>
         <translation>%1 annunci creati, %2 aggiornati, %3 saltati</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
         <translation>Non è stato assegnato alcun account e nessun campo è mappato come account. I modelli devono contenere un account</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Importfehler</source>
         <translation>Errore di importazione</translation>
     </message>
@@ -5404,7 +5409,7 @@ Motivo: %2</translation>
         <translation>Il campo da aggiornare non è stato trovato</translation>
     </message>
     <message>
-        <location filename="../../io/ImportPictures.cpp" line="+69"/>
+        <location filename="../../io/ImportPictures.cpp" line="+74"/>
         <source>Download . </source>
         <translation>Download . </translation>
     </message>
