@@ -1,6 +1,7 @@
 #include "PrivateChats.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDockWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,7 +12,10 @@
 #include "CommunityWidget.h"
 #include "common/PaletteHelpers.h"
 #include "db/Dbfunc.h"
+#include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 
 PrivateChats::PrivateChats(Dbfunc *db, QWidget *mainWindow, Community *community)
     : QObject(mainWindow)
@@ -47,17 +51,41 @@ void PrivateChats::startChatWith(const QString &partnerId)
     }
     if (partnerId.isEmpty())
         return;
-    const QString reply
-        = postCommunityForm(downloadServerUrl(QStringLiteral("/kalvento_v2/v2_getdirectmessagechannel.php")),
-                            { { QStringLiteral("token"), qApp->property("communityToken").toString() },
-                              { QStringLiteral("id1"), qApp->property("socketUserid").toString() },
-                              { QStringLiteral("id2"), partnerId } });
+    const QString url = downloadServerUrl(QStringLiteral("/kalvento_v2/v2_getdirectmessagechannel.php"));
+    const CommunityFields fields{ { QStringLiteral("token"), qApp->property("communityToken").toString() },
+                                  { QStringLiteral("id1"), qApp->property("socketUserid").toString() },
+                                  { QStringLiteral("id2"), partnerId } };
+    // The channel is only looked up (the same for both users every time):
+    // "Abbrechen" leaves nothing to tell.
+    const QPointer<PrivateChats> self(this);
+    PeerWait::start<Reply>(
+        m_mainWindow, tr("Der private Chat wird geöffnet..."), [url, fields] { return post(url, fields); },
+        [self](const Reply &reply) {
+            if (self)
+                self->openChannel(reply);
+        });
+}
+
+PrivateChats::Reply PrivateChats::post(const QString &url, const CommunityFields &fields)
+{
+    Reply reply;
+    reply.body = postCommunityForm(url, fields);
+    reply.refusal = lastReplyRefusal();
+    return reply;
+}
+
+void PrivateChats::openChannel(const Reply &reply)
+{
     const QString refused = tr("An diesen Benutzer können keine Nachrichten gesendet werden");
-    if (!reply.contains(QLatin1String("Success"))) {
+    if (!reply.refusal.isEmpty()) {
+        showMessage(m_mainWindow, refused + QStringLiteral(": ") + reply.refusal, 1);
+        return;
+    }
+    if (!reply.body.contains(QLatin1String("Success"))) {
         showMessage(m_mainWindow, refused, 1);
         return;
     }
-    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.body.toUtf8());
     const QString channelId = doc.isObject() ? doc.object().value(QStringLiteral("ChannelId")).toString() : QString();
     if (channelId.isEmpty()) {
         showMessage(m_mainWindow, refused, 1);
@@ -75,10 +103,17 @@ void PrivateChats::showChatPopUp(QString id, QString title, bool forceOpen)
     const QString token = qApp->property("communityToken").toString();
     if (token.isEmpty())
         return;
-    postCommunityForm(downloadServerUrl(QStringLiteral("/kalvento_v2/v2_send.php")),
-                      { { QStringLiteral("token"), token },
-                        { QStringLiteral("message"), refusalText() },
-                        { QStringLiteral("cid"), id } });
+    // The refusal goes out in the background; nobody waits for it, so its
+    // answer is only logged.
+    const QString url = downloadServerUrl(QStringLiteral("/kalvento_v2/v2_send.php"));
+    const CommunityFields fields{ { QStringLiteral("token"), token },
+                                  { QStringLiteral("message"), refusalText() },
+                                  { QStringLiteral("cid"), id } };
+    PeerCall::start<Reply>(this, [url, fields] { return post(url, fields); }, [id](const Reply &reply) {
+        if (!reply.body.contains(QLatin1String("Success")))
+            qWarning() << "The refusal of a private chat was not taken, channel" << id.left(100)
+                       << (reply.refusal.isEmpty() ? reply.body.left(300) : reply.refusal);
+    });
 }
 
 void openChatPopUp(Dbfunc *db, QWidget *mainWindow, const QString &channelId, const QString &title, bool forceOpen)

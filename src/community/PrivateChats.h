@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommunityRequests.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -13,6 +15,8 @@ class QWidget;
 // The private chats of the main window: starting one with a user of the
 // community list, opening (or refusing) the chat of a private post, and the
 // floating windows that hold one chat view per channel for the whole run.
+// Both requests run off the window's thread: the start behind the busy
+// dialog, the refusal in the background.
 class PrivateChats : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,16 @@ public slots:
     void showChatPopUp(QString id, QString title, bool forceOpen);
 
 private:
+    // A community script's answer, and why a reply that came was refused
+    // (read on the call's thread, where the request ran).
+    struct Reply
+    {
+        QString body;
+        QString refusal;
+    };
+    static Reply post(const QString &url, const CommunityFields &fields);
+    void openChannel(const Reply &reply);
+
     Dbfunc *m_db;
     QWidget *m_mainWindow;
     Community *m_community;

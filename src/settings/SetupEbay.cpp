@@ -9,6 +9,7 @@
 #include "shops/setup/ShopSetupSupport.h"
 #include "shops/setup/TargetAccountBoxes.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QApplication>
@@ -83,6 +84,26 @@ void SetupEbay::on_GenerateNewToken_clicked()
     ui->GenerateNewToken->setEnabled(false);
 }
 
+struct SetupEbay::SignedToken
+{
+    EbayTokenResult token;
+    QString userId;
+    QString userError;
+};
+
+SetupEbay::SignedToken SetupEbay::fetchSignedToken(const QString &secretId, const QString &userName)
+{
+    SignedToken out;
+    Api_Ebay api(QString(), true);
+    out.token = api.fetchToken(secretId, userName);
+    if (out.token.error || PeerCall::cancelledHere())
+        return out;
+    Api_Ebay check(out.token.token, true);
+    out.userId = check.getUserId();
+    out.userError = check.lastError();
+    return out;
+}
+
 void SetupEbay::on_GetNewToken_clicked()
 {
     const QString userName = ui->Ebayname->text().trimmed();
@@ -91,21 +112,30 @@ void SetupEbay::on_GetNewToken_clicked()
         return;
     }
     ui->GetNewToken->setEnabled(false);
-    Api_Ebay api(QString(), true);
-    const EbayTokenResult result = api.fetchToken(secretId, userName);
+    // Only fetched: nothing is stored before OK, so "Abbrechen" leaves
+    // step 2 to be done again.
+    PeerWait::start<SignedToken>(
+        this, tr("Der Token wird bei eBay abgeholt..."),
+        [secretId = secretId, userName] { return fetchSignedToken(secretId, userName); },
+        [this, userName](const SignedToken &answer) { takeToken(answer, userName); },
+        [this] { ui->GetNewToken->setEnabled(true); });
+}
+
+void SetupEbay::takeToken(const SignedToken &answer, const QString &userName)
+{
+    const EbayTokenResult &result = answer.token;
     if (result.error) {
         ui->GetNewToken->setEnabled(true);
         showMessage(this, result.errorText, 1);
         return;
     }
     // The token must belong to the account the interface is named after.
-    Api_Ebay check(result.token, true);
-    const QString userId = check.getUserId();
+    const QString &userId = answer.userId;
     if (userId.compare(userName, Qt::CaseInsensitive) != 0) {
         ui->GetNewToken->setEnabled(true);
         showMessage(this,
                     userId.isEmpty()
-                        ? tr("Das eBay-Konto des Tokens konnte nicht geprüft werden: %1").arg(check.lastError())
+                        ? tr("Das eBay-Konto des Tokens konnte nicht geprüft werden: %1").arg(answer.userError)
                         : tr("Der Token gehört zum eBay-Konto %1, nicht zu %2. Melde Dich bei eBay mit %2 an.")
                               .arg(userId, userName),
                     1);

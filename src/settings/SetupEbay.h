@@ -13,7 +13,8 @@ class SetupEbay;
 
 // Creates or edits one eBay import interface (an extapis row of type
 // "eBay"): the seller's token in two steps (sign-in in the browser, then
-// FetchToken, checked with GetUser against the typed eBay name), the target
+// FetchToken, checked with GetUser against the typed eBay name, off the
+// window's thread behind the busy dialog), the target
 // accounts, the import options and the correction text. The token is stored
 // through ShopInterface, enciphered.
 class SetupEbay : public QDialog
@@ -34,7 +35,14 @@ private slots:
     void on_IgnoreHtml_stateChanged(int state);
 
 private:
+    // What step 2 brought from eBay: the token (FetchToken) and the account
+    // it belongs to (GetUser), or why either failed.
+    struct SignedToken;
+
     void load();
+    // Both calls, on the call's thread, each with an adapter of its own.
+    static SignedToken fetchSignedToken(const QString &secretId, const QString &userName);
+    void takeToken(const SignedToken &answer, const QString &userName);
 
     int m_rowId = 0;
     QString secretId;

@@ -2,10 +2,12 @@
 #include "DbTestEngine.h"
 #include "FakeCommunityRelay.h"
 #include "MessageBoxRecorder.h"
+#include "SilentPeer.h"
 
 #include "community/Community.h"
 #include "community/CommunityWidget.h"
 #include "community/PrivateChats.h"
+#include "common/PeerCall.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -37,6 +39,9 @@ private:
         }
         QList<QDockWidget *> windows() const { return window.findChildren<QDockWidget *>(); }
     };
+    // The requests run off the window's thread: true once every one has
+    // been answered.
+    static bool answered() { return QTest::qWaitFor([] { return PeerCall::running() == 0; }, 10000); }
 
 private slots:
     void init() { qApp->setProperty("windowIsOpen", 0); }
@@ -58,6 +63,7 @@ private slots:
         Env env;
         env.db->setOption(QStringLiteral("private_accepted"), QStringLiteral("2"));
         env.chats->startChatWith(QStringLiteral("uid9"));
+        QVERIFY(answered());
         QCOMPARE(env.relay.channelRequests.size(), 1);
         QCOMPARE(env.relay.channelRequests.first().value(QStringLiteral("id1")), QStringLiteral("uid1"));
         QCOMPARE(env.relay.channelRequests.first().value(QStringLiteral("id2")), QStringLiteral("uid9"));
@@ -74,6 +80,7 @@ private slots:
 
         chat->close();
         env.chats->startChatWith(QStringLiteral("uid9"));
+        QVERIFY(answered());
         QCOMPARE(env.windows().size(), 1);
         QVERIFY(chat->isVisible());
     }
@@ -93,6 +100,7 @@ private slots:
         env.relay.server().on("POST", QStringLiteral("/maker/kalvento_v2/v2_getdirectmessagechannel.php"), 200, reply);
         MessageBoxRecorder boxes;
         env.chats->startChatWith(QStringLiteral("uid9"));
+        QVERIFY(answered());
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("An diesen Benutzer können keine Nachrichten gesendet werden"));
         QCOMPARE(env.windows().size(), 0);
@@ -117,6 +125,7 @@ private slots:
         env.db->setOption(QStringLiteral("private_accepted"), accepted);
         env.chats->showChatPopUp(QStringLiteral("dm5"), QStringLiteral("Privatchat"), true);
         env.chats->showChatPopUp(QStringLiteral("dm5"), QStringLiteral("Privatchat"), true);
+        QVERIFY(answered());
         QCOMPARE(env.windows().size(), windows);
         QCOMPARE(env.relay.refusalSends.size(), refusals);
         for (const auto &post : env.relay.refusalSends) {
@@ -135,6 +144,65 @@ private slots:
         qApp->setProperty("windowIsOpen", 0);
         env.chats->showChatPopUp(QStringLiteral("dm5"), QStringLiteral("Privatchat"), true);
         QCOMPARE(env.windows().size(), 1);
+    }
+
+    // The maker's server takes the channel request and never answers: the
+    // window keeps serving its events, "Abbrechen" ends the wait at once
+    // and opens nothing.
+    void silentChannelCancelled()
+    {
+        Env env;
+        env.db->setOption(QStringLiteral("private_accepted"), QStringLiteral("1"));
+        SilentPeer silent;
+        QVERIFY(silent.isListening());
+        ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"), silent.url(QStringLiteral("/maker/")));
+        env.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&env.window));
+        MessageBoxRecorder boxes;
+        const SilentPeer::Seen seen
+            = silent.cancelWhenAsked(&env.window, [&] { env.chats->startChatWith(QStringLiteral("uid9")); });
+        KV_VERIFY_CANCELLED_AT_ONCE(seen);
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(env.windows().size(), 0);
+    }
+
+    // A private post while private chats are refused, and the maker's
+    // server never answers the refusal: it goes out in the background, with
+    // no busy dialog, and the window keeps serving its events.
+    void silentRefusalInBackground()
+    {
+        {
+            Env env;
+            SilentPeer silent;
+            QVERIFY(silent.isListening());
+            ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"), silent.url(QStringLiteral("/maker/")));
+            QElapsedTimer clock;
+            clock.start();
+            env.chats->showChatPopUp(QStringLiteral("dm5"), QStringLiteral("Privatchat"), true);
+            QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
+            QTRY_COMPARE(silent.connections(), 1);
+            const qint64 gap = BusyWait::longestGapWithin(300);
+            QVERIFY2(gap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(gap)));
+            QVERIFY(!BusyWait::dialogOver(&env.window));
+            QCOMPARE(env.windows().size(), 0);
+        }
+        // The window gone, the request ends with it.
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+    }
+
+    // A refusal the maker's server does not take is logged, and told to
+    // nobody.
+    void refusalNotTakenIsLogged()
+    {
+        Env env;
+        env.relay.server().on("POST", QStringLiteral("/maker/kalvento_v2/v2_send.php"), 200,
+                              QByteArray(R"({"Ack":"Error"})"));
+        MessageBoxRecorder boxes;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refusal of a private chat.*dm5")));
+        env.chats->showChatPopUp(QStringLiteral("dm5"), QStringLiteral("Privatchat"), true);
+        QVERIFY(answered());
+        QCOMPARE(boxes.count(), 0);
     }
 };
 

@@ -1,9 +1,11 @@
 #include "DbTestEngine.h"
 #include "FakeEbayTrading.h"
 #include "MessageBoxRecorder.h"
+#include "SilentPeer.h"
 #include "UrlRecorder.h"
 
 #include "common/HttpHelpers.h"
+#include "common/PeerCall.h"
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
 #include "db/ShopInterface.h"
@@ -64,15 +66,25 @@ private:
             db->insertRecord({ { "platform", "quoka" }, { "accountname", "quoka klein" }, { "active", 1 } },
                              QStringLiteral("accounts"));
         }
-        // Step 1 and 2 for the typed name; true when a token arrived.
-        bool fetch(SetupEbay &d, const QString &name)
+        // Step 1 for the typed name, signed in at the fake; false when the
+        // browser was not opened.
+        bool signIn(SetupEbay &d, const QString &name)
         {
             child<QLineEdit>(&d, "Ebayname")->setText(name);
             child<QPushButton>(&d, "GenerateNewToken")->click();
             if (urls.openedUrls().isEmpty())
                 return false;
             fake.signIn(QUrlQuery(QUrl(urls.openedUrls().last())).queryItemValue(QStringLiteral("sid")));
+            return true;
+        }
+        // Step 1 and 2 for the typed name; true when a token arrived.
+        bool fetch(SetupEbay &d, const QString &name)
+        {
+            if (!signIn(d, name))
+                return false;
             child<QPushButton>(&d, "GetNewToken")->click();
+            if (!QTest::qWaitFor([] { return PeerCall::running() == 0; }, 10000))
+                return false;
             return !child<QLineEdit>(&d, "TokenData")->text().isEmpty();
         }
         DbTestEngine env;
@@ -212,6 +224,59 @@ private slots:
         QVERIFY(!e.fetch(d, QStringLiteral("zweitkonto")));
         QVERIFY(e.boxes.last().text.contains(QLatin1String("moebelhaus")));
         QCOMPARE(e.boxes.last().kind, 1);
+        QVERIFY(child<QPushButton>(&d, "GetNewToken")->isEnabled());
+    }
+
+    // Step 2 against an eBay that never answers: the dialog keeps serving
+    // its events, "Abbrechen" ends the wait at once, takes no token and
+    // gives step 2 back.
+    void silentEbayCancelled()
+    {
+        Env e;
+        SilentPeer silent;
+        QVERIFY(silent.isListening());
+        SetupEbay d(0, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(e.signIn(d, QStringLiteral("moebelhaus")));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("ebaytradingapi"), silent.url(QStringLiteral("/ws/api.dll")));
+        const int told = e.boxes.count();
+        const SilentPeer::Seen seen = silent.cancelWhenAsked(&d, [&] { child<QPushButton>(&d, "GetNewToken")->click(); });
+        KV_VERIFY_CANCELLED_AT_ONCE(seen);
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+        QCOMPARE(e.boxes.count(), told);
+        QVERIFY(child<QLineEdit>(&d, "TokenData")->text().isEmpty());
+        QVERIFY(!child<QLineEdit>(&d, "Ebayname")->isReadOnly());
+        QVERIFY(child<QPushButton>(&d, "GetNewToken")->isEnabled());
+
+        // Step 2 again once eBay answers: the token arrives.
+        e.fake.install();
+        child<QPushButton>(&d, "GetNewToken")->click();
+        QTRY_COMPARE(child<QLineEdit>(&d, "TokenData")->text(), QStringLiteral("AgAAAA**token-1"));
+    }
+
+    // Cancelled while the account check of the fetched token waits: that
+    // token is not taken either.
+    void cancelledDuringAccountCheck()
+    {
+        Env e;
+        e.fake.stallCall = QStringLiteral("GetUser");
+        SetupEbay d(0, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(e.signIn(d, QStringLiteral("moebelhaus")));
+        child<QPushButton>(&d, "GetNewToken")->click();
+        QTRY_COMPARE(e.fake.calls(QStringLiteral("GetUser")), 1);
+        const QPointer<QProgressDialog> busy = BusyWait::dialogOver(&d);
+        QVERIFY(busy && busy->isVisible());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(BusyWait::clickCancel(busy));
+        QTRY_VERIFY(!busy || !busy->isVisible());
+        QVERIFY2(clock.elapsed() < BusyWait::kAnswersWithinMs, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE(PeerCall::liveThreads(), 0);
+        QCOMPARE(e.fake.calls(QStringLiteral("FetchToken")), 1);
+        QVERIFY(child<QLineEdit>(&d, "TokenData")->text().isEmpty());
         QVERIFY(child<QPushButton>(&d, "GetNewToken")->isEnabled());
     }
 };

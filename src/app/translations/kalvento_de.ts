@@ -10527,7 +10527,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>PrivateChats</name>
     <message>
-        <location filename="../../community/PrivateChats.cpp" line="+27"/>
+        <location filename="../../community/PrivateChats.cpp" line="+31"/>
         <source>Dieser Nutzer akzeptiert keine Direktnachrichten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10537,17 +10537,22 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
+        <source>Der private Chat wird geöffnet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>An diesen Benutzer können keine Nachrichten gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Privater Chat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+80"/>
         <source>Chat konnte aufgrund eines Fehlers nicht geöffnet werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12808,7 +12813,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../settings/SetupEbay.cpp" line="+29"/>
+        <location filename="../../settings/SetupEbay.cpp" line="+30"/>
         <source>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Bei Interesse können Sie Kontakt mit mir aufnehmen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12823,13 +12828,18 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+31"/>
+        <location line="+55"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-48"/>
+        <source>Der Token wird bei eBay abgeholt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation type="unfinished"></translation>
     </message>

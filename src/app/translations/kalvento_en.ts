@@ -10605,7 +10605,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PrivateChats</name>
     <message>
-        <location filename="../../community/PrivateChats.cpp" line="+27"/>
+        <location filename="../../community/PrivateChats.cpp" line="+31"/>
         <source>Dieser Nutzer akzeptiert keine Direktnachrichten</source>
         <translation>This user does not accept direct messages</translation>
     </message>
@@ -10615,17 +10615,22 @@ They may already be online on the platform named. Check there before you release
         <translation>To send private messages you must accept messages yourself. Click Community, Community settings to turn them on</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
+        <source>Der private Chat wird geöffnet...</source>
+        <translation>Opening the private chat...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>An diesen Benutzer können keine Nachrichten gesendet werden</source>
         <translation>Messages cannot be sent to this user</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Privater Chat</source>
         <translation>Private chat</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+80"/>
         <source>Chat konnte aufgrund eines Fehlers nicht geöffnet werden: %1</source>
         <translation>The chat could not be opened because of an error: %1</translation>
     </message>
@@ -12886,7 +12891,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Here you can give various instructions to correct descriptions before they are imported. Click Help for more information on the layout</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupEbay.cpp" line="+29"/>
+        <location filename="../../settings/SetupEbay.cpp" line="+30"/>
         <source>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Bei Interesse können Sie Kontakt mit mir aufnehmen.</source>
         <translation>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>If you are interested, feel free to contact me.</translation>
     </message>
@@ -12901,13 +12906,18 @@ They may already be online on the platform named. Check there before you release
         <translation>eBay&apos;s sign-in page could not be opened</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+31"/>
+        <location line="+55"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation>You must enter an eBay name</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-48"/>
+        <source>Der Token wird bei eBay abgeholt...</source>
+        <translation>Fetching the token from eBay...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation>The token&apos;s eBay account could not be checked: %1</translation>
     </message>

@@ -10605,7 +10605,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PrivateChats</name>
     <message>
-        <location filename="../../community/PrivateChats.cpp" line="+27"/>
+        <location filename="../../community/PrivateChats.cpp" line="+31"/>
         <source>Dieser Nutzer akzeptiert keine Direktnachrichten</source>
         <translation>Questo utente non accetta messaggi diretti</translation>
     </message>
@@ -10615,17 +10615,22 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Per inviare messaggi privati devi accettare tu stesso i messaggi. Clicca su Community, Impostazioni community per attivarli</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
+        <source>Der private Chat wird geöffnet...</source>
+        <translation>Apertura della chat privata...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>An diesen Benutzer können keine Nachrichten gesendet werden</source>
         <translation>Non è possibile inviare messaggi a questo utente</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Privater Chat</source>
         <translation>Chat privata</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+80"/>
         <source>Chat konnte aufgrund eines Fehlers nicht geöffnet werden: %1</source>
         <translation>Impossibile aprire la chat a causa di un errore: %1</translation>
     </message>
@@ -12886,7 +12891,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Qui puoi dare diverse istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Guida per ulteriori informazioni sulla struttura</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupEbay.cpp" line="+29"/>
+        <location filename="../../settings/SetupEbay.cpp" line="+30"/>
         <source>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Bei Interesse können Sie Kontakt mit mir aufnehmen.</source>
         <translation>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Se sei interessato, puoi contattarmi.</translation>
     </message>
@@ -12901,13 +12906,18 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile aprire la pagina di accesso di eBay</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+31"/>
+        <location line="+55"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation>Devi indicare un nome eBay</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-48"/>
+        <source>Der Token wird bei eBay abgeholt...</source>
+        <translation>Recupero del token da eBay...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation>Impossibile verificare l&apos;account eBay del token: %1</translation>
     </message>
