@@ -359,6 +359,8 @@ public:
     // could not be held.
     // present: what the replaced tables knew of their ads.
     QString holdRestoredPublications(const PresentAds &present);
+    // What the data folder the restore moved aside knew of its ads.
+    PresentAds readReplacedAds(const QString &oldFolder);
     // The note on the held and linked ads for the restore's message (empty
     // for none).
     static QString restoredPublicationsNote(int checked, int forSeller, int linked);

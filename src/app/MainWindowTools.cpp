@@ -26,6 +26,7 @@
 #include "tools/RestoreSwap.h"
 #include "tools/Statistics.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 #include "widgets/PlainText.h"
 #include "workers/publishing/RestoredPublications.h"
 
@@ -413,6 +414,19 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
     return true;
 }
 
+PresentAds MainWindow::readReplacedAds(const QString &oldFolder)
+{
+    // Off the window's thread: the data of 50 000 ads take seconds. A read
+    // that failed or was cancelled knows nothing, and every restored ad
+    // waits for the check.
+    const QString file = oldFolder + QLatin1Char('/') + Dbfunc::databaseFileName();
+    PeerWait::Awaited wait(this);
+    const std::optional<PresentAds> present = wait.run<PresentAds>(
+        tr("Die bisherigen Daten werden gelesen, damit die wiederhergestellten Anzeigen ihren Stand übernehmen..."),
+        [file] { return PresentAds::readFile(file); });
+    return present.value_or(PresentAds());
+}
+
 QString MainWindow::holdRestoredPublications(const PresentAds &present)
 {
     const RestoredPublications::Held held =
@@ -569,9 +583,8 @@ bool MainWindow::completePendingRestore()
         // Before any worker runs: the restored ads that may have been
         // published since the backup are held for the check. When that
         // cannot be written, the restore does not stand.
-        const RestoredPublications::Held held = RestoredPublications::hold(
-            db, BackupSnapshotTime::read(dataPath),
-            PresentAds::readFile(*db, oldFolder + QLatin1Char('/') + Dbfunc::databaseFileName()));
+        const RestoredPublications::Held held =
+            RestoredPublications::hold(db, BackupSnapshotTime::read(dataPath), readReplacedAds(oldFolder));
         if (!held.ok) {
             db->lastError = tr("Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten "
                                "nicht zur Prüfung zurückgehalten werden: %1")

@@ -572,12 +572,13 @@ QString valueMark(const QVariant &value, QVariantList *bound)
 // about the square root of their number, a range picked by its last id
 // first, so a row costs some 2 * sqrt(n) tries. An id that is no arm's
 // gets NULL, as from a single CASE.
-QString caseOnId(QList<qlonglong> ids, const std::function<QString(qlonglong)> &then)
+QString caseOnId(QList<qlonglong> ids, const std::function<QString(qlonglong)> &then,
+                 const QString &idColumn = QStringLiteral("id"))
 {
     std::sort(ids.begin(), ids.end());
     const int perRange = ids.size() < 32 ? int(ids.size()) : int(std::ceil(std::sqrt(double(ids.size()))));
     const auto arms = [&](int from, int to) {
-        QString sql = QStringLiteral("CASE id");
+        QString sql = QStringLiteral("CASE ") + idColumn;
         for (int i = from; i < to; ++i)
             sql += QStringLiteral(" WHEN ") + QString::number(ids.at(i)) + QStringLiteral(" THEN ") + then(ids.at(i));
         return sql + QStringLiteral(" END");
@@ -587,9 +588,28 @@ QString caseOnId(QList<qlonglong> ids, const std::function<QString(qlonglong)> &
     QString sql = QStringLiteral("CASE");
     for (int from = 0; from < ids.size(); from += perRange) {
         const int to = qMin(int(ids.size()), from + perRange);
-        sql += QStringLiteral(" WHEN id <= ") + QString::number(ids.at(to - 1)) + QStringLiteral(" THEN ") + arms(from, to);
+        sql += QStringLiteral(" WHEN ") + idColumn + QStringLiteral(" <= ") + QString::number(ids.at(to - 1))
+            + QStringLiteral(" THEN ") + arms(from, to);
     }
     return sql + QStringLiteral(" END");
+}
+
+// A write of values for each ad that the door refuses.
+AdWriteResult refusedEach(const char *what, int columns, int ads)
+{
+    qWarning() << "AdWrites: refused a write of" << columns << what << "for each of" << ads << "ads";
+    AdWriteResult result;
+    result.error = AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.");
+    return result;
+}
+
+// Row i of a write's values, by ids.at(i).
+QHash<qlonglong, int> rowsById(const QList<qlonglong> &ids)
+{
+    QHash<qlonglong, int> rowOf;
+    for (int i = 0; i < ids.size(); ++i)
+        rowOf.insert(ids.at(i), i);
+    return rowOf;
 }
 
 } // namespace
@@ -630,17 +650,12 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
         }
     }
     fits = fits && (!guarded || (isPlainColumn(guardColumn) && guardValues.size() == ids.size()));
-    if (!fits || setsHold(asWritten) || (gate == Gate::Counters && !onlyCounters(asWritten))) {
-        qWarning() << "AdWrites: refused a write of" << columns.size() << "columns for each of" << ids.size() << "ads";
-        result.error = tr("Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.");
-        return result;
-    }
+    if (!fits || setsHold(asWritten) || (gate == Gate::Counters && !onlyCounters(asWritten)))
+        return refusedEach("columns", columns.size(), ids.size());
     if (ids.isEmpty())
         return result;
 
-    QHash<qlonglong, int> rowOf;
-    for (int i = 0; i < ids.size(); ++i)
-        rowOf.insert(ids.at(i), i);
+    const QHash<qlonglong, int> rowOf = rowsById(ids);
     const bool mySql = m_db->isMySql;
     const auto items = [&](const QList<qlonglong> &candidates, QVariantList *bound, QString *callerCheck) {
         // A column with one value for all the batch's ads is set to it. On
@@ -734,6 +749,84 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
         AdSelection selection = AdSelection::of(batch);
         selection.where(cases, bound);
         result.add(runBatches(m_db, gate, selection, batch, perStatement, items, {}, false));
+    }
+    if (ownTransaction)
+        endOwnTransaction(m_db, &result);
+    return result;
+}
+
+AdWriteResult AdWrites::writeEachPlatformRow(const QString &platformType, const QList<qlonglong> &ids,
+                                             const QStringList &columns, const QList<QVariantList> &values)
+{
+    const AdWriteScope door;
+    AdWriteResult result;
+    // The row's own keys stay what they are.
+    static const QStringList keys{ QStringLiteral("ip_id"), QStringLiteral("ip_parentid"),
+                                   QStringLiteral("ip_platformtype") };
+    bool fits = m_db && !platformType.isEmpty() && !columns.isEmpty() && values.size() == ids.size()
+        && QSet<qlonglong>(ids.cbegin(), ids.cend()).size() == ids.size();
+    for (const QString &column : columns)
+        fits = fits && isPlainColumn(column) && column.startsWith(QLatin1String("ip_"), Qt::CaseInsensitive)
+            && !keys.contains(column, Qt::CaseInsensitive);
+    for (const QVariantList &row : values) {
+        fits = fits && row.size() == columns.size();
+        for (const QVariant &value : row)
+            fits = fits && value.userType() != qMetaTypeId<AdColumnValue>();
+    }
+    if (!fits)
+        return refusedEach("platform row columns", columns.size(), ids.size());
+    if (ids.isEmpty())
+        return result;
+
+    const QHash<qlonglong, int> rowOf = rowsById(ids);
+    const QStringList marking = DbSchema::platformColumnsMarkingTheAd();
+    bool marksAds = false;
+    for (const QString &column : columns)
+        marksAds = marksAds || marking.contains(column);
+    // Ads per statement as writeEach has them, one bound value kept for
+    // the marketplace's name.
+    const auto binds = [](const QVariant &value) { return FolderSql::isWholeNumber(value) ? 0 : 1; };
+    int boundPerAd = 0;
+    for (const QVariantList &row : values) {
+        int n = 0;
+        for (const QVariant &value : row)
+            n += binds(AdWrites::boundValue(value));
+        boundPerAd = qMax(boundPerAd, n);
+    }
+    const int perStatement =
+        boundPerAd == 0 ? kBatch
+                        : qBound(1, ((m_db->isMySql ? boundPerStatement(true) : 500) - 1) / boundPerAd, kBatch);
+    const bool ownTransaction = !m_db->inTransaction();
+    if (ownTransaction && !m_db->beginTransaction(true)) {
+        result.error = DbErrorText::withDriverText(tr("Die Anzeigen konnten nicht gespeichert werden."), m_db->lastError);
+        return result;
+    }
+    const auto noItems = [](const QList<qlonglong> &, QVariantList *, QString *) { return QString(); };
+    for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
+        const QList<qlonglong> batch = ids.mid(start, perStatement);
+        PlatformStatement platform;
+        platform.marksAds = marksAds;
+        QStringList sets;
+        for (int c = 0; c < columns.size(); ++c) {
+            const QVariant &first = values.at(rowOf.value(batch.first())).at(c);
+            bool same = true;
+            for (qlonglong id : batch) {
+                const QVariant &value = values.at(rowOf.value(id)).at(c);
+                same = same && value.userType() == first.userType() && value == first;
+            }
+            // Quoted as write() quotes them.
+            const QString column = QLatin1Char('`') + columns.at(c) + QStringLiteral("` = ");
+            sets << column
+                    + (same ? valueMark(first, &platform.bound)
+                            : caseOnId(
+                                  batch,
+                                  [&](qlonglong id) { return valueMark(values.at(rowOf.value(id)).at(c), &platform.bound); },
+                                  QStringLiteral("ip_parentid")));
+        }
+        platform.head = QStringLiteral("UPDATE ip_items_platforms SET ") + sets.join(QStringLiteral(", "));
+        AdSelection selection = AdSelection::of(batch);
+        selection.wherePlatformRows(QStringLiteral("ip_platformtype = ?"), { platformType });
+        result.add(runBatches(m_db, Gate::Queue, selection, batch, perStatement, noItems, platform, false));
     }
     if (ownTransaction)
         endOwnTransaction(m_db, &result);

@@ -106,6 +106,15 @@ public:
                             const QList<QVariantList> &values, const QString &guardColumn,
                             const QVariantList &guardValues);
 
+    // The same for each ad's platform row of one marketplace
+    // (ip_platformtype = platformType): row i of values goes to the row of
+    // ids.at(i), the columns (of ip_items_platforms, never its keys) the same
+    // for every ad. One statement per batch (a CASE on ip_parentid per
+    // column whose values differ); a held ad's row stays as setStates
+    // leaves it, an ad without such a row has nothing written.
+    AdWriteResult writeEachPlatformRow(const QString &platformType, const QList<qlonglong> &ids,
+                                       const QStringList &columns, const QList<QVariantList> &values);
+
     // A value that copies another column of the same row ("folder =
     // folderold").
     static QVariant fromColumn(const QString &column);

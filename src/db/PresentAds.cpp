@@ -46,6 +46,15 @@ QStringList PresentAds::platformRowColumns()
 
 PresentAds PresentAds::read(Dbfunc &db, QSqlDatabase connection)
 {
+    return readWith(connection, [&db, connection](const QString &statement, QString *error) {
+        const DbRows rows = db.selectRowsOn(statement, connection);
+        *error = db.lastError;
+        return rows;
+    });
+}
+
+PresentAds PresentAds::readWith(QSqlDatabase connection, const Select &select)
+{
     // A marker a restore whose answer was lost left: these may be the
     // backup's tables already, not the present's.
     QSqlQuery marker(connection);
@@ -58,16 +67,22 @@ PresentAds PresentAds::read(Dbfunc &db, QSqlDatabase connection)
     marker.finish();
     if (marked)
         return unknown(tr("die Tabellen tragen die Marke einer früheren Wiederherstellung"));
-    const DbRows items = db.selectRowsOn(
-        QStringLiteral("SELECT id, %1 FROM items").arg(itemColumns().join(QStringLiteral(", "))), connection);
-    if (!db.lastError.isEmpty())
-        return unknown(db.lastError);
-    const DbRows rows = db.selectRowsOn(QStringLiteral("SELECT ip_parentid, ip_platformtype, %1 FROM ip_items_platforms "
-                                                       "WHERE ip_platformtype IN ('shpock', 'willhaben.at')")
-                                            .arg(platformRowColumns().join(QStringLiteral(", "))),
-                                        connection);
-    if (!db.lastError.isEmpty())
-        return unknown(db.lastError);
+    QString error;
+    const DbRows items =
+        select(QStringLiteral("SELECT id, %1 FROM items").arg(itemColumns().join(QStringLiteral(", "))), &error);
+    if (!error.isEmpty())
+        return unknown(error);
+    const DbRows rows = select(QStringLiteral("SELECT ip_parentid, ip_platformtype, %1 FROM ip_items_platforms "
+                                              "WHERE ip_platformtype IN ('shpock', 'willhaben.at')")
+                                   .arg(platformRowColumns().join(QStringLiteral(", "))),
+                               &error);
+    if (!error.isEmpty())
+        return unknown(error);
+    const DbRows copies = select(QStringLiteral("SELECT c.id, c.parentad, c.is_edit FROM items c WHERE c.parentad > 0 "
+                                                "AND NOT EXISTS (SELECT 1 FROM items p WHERE p.id = c.parentad)"),
+                                 &error);
+    if (!error.isEmpty())
+        return unknown(error);
     PresentAds present;
     present.known = true;
     for (const DbRow &row : items)
@@ -75,11 +90,14 @@ PresentAds PresentAds::read(Dbfunc &db, QSqlDatabase connection)
     for (const DbRow &row : rows)
         present.platformRows[row.value(QStringLiteral("ip_parentid")).toLongLong()].insert(
             row.value(QStringLiteral("ip_platformtype")).toString(), row);
-    qInfo() << "restore: the replaced database knows" << present.items.size() << "ads";
+    for (const DbRow &row : copies)
+        present.copiesOfGoneTemplates[row.value(QStringLiteral("parentad")).toLongLong()] << row;
+    qInfo() << "restore: the replaced database knows" << present.items.size() << "ads and"
+            << present.copiesOfGoneTemplates.size() << "templates gone since their copy";
     return present;
 }
 
-PresentAds PresentAds::readFile(Dbfunc &db, const QString &file)
+PresentAds PresentAds::readFile(const QString &file)
 {
     const QFileInfo info(file);
     // Nothing was there before: the present knows no ad.
@@ -98,7 +116,20 @@ PresentAds PresentAds::readFile(Dbfunc &db, const QString &file)
             present = unknown(connection.lastError().text());
         } else {
             SqliteSession::prepare(connection);
-            present = read(db, connection);
+            present = readWith(connection, [connection](const QString &statement, QString *error) {
+                QSqlQuery query(connection);
+                query.setForwardOnly(true);
+                if (!query.exec(statement)) {
+                    *error = query.lastError().text();
+                    return DbRows();
+                }
+                DbRows rows = DbRows::read(query);
+                // A read that stopped in the middle is no record of all the ads.
+                if (query.lastError().isValid())
+                    *error = query.lastError().text();
+                query.finish();
+                return rows;
+            });
         }
         connection.close();
     }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Dbfunc;
 
 // What the database a restore replaces knows of the publications of its
@@ -35,6 +37,12 @@ public:
     QHash<qint64, DbRow> items;
     QHash<qint64, QHash<QString, DbRow>> platformRows;
 
+    // The copies (id, is_edit) whose template is gone, by the template's id
+    // (their parentad): a template deleted once its copy was made (the
+    // option to delete a template after publishing, or by hand) is listed
+    // by them.
+    QHash<qint64, DbRows> copiesOfGoneTemplates;
+
     bool knows(qint64 id) const { return known && items.contains(id); }
 
     // The columns of items and ip_items_platforms a restored ad takes over
@@ -48,7 +56,14 @@ public:
 
     // Reads the present from the connection (its tables as they stand).
     static PresentAds read(Dbfunc &db, QSqlDatabase connection);
-    // Reads the SQLite database file, opened for reading only; a missing
-    // or empty file is a present that knows no ad.
-    static PresentAds readFile(Dbfunc &db, const QString &file);
+    // Reads the SQLite database file, opened for reading only, on a
+    // connection of its own: it may run on any thread. A missing or empty
+    // file is a present that knows no ad.
+    static PresentAds readFile(const QString &file);
+
+private:
+    // Runs a statement on the present's connection: its rows, or the
+    // error in *error.
+    using Select = std::function<DbRows(const QString &statement, QString *error)>;
+    static PresentAds readWith(QSqlDatabase connection, const Select &select);
 };

@@ -4,10 +4,12 @@
 #include "ListerRelayAd.h"
 
 #include "FakeHttpServer.h"
+#include "SqliteStatementCount.h"
 
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
 #include "db/PresentAds.h"
+#include "db/StockEnd.h"
 #include "platforms/marktde/MarktDePrebookedAdverts.h"
 #include "workers/PublicationMatch.h"
 #include "workers/adsync/EbayKl_Ads.h"
@@ -1598,6 +1600,114 @@ private slots:
         f.worker.runPass();
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
         QCOMPARE(sent, 0);
+    }
+
+    // A restore of many ads with Shpock and willhaben rows takes over every
+    // row as the replaced database knew it, in a few statements for all of
+    // them, not some per ad; an ad the present held keeps the backup's rows.
+    void restoreCarriesManyPlatformRows_data() { DbTestEngine::addRows(); }
+    void restoreCarriesManyPlatformRows()
+    {
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        ListerFixture f(engine);
+        const int shpock = f.account(QStringLiteral("shpock"));
+        const int willhaben = f.account(QStringLiteral("willhaben.at"));
+        const int moved = f.account(QStringLiteral("willhaben.at"), { { "username", "zweites@example.org" } });
+        constexpr int kAds = 5000;
+        // The backup's outbox: every ad waits for both marketplaces.
+        QVERIFY(f.db->beginTransaction());
+        for (int from = 0; from < kAds; from += 500) {
+            QStringList rows;
+            for (int i = from; i < qMin(kAds, from + 500); ++i)
+                rows << QStringLiteral("(-2, 0, 'ws1', 5, 'Regal %1', 25)").arg(i);
+            QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO items (folder, is_edit, pcname, folderold, title, price) VALUES ")
+                                  + rows.join(QStringLiteral(", "))));
+        }
+        QList<qint64> ids;
+        for (const DbRow &row : f.db->selectRows(QStringLiteral("SELECT id FROM items ORDER BY id")))
+            ids << row.value(QStringLiteral("id")).toLongLong();
+        QCOMPARE(ids.size(), kAds);
+        for (const auto &[platform, account] : { qMakePair(QStringLiteral("shpock"), shpock),
+                                                 qMakePair(QStringLiteral("willhaben.at"), willhaben) }) {
+            for (int from = 0; from < kAds; from += 500) {
+                QStringList rows;
+                for (int i = from; i < qMin(kAds, from + 500); ++i)
+                    rows << QStringLiteral("(%1, '%2', %3, 1, 'c1')").arg(ids.at(i)).arg(platform).arg(account);
+                QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype, "
+                                                     "ip_account, ip_active, ip_catid) VALUES ")
+                                      + rows.join(QStringLiteral(", "))));
+            }
+        }
+        QVERIFY(f.db->commitTransaction());
+
+        // The present: each ad listed since on both, under ids, accounts,
+        // states and dates of its own; one held there for a check.
+        PresentAds present;
+        present.known = true;
+        const qint64 heldThere = ids.at(kAds / 2);
+        const QDateTime since = QDateTime::currentDateTime().addDays(-3);
+        const auto stamp = [](const QDateTime &at) { return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
+        const auto listed = [&](qint64 id, const QString &platform) {
+            const bool shpockRow = platform == QLatin1String("shpock");
+            const bool ended = id % 7 == 0;
+            QVariantMap row{ { "ip_active", 1 },
+                             { "ip_account", shpockRow ? shpock : (id % 3 == 0 ? moved : willhaben) },
+                             { "ip_itemid", QStringLiteral("%1%2").arg(shpockRow ? "sp" : "wh").arg(id) },
+                             { "ip_itemid_modid", shpockRow ? QStringLiteral("") : QStringLiteral("m%1").arg(id) },
+                             { "ip_state", ended ? QStringLiteral("DELETED") : QStringLiteral("ACTIVE") },
+                             { "ip_enddate", ended ? QVariant(stamp(since.addSecs(id))) : QVariant() },
+                             { "ip_starttime", stamp(since.addSecs(id % 600)) },
+                             { "ip_stockend", ended ? StockEnd::byStock() : QStringLiteral("") } };
+            return row;
+        };
+        for (const DbRow &row : f.db->selectRows(QStringLiteral("SELECT * FROM items"))) {
+            const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+            QVariantMap item = row.toMap();
+            item.insert(QStringLiteral("folder"), 5);
+            item.insert(QStringLiteral("is_edit"), id == heldThere ? int(ListerSql::kCheckRefused) : 1);
+            item.insert(QStringLiteral("lasterror"), QString());
+            present.items.insert(id, DbRow(item));
+            for (const QString &platform : { QStringLiteral("shpock"), QStringLiteral("willhaben.at") })
+                present.platformRows[id].insert(platform, DbRow(listed(id, platform)));
+        }
+
+        RestoredPublications::Held held;
+        {
+            SqliteStatementCount statements(f.db->database);
+            QElapsedTimer clock;
+            clock.start();
+            held = RestoredPublications::hold(f.db.get(), QDateTime::currentDateTime().addSecs(-3600), present);
+            qInfo() << "restore of" << kAds << "ads with two platform rows each:" << clock.elapsed() << "ms,"
+                    << statements.count() << "statements";
+            // A few statements a batch of ads: one a row would be ten
+            // thousand for the platform rows alone.
+            if (statements.counting())
+                QVERIFY2(statements.count() < kAds / 5, qPrintable(QString::number(statements.count())));
+        }
+        QVERIFY2(held.ok, qPrintable(held.error));
+        QCOMPARE(held.linked, kAds - 1);
+
+        const QStringList columns = PresentAds::platformRowColumns();
+        int compared = 0;
+        for (const DbRow &row : f.db->selectRows(QStringLiteral("SELECT ip_parentid, ip_platformtype, %1 FROM "
+                                                                "ip_items_platforms")
+                                                     .arg(columns.join(QStringLiteral(", "))))) {
+            const qint64 id = row.value(QStringLiteral("ip_parentid")).toLongLong();
+            const QString platform = row.value(QStringLiteral("ip_platformtype")).toString();
+            const QVariantMap expected = id == heldThere
+                ? QVariantMap{ { "ip_active", 1 }, { "ip_account", platform == QLatin1String("shpock") ? shpock : willhaben } }
+                : listed(id, platform);
+            for (const QString &column : columns) {
+                const QString stored = row.value(column).toString();
+                QVERIFY2(stored == expected.value(column).toString(),
+                         qPrintable(QStringLiteral("%1 %2 %3: %4").arg(id).arg(platform, column, stored)));
+            }
+            ++compared;
+        }
+        QCOMPARE(compared, 2 * kAds);
+        QCOMPARE(f.value(int(heldThere), "folder"), QStringLiteral("-2"));
     }
 
     // eBay Kleinanzeigen's limit holds back the waiting first publications

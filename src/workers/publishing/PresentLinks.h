@@ -16,6 +16,9 @@ class PresentAds;
 // ended or sold since stays ended; none of them is sent again. A platform
 // the present never listed it on is one it is not online on: an ad still
 // waiting in the outbox there goes out as the present's would have.
+// A template the present deleted once its copy was made (the option to
+// delete templates after publishing) is listed by that copy: it goes back
+// to its template folder as a kept template would, its ids with the copy.
 // An ad the present held for a check of its own (a run cut off, a check
 // refused) is no exact record: it is left to the restore's hold.
 class PresentLinks

@@ -274,7 +274,14 @@ bool PublishOneAd::splitTemplate(PublishRun &run, bool keepTemplate, int &copyId
         ok = AdHold::endRun(db, id, db->workstationName()) == 1
             && AdWrites(db).remove(AdSelection::one(id)).changed.contains(id);
     }
-    ok = ok && ListerSql::freeAd(db, copyId, { { QStringLiteral("folder"), -9 } }) == 1;
+    // A copy names the template it was made from (its parentad), also once
+    // the template is gone: a restore of a backup holding the template
+    // finds it listed by the copy. One made from a copy keeps the first
+    // template's.
+    AdValues onCopy{ { QStringLiteral("folder"), -9 } };
+    if (!keepTemplate && run.item.value(QStringLiteral("parentad")).toLongLong() <= 0)
+        onCopy << qMakePair(QStringLiteral("parentad"), QVariant(id));
+    ok = ok && ListerSql::freeAd(db, copyId, onCopy) == 1;
     if (ok && keepTemplate)
         ListerSql::ownRun(db, id, { { QStringLiteral("hasonline"), 0 } });
     if (!ok || !transaction.commit()) {
