@@ -369,7 +369,9 @@ private slots:
         // Since the backup: "listing" (a listing of the account that may be
         // it), "as sent" (one exactly as the ad went out), "published",
         // "ended" (published, then sold), "moved" (published under the
-        // other account); the tables then know it, else they lost it.
+        // other account), "template deleted" (published with the option to
+        // delete the template once its copy is made: the tables know only
+        // the copy); the tables then know it, else they lost it.
         QTest::addColumn<QString>("since");
         QTest::addColumn<bool>("planned");   // a planned ad, due
         QTest::newRow("snapshot time") << true << false << "listing" << false;
@@ -380,6 +382,7 @@ private slots:
         QTest::newRow("moved to the other account") << true << false << "moved" << false;
         QTest::newRow("planned ad settled") << true << false << "published" << true;
         QTest::newRow("no snapshot time, known") << false << false << "published" << false;
+        QTest::newRow("template deleted after publishing") << true << false << "template deleted" << false;
     }
     void restoredOutboxAdWaitsForTheCheck()
     {
@@ -464,10 +467,14 @@ private slots:
             db->setWorkstationName(outboxOwner);
             QVERIFY(db->execSql(QStringLiteral("UPDATE items SET folder = -2, pcname = ?, account = ? WHERE id = ?"),
                                 { outboxOwner, since == QLatin1String("moved") ? otherAccount : account, ad }));
+            if (since == QLatin1String("template deleted"))
+                QVERIFY(db->setOption(QStringLiteral("KillTemplate"), QStringLiteral("1")));
             EbayKl_Lister worker;
             worker.setDatabase(db.get());
             worker.publishAd(QString::number(ad));
             QCOMPARE(relay.relay.adCount(), 1);
+            if (since == QLatin1String("template deleted"))
+                QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE id = ?"), { ad }), 0);
             listing = relay.relay.ad(relay.relay.listings().first().id);
             if (since == QLatin1String("ended")) {
                 relay.relay.removeAd(listing.id);

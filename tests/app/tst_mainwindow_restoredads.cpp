@@ -78,8 +78,10 @@ private slots:
         QTest::addColumn<bool>("snapshotTime");   // the backup knows when it copied
         QTest::addColumn<bool>("plannedLater");   // the planned ad was not due yet
         // What the data the restore replaces know of the ads: "knows" (as
-        // the worker left them), "never knew" (they lost the ads, as a
-        // fresh data folder has none).
+        // the worker left them), "copies only" (the worker deleted each
+        // template once its copy was made: the option to delete templates
+        // after publishing), "never knew" (they lost the ads, as a fresh
+        // data folder has none).
         QTest::addColumn<QString>("present");
         // What the restored ads wait for: "listings" (the seller, the
         // account's listings named), "unknown" (the seller, nothing can be
@@ -111,6 +113,7 @@ private slots:
         QTest::newRow("listing ended since") << false << "ended" << minuteBefore << true << false << knows << "ended";
         QTest::newRow("moved to the other account") << false << "moved" << minuteBefore << true << false << knows << "linked";
         QTest::newRow("exact one-to-one match linked") << false << "published" << minuteBefore << true << false << neverKnew << "linked";
+        QTest::newRow("template deleted after publishing") << false << "published" << minuteBefore << true << false << "copies only" << "linked";
     }
 
     void restoredAdsAreListedOnce()
@@ -221,6 +224,8 @@ private slots:
             if (since == QLatin1String("moved"))
                 QVERIFY(db.execSql(QStringLiteral("UPDATE items SET account = ?"), { otherAccount }));
             QVERIFY(QFile::remove(db.dataPath() + PublicationJournal::fileName()));
+            if (present == QLatin1String("copies only"))
+                QVERIFY(db.setOption(QStringLiteral("KillTemplate"), QStringLiteral("1")));
             EbayKl_Lister worker;
             worker.setDatabase(&db);
             for (int id : all)
@@ -228,6 +233,11 @@ private slots:
             for (const DbRow &row : db.selectRows(QStringLiteral("SELECT itemid FROM items WHERE itemid <> ''")))
                 listed << row.value(QStringLiteral("itemid")).toString();
             QCOMPARE(listed.size(), 4);
+            // Deleted, their copies online: nothing there holds their ids.
+            if (present == QLatin1String("copies only"))
+                QCOMPARE(db.countRows(QStringLiteral("SELECT id FROM items WHERE id IN (?, ?, ?, ?)"),
+                                      { all.at(0), all.at(1), all.at(2), all.at(3) }),
+                         0);
             for (const QString &id : qAsConst(listed)) {
                 FakeRelay::Ad changed = relay.relay.ad(id);
                 if (since == QLatin1String("retitled"))
@@ -274,9 +284,10 @@ private slots:
                      || told.contains(QStringLiteral("warten auf Deine Freigabe")),
                  qPrintable(told));
         // Waiting there as here: nothing to tell of them.
-        if (present == QLatin1String("knows") && since == QLatin1String("nothing"))
+        const bool known = present != QLatin1String("never knew");
+        if (known && since == QLatin1String("nothing"))
             QVERIFY2(!told.contains(QStringLiteral("seitdem sind sie online gegangen")), qPrintable(told));
-        else if (present == QLatin1String("knows"))
+        else if (known)
             QVERIFY2(told.contains(QStringLiteral("4 Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem")),
                      qPrintable(told));
         else if (otherWorkstation || outcome == QLatin1String("unknown"))
@@ -331,12 +342,12 @@ private slots:
                     // Known: back as the replaced data had it, the
                     // template whose copy went online (or ended), in no
                     // plan or outbox.
-                    if (present == QLatin1String("knows"))
+                    if (known)
                         QCOMPARE(db.selectValue(QStringLiteral("SELECT folder FROM items WHERE id = %1").arg(id)),
                                  QStringLiteral("5"));
                 }
                 // Never known: each listing belongs to one local ad, under its id.
-                if (present != QLatin1String("knows"))
+                if (!known)
                     for (const QString &id : qAsConst(listed))
                         QCOMPARE(rowsWithId(db, id), 1);
                 return;

@@ -1602,6 +1602,47 @@ private slots:
         QCOMPARE(sent, 0);
     }
 
+    // A template the replaced data deleted once its copy was made (the
+    // option to delete templates after publishing) is listed by the copy
+    // that names it: it goes back to its template folder, nothing is sent.
+    // A copy the backup holds too was made before it, and one held there
+    // for a check is no record: the ad is held for the check.
+    void restoredTemplateListedByItsCopy_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("copy made since") << "since" << true;
+        QTest::newRow("copy from before the backup") << "before" << false;
+        QTest::newRow("copy held there") << "held" << false;
+    }
+    void restoredTemplateListedByItsCopy()
+    {
+        QFETCH(QString, copy);
+        QFETCH(bool, linked);
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ad = relayAd(f, saveRelayAccount(f, relay));
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folderold = 5 WHERE id = ?"), { ad }));
+        qint64 copyId = f.db->selectValue(QStringLiteral("SELECT MAX(id) FROM items")).toLongLong() + 1;
+        if (copy == QLatin1String("before"))
+            copyId = f.item({ { "folder", -9 }, { "parentad", ad }, { "itemid", "4400000001" }, { "state", "ACTIVE" } });
+        PresentAds present;
+        present.known = true;
+        present.copiesOfGoneTemplates[ad] << DbRow(QVariantMap{
+            { "id", copyId }, { "parentad", ad }, { "is_edit", copy == QLatin1String("held") ? int(ListerSql::kCheckRefused) : 1 } });
+
+        const RestoredPublications::Held held =
+            RestoredPublications::hold(f.db.get(), QDateTime::currentDateTime().addSecs(-3600), present);
+        QVERIFY2(held.ok, qPrintable(held.error));
+        QCOMPARE(held.linked, linked ? 1 : 0);
+        QCOMPARE(held.checked, linked ? 0 : 1);
+        QCOMPARE(f.value(ad, "folder"), linked ? QStringLiteral("5") : QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "is_edit"), linked ? QStringLiteral("0") : QString::number(ListerSql::kBeingChecked));
+        f.worker.recoverInterruptedAds();
+        f.worker.runPass();
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+    }
+
     // A restore of many ads with Shpock and willhaben rows takes over every
     // row as the replaced database knew it, in a few statements for all of
     // them, not some per ad; an ad the present held keeps the backup's rows.
