@@ -2,6 +2,7 @@
 #include "ProgramHome.h"
 
 #include "BackupArchiveEdit.h"
+#include "BusyWait.h"
 #include "EbayKlFixture.h"
 
 #include "adlist/ItemListWidget.h"
@@ -22,8 +23,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHostInfo>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cstdio>
 
 // A backup restored through the real main window brings back ads from
 // before publications that happened since: ads waiting in the outbox, one
@@ -55,6 +59,36 @@ class TestMainWindowRestoredAds : public QObject
     static int rowsWithId(Dbfunc &db, const QString &id)
     {
         return db.countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(id));
+    }
+
+    // The backup, as the menu entry makes it; empty when it failed.
+    static QString backUp(const ProgramHome &home)
+    {
+        const QString archive = BackupTarget::freeArchiveName(
+            BackupTarget::dayFolder(home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate()));
+        if (!QDir().mkpath(QFileInfo(archive).absolutePath()))
+            return QString();
+        FolderCompressor job(home.dataDir(), archive);
+        QSignalSpy done(&job, &FolderCompressor::backupDone);
+        job.work();
+        if (done.size() != 1 || !done.first().first().toBool()) {
+            qWarning() << "backup failed:" << (done.isEmpty() ? QString() : done.first().at(3).toString());
+            return QString();
+        }
+        return archive;
+    }
+    // The restore chosen through the menu; the program ends, and the next
+    // start does it.
+    static void chooseRestore(const QString &archive)
+    {
+        auto *w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        w->findChild<QAction *>(QStringLiteral("actionDatenbank_wiederherstellen"), Qt::FindDirectChildrenOnly)->trigger();
+        QVERIFY(!PendingRestore::folder(*w->db).isEmpty());
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
     }
 
 private slots:
@@ -198,17 +232,8 @@ private slots:
             return;
         const QList<int> all{ waiting.at(0), waiting.at(1), planned, inFlight };
 
-        // The backup, as the menu entry makes it.
-        const QString archive = BackupTarget::freeArchiveName(
-            BackupTarget::dayFolder(home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate()));
-        QVERIFY(QDir().mkpath(QFileInfo(archive).absolutePath()));
-        {
-            FolderCompressor job(home.dataDir(), archive);
-            QSignalSpy done(&job, &FolderCompressor::backupDone);
-            job.work();
-            QCOMPARE(done.size(), 1);
-            QVERIFY2(done.first().first().toBool(), qPrintable(done.first().at(3).toString()));
-        }
+        const QString archive = backUp(home);
+        QVERIFY(!archive.isEmpty());
         if (!snapshotTime)
             QVERIFY(dropSnapshotTime(archive));
 
@@ -265,16 +290,11 @@ private slots:
         const int listingsBefore = relay.relay.adCount();
 
         // The restore through the menu, and the next start.
-        auto *w = new MainWindow;
-        QVERIFY(!w->startupFailed());
-        BackupTarget::setChooser([archive](const QString &) { return archive; });
-        w->findChild<QAction *>(QStringLiteral("actionDatenbank_wiederherstellen"), Qt::FindDirectChildrenOnly)->trigger();
-        QVERIFY(!PendingRestore::folder(*w->db).isEmpty());
-        delete w;
-        Dbfunc::removeAllConnections();
-        ProgramHome::endedProgramRestarts();
+        chooseRestore(archive);
+        if (QTest::currentTestFailed())
+            return;
         shown.clear();
-        w = new MainWindow;
+        auto *w = new MainWindow;
         QVERIFY(!w->startupFailed());
         const QString told = shown.join(QLatin1Char('\n'));
         QVERIFY2(told.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")), qPrintable(told));
@@ -388,6 +408,140 @@ private slots:
             delete next;
             Dbfunc::removeAllConnections();
         }
+    }
+
+    // The data the restore moved aside are read off the window's thread
+    // behind a busy dialog (50 000 ads take a while): the window
+    // answers meanwhile, and what they knew is taken over whole. Abbrechen
+    // there, like a read that failed, knows nothing: every ad waits for
+    // the check.
+    void replacedDataAreReadBesideTheWindow_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("read") << false;
+        QTest::newRow("Abbrechen") << true;
+    }
+    void replacedDataAreReadBesideTheWindow()
+    {
+        QFETCH(bool, cancel);
+        // Ads of the data, of them in the backup's outbox.
+        constexpr int kAds = 50000;
+        constexpr int kWaiting = 500;
+        ProgramHome home;
+        QVERIFY(home.use());
+        setMessageBoxHandler([this](const MessageBoxRequest &r) {
+            shown << r.text;
+            return true;
+        });
+        ProgramHome::rejectSettingsDialogs(this);
+        const QString workstation = QHostInfo::localHostName();
+        home.accepted([&](Dbfunc &db) {
+            db.setOption(QStringLiteral("backuppath"), home.filePath(QStringLiteral("Sicherungen")));
+            const int account = db.insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", "a@example.org" },
+                                                  { "password", "x" }, { "active", 1 } },
+                                                QStringLiteral("accounts"));
+            QVERIFY(account > 0);
+            QVERIFY(db.beginTransaction());
+            for (int from = 0; from < kAds; from += 500) {
+                QStringList rows;
+                QVariantList owners;
+                for (int i = from; i < qMin(kAds, from + 500); ++i) {
+                    rows << QStringLiteral("(%1, 0, ?, 5, %2, 1, 'Regal %3', 25)")
+                                .arg(i < kWaiting ? -2 : 5)
+                                .arg(account)
+                                .arg(i);
+                    owners << workstation;
+                }
+                QVERIFY(db.execSql(QStringLiteral("INSERT INTO items (folder, is_edit, pcname, folderold, account, "
+                                                  "ebay_active, title, price) VALUES ")
+                                       + rows.join(QStringLiteral(", ")),
+                                   owners));
+            }
+            QVERIFY(db.commitTransaction());
+        });
+        if (QTest::currentTestFailed())
+            return;
+        const QString archive = backUp(home);
+        QVERIFY(!archive.isEmpty());
+        {
+            // Since then each went online (and its template went back to
+            // its folder).
+            Dbfunc db(home.dataDir(), nullptr);
+            QVERIFY(db.execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 1, lasterror = '', itemid = id, "
+                                              "state = 'ACTIVE' WHERE folder = -2")));
+        }
+        Dbfunc::removeAllConnections();
+        chooseRestore(archive);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The window's thread while the start restores: a timer's ticks
+        // while the busy dialog is up.
+        struct Watch : QObject
+        {
+            QElapsedTimer clock;
+            qint64 last = -1;
+            qint64 longestGap = 0;
+            qint64 shownMs = 0;
+            QString text;
+            bool cancel = false;
+            explicit Watch(bool cancel) : cancel(cancel)
+            {
+                clock.start();
+                startTimer(10);
+            }
+            void timerEvent(QTimerEvent *) override
+            {
+                const qint64 now = clock.elapsed();
+                QProgressDialog *busy = nullptr;
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    auto *dialog = qobject_cast<QProgressDialog *>(widget);
+                    if (dialog && dialog->objectName() == QLatin1String("peerWait") && dialog->isVisible())
+                        busy = dialog;
+                }
+                if (!busy) {
+                    last = -1;
+                    return;
+                }
+                if (last >= 0) {
+                    longestGap = qMax(longestGap, now - last);
+                    shownMs += now - last;
+                }
+                last = now;
+                text = busy->labelText();
+                if (cancel)
+                    BusyWait::clickCancel(busy);
+            }
+        } watch(cancel);
+        shown.clear();
+        auto *w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        const QString told = shown.join(QLatin1Char('\n'));
+        // The program's log has the messages now: the figures go beside it.
+        std::fprintf(stderr, "the busy dialog of the read stood %lld ms, the longest gap %lld ms\n",
+                     static_cast<long long>(watch.shownMs), static_cast<long long>(watch.longestGap));
+        QVERIFY2(watch.text.contains(QStringLiteral("Die bisherigen Daten werden gelesen")), qPrintable(watch.text));
+        if (!cancel)
+            QVERIFY2(watch.shownMs >= 50, qPrintable(QString::number(watch.shownMs)));
+        QVERIFY2(watch.longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(watch.longestGap)));
+        QVERIFY2(told.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")), qPrintable(told));
+        if (cancel) {
+            QVERIFY2(told.contains(QStringLiteral("%1 Anzeige(n) der Sicherung waren noch nicht veröffentlicht und sind "
+                                                  "vielleicht")
+                                       .arg(kWaiting)),
+                     qPrintable(told));
+            QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM items WHERE is_edit = ?"), { AdHold::kBeingChecked }),
+                     kWaiting);
+        } else {
+            QVERIFY2(told.contains(QStringLiteral("%1 Anzeige(n) der Sicherung waren noch nicht veröffentlicht; seitdem")
+                                       .arg(kWaiting)),
+                     qPrintable(told));
+            QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = 5 AND is_edit = 1 AND "
+                                                     "itemid = CAST(id AS TEXT) AND state = 'ACTIVE'")),
+                     kWaiting);
+        }
+        delete w;
+        Dbfunc::removeAllConnections();
     }
 };
 
