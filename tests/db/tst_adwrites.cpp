@@ -284,6 +284,70 @@ private slots:
         QCOMPARE(column(db.get(), one, "title"), values.first().at(0).toString());
     }
 
+    // Values of their own for each ad's platform row of one marketplace,
+    // in few statements: every free ad's row of it gets its values, its
+    // other marketplace's rows stay, a held ad keeps its row and is named;
+    // the rows' keys are never written.
+    void writeEachPlatformRowOfOneMarketplace_data() { DbTestEngine::addRows(); }
+    void writeEachPlatformRowOfOneMarketplace()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const auto row = [&](qlonglong id, const char *platform) {
+            return db->insertRecord({ { "ip_parentid", id }, { "ip_platformtype", platform }, { "ip_account", 1 },
+                                      { "ip_itemid", "alt" }, { "ip_state", "" } },
+                                    QStringLiteral("ip_items_platforms"));
+        };
+        QList<qlonglong> ids;
+        QList<QVariantList> values;
+        for (int i = 0; i < 250; ++i) {
+            ids << ad(db.get(), -2);
+            row(ids.last(), "shpock");
+            row(ids.last(), "willhaben.at");
+            values << QVariantList{ QStringLiteral("sp%1").arg(i), QStringLiteral("ACTIVE"), i % 3 };
+        }
+        const qlonglong held = ad(db.get(), -2, AdHold::kBeingChecked);
+        row(held, "shpock");
+        ids.insert(100, held);
+        values.insert(100, QVariantList{ QStringLiteral("nicht"), QStringLiteral("ACTIVE"), 9 });
+        shuffleTogether(&ids, &values);
+        AdWrites writes(db.get());
+        const QStringList columns{ QStringLiteral("ip_itemid"), QStringLiteral("ip_state"), QStringLiteral("ip_account") };
+        const AdWriteResult result = writes.writeEachPlatformRow(QStringLiteral("shpock"), ids, columns, values);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.changed.size(), 250);
+        QCOMPARE(result.held, QList<qlonglong>{ held });
+        const auto stored = [&](qlonglong id, const char *platform) {
+            const DbRows rows = db->selectRows(QStringLiteral("SELECT ip_itemid, ip_state, ip_account FROM "
+                                                              "ip_items_platforms WHERE ip_parentid = ? AND "
+                                                              "ip_platformtype = ?"),
+                                               { id, platform });
+            return rows.isEmpty() ? QString()
+                                  : QStringLiteral("%1/%2/%3")
+                                        .arg(rows.first().value(QStringLiteral("ip_itemid")).toString(),
+                                             rows.first().value(QStringLiteral("ip_state")).toString(),
+                                             rows.first().value(QStringLiteral("ip_account")).toString());
+        };
+        for (int i = 0; i < ids.size(); ++i) {
+            if (ids.at(i) == held)
+                continue;
+            QCOMPARE(stored(ids.at(i), "shpock"), QStringLiteral("%1/%2/%3")
+                                                      .arg(values.at(i).at(0).toString(), values.at(i).at(1).toString())
+                                                      .arg(values.at(i).at(2).toInt()));
+            QCOMPARE(stored(ids.at(i), "willhaben.at"), QStringLiteral("alt//1"));
+        }
+        QCOMPARE(stored(held, "shpock"), QStringLiteral("alt//1"));
+
+        const qlonglong one = ids.first();
+        QVERIFY(!writes.writeEachPlatformRow(QStringLiteral("shpock"), { one, one }, { "ip_itemid" }, { { "a" }, { "b" } }).ok());
+        QVERIFY(!writes.writeEachPlatformRow(QStringLiteral("shpock"), { one }, { "ip_parentid" }, { { held } }).ok());
+        QVERIFY(!writes.writeEachPlatformRow(QStringLiteral("shpock"), { one }, { "ip_platformtype" }, { { "quoka" } }).ok());
+        QVERIFY(!writes.writeEachPlatformRow(QStringLiteral("shpock"), { one }, { "folder" }, { { 5 } }).ok());
+        QVERIFY(!writes.writeEachPlatformRow(QStringLiteral("shpock"), { one }, { "ip_itemid", "ip_state" }, { { "a" } }).ok());
+        QVERIFY(!writes.writeEachPlatformRow(QString(), { one }, { "ip_itemid" }, { { "a" } }).ok());
+        QCOMPARE(db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = ?"), { one }), 2);
+    }
+
     // The duplicate guard's key goes with every title the door writes, the
     // same on both engines; a title with a placeholder gets the one key of
     // all such titles, and an ad its writer inserted is keyed later.

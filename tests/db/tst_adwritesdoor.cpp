@@ -1065,6 +1065,10 @@ class TestAdWritesDoor : public QObject
                              "const QList < QVariantList > & values , const QString & guardColumn , "
                              "const QVariantList & guardValues )"),
               door },
+            { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::writeEachPlatformRow"),
+              QStringLiteral("( const QString & platformType , const QList < qlonglong > & ids , const QStringList & "
+                             "columns , const QList < QVariantList > & values )"),
+              door },
             { QStringLiteral("src/db/AdWrites.cpp"), QStringLiteral("AdWrites::apply"),
               QStringLiteral("( Gate gate , const AdSelection & ads , const AdValues & items , const AdValues & "
                              "platformRows , Removal removal , const QStringList & keptColumns , QHash < qlonglong , "
