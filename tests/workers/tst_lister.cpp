@@ -542,10 +542,10 @@ private slots:
         QVERIFY(copy != ad);
         QCOMPARE(f.value(copy, "folder"), QStringLiteral("-9"));
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(ad)), templateKept ? 1 : 0);
-        if (templateKept) {
+        if (templateKept)
             QCOMPARE(f.value(ad, "folder"), QStringLiteral("5"));
-            QCOMPARE(f.value(copy, "parentad"), QString::number(ad));
-        }
+        // The copy names its template, also one deleted once the copy was made.
+        QCOMPARE(f.value(copy, "parentad"), QString::number(ad));
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT itemid FROM itemshistory")),
                  QStringLiteral("%1,%2").arg(ad).arg(copy));
     }

@@ -137,17 +137,18 @@
     <name>AdWrites</name>
     <message>
         <location filename="../../db/AdWrites.cpp" line="+547"/>
-        <location line="+88"/>
-        <location line="+119"/>
+        <location line="+55"/>
+        <location line="+245"/>
         <location line="+27"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
         <location filename="../../adops/ShopInterfaceActions.cpp" line="+47"/>
-        <location filename="../../db/AdWrites.cpp" line="-316"/>
+        <location filename="../../db/AdWrites.cpp" line="-409"/>
         <location line="+28"/>
-        <location line="+233"/>
+        <location line="+248"/>
+        <location line="+60"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
         <location filename="../../db/FolderSql.cpp" line="+168"/>
         <location line="+14"/>
@@ -6454,7 +6455,7 @@ It will be tried again at the next start.</translation>
         <translation>The publication could not be recorded (data folder not writable); the ad was not sent.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
@@ -9363,19 +9364,19 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+50"/>
+        <location filename="../MainWindowTools.cpp" line="+51"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
         <location line="+67"/>
         <location line="+198"/>
-        <location line="+156"/>
+        <location line="+169"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-400"/>
+        <location line="-413"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -9420,7 +9421,7 @@ Please move or delete them first</translation>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
@@ -9435,8 +9436,8 @@ Please move or delete them first</translation>
         <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+184"/>
+        <location line="-124"/>
+        <location line="+196"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -9451,12 +9452,12 @@ Please move or delete them first</translation>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-43"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-512"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -9560,7 +9561,12 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>The tables of the MySQL database were restored. These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Die bisherigen Daten werden gelesen, damit die wiederhergestellten Anzeigen ihren Stand übernehmen...</source>
+        <translation>Reading the previous data so that the restored ads take over their state...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1
 
 Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, bevor sie gesendet werden.</source>
@@ -9613,7 +9619,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>The restore was not carried out: whether the program is running on other workstations could not be read. Nothing was changed, work continues with the previous data; the restore is offered again at the next start.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation>The backup&apos;s ads that may have been published since could not be held back for the check: %1</translation>
     </message>
@@ -10510,7 +10516,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PresentAds</name>
     <message>
-        <location filename="../../db/PresentAds.cpp" line="+60"/>
+        <location filename="../../db/PresentAds.cpp" line="+69"/>
         <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
         <translation>the tables carry the mark of an earlier restore</translation>
     </message>

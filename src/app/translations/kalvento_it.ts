@@ -137,17 +137,18 @@
     <name>AdWrites</name>
     <message>
         <location filename="../../db/AdWrites.cpp" line="+547"/>
-        <location line="+88"/>
-        <location line="+119"/>
+        <location line="+55"/>
+        <location line="+245"/>
         <location line="+27"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
         <location filename="../../adops/ShopInterfaceActions.cpp" line="+47"/>
-        <location filename="../../db/AdWrites.cpp" line="-316"/>
+        <location filename="../../db/AdWrites.cpp" line="-409"/>
         <location line="+28"/>
-        <location line="+233"/>
+        <location line="+248"/>
+        <location line="+60"/>
         <location filename="../../db/FolderCategories.cpp" line="+55"/>
         <location filename="../../db/FolderSql.cpp" line="+168"/>
         <location line="+14"/>
@@ -6454,7 +6455,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Non è stato possibile registrare la pubblicazione (cartella dati non scrivibile); l&apos;annuncio non è stato inviato.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
@@ -9363,19 +9364,19 @@ Spostali o eliminali prima</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+50"/>
+        <location filename="../MainWindowTools.cpp" line="+51"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+67"/>
         <location line="+198"/>
-        <location line="+156"/>
+        <location line="+169"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-400"/>
+        <location line="-413"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -9420,7 +9421,7 @@ Spostali o eliminali prima</translation>
         <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>Ora ripristino i dati, posso iniziare?</translation>
     </message>
@@ -9435,8 +9436,8 @@ Spostali o eliminali prima</translation>
         <translation>Il backup del database MySQL è incompleto (%1). Non è stato ripristinato nulla; il programma continua con i dati precedenti. Ripristina un backup completo; il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+184"/>
+        <location line="-124"/>
+        <location line="+196"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -9451,12 +9452,12 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-43"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-512"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
@@ -9560,7 +9561,12 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
         <translation>Le tabelle del database MySQL sono state ripristinate. Queste immagini non sono state rimesse nella cartella immagini condivisa %1: %2. Si trovano in %3.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Die bisherigen Daten werden gelesen, damit die wiederhergestellten Anzeigen ihren Stand übernehmen...</source>
+        <translation>Lettura dei dati precedenti, affinché gli annunci ripristinati ne riprendano lo stato...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt, aber die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1
 
 Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online sind, bevor sie gesendet werden.</source>
@@ -9613,7 +9619,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Il ripristino non è stato eseguito: non è stato possibile leggere se il programma è in esecuzione su altre postazioni. Non è stato modificato nulla, si continua con i dati precedenti; il ripristino verrà offerto di nuovo al prossimo avvio.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Die Anzeigen der Sicherung, die seitdem veröffentlicht worden sein können, konnten nicht zur Prüfung zurückgehalten werden: %1</source>
         <translation>Gli annunci del backup che potrebbero essere stati pubblicati nel frattempo non hanno potuto essere trattenuti per la verifica: %1</translation>
     </message>
@@ -10510,7 +10516,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PresentAds</name>
     <message>
-        <location filename="../../db/PresentAds.cpp" line="+60"/>
+        <location filename="../../db/PresentAds.cpp" line="+69"/>
         <source>die Tabellen tragen die Marke einer früheren Wiederherstellung</source>
         <translation>le tabelle portano il segno di un ripristino precedente</translation>
     </message>

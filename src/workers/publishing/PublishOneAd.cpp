@@ -276,8 +276,8 @@ bool PublishOneAd::splitTemplate(PublishRun &run, bool keepTemplate, int &copyId
     }
     // A copy names the template it was made from (its parentad), also once
     // the template is gone: a restore of a backup holding the template
-    // finds it listed by the copy. One made from a copy keeps the first
-    // template's.
+    // finds it listed by the copy. A template that names one of its own
+    // passes that one on (copyRow took it over).
     AdValues onCopy{ { QStringLiteral("folder"), -9 } };
     if (!keepTemplate && run.item.value(QStringLiteral("parentad")).toLongLong() <= 0)
         onCopy << qMakePair(QStringLiteral("parentad"), QVariant(id));
