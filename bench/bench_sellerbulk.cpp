@@ -813,7 +813,8 @@ void sellerJobs(const QString &engine)
         });
         if (!removed || data.countRows(QStringLiteral("SELECT id FROM items WHERE folder = -9")) != 0)
             BenchRegistry::report(QStringLiteral("seller account removal UNEXPECTED: %1").arg(error), 1, "");
-        return QList<Figure>{ { QStringLiteral("seller account removal, %1").arg(shape), ms, rawMs, 3 } };
+        // On MariaDB within twice its raw statements, as the linking.
+        return QList<Figure>{ { QStringLiteral("seller account removal, %1").arg(shape), ms, rawMs, mysql ? linkFactor : 3 } };
     });
 }
 

@@ -6,9 +6,9 @@
 
 #include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
-#include <algorithm>
 
 namespace AccountRemoval {
 
@@ -89,6 +89,35 @@ QList<qlonglong> idsWhere(Dbfunc &db, const QString &statement, bool *ok, const 
     return ids;
 }
 
+// The account's ads in one read, sorted by what detaching them writes: the
+// live ads no other platform holds (ended), the other live ones, the rest.
+bool sortAccountAds(Dbfunc &db, const QString &accountColumn, const QString &ending, int accountId,
+                    QList<qlonglong> *ended, QList<qlonglong> *live, QList<qlonglong> *others)
+{
+    const QString statement = QStringLiteral("SELECT id, CASE WHEN ") + ending
+        + QStringLiteral(" THEN 1 WHEN folder IN (-9,-7,-8) THEN 2 ELSE 3 END FROM items WHERE ") + accountColumn
+        + QStringLiteral("=?");
+    // Read by position: every ad of the account, tens of thousands.
+    QSqlQuery query(db.database);
+    query.setForwardOnly(true);
+    if (!FolderSql::execBound(&db, query, statement, { accountId }))
+        return false;
+    while (query.next()) {
+        const qlonglong id = query.value(0).toLongLong();
+        switch (query.value(1).toInt()) {
+        case 1:
+            *ended << id;
+            break;
+        case 2:
+            *live << id;
+            break;
+        default:
+            *others << id;
+        }
+    }
+    return query.lastError().type() == QSqlError::NoError;
+}
+
 // The account's ads detached, each row written once: live ads no other
 // platform holds go to the ended folder in the same write.
 bool detachAds(Dbfunc &db, const QString &platform, int accountId, AdWriteResult *written)
@@ -97,21 +126,11 @@ bool detachAds(Dbfunc &db, const QString &platform, int accountId, AdWriteResult
     bool ok = true;
     Detach detach;
     if (detachOf(platform, &detach)) {
-        const QString ofAccount = detach.accountColumn + QStringLiteral("=?");
         const QString ending = movedWhenDeadElsewhere(detach.otherStates);
-        const QList<qlonglong> ended =
-            idsWhere(db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND ") + ending, &ok,
-                     { accountId });
-        QList<qlonglong> live = idsWhere(
-            db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND folder IN (-9,-7,-8)"), &ok,
-            { accountId });
-        const QSet<qlonglong> endedSet(ended.cbegin(), ended.cend());
-        live.erase(std::remove_if(live.begin(), live.end(), [&](qlonglong id) { return endedSet.contains(id); }),
-                   live.end());
-        const QList<qlonglong> others = idsWhere(
-            db, QStringLiteral("SELECT id FROM items WHERE ") + ofAccount + QStringLiteral(" AND folder NOT IN (-9,-7,-8)"),
-            &ok, { accountId });
-        if (!ok)
+        QList<qlonglong> ended;
+        QList<qlonglong> live;
+        QList<qlonglong> others;
+        if (!sortAccountAds(db, detach.accountColumn, ending, accountId, &ended, &live, &others))
             return false;
         AdValues endedValues{ { QStringLiteral("folder"), -8 } };
         endedValues += detach.live;

@@ -58,6 +58,10 @@ const IndexDef kIndexes[] = {
     // few unseen rows alone, without reading every ad.
     { "items_unreadidx", "items", "messageunread, folder", false },
     { "items_parentadidx", "items", "parentad", false },
+    // The copies' recount (the count triggers, DeferredItemCounts) takes a
+    // template's copies in "Aktiv" and "Pausiert" and their start times from
+    // the index alone, without reading each copy's row.
+    { "items_copiesidx", "items", "parentad, folder, starttime", false },
     { "items_skuidx", "items", "sku", false },
     { "ip_items_platforms_idx", "ip_items_platforms", "ip_parentid, ip_platformtype ASC", true },
     { "ip_items_platforms_itemidx", "ip_items_platforms", "ip_itemid, ip_account", false },

@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVector>
 #include <QDebug>
 
 namespace {
@@ -98,30 +101,59 @@ void AdDataJobs::linkSkus()
         qlonglong quantity = 0;
     };
     QHash<QString, ShopItem> shopBySku;
-    for (const DbRow &row : db.selectRows(QStringLiteral(
-             "SELECT id, sku, quantity, externalid FROM items WHERE folder > 0 AND externalid IS NOT NULL "
-             "AND externalid <> '' AND sku IS NOT NULL AND sku <> '' ORDER BY id"))) {
+    bool read = false;
+    for (const QVariantMap &row : FolderSql::selectBound(
+             &db,
+             QStringLiteral("SELECT id, sku, quantity, externalid FROM items WHERE folder > 0 AND externalid IS NOT "
+                            "NULL AND externalid <> '' AND sku IS NOT NULL AND sku <> '' ORDER BY id"),
+             {}, &read)) {
         const QString sku = row.value(QStringLiteral("sku")).toString();
         if (!shopBySku.contains(sku))
-            shopBySku.insert(sku, { idOf(row, QStringLiteral("id")), row.value(QStringLiteral("externalid")).toString(),
+            shopBySku.insert(sku, { row.value(QStringLiteral("id")).toLongLong(), row.value(QStringLiteral("externalid")).toString(),
                                     row.value(QStringLiteral("quantity")).toLongLong() });
     }
-    const DbRows ads = db.selectRows(QStringLiteral(
-        "SELECT id, sku, externalid, parentad, quantity FROM items WHERE folder IN (-9, -7, -8) AND sku IS NOT NULL "
-        "AND sku <> '' ORDER BY id"));
+    // The ads with a SKU, read by position: tens of thousands of rows.
+    struct Ad
+    {
+        qlonglong id = 0;
+        QString sku;
+        QString externalId;
+        qlonglong parentAd = 0;
+        QVariant quantity;
+    };
+    QVector<Ad> ads;
+    {
+        QSqlQuery query(db.database);
+        query.setForwardOnly(true);
+        read = read
+            && FolderSql::execBound(&db, query,
+                                    QStringLiteral("SELECT id, sku, externalid, parentad, quantity FROM items WHERE "
+                                                   "folder IN (-9, -7, -8) AND sku IS NOT NULL AND sku <> '' ORDER BY id"),
+                                    {});
+        while (read && query.next())
+            ads.append({ query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+                         query.value(3).toLongLong(), query.value(4) });
+        read = read && query.lastError().type() == QSqlError::NoError;
+    }
+    // Ads that could not be read are no ads without a link.
+    if (!read) {
+        emit m_worker.getStatus(tr("Zuordnung beendet"), 100, 100);
+        emit m_worker.sendNotification(tr("Zuordnung beendet") + QStringLiteral("§§§")
+                                       + tr("Die Anzeigen konnten nicht gelesen werden: %1").arg(db.lastError));
+        return;
+    }
     // The columns of an ad that differ from its shop item's values: an ad
     // that carries them all already (an earlier run's link) needs no write,
     // and an ad is written only the columns that change (an index kept
     // for parentad and externalid each is work for every row written).
     enum Column { ExternalId = 1, ParentAd = 2, Quantity = 4 };
-    const auto changes = [](const DbRow &ad, const ShopItem &shop) {
-        const QVariant quantity = ad.value(QStringLiteral("quantity"));
+    const auto changes = [](const Ad &ad, const ShopItem &shop) {
         int mask = 0;
-        if (ad.value(QStringLiteral("externalid")).toString() != shop.externalId)
+        if (ad.externalId != shop.externalId)
             mask |= ExternalId;
-        if (idOf(ad, QStringLiteral("parentad")) != shop.id)
+        if (ad.parentAd != shop.id)
             mask |= ParentAd;
-        if (quantity.isNull() || quantity.toLongLong() != shop.quantity)
+        if (ad.quantity.isNull() || ad.quantity.toLongLong() != shop.quantity)
             mask |= Quantity;
         return mask;
     };
@@ -140,8 +172,8 @@ void AdDataJobs::linkSkus()
     for (int j = 0; j < ads.size(); ++j) {
         if (j % 1000 == 0)
             emit m_worker.getStatus(tr("Stelle Verbindungen her..."), ads.size(), j);
-        const DbRow &ad = ads.at(j);
-        const auto it = shopBySku.constFind(ad.value(QStringLiteral("sku")).toString());
+        const Ad &ad = ads.at(j);
+        const auto it = shopBySku.constFind(ad.sku);
         if (it == shopBySku.constEnd())
             continue;
         ++count;
@@ -153,7 +185,7 @@ void AdDataJobs::linkSkus()
         if (mask == 0)
             continue;
         Group &group = groups[mask];
-        group.ids << idOf(ad, QStringLiteral("id"));
+        group.ids << ad.id;
         QVariantList values;
         if (mask & ExternalId)
             values << it->externalId;

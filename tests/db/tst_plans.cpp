@@ -49,7 +49,8 @@ struct Probe
     QStringList wholeTables;
 };
 
-const QStringList kByParent = { QStringLiteral("items_parentadidx"), QStringLiteral("ip_items_platforms_idx") };
+const QStringList kByParent = { QStringLiteral("items_parentadidx"), QStringLiteral("items_copiesidx"),
+                                 QStringLiteral("ip_items_platforms_idx") };
 // The folder list may come through any index that leads with the folder.
 const QStringList kByFolder = { QStringLiteral("items_startidx"), QStringLiteral("items_idindex4"),
                                 QStringLiteral("items_folderactiveidx"), QStringLiteral("ip_items_platforms_idx") };

@@ -186,14 +186,16 @@ private slots:
     // A file made by an older version keeps its triggers until the start
     // makes them again: the copies' count of that version read the copies
     // through the folder index (every published ad once per template
-    // written); after the start it reads them by parentad, and counts the
-    // same.
+    // written); after the start it reads them by parentad from the copies'
+    // index alone (the start makes that index in a file of the current
+    // version without it too), and counts the same.
     void storedCopyCountTriggerIsMadeAgain()
     {
         DbTestEngine env(QStringLiteral("sqlite"));
         QVERIFY(env.isValid());
         {
             auto db = env.openMain();
+            QVERIFY(db->execSql(QStringLiteral("DROP INDEX items_copiesidx")));
             QVERIFY(db->execSql(QStringLiteral("DROP TRIGGER items_af_update_1")));
             QVERIFY2(db->execSql(QStringLiteral(
                          "CREATE TRIGGER items_af_update_1 AFTER UPDATE ON items FOR EACH ROW "
@@ -217,7 +219,7 @@ private slots:
         QVERIFY2(!plan.isEmpty(), qPrintable(error));
         for (const QString &line : plan)
             QVERIFY2(line.contains(QLatin1String("USING INTEGER PRIMARY KEY (rowid=?)"))
-                         || line.contains(QLatin1String("USING INDEX items_parentadidx (parentad=?)")),
+                         || line.contains(QLatin1String("USING COVERING INDEX items_copiesidx (parentad=?)")),
                      qPrintable(plan.join(QLatin1Char('\n'))));
         const int parent = addItem(*db, { { QStringLiteral("folder"), 5 } });
         for (int folder : { -9, -7, -8 })

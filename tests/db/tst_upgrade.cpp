@@ -308,6 +308,11 @@ private slots:
             QTest::newRow(qPrintable(e + QStringLiteral("-stock action history")))
                 << e << QStringLiteral("itemshistory") << QStringList{ QStringLiteral("itemshistory_platformidx") }
                 << QStringLiteral("30");
+            // No step of its own: a database of the current version gets it
+            // at its next start as well.
+            QTest::newRow(qPrintable(e + QStringLiteral("-copies' recount")))
+                << e << QStringLiteral("items") << QStringList{ QStringLiteral("items_copiesidx") }
+                << QString::number(DbUpgrade::currentVersion);
         }
     }
     void indexesComeWithTheirStep()

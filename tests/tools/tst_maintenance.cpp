@@ -312,6 +312,36 @@ private slots:
         QCOMPARE(column(*db, shopEmpty, QStringLiteral("hasonline")).toInt(), 0);
     }
 
+    // Ads that could not be read are no ads to link: the notification says
+    // so, never that nothing needed linking. The shop items' read fails
+    // with the SKU column gone, the ads' read alone with parentad gone.
+    void linkSkusUnreadable_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("gone");
+        for (const QString &engine : { QStringLiteral("sqlite"), QStringLiteral("mysql") }) {
+            for (const QString &column : { QStringLiteral("sku"), QStringLiteral("parentad") })
+                QTest::newRow(qPrintable(engine + QLatin1Char(' ') + column)) << engine << column;
+        }
+    }
+    void linkSkusUnreadable()
+    {
+        QFETCH(QString, gone);
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        addItem(*db, { { QStringLiteral("folder"), 3 }, { QStringLiteral("sku"), QStringLiteral("A") },
+                       { QStringLiteral("externalid"), QStringLiteral("2_1") }, { QStringLiteral("quantity"), 3 } });
+        const int copy = addItem(*db, { { QStringLiteral("folder"), -9 }, { QStringLiteral("sku"), QStringLiteral("A") } });
+        QVERIFY2(db->execSql(QStringLiteral("ALTER TABLE items RENAME COLUMN %1 TO kv_gone").arg(gone)),
+                 qPrintable(db->lastError));
+        ImageCleaner job(ImageCleaner::LinkSkus, QString());
+        const QStringList told = notifications(job);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("Zuordnung beendet§§§Die Anzeigen konnten nicht gelesen werden: ")),
+                 qPrintable(told.first()));
+        QCOMPARE(column(*db, copy, QStringLiteral("externalid")), QString());
+    }
+
     // A second run finds the links made: the same count, only an ad whose
     // values changed since written again.
     void linkSkusAgain()

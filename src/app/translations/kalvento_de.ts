@@ -5673,7 +5673,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+293"/>
+        <location filename="../../db/DbSchema.cpp" line="+297"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7539,25 +7539,25 @@ Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Numm
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+242"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+274"/>
         <source>Plattformkategorien</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-232"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+169"/>
+        <location line="+198"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-196"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7575,19 +7575,26 @@ Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Numm
     </message>
     <message>
         <location line="+6"/>
-        <location line="+49"/>
+        <location line="+78"/>
         <location line="+47"/>
         <source>Stelle Verbindungen her...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-81"/>
+        <location line="+1"/>
+        <location line="+97"/>
         <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-99"/>
+        <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>%1 Anzeige(n) wurden erfolgreich zugeordnet</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5691,7 +5691,7 @@ Reason: %2</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+293"/>
+        <location filename="../../db/DbSchema.cpp" line="+297"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -7582,25 +7582,25 @@ If you release them, they stay where they are with the numbers stored here, and 
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+242"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+274"/>
         <source>Plattformkategorien</source>
         <translation>Platform categories</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-232"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Looking for duplicates...</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+169"/>
+        <location line="+198"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-196"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7618,19 +7618,26 @@ If you release them, they stay where they are with the numbers stored here, and 
     </message>
     <message>
         <location line="+6"/>
-        <location line="+49"/>
+        <location line="+78"/>
         <location line="+47"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creating links...</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-81"/>
+        <location line="+1"/>
+        <location line="+97"/>
         <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation>Linking finished</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-99"/>
+        <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
+        <translation>The ads could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>%1 Anzeige(n) wurden erfolgreich zugeordnet</source>
         <translation>%1 ad(s) were linked successfully</translation>
     </message>

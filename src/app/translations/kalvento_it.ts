@@ -5691,7 +5691,7 @@ Motivo: %2</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+293"/>
+        <location filename="../../db/DbSchema.cpp" line="+297"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -7582,25 +7582,25 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+242"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+274"/>
         <source>Plattformkategorien</source>
         <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-232"/>
         <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Ricerca dei duplicati...</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+169"/>
+        <location line="+198"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Ricerca terminata</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-196"/>
         <location line="+3"/>
         <location line="+7"/>
         <source>Dubletten-Finder</source>
@@ -7618,19 +7618,26 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
     </message>
     <message>
         <location line="+6"/>
-        <location line="+49"/>
+        <location line="+78"/>
         <location line="+47"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creazione dei collegamenti...</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-81"/>
+        <location line="+1"/>
+        <location line="+97"/>
         <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation>Collegamento terminato</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-99"/>
+        <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere gli annunci: %1</translation>
+    </message>
+    <message>
+        <location line="+98"/>
         <source>%1 Anzeige(n) wurden erfolgreich zugeordnet</source>
         <translation>%1 annuncio/i collegati correttamente</translation>
     </message>
