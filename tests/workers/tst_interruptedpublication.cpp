@@ -7,6 +7,7 @@
 
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
+#include "db/AdHold.h"
 #include "db/PresentAds.h"
 #include "platforms/marktde/MarktDePrebookedAdverts.h"
 #include "workers/PublicationMatch.h"
@@ -819,6 +820,108 @@ private slots:
                      0);
         }
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+    }
+
+    // Two workstations on one MariaDB, each with its data folder: "wsA"
+    // claims the lamp and sends it, and its answer is lost (the relay
+    // answers after the upload time-out). The seller here ("ws1") answers
+    // the question about wsA's unfinished claim with "Ja" ("Inserieren
+    // abbrechen": back into its folder) and queues the ad again; this
+    // run's answer is lost too (the ad made, or no id). The check of this
+    // claim goes back to wsA's claim and what it sent: wsA's listing alone
+    // is the ad's listing and is linked, nothing sent again; wsA's listing
+    // beside this run's holds the ad for the seller with both numbers, and
+    // so does wsA's listing while its run may still send (released less
+    // than its time-out ago, here ten minutes).
+    void claimTakenOverFromAnotherWorkstation_data()
+    {
+        QTest::addColumn<int>("otherMinutes");   // wsA's claim, post and release, from this claim
+        QTest::addColumn<bool>("ownMade");       // this run's post made a listing
+        QTest::addColumn<bool>("forSeller");     // else wsA's listing is linked
+        QTest::newRow("other workstation's listing only") << -20 << false << false;
+        QTest::newRow("both listings") << -20 << true << true;
+        QTest::newRow("other workstation still within its time") << 0 << false << true;
+    }
+    void claimTakenOverFromAnotherWorkstation()
+    {
+        QFETCH(int, otherMinutes);
+        QFETCH(bool, ownMade);
+        QFETCH(bool, forSeller);
+        KV_REQUIRE_MARIADB();
+        ListerFixture f(QStringLiteral("mysql"));
+        EbayKlFixture relay;
+        relay.relay.setClock([] { return Clock::now(); });
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = relayAd(f, ebay);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pcname = 'wsA' WHERE id = %1").arg(ad)));
+        QTemporaryDir otherFolder;
+        std::unique_ptr<Dbfunc> otherDb = f.env.open(QStringLiteral("wsA"), otherFolder.path());
+        otherDb->setWorkstationName(QStringLiteral("wsA"));
+        EbayKl_Lister other;
+        other.setDatabase(otherDb.get());
+
+        const QString upload = QStringLiteral("ebaykl.upload");
+        const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
+        const auto restore = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
+        ServiceEndpoints::instance().setTimeoutMs(upload, 300);
+        const QDateTime now = QDateTime::currentDateTime();
+        Clock::setFixed(now.addSecs(otherMinutes * 60));
+        relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+        other.publishAd(QString::number(ad));
+        QCOMPARE(otherDb->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)),
+                 QString::number(ListerSql::kBeingChecked));
+        QCOMPARE(relay.relay.adCount(), 1);
+        const QString othersId = relay.relay.listings().last().id;
+
+        // The seller's "Ja" here: wsA's claim released, the ad queued again.
+        QCOMPARE(AdHold::releaseBySeller(f.db.get(), ad, -2,
+                                         { ListerSql::kPublishing, ListerSql::kBeingChecked, ListerSql::kCheckRefused },
+                                         QStringLiteral("wsA"),
+                                         { QStringLiteral("planning"), QStringLiteral("lasterror"), QStringLiteral("folder") },
+                                         { QString(), QString(), 5 }),
+                 1);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = -2, pcname = 'ws1', lasterror = '%1' WHERE id = %2")
+                                  .arg(ListerSql::queuedText())
+                                  .arg(ad)));
+        Clock::setFixed(now);
+        if (!ownMade) {
+            relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+            FakeHttpServer::Reply noId;
+            noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+            noId.body = "{\"ad\":{\"value\":{}}}";
+            relay.relay.overrideScript(QStringLiteral("/listad.php"), noId);
+        }
+        f.worker.publishAd(QString::number(ad));
+        relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+        relay.relay.clearOverrides();
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        QCOMPARE(relay.relay.adCount(), ownMade ? 2 : 1);
+        const QString ownId = ownMade ? relay.relay.listings().last().id : QString();
+
+        // The passes of the half hour; wsA's post was released just now and
+        // may land within ten minutes.
+        if (otherMinutes == 0)
+            ServiceEndpoints::instance().setTimeoutMs(upload, 10 * 60 * 1000);
+        ListerFixture::passesOverHalfAnHour(f.worker);
+
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
+        QCOMPARE(relay.relay.adCount(), ownMade ? 2 : 1);
+        if (!forSeller) {
+            // The ad (or the copy its run made of it) carries wsA's listing.
+            QCOMPARE(rowsWithId(f, othersId), 1);
+            QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1' AND (id = %2 OR parentad = %2)")
+                                         .arg(othersId)
+                                         .arg(ad)),
+                     1);
+            return;
+        }
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+        QCOMPARE(f.value(ad, "itemid"), QString());
+        const QString text = f.value(ad, "lasterror");
+        QVERIFY2(text.contains(QStringLiteral("\"wsA\"")) && text.contains(QStringLiteral("AnzNr ") + othersId + QStringLiteral(": \"Lampe\", 25 €"))
+                     && (ownId.isEmpty() || text.contains(QStringLiteral("AnzNr ") + ownId)),
+                 qPrintable(text));
+        QVERIFY(f.history().contains(QStringLiteral("newaderror:") + text));
     }
 
     // A listing that cannot be read decides nothing: the ad is held with the

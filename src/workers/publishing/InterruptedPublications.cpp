@@ -17,7 +17,9 @@
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
 #include "db/TitleKey.h"
+#include "common/ServiceEndpoints.h"
 #include "platforms/ApiFactory.h"
+#include "platforms/ebaykl/EbayKlEndpoints.h"
 #include "platforms/marktde/Api_MarktDe.h"
 
 #include <QDebug>
@@ -309,6 +311,9 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     }
     if (claim.restored)
         return restoredDecision(claim, target, item, accounts.first(), listing, known, forSeller);
+    if (!claim.earlier.isEmpty())
+        return takenOverDecision(claim, target, item, accounts.first(), listing, { known, storedId }, undecided,
+                                 forSeller);
     // The marketplace's own time where its answers named it.
     const QDateTime since =
         PublicationMatch::earliestStart(QDateTime::fromString(claim.at, kDateFormat), listing.clockOffset);
@@ -360,6 +365,129 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     }
 
     return linkListing(claim, target, item, accounts.first(), *taken);
+}
+
+InterruptedPublications::Decision
+InterruptedPublications::takenOverDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                           const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
+                                           const StoredIds &stored, QString *undecided, QString *forSeller)
+{
+    // Listings since the earliest of the claims, matching what any of them sent.
+    QDateTime earliest = QDateTime::fromString(claim.at, kDateFormat);
+    QList<SentAdText> sent{ target.sent ? *target.sent : PublicationMatch::sentText(db, target.platform, item) };
+    for (const PublicationClaim::Earlier &before : claim.earlier) {
+        const QDateTime at = QDateTime::fromString(before.at, kDateFormat);
+        if (at.isValid() && (!earliest.isValid() || at < earliest))
+            earliest = at;
+        for (const PublicationClaim::Target &t : before.targets)
+            if (t.platform == target.platform && t.account == target.account)
+                sent << (t.sent ? *t.sent : sent.first());
+    }
+    const QDateTime since = PublicationMatch::earliestStart(earliest, listing.clockOffset);
+    QList<const AdItem *> found;
+    bool storedListed = false;
+    for (const AdItem &ad : listing.ads) {
+        if (ad.adid.isEmpty())
+            continue;
+        // The ad's stored id: one of its listings, whoever made it.
+        if (ad.adid == stored.ofTheAd) {
+            found.prepend(&ad);
+            storedListed = true;
+            continue;
+        }
+        if (stored.ofTheAccount.contains(ad.adid) || !PublicationMatch::onOffer(ad))
+            continue;
+        bool named = false;
+        bool matching = false;
+        for (const SentAdText &one : qAsConst(sent)) {
+            named = named || (!one.madeId.isEmpty() && ad.adid == one.madeId);
+            matching = matching || (one.madeId.isEmpty() && PublicationMatch::matches(one, item, ad));
+        }
+        if (named) {
+            found << &ad;
+            continue;
+        }
+        if (!matching)
+            continue;
+        if (!ad.starttime.isValid()) {
+            *undecided = tr("eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu "
+                            "unterscheiden");
+            return Decision::Hold;
+        }
+        if (ad.starttime >= since)
+            found << &ad;
+    }
+    const int listings = found.size() + (stored.ofTheAd.isEmpty() || storedListed ? 0 : 1);
+    const QDateTime until = othersSendUntil(claim, target.platform);
+    const bool othersMaySend = Clock::now() < until;
+    QStringList workstations;
+    for (const PublicationClaim::Earlier &before : claim.earlier)
+        if (!workstations.contains(before.workstation))
+            workstations << before.workstation;
+    const QString elsewhere = workstations.join(QStringLiteral(", "));
+    if (listings == 0) {
+        if (!othersMaySend)
+            return Decision::Queue;
+        // Not shown yet is no absence while the other run may still list it.
+        *undecided = tr("der Arbeitsplatz \"%1\" hatte sie vorher übernommen und kann sie bis %2 noch inserieren")
+                         .arg(elsewhere, until.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        return Decision::Hold;
+    }
+    if (listings > 1 || othersMaySend) {
+        qInfo() << "interrupted publication of ad" << claim.itemId << "on" << target.platform << "taken over from"
+                << workstations << "held for the seller:" << listings << "listings, the other run may still send"
+                << othersMaySend;
+        QString named = listingLines(found);
+        if (!stored.ofTheAd.isEmpty() && !storedListed)
+            named = tr("AnzNr %1: hier gespeichert, dort nicht in der Liste").arg(stored.ofTheAd)
+                + (named.isEmpty() ? QString() : QStringLiteral("; ") + named);
+        *forSeller = tr("Veröffentlichung unterbrochen: der Arbeitsplatz \"%1\" hatte die Anzeige vorher zum Inserieren "
+                        "übernommen (%2) und vielleicht schon gesendet. Auf %3 kann jede dieser Anzeigen ihre sein: %4. "
+                        "Prüfe das dort, beende eine überzählige und gib die Anzeige dann mit \"Erneut probieren\" oder "
+                        "\"Inserieren abbrechen\" frei.")
+                         .arg(elsewhere, earliest.toString(QStringLiteral("dd.MM.yyyy HH:mm")), target.platform, named);
+        return Decision::Seller;
+    }
+    // One listing, wherever it came from: the ad's, listed once.
+    if (!stored.ofTheAd.isEmpty()) {
+        LinkedPublications(journal).noteStored(db, claim.itemId, target.platform);
+        return Decision::Done;
+    }
+    QList<qint64> others = PublicationMatch::matchingClaims(db, target.platform, target.account, *found.first());
+    others.removeAll(claim.itemId);
+    if (!others.isEmpty()) {
+        *undecided = tr("die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren "
+                        "Veröffentlichung geprüft wird")
+                         .arg(found.first()->adid);
+        return Decision::Hold;
+    }
+    qInfo() << "interrupted publication of ad" << claim.itemId << "taken over from" << workstations
+            << "is the one listing" << found.first()->adid;
+    return linkListing(claim, target, item, account, *found.first());
+}
+
+QDateTime InterruptedPublications::othersSendUntil(const PublicationClaim &claim, const QString &platform)
+{
+    // A request in flight at the release lands within its time-out; a
+    // release whose time is unknown came before this claim at the latest.
+    const int timeoutMs = platform == QLatin1String("eBay Kleinanzeigen")
+        ? EbayKlEndpoints::uploadTimeoutMs()
+        : platform == QLatin1String("markt.de")
+            ? ServiceEndpoints::instance().timeoutMs(QStringLiteral("marktde.upload"), 120000)
+            : platform == QLatin1String("shpock")
+                ? ServiceEndpoints::instance().timeoutMs(QStringLiteral("shpock.upload"), 120000)
+                : ServiceEndpoints::instance().timeoutMs(QStringLiteral("api"), 30000);
+    QDateTime until;
+    for (const PublicationClaim::Earlier &before : claim.earlier) {
+        QDateTime released = QDateTime::fromString(before.releasedAt, kDateFormat);
+        if (!released.isValid())
+            released = QDateTime::fromString(claim.at, kDateFormat);
+        // Stored to the second: the release may lie up to a second later.
+        const QDateTime end = released.addSecs(1).addMSecs(timeoutMs);
+        if (!until.isValid() || end > until)
+            until = end;
+    }
+    return until;
 }
 
 bool InterruptedPublications::storedBefore(const OwnAdsListing &listing, const QString &storedId, const QDateTime &since)
@@ -492,23 +620,29 @@ bool InterruptedPublications::anotherAdOfTheTitle(const PublicationClaim::Target
     return !rows.isEmpty() || !db->lastError.isEmpty();
 }
 
-QString InterruptedPublications::restoredText(const QString &platform, const QString &since,
-                                              const QList<const AdItem *> &candidates)
+QString InterruptedPublications::listingLines(const QList<const AdItem *> &listings)
 {
     // Each listing the seller compares, by its number, title, price and
     // start; the marketplace's titles cut to a line.
     constexpr int kNamed = 100;
     constexpr int kTitle = 80;
     QStringList lines;
-    for (const AdItem *ad : candidates.mid(0, kNamed)) {
+    for (const AdItem *ad : listings.mid(0, kNamed)) {
         const QString start = ad->starttime.isValid() ? ad->starttime.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
                                                       : tr("Start unbekannt");
         const QString price = ad->priceKnown ? tr("%1 €").arg(ad->price) : tr("Preis unbekannt");
         lines << tr("AnzNr %1: \"%2\", %3, %4").arg(ad->adid, ad->title.simplified().left(kTitle), price, start);
     }
     QString named = lines.join(QStringLiteral("; "));
-    if (candidates.size() > kNamed)
-        named += tr(" und %n weitere", nullptr, candidates.size() - kNamed);
+    if (listings.size() > kNamed)
+        named += tr(" und %n weitere", nullptr, listings.size() - kNamed);
+    return named;
+}
+
+QString InterruptedPublications::restoredText(const QString &platform, const QString &since,
+                                              const QList<const AdItem *> &candidates)
+{
+    const QString named = listingLines(candidates);
     return tr("Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige "
               "hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder "
               "pausiert. Prüfe das dort und gib die Anzeige dann mit \"Erneut probieren\" oder \"Inserieren "

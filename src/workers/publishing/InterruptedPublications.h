@@ -100,6 +100,27 @@ private:
     Decision restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
                               const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
                               const QStringList &known, QString *forSeller);
+    // The ids a taken-over claim's check knows: those of the account's
+    // other ads, and the one the ad holds there by now (empty: none).
+    struct StoredIds
+    {
+        QStringList ofTheAccount;
+        QString ofTheAd;
+    };
+    // A claim that took the ad over from a claim the seller released on
+    // another workstation (PublicationClaim::earlier): listings since the
+    // earliest of the claims that match what any of them sent, and the id
+    // the ad holds, are each the ad's. Exactly one, and no other claimed ad
+    // matching it: linked (or the stored one kept). More than one, or any
+    // while the other run may still send (othersSendUntil): held for the
+    // seller with each of them named (*forSeller). None: Queue once the
+    // other run can send no more, Hold before.
+    Decision takenOverDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                               const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
+                               const StoredIds &stored, QString *undecided, QString *forSeller);
+    // Until when a run of the claim's earlier claims may still list the ad
+    // on the platform: its release and the platform's publishing time-out.
+    static QDateTime othersSendUntil(const PublicationClaim &claim, const QString &platform);
     // Of a restored claim's candidates, the one listing that matches what
     // the marketplace received for the ad (title as sent, price,
     // description, a start not before the claim where both are known) and
@@ -114,6 +135,8 @@ private:
     // could not be stored.
     Decision linkListing(const PublicationClaim &claim, const PublicationClaim::Target &target,
                          const QVariantMap &item, const DbRow &account, const AdItem &listed);
+    // The listings by number, title, price and start, for a hold's text.
+    static QString listingLines(const QList<const AdItem *> &listings);
     static QString restoredText(const QString &platform, const QString &since,
                                 const QList<const AdItem *> &candidates);
     // The ids stored for the target's account on its platform; upToAd > 0:
