@@ -838,8 +838,8 @@ private slots:
         QTest::addColumn<int>("otherMinutes");   // wsA's claim, post and release, from this claim
         QTest::addColumn<bool>("ownMade");       // this run's post made a listing
         QTest::addColumn<bool>("forSeller");     // else wsA's listing is linked
-        QTest::newRow("other workstation's listing only") << -20 << false << false;
-        QTest::newRow("both listings") << -20 << true << true;
+        QTest::newRow("other workstation's listing only") << -45 << false << false;
+        QTest::newRow("both listings") << -45 << true << true;
         QTest::newRow("other workstation still within its time") << 0 << false << true;
     }
     void claimTakenOverFromAnotherWorkstation()
