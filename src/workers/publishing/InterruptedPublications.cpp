@@ -23,6 +23,7 @@
 #include "platforms/marktde/Api_MarktDe.h"
 
 #include <QDebug>
+#include <list>
 #include <QSqlQuery>
 
 namespace {
@@ -310,7 +311,7 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
         return Decision::Hold;
     }
     if (claim.restored)
-        return restoredDecision(claim, target, item, accounts.first(), listing, known, forSeller);
+        return restoredDecision(claim, target, item, accounts.first(), listing, known, undecided, forSeller);
     if (!claim.earlier.isEmpty())
         return takenOverDecision(claim, target, item, accounts.first(), listing, { known, storedId }, undecided,
                                  forSeller);
@@ -502,33 +503,99 @@ bool InterruptedPublications::storedBefore(const OwnAdsListing &listing, const Q
 InterruptedPublications::Decision
 InterruptedPublications::restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
                                           const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
-                                          const QStringList &known, QString *forSeller)
+                                          const QStringList &known, QString *undecided, QString *forSeller)
 {
     const QDateTime backup = QDateTime::fromString(claim.at, kDateFormat);
+    // Its text, price and state may all have changed since, and the
+    // backup's time came from a workstation's clock: every listing no ad of
+    // the backup holds may be it, on its account or on another account of
+    // the seller there, where it may have moved since.
+    std::list<OwnAdsListing> read;
+    QList<AccountListings> accounts{ { account, unheldListings(listing, known) } };
+    if (!readOtherAccounts(claim, target, &read, &accounts, undecided))
+        return Decision::Hold;
+    QStringList ids;
+    QList<QPair<int, const AdItem *>> matching;
+    for (int i = 0; i < accounts.size(); ++i) {
+        for (const AdItem *ad : qAsConst(accounts.at(i).candidates))
+            ids << ad->adid;
+        for (const AdItem *ad : sentMatches(claim, target, item, accounts.at(i).candidates))
+            matching << qMakePair(i, ad);
+    }
+    if (ids.isEmpty())
+        return Decision::Queue;
+    if (matching.size() == 1) {
+        const DbRow &where = accounts.at(matching.first().first).account;
+        PublicationClaim::Target listedOn = target;
+        listedOn.account = where.value(QStringLiteral("id")).toLongLong();
+        const AdItem &exact = *matching.first().second;
+        if (oneToOne(claim, target, listedOn.account, exact)) {
+            qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "is the one listing" << exact.adid
+                    << "that matches it and no other ad, on account" << listedOn.account;
+            return linkListing(claim, listedOn, item, where, exact);
+        }
+    }
+    qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "held for the seller, listings no ad of the"
+            << "backup holds:" << ids;
+    QStringList named;
+    for (int i = 0; i < accounts.size(); ++i) {
+        if (accounts.at(i).candidates.isEmpty())
+            continue;
+        const QString lines = listingLines(accounts.at(i).candidates);
+        named << (i == 0 ? lines
+                         : tr("auf dem Konto %1: %2")
+                               .arg(accounts.at(i).account.value(QStringLiteral("username")).toString(), lines));
+    }
+    *forSeller = restoredText(target.platform, backup.isValid() ? backup.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+                                                                : claim.at,
+                              named.join(QStringLiteral("; ")));
+    return Decision::Seller;
+}
+
+QList<const AdItem *> InterruptedPublications::unheldListings(const OwnAdsListing &listing, const QStringList &known)
+{
     QStringList ids;
     QList<const AdItem *> candidates;
     for (const AdItem &ad : listing.ads) {
         if (ad.adid.isEmpty() || known.contains(ad.adid) || ids.contains(ad.adid))
             continue;
-        // Its text, price and state may all have changed since, and the
-        // backup's time came from a workstation's clock: every listing no
-        // ad of the backup holds may be it.
         ids << ad.adid;
         candidates << &ad;
     }
-    if (candidates.isEmpty())
-        return Decision::Queue;
-    if (const AdItem *exact = exactMatch(claim, target, item, candidates)) {
-        qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "is the one listing" << exact->adid
-                << "that matches it and no other ad";
-        return linkListing(claim, target, item, account, *exact);
+    return candidates;
+}
+
+bool InterruptedPublications::readOtherAccounts(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                                std::list<OwnAdsListing> *read, QList<AccountListings> *accounts,
+                                                QString *undecided)
+{
+    db->lastError.clear();
+    const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id <> ? AND active = 1 ORDER BY id"),
+                                       { target.account });
+    if (!db->lastError.isEmpty()) {
+        *undecided = tr("die Konten dort konnten nicht gelesen werden: %1").arg(db->lastError);
+        return false;
     }
-    qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "held for the seller, listings no ad of the"
-            << "backup holds:" << ids;
-    *forSeller = restoredText(target.platform, backup.isValid() ? backup.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-                                                                : claim.at,
-                              candidates);
-    return Decision::Seller;
+    for (const DbRow &row : rows) {
+        if (ApiFactory::platformKey(row.value(QStringLiteral("platform")).toString())
+            != ApiFactory::platformKey(target.platform))
+            continue;
+        PublicationClaim::Target there = target;
+        there.account = row.value(QStringLiteral("id")).toLongLong();
+        const QStringList known = storedIds(there, claim.newestAd);
+        read->push_back(OwnAdsReader::read(AccountDatabase::fromRow(row), db, known));
+        const OwnAdsListing &listing = read->back();
+        if (!listing.complete) {
+            const QString user = row.value(QStringLiteral("username")).toString();
+            *undecided = listing.error.trimmed().isEmpty()
+                ? tr("die Liste der eigenen Anzeigen des Kontos %1 dort war unvollständig").arg(user)
+                : tr("die Liste der eigenen Anzeigen des Kontos %1 dort konnte nicht gelesen werden: %2")
+                      .arg(user, listing.error.trimmed());
+            return false;
+        }
+        *accounts << AccountListings{ row, unheldListings(listing, known) };
+    }
+    return true;
 }
 
 InterruptedPublications::Decision InterruptedPublications::linkListing(const PublicationClaim &claim,
@@ -567,8 +634,10 @@ InterruptedPublications::Decision InterruptedPublications::linkListing(const Pub
     return Decision::Done;
 }
 
-const AdItem *InterruptedPublications::exactMatch(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                                                  const QVariantMap &item, const QList<const AdItem *> &candidates)
+QList<const AdItem *> InterruptedPublications::sentMatches(const PublicationClaim &claim,
+                                                           const PublicationClaim::Target &target,
+                                                           const QVariantMap &item,
+                                                           const QList<const AdItem *> &candidates)
 {
     // What the marketplace received; a listing started before the ad can
     // have gone out (where both times are known) is not it.
@@ -583,15 +652,21 @@ const AdItem *InterruptedPublications::exactMatch(const PublicationClaim &claim,
             continue;
         matching << ad;
     }
-    if (matching.size() != 1)
-        return nullptr;
-    // One to one: no other held ad of the account matches it, and no other
-    // ad there without a listing has its title.
-    QList<qint64> others = PublicationMatch::matchingClaims(db, target.platform, target.account, *matching.first());
+    return matching;
+}
+
+bool InterruptedPublications::oneToOne(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                       qint64 listedOn, const AdItem &listed)
+{
+    // No other held ad of the listing's account matches it, and no other
+    // ad without a listing has its title there or on the ad's own account.
+    QList<qint64> others = PublicationMatch::matchingClaims(db, target.platform, listedOn, listed);
     others.removeAll(claim.itemId);
-    if (!others.isEmpty() || anotherAdOfTheTitle(target, claim.itemId, *matching.first()))
-        return nullptr;
-    return matching.first();
+    if (!others.isEmpty() || anotherAdOfTheTitle(target, claim.itemId, listed))
+        return false;
+    PublicationClaim::Target there = target;
+    there.account = listedOn;
+    return listedOn == target.account || !anotherAdOfTheTitle(there, claim.itemId, listed);
 }
 
 bool InterruptedPublications::anotherAdOfTheTitle(const PublicationClaim::Target &target, qint64 itemId,
@@ -639,10 +714,8 @@ QString InterruptedPublications::listingLines(const QList<const AdItem *> &listi
     return named;
 }
 
-QString InterruptedPublications::restoredText(const QString &platform, const QString &since,
-                                              const QList<const AdItem *> &candidates)
+QString InterruptedPublications::restoredText(const QString &platform, const QString &since, const QString &named)
 {
-    const QString named = listingLines(candidates);
     return tr("Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige "
               "hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder "
               "pausiert. Prüfe das dort und gib die Anzeige dann mit \"Erneut probieren\" oder \"Inserieren "

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <list>
+
 class Dbfunc;
 class EbayKl_Lister;
 struct OwnAdsListing;
@@ -97,9 +99,6 @@ private:
     // earliest start (since): another publication's, not the claim's own.
     // A listing not found or without a start tells nothing (false).
     static bool storedBefore(const OwnAdsListing &listing, const QString &storedId, const QDateTime &since);
-    Decision restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                              const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
-                              const QStringList &known, QString *forSeller);
     // The ids a taken-over claim's check knows: those of the account's
     // other ads, and the one the ad holds there by now (empty: none).
     struct StoredIds
@@ -121,14 +120,38 @@ private:
     // Until when a run of the claim's earlier claims may still list the ad
     // on the platform: its release and the platform's publishing time-out.
     static QDateTime othersSendUntil(const PublicationClaim &claim, const QString &platform);
-    // Of a restored claim's candidates, the one listing that matches what
-    // the marketplace received for the ad (title as sent, price,
-    // description, a start not before the claim where both are known) and
-    // that no other held ad of the account matches nor any other ad there
-    // without a listing shares the title of; null when there is not
-    // exactly one.
-    const AdItem *exactMatch(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                             const QVariantMap &item, const QList<const AdItem *> &candidates);
+    // A restored claim: the listings no ad of the backup holds on the ad's
+    // account and on every other account of the seller on the platform
+    // (each read complete, else Hold with *undecided). The one listing
+    // among them all that matches what was sent and no other ad is linked,
+    // on its account (the ad's account becomes that one); any other
+    // listing holds the ad for the seller (Seller, *forSeller naming them);
+    // none lets it go on (Queue).
+    Decision restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                              const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
+                              const QStringList &known, QString *undecided, QString *forSeller);
+    // One account's listings that may be a restored ad.
+    struct AccountListings
+    {
+        DbRow account;
+        QList<const AdItem *> candidates;
+    };
+    static QList<const AdItem *> unheldListings(const OwnAdsListing &listing, const QStringList &known);
+    // The seller's other active accounts on the target's platform, each
+    // listing read into read (which keeps them) and its candidates into
+    // accounts; false (*undecided: why) when one could not be read complete.
+    bool readOtherAccounts(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                           std::list<OwnAdsListing> *read, QList<AccountListings> *accounts, QString *undecided);
+    // Of a restored claim's candidates, those that match what the
+    // marketplace received for the ad (title as sent, price, description,
+    // a start not before the claim where both are known).
+    QList<const AdItem *> sentMatches(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                      const QVariantMap &item, const QList<const AdItem *> &candidates);
+    // The listing (on account listedOn) is the ad's one to one: no other
+    // held ad of that account matches it, nor does another ad without a
+    // listing share its title there or on the ad's own account.
+    bool oneToOne(const PublicationClaim &claim, const PublicationClaim::Target &target, qint64 listedOn,
+                  const AdItem &listed);
     bool anotherAdOfTheTitle(const PublicationClaim::Target &target, qint64 itemId, const AdItem &listed);
     // The listing is the claim's publication on the target: its id is
     // stored and noted for the run's report (Done), or Unstored when it
@@ -137,8 +160,7 @@ private:
                          const QVariantMap &item, const DbRow &account, const AdItem &listed);
     // The listings by number, title, price and start, for a hold's text.
     static QString listingLines(const QList<const AdItem *> &listings);
-    static QString restoredText(const QString &platform, const QString &since,
-                                const QList<const AdItem *> &candidates);
+    static QString restoredText(const QString &platform, const QString &since, const QString &named);
     // The ids stored for the target's account on its platform; upToAd > 0:
     // only those of ads up to that id and of the copies their publications
     // made.
