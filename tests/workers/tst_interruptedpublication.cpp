@@ -1468,7 +1468,11 @@ private slots:
     // synchronisation importing the very listing) still counts, and so does
     // one older than the backup: that time is a workstation's clock. The
     // one listing that matches the ad as it was sent and no other ad is
-    // linked, where its start does not lie before the backup.
+    // linked, where its start does not lie before the backup. The ad may
+    // have moved to the seller's other account since: that account's
+    // listings count as well, its one exact match is linked there (the ad
+    // takes that account), and while its listing cannot be read nothing
+    // is decided and nothing sent.
     void restoredClaimMeetsListingsSinceTheBackup_data()
     {
         QTest::addColumn<QString>("holder");   // "none", "backup ad", "later ad", "twin" (another ad of its title)
@@ -1478,14 +1482,20 @@ private slots:
         QTest::addColumn<QString>("outcome");
         // The seller's hold cannot be written at the first look.
         QTest::addColumn<bool>("holdFails");
-        QTest::newRow("nobody's listing since") << "none" << 5 << false << "seller" << false;
-        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << false << "seller" << false;
-        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << "check" << false;
-        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << "seller" << false;
-        QTest::newRow("seller's hold not written") << "none" << 5 << false << "seller" << true;
-        QTest::newRow("exact one-to-one match linked") << "none" << 5 << true << "linked" << false;
-        QTest::newRow("exact match, another ad of its title") << "twin" << 5 << true << "seller" << false;
-        QTest::newRow("exact match started before the backup") << "none" << -120 << true << "seller" << false;
+        // The seller's other account there: "" (none), "listed" (the
+        // listing is that account's), "unreadable" (it refuses the log-in).
+        QTest::addColumn<QString>("otherAccount");
+        QTest::newRow("nobody's listing since") << "none" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << "check" << false << "";
+        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << "seller" << false << "";
+        QTest::newRow("seller's hold not written") << "none" << 5 << false << "seller" << true << "";
+        QTest::newRow("exact one-to-one match linked") << "none" << 5 << true << "linked" << false << "";
+        QTest::newRow("exact match, another ad of its title") << "twin" << 5 << true << "seller" << false << "";
+        QTest::newRow("exact match started before the backup") << "none" << -120 << true << "seller" << false << "";
+        QTest::newRow("never known, moved to the other account") << "none" << 5 << true << "linked" << false << "listed";
+        QTest::newRow("other account's listing unreadable") << "none" << 5 << true << "check" << false << "unreadable";
+        QTest::newRow("other account's listing, not as sent") << "none" << 5 << false << "seller" << false << "listed";
     }
     void restoredClaimMeetsListingsSinceTheBackup()
     {
@@ -1494,10 +1504,26 @@ private slots:
         QFETCH(bool, asSent);
         QFETCH(QString, outcome);
         QFETCH(bool, holdFails);
+        QFETCH(QString, otherAccount);
         const bool forSeller = outcome == QLatin1String("seller");
         ListerFixture f;
         EbayKlFixture relay;
+        relay.relay.setClock([] { return Clock::now(); });
         const int account = saveRelayAccount(f, relay);
+        FakeRelay::Account second;
+        second.userName = QStringLiteral("zweites@example.org");
+        second.password = QStringLiteral("Anderes+2");
+        second.userIdToken = QStringLiteral("uit-2");
+        relay.relay.addAccount(second);
+        const int secondAccount = otherAccount.isEmpty()
+            ? 0
+            : f.account(QStringLiteral("eBay Kleinanzeigen"),
+                        { { "username", second.userName },
+                          { "password", EbayKlFixture::encipher(otherAccount == QLatin1String("unreadable")
+                                                                    ? QStringLiteral("falsch")
+                                                                    : second.password) },
+                          { "token", AccountDatabase::encipherToken(QStringLiteral(
+                                         "{\"userIdToken\" : \"uit-2\", \"accountType\" : \"PRIVATE\"}")) } });
         const int other = relayAd(f, account, QStringLiteral("Sessel"));
         const int ad = relayAd(f, account);
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 0 WHERE id = %1").arg(other)));
@@ -1512,6 +1538,7 @@ private slots:
         listing.price = asSent ? 25 : 99;
         listing.description = asSent ? QStringLiteral("Messing, 40 cm") : QString();
         listing.start = backup.addSecs(startedMinutes * 60);
+        listing.owner = otherAccount == QLatin1String("listed") ? second.userName : relay.account.username;
         relay.relay.addAd(listing);
         if (holder == QLatin1String("backup ad"))
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET itemid = '%1', state = 'ACTIVE' WHERE id = %2")
@@ -1549,12 +1576,21 @@ private slots:
             Clock::setFixed(QDateTime::currentDateTime().addSecs(120));
         }
         f.worker.recoverInterruptedAds();
+        if (otherAccount == QLatin1String("unreadable")) {
+            // Own account without it, the other one unread: the passes of
+            // the half hour send nothing.
+            relay.relay.removeAd(listing.id);
+            ListerFixture::passesOverHalfAnHour(f.worker);
+            QVERIFY2(f.value(ad, "lasterror").contains(second.userName), qPrintable(f.value(ad, "lasterror")));
+        }
         const QString why = f.value(ad, "lasterror");
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
         if (outcome == QLatin1String("linked")) {
-            // Without the seller: its id stored, waiting in the outbox for
-            // the run that reports it as published.
+            // Without the seller: its id stored under the account it is
+            // listed on, waiting in the outbox for the run that reports it
+            // as published.
             QCOMPARE(f.value(ad, "itemid"), listing.id);
+            QCOMPARE(f.value(ad, "account").toInt(), otherAccount.isEmpty() ? account : secondAccount);
             QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
             QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
             return;
@@ -1568,6 +1604,9 @@ private slots:
             QVERIFY2(why.contains(QStringLiteral("AnzNr %1: \"%2\", %3 €, %4")
                                       .arg(listing.id, listing.title, QString::number(listing.price),
                                            listing.start.toString(QStringLiteral("dd.MM.yyyy HH:mm")))),
+                     qPrintable(why));
+        if (forSeller && otherAccount == QLatin1String("listed"))
+            QVERIFY2(why.contains(QStringLiteral("auf dem Konto %1: AnzNr %2").arg(second.userName, listing.id)),
                      qPrintable(why));
     }
 
