@@ -38,12 +38,16 @@ class PublicationJournal;
 // checked again later; once the claim is kCheckBoundSeconds old the hold
 // becomes refused (kCheckRefused) with the last reason, for the seller to
 // release after the question. A claim a restore made (PublicationClaim::
-// restored) is decided by no text alone: any listing of the account that
-// no ad of the backup holds may be it, whatever its start (the backup's
-// time is a workstation's), and holds it for the seller (kCheckRefused)
-// with those listings named, unless exactly one of them matches it as sent
-// and no other ad (exactMatch): that one is linked. Only complete listings
-// without any such listing let it be published.
+// restored) is decided by no text alone: any listing of the account, or of
+// the seller's other accounts there, that no ad of the backup holds may be
+// it, whatever its start (the backup's time is a workstation's), and holds
+// it for the seller (kCheckRefused) with those listings named, unless
+// exactly one of them matches it as sent and no other ad (sentMatches,
+// oneToOne): that one is linked, on its account. Only complete listings
+// without any such listing let it be published. A claim that took the ad
+// over from a claim the seller released on another workstation
+// (PublicationClaim::earlier) is checked back to that claim
+// (takenOverDecision).
 class InterruptedPublications
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
