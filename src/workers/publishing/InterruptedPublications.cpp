@@ -23,7 +23,6 @@
 #include "platforms/marktde/Api_MarktDe.h"
 
 #include <QDebug>
-#include <list>
 #include <QSqlQuery>
 
 namespace {
@@ -510,9 +509,8 @@ InterruptedPublications::restoredDecision(const PublicationClaim &claim, const P
     // backup's time came from a workstation's clock: every listing no ad of
     // the backup holds may be it, on its account or on another account of
     // the seller there, where it may have moved since.
-    std::list<OwnAdsListing> read;
     QList<AccountListings> accounts{ { account, unheldListings(listing, known) } };
-    if (!readOtherAccounts(claim, target, &read, &accounts, undecided))
+    if (!readOtherAccounts(claim, target, &accounts, undecided))
         return Decision::Hold;
     QStringList ids;
     QList<QPair<int, const AdItem *>> matching;
@@ -566,8 +564,7 @@ QList<const AdItem *> InterruptedPublications::unheldListings(const OwnAdsListin
 }
 
 bool InterruptedPublications::readOtherAccounts(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                                                std::list<OwnAdsListing> *read, QList<AccountListings> *accounts,
-                                                QString *undecided)
+                                                QList<AccountListings> *accounts, QString *undecided)
 {
     db->lastError.clear();
     const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id <> ? AND active = 1 ORDER BY id"),
@@ -583,8 +580,11 @@ bool InterruptedPublications::readOtherAccounts(const PublicationClaim &claim, c
         PublicationClaim::Target there = target;
         there.account = row.value(QStringLiteral("id")).toLongLong();
         const QStringList known = storedIds(there, claim.newestAd);
-        read->push_back(OwnAdsReader::read(AccountDatabase::fromRow(row), db, known));
-        const OwnAdsListing &listing = read->back();
+        // Read once a pass: every restored ad of the backup asks for them.
+        auto read = otherListings.find(there.account);
+        if (read == otherListings.end())
+            read = otherListings.emplace(there.account, OwnAdsReader::read(AccountDatabase::fromRow(row), db, known)).first;
+        const OwnAdsListing &listing = read->second;
         if (!listing.complete) {
             const QString user = row.value(QStringLiteral("username")).toString();
             *undecided = listing.error.trimmed().isEmpty()

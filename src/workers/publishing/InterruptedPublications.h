@@ -5,6 +5,7 @@
 #include "common/AdItem.h"
 
 #include "db/DbRow.h"
+#include "workers/OwnAdsReader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,11 +14,10 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <list>
+#include <map>
 
 class Dbfunc;
 class EbayKl_Lister;
-struct OwnAdsListing;
 class PublicationJournal;
 
 // Settles the publications a hard end of the program cut off, or whose
@@ -142,10 +142,11 @@ private:
     };
     static QList<const AdItem *> unheldListings(const OwnAdsListing &listing, const QStringList &known);
     // The seller's other active accounts on the target's platform, each
-    // listing read into read (which keeps them) and its candidates into
-    // accounts; false (*undecided: why) when one could not be read complete.
+    // listing read (once a pass, kept in otherListings) and its candidates
+    // into accounts; false (*undecided: why) when one could not be read
+    // complete.
     bool readOtherAccounts(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                           std::list<OwnAdsListing> *read, QList<AccountListings> *accounts, QString *undecided);
+                           QList<AccountListings> *accounts, QString *undecided);
     // Of a restored claim's candidates, those that match what the
     // marketplace received for the ad (title as sent, price, description,
     // a start not before the claim where both are known).
@@ -196,4 +197,7 @@ private:
     Dbfunc *db;
     PublicationJournal &journal;
     BackOffs &backOffs;
+    // The listings of the seller's other accounts read in this pass, by
+    // account (a restored claim's check).
+    std::map<qint64, OwnAdsListing> otherListings;
 };

@@ -32,6 +32,17 @@ bool inPlatformRow(const QString &platform)
     return platform != kEbayKl && platform != kMarktDe;
 }
 
+// The id belongs to the account it was listed under: the ad's account
+// becomes that one (where the line names it), as when a check finds the ad
+// listed on the seller's other account.
+void withAccount(const PublishedId &id, const QString &column, QStringList &columns, QVariantList &values)
+{
+    if (id.account <= 0)
+        return;
+    columns << column;
+    values << id.account;
+}
+
 } // namespace
 
 QJsonObject PublishedId::toJson() const
@@ -71,21 +82,6 @@ PublishedIdStore::PublishedIdStore(EbayKl_Lister &lister, Dbfunc *db, Publicatio
     , journal(journal)
 {
 }
-
-namespace {
-
-// The id belongs to the account it was listed under: the ad's account
-// becomes that one (where the line names it), as when a check finds the ad
-// listed on the seller's other account.
-void withAccount(const PublishedId &id, const QString &column, QStringList &columns, QVariantList &values)
-{
-    if (id.account <= 0)
-        return;
-    columns << column;
-    values << id.account;
-}
-
-} // namespace
 
 int PublishedIdStore::write(Dbfunc *db, const PublishedId &id, QString *storedOther)
 {
