@@ -10,6 +10,7 @@
 #include "workers/PublicationMatch.h"
 
 #include "common/Clock.h"
+#include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "db/AdHold.h"
@@ -17,7 +18,6 @@
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
 #include "db/TitleKey.h"
-#include "common/ServiceEndpoints.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/EbayKlEndpoints.h"
 #include "platforms/marktde/Api_MarktDe.h"

@@ -63,8 +63,6 @@ struct PublicationClaim
     // False for a line that lacks the item, the time or a target.
     static bool fromJson(const QJsonObject &entry, PublicationClaim *claim);
 
-    // The texts the claims of the journal (this data directory's) keep for
-    // the ad on the platform under the account; unset when none does.
     // The note the ad carries in items.claimnote for the claim's line (the
     // journal's): the line with the workstation that holds it.
     static QString noteText(const QJsonObject &line, const QString &workstation);
@@ -73,6 +71,8 @@ struct PublicationClaim
     // claims it took over itself, and it.
     static QList<Earlier> takenOver(const QString &note);
 
+    // The texts the claims of the journal (this data directory's) keep for
+    // the ad on the platform under the account; unset when none does.
     static std::optional<SentAdText> journalSentText(Dbfunc *db, qint64 itemId, const QString &platform,
                                                      qint64 account);
 };
