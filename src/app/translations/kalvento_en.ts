@@ -6300,7 +6300,7 @@ It will be tried again at the next start.</translation>
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-397"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-398"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6367,17 +6367,17 @@ It will be tried again at the next start.</translation>
         <translation>Publication interrupted: workstation &quot;%1&quot; had taken the ad over for listing before (%2) and may have sent it already. On %3 each of these ads may be its listing: %4. Check this there, end a surplus one and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+100"/>
         <source>auf dem Konto %1: %2</source>
         <translation>on the account %1: %2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>die Konten dort konnten nicht gelesen werden: %1</source>
         <translation>the accounts there could not be read: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>die Liste der eigenen Anzeigen des Kontos %1 dort war unvollständig</source>
         <translation>the list of your own ads of the account %1 there was incomplete</translation>
     </message>
@@ -6436,7 +6436,7 @@ It will be tried again at the next start.</translation>
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-523"/>
+        <location line="-524"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6552,7 +6552,7 @@ It will be tried again at the next start.</translation>
         <translation>An ad with the same title and price may already be online and is still being checked, so this ad is not posted. Try again once the check is complete.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+145"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+141"/>
         <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
         <translation>in the outbox with &quot;Cancel listing&quot;, in &quot;Scheduled&quot; with &quot;Cancel planning&quot;, in &quot;Active&quot; and &quot;Reserved&quot; with &quot;Refresh&quot;</translation>
     </message>

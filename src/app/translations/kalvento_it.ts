@@ -6300,7 +6300,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-397"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-398"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6367,17 +6367,17 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Pubblicazione interrotta: la postazione &quot;%1&quot; aveva preso in carico l&apos;annuncio per la pubblicazione (%2) e forse l&apos;ha già inviato. Su %3 ognuno di questi annunci può essere il suo: %4. Controlla lì, termina quello in eccesso e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+100"/>
         <source>auf dem Konto %1: %2</source>
         <translation>sull&apos;account %1: %2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>die Konten dort konnten nicht gelesen werden: %1</source>
         <translation>non è stato possibile leggere gli account lì: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>die Liste der eigenen Anzeigen des Kontos %1 dort war unvollständig</source>
         <translation>l&apos;elenco dei tuoi annunci dell&apos;account %1 lì era incompleto</translation>
     </message>
@@ -6436,7 +6436,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-523"/>
+        <location line="-524"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6552,7 +6552,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Un annuncio con titolo e prezzo identici potrebbe essere già online ed è ancora in verifica, quindi questo annuncio non viene pubblicato. Riprova al termine della verifica.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+145"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+141"/>
         <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
         <translation>negli annunci in uscita con &quot;Annulla pubblicazione&quot;, in &quot;Pianificati&quot; con &quot;Annulla pianificazione&quot;, in &quot;Attivi&quot; e &quot;Riservati&quot; con &quot;Aggiorna&quot;</translation>
     </message>
