@@ -5,6 +5,10 @@
 #include "Dbfunc.h"
 #include "FolderSql.h"
 
+#include "common/Clock.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -97,6 +101,18 @@ int AdHold::releaseBySeller(Dbfunc *db, qlonglong id, int seenFolder, const QLis
             return -1;
         states << QString::number(state);
     }
+    // Another workstation's claim: its run may have sent the ad meanwhile.
+    if (!workstation.isEmpty() && workstation != db->workstationName() && !columns.contains(QStringLiteral("claimnote"))) {
+        QSqlQuery query(db->database);
+        if (!FolderSql::execBound(db, query, QStringLiteral("SELECT claimnote FROM items WHERE id = ? AND pcname = ?"),
+                                  { id, workstation }))
+            return -1;
+        const QString note = query.next() ? releasedNote(query.value(0).toString(), Clock::now()) : QString();
+        if (!note.isEmpty()) {
+            sets << QStringLiteral("claimnote = ?");
+            bound << note;
+        }
+    }
     QString statement = QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
         + QStringLiteral(" WHERE id = ? AND folder = ? AND is_edit IN (") + states.join(QStringLiteral(", "))
         + QLatin1Char(')');
@@ -106,6 +122,15 @@ int AdHold::releaseBySeller(Dbfunc *db, qlonglong id, int seenFolder, const QLis
         bound << workstation;
     }
     return FolderSql::execCounted(db, statement, bound);
+}
+
+QString AdHold::releasedNote(const QString &note, const QDateTime &at)
+{
+    QJsonObject noted = QJsonDocument::fromJson(note.toUtf8()).object();
+    if (noted.isEmpty())
+        return QString();
+    noted.insert(QStringLiteral("released"), at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    return QString::fromUtf8(QJsonDocument(noted).toJson(QJsonDocument::Compact));
 }
 
 QString AdHold::leftAloneMessage(int count)
@@ -154,6 +179,11 @@ int AdHold::claim(Dbfunc *db, qlonglong id, const QString &workstation)
                                   QStringLiteral("UPDATE items SET lasterror = '', is_edit = ? WHERE id = ? AND "
                                                  "is_edit = 0 AND folder = -2 AND pcname = ?"),
                                   { kPublishing, id, workstation });
+}
+
+int AdHold::noteClaim(Dbfunc *db, qlonglong id, const QString &workstation, const QString &note)
+{
+    return move(db, id, { kPublishing }, workstation, kPublishing, { QStringLiteral("claimnote") }, { note });
 }
 
 int AdHold::endRun(Dbfunc *db, qlonglong id, const QString &workstation)

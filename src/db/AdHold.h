@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,10 +58,18 @@ public:
     // that could not be stored): is_edit becomes 0 with the further columns
     // (bound values), only while the ad still lies in the folder the seller
     // saw, in one of the states asked about and, when workstation is not
-    // empty, claimed by that workstation. The rows changed (1 or 0), -1 when
-    // the statement failed (db->lastError).
+    // empty, claimed by that workstation. The release of another
+    // workstation's claim marks that claim's note released (releasedNote):
+    // its run may have sent the ad, and the next claim of the ad takes it
+    // over. The rows changed (1 or 0), -1 when the statement failed
+    // (db->lastError).
     static int releaseBySeller(Dbfunc *db, qlonglong id, int seenFolder, const QList<int> &from,
                                const QString &workstation, const QStringList &columns, const QVariantList &values);
+
+    // The claim's note (items.claimnote: the publishing run's claim, a JSON
+    // object) with the time the seller released it; empty when note is no
+    // such object.
+    static QString releasedNote(const QString &note, const QDateTime &at);
 
     // The seller's message for ads a change left alone because they were held.
     static QString leftAloneMessage(int count);
@@ -75,6 +84,10 @@ public:
     // A run takes the ad waiting in the workstation's outbox (0 -> 4,
     // lasterror emptied).
     static int claim(Dbfunc *db, qlonglong id, const QString &workstation);
+    // The claim's note for a workstation that may take the ad over later
+    // (the run's line of the journal with its workstation), while the run
+    // of workstation holds the ad (4).
+    static int noteClaim(Dbfunc *db, qlonglong id, const QString &workstation, const QString &note);
     // The run's end: its claim becomes an ended attempt (4 -> 1). Also a
     // copy the run made of its claimed ad, and the start-up repair of a
     // claim that nothing owns and that can be online nowhere twice.

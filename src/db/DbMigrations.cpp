@@ -80,6 +80,10 @@ Entries itemsEntries(bool mysql)
     // Who ended the listing on each platform (StockEnd).
     addAll(e, { QStringLiteral("stockend"), QStringLiteral("marktde_stockend"), QStringLiteral("quoka_stockend"),
                 QStringLiteral("kalaydo_stockend") }, varchar(10));
+    // The open claim of the publishing run that holds the ad (AdHold::
+    // noteClaim), for a workstation that takes the ad over after the
+    // seller released it there.
+    e << qMakePair(QStringLiteral("claimnote"), QStringLiteral("text"));
     return e;
 }
 

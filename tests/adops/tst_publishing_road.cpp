@@ -1,6 +1,8 @@
 #include "AdOpsFixture.h"
 #include "EbayKlFixture.h"
+#include "FakeHttpServer.h"
 #include "MessageBoxRecorder.h"
+#include "TestDataDir.h"
 
 #include "adops/DeleteAction.h"
 #include "adops/EditAction.h"
@@ -8,6 +10,7 @@
 #include "adops/UploadAction.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "editor/AddItem.h"
@@ -641,6 +644,100 @@ private slots:
             sync.RefreshAds(f.db.get());
         }
         QCOMPARE(f.db->countRows(withId), 1);
+    }
+
+    // Two workstations on one MariaDB: station-a's run posts the lamp and
+    // its answer is lost (the relay answers after the upload time-out); it
+    // lies there as being published. Here the seller cancels it, answers
+    // "Ja" to the question about station-a's unfinished claim, and puts it
+    // into the outbox again ("In Anzeigenausgang legen"); this run's answer
+    // is lost too. The check here goes back to station-a's claim: its
+    // listing alone is the ad's and nothing is sent again; beside this
+    // run's own listing the ad waits for the seller with both numbers.
+    void releasedClaimIsCheckedBackToIt_data()
+    {
+        QTest::addColumn<bool>("ownMade");   // this run's post made a listing
+        QTest::newRow("other workstation's listing only") << false;
+        QTest::newRow("both listings") << true;
+    }
+    void releasedClaimIsCheckedBackToIt()
+    {
+        QFETCH(bool, ownMade);
+        KV_REQUIRE_MARIADB();
+        AdOpsFixture f(QStringLiteral("mysql"), false);
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        EbayKlFixture relay;
+        relay.relay.setClock([] { return Clock::now(); });
+        const int account = relayAccount(f, relay);
+        const int ad = claimedAd(f, account, QStringLiteral("station-a"));
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 0 WHERE id = %1").arg(ad)));
+        TestDataDir stationFolder;
+        QVERIFY(stationFolder.isValid());
+        std::unique_ptr<Dbfunc> station = f.env.open(QStringLiteral("station"), stationFolder.path());
+        station->setWorkstationName(QStringLiteral("station-a"));
+        EbayKl_Lister publisher;
+        publisher.setDatabase(station.get());
+        const auto clock = qScopeGuard([] { Clock::reset(); });
+        const QString upload = QStringLiteral("ebaykl.upload");
+        const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
+        const auto timeout = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
+        ServiceEndpoints::instance().setTimeoutMs(upload, 300);
+        relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+        const QDateTime now = QDateTime::currentDateTime();
+        Clock::setFixed(now.addSecs(-45 * 60));
+        publisher.publishAd(QString::number(ad));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        QCOMPARE(relay.relay.adCount(), 1);
+        const QString stations = relay.relay.listings().last().id;
+
+        // The seller here: "Inserieren abbrechen", "Ja", and into the outbox again.
+        Clock::setFixed(now.addSecs(-44 * 60));
+        f.show(-2, { ad });
+        boxes.answerNext(true);
+        boxes.answerNext(true);
+        DeleteAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("5"));
+        QVERIFY(askedWith(boxes, { "\"station-a\"", "nicht mehr läuft" }));
+        f.show(5, { ad }, -10);
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "pcname"), f.db->workstationName());
+
+        Clock::setFixed(now);
+        if (!ownMade) {
+            relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+            relay.relay.overrideScript(QStringLiteral("/listad.php"), [](const FakeHttpServer::Request &) {
+                FakeHttpServer::Reply noId;
+                noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+                noId.body = "{\"ad\":{\"value\":{}}}";
+                return noId;
+            });
+        }
+        EbayKl_Lister here;
+        here.setDatabase(f.db.get());
+        here.publishAd(QString::number(ad));
+        relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+        relay.relay.clearOverrides();
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        const QString own = ownMade ? relay.relay.listings().last().id : QString();
+        for (int minutes : { 0, 2, 7, 23, 31, 40 }) {
+            Clock::setFixed(now.addSecs(minutes * 60));
+            here.runPass();
+        }
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
+        QCOMPARE(relay.relay.adCount(), ownMade ? 2 : 1);
+        const QString withId = QStringLiteral("SELECT id FROM items WHERE itemid = '%1'");
+        if (!ownMade) {
+            QCOMPARE(f.db->countRows(withId.arg(stations)), 1);
+            return;
+        }
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+        const QString text = f.value(ad, "lasterror");
+        QVERIFY2(text.contains(QStringLiteral("AnzNr ") + stations) && text.contains(QStringLiteral("AnzNr ") + own)
+                     && text.contains(QStringLiteral("\"station-a\"")),
+                 qPrintable(text));
+        QCOMPARE(f.db->countRows(withId.arg(stations)) + f.db->countRows(withId.arg(own)), 0);
     }
 };
 

@@ -367,11 +367,12 @@ private slots:
         QTest::addColumn<bool>("snapshotTime");
         QTest::addColumn<bool>("otherWorkstation");   // the ad waits in another workstation's outbox
         // Since the backup: "listing" (a listing of the account that may be
-        // it), "as sent" (one exactly as the ad went out), "published",
-        // "ended" (published, then sold), "moved" (published under the
-        // other account), "template deleted" (published with the option to
-        // delete the template once its copy is made: the tables know only
-        // the copy); the tables then know it, else they lost it.
+        // it), "as sent" (one exactly as the ad went out), "moved away" (one
+        // as sent on the seller's other account), "published", "ended"
+        // (published, then sold), "moved" (published under the other
+        // account), "template deleted" (published with the option to delete
+        // the template once its copy is made: the tables know only the
+        // copy); the tables then know it, else they lost it.
         QTest::addColumn<QString>("since");
         QTest::addColumn<bool>("planned");   // a planned ad, due
         QTest::newRow("snapshot time") << true << false << "listing" << false;
@@ -380,6 +381,7 @@ private slots:
         QTest::newRow("exact one-to-one match linked") << true << false << "as sent" << false;
         QTest::newRow("listing ended since") << true << false << "ended" << false;
         QTest::newRow("moved to the other account") << true << false << "moved" << false;
+        QTest::newRow("never known, moved to the other account") << true << false << "moved away" << false;
         QTest::newRow("planned ad settled") << true << false << "published" << true;
         QTest::newRow("no snapshot time, known") << false << false << "published" << false;
         QTest::newRow("template deleted after publishing") << true << false << "template deleted" << false;
@@ -390,7 +392,9 @@ private slots:
         QFETCH(bool, otherWorkstation);
         QFETCH(QString, since);
         QFETCH(bool, planned);
-        const bool listingOnly = since == QLatin1String("listing") || since == QLatin1String("as sent");
+        const bool movedAway = since == QLatin1String("moved away");
+        const bool asSent = since == QLatin1String("as sent") || movedAway;
+        const bool listingOnly = since == QLatin1String("listing") || asSent;
         const bool known = !listingOnly;
         // Held for the check, or at once for the seller.
         const bool checked = snapshotTime && !otherWorkstation;
@@ -450,7 +454,8 @@ private slots:
             // backup holds, and the tables lost the ad.
             listing.id = QStringLiteral("2100000001");
             listing.title = QStringLiteral("Lampe");
-            listing.price = since == QLatin1String("as sent") ? 25 : 30;
+            listing.price = asSent ? 25 : 30;
+            listing.owner = movedAway ? second.userName : relay.account.username;
             listing.description = QStringLiteral("Lampe, gut erhalten");
             listing.start = QDateTime::currentDateTime().addSecs(-5);
             relay.relay.addAd(listing);
@@ -542,8 +547,11 @@ private slots:
             QCOMPARE(newListings, known ? 1 : 0);
             const QString text = db->selectValue(QStringLiteral("SELECT lasterror FROM items WHERE id = %1").arg(ad));
             const int state = db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)).toInt();
-            if (known || since == QLatin1String("as sent")) {
+            if (known || asSent) {
                 QVERIFY2(AdHold::kindOf(state) == AdHold::Kind::None, qPrintable(text));
+                // Under the account it is listed on.
+                QCOMPARE(db->selectValue(QStringLiteral("SELECT account FROM items WHERE id = %1").arg(ad)).toInt(),
+                         movedAway || since == QLatin1String("moved") ? otherAccount : account);
                 // The listing belongs to one ad here.
                 if (since != QLatin1String("ended") && !known)
                     QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(listing.id)), 1);

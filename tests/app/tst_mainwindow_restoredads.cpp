@@ -146,6 +146,8 @@ private slots:
         // Sold since: the listings left the account's list.
         QTest::newRow("listing ended since") << false << "ended" << minuteBefore << true << false << knows << "ended";
         QTest::newRow("moved to the other account") << false << "moved" << minuteBefore << true << false << knows << "linked";
+        // Never known: found on the seller's other account, linked there.
+        QTest::newRow("never known, moved to the other account") << false << "moved" << minuteBefore << true << false << neverKnew << "linked";
         QTest::newRow("exact one-to-one match linked") << false << "published" << minuteBefore << true << false << neverKnew << "linked";
         QTest::newRow("template deleted after publishing") << false << "published" << minuteBefore << true << false << "copies only" << "linked";
     }

@@ -79,8 +79,8 @@ private slots:
         // Created and migrated columns: every column of the definitions.
         const QStringList items = DbUpgrade::columnsOf(*db, QStringLiteral("items"));
         QCOMPARE(items.first(), QStringLiteral("id"));
-        QCOMPARE(items.size(), 154);
-        QCOMPARE(items.last(), QStringLiteral("kalaydo_stockend"));
+        QCOMPARE(items.size(), 155);
+        QCOMPARE(items.last(), QStringLiteral("claimnote"));
         QVERIFY(items.contains(QStringLiteral("desc")));
         QVERIFY(items.contains(QStringLiteral("image40")));
         QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("folders")).size(), 28);
@@ -112,7 +112,7 @@ private slots:
         for (const QString &name : DbSchema::indexNames(second->isMySql))
             QVERIFY2(second->existingIndexes.contains(name) || !second->isMySql, qPrintable(name));
         QCOMPARE(second->selectValue(QStringLiteral("SELECT title FROM items")), QStringLiteral("bleibt"));
-        QCOMPARE(DbUpgrade::columnsOf(*second, QStringLiteral("items")).size(), 154);
+        QCOMPARE(DbUpgrade::columnsOf(*second, QStringLiteral("items")).size(), 155);
         QCOMPARE(second->countRows(QStringLiteral("SELECT id FROM options WHERE optionname = 'DatabaseVersion'")), 1);
     }
 

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
 
         // Every column and index of a fresh database.
-        QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("items")).size(), 154);
+        QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("items")).size(), 155);
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("accounts"), QStringLiteral("extendad")));
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("conversationsx"), QStringLiteral("ratingDoneWith")));
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("extapis"), QStringLiteral("extapis_do_vb")));

@@ -240,9 +240,10 @@ FakeHttpServer::Reply FakeRelay::adsPage(const FakeHttpServer::Request &req)
     const int page = req.query.queryItemValue(QStringLiteral("page")).toInt();
     QJsonArray ads;
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    const QString user = QString::fromLatin1(req.header("USERNAME"));
     QList<Ad> all;
     for (const Ad &ad : qAsConst(m_ads))
-        if (!ad.listedFrom.isValid() || ad.listedFrom <= now)
+        if ((!ad.listedFrom.isValid() || ad.listedFrom <= now) && (ad.owner.isEmpty() || ad.owner == user))
             all << ad;
     for (int i = page * m_pageSize; i < all.size() && i < (page + 1) * m_pageSize; ++i) {
         const Ad &ad = all.at(i);

@@ -61,6 +61,9 @@ public:
         QDateTime start;
         // Left out of the ad list before this moment (the relay's clock).
         QDateTime listedFrom;
+        // The account (user name) whose own ad list holds it, as a published
+        // ad is its poster's alone; empty: in every account's list.
+        QString owner;
     };
     // An ad as "/listad.php" received it, read from its XML.
     struct Listing

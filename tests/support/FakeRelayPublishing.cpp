@@ -139,6 +139,7 @@ FakeHttpServer::Reply FakeRelay::listAd(const FakeHttpServer::Request &req)
         m_listings.last().id = listing.id;
         Ad ad;
         ad.id = listing.id;
+        ad.owner = QString::fromLatin1(req.header("USERNAME"));
         ad.title = listing.title;
         ad.price = listing.amount.toInt();
         ad.description = listing.description;

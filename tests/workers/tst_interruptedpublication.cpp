@@ -8,6 +8,7 @@
 
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
+#include "db/AdHold.h"
 #include "db/PresentAds.h"
 #include "db/StockEnd.h"
 #include "platforms/marktde/MarktDePrebookedAdverts.h"
@@ -823,6 +824,108 @@ private slots:
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 
+    // Two workstations on one MariaDB, each with its data folder: "wsA"
+    // claims the lamp and sends it, and its answer is lost (the relay
+    // answers after the upload time-out). The seller here ("ws1") answers
+    // the question about wsA's unfinished claim with "Ja" ("Inserieren
+    // abbrechen": back into its folder) and queues the ad again; this
+    // run's answer is lost too (the ad made, or no id). The check of this
+    // claim goes back to wsA's claim and what it sent: wsA's listing alone
+    // is the ad's listing and is linked, nothing sent again; wsA's listing
+    // beside this run's holds the ad for the seller with both numbers, and
+    // so does wsA's listing while its run may still send (released less
+    // than its time-out ago, here ten minutes).
+    void claimTakenOverFromAnotherWorkstation_data()
+    {
+        QTest::addColumn<int>("otherMinutes");   // wsA's claim, post and release, from this claim
+        QTest::addColumn<bool>("ownMade");       // this run's post made a listing
+        QTest::addColumn<bool>("forSeller");     // else wsA's listing is linked
+        QTest::newRow("other workstation's listing only") << -45 << false << false;
+        QTest::newRow("both listings") << -45 << true << true;
+        QTest::newRow("other workstation still within its time") << 0 << false << true;
+    }
+    void claimTakenOverFromAnotherWorkstation()
+    {
+        QFETCH(int, otherMinutes);
+        QFETCH(bool, ownMade);
+        QFETCH(bool, forSeller);
+        KV_REQUIRE_MARIADB();
+        ListerFixture f(QStringLiteral("mysql"));
+        EbayKlFixture relay;
+        relay.relay.setClock([] { return Clock::now(); });
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = relayAd(f, ebay);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pcname = 'wsA' WHERE id = %1").arg(ad)));
+        QTemporaryDir otherFolder;
+        std::unique_ptr<Dbfunc> otherDb = f.env.open(QStringLiteral("wsA"), otherFolder.path());
+        otherDb->setWorkstationName(QStringLiteral("wsA"));
+        EbayKl_Lister other;
+        other.setDatabase(otherDb.get());
+
+        const QString upload = QStringLiteral("ebaykl.upload");
+        const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
+        const auto restore = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
+        ServiceEndpoints::instance().setTimeoutMs(upload, 300);
+        const QDateTime now = QDateTime::currentDateTime();
+        Clock::setFixed(now.addSecs(otherMinutes * 60));
+        relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+        other.publishAd(QString::number(ad));
+        QCOMPARE(otherDb->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)),
+                 QString::number(ListerSql::kBeingChecked));
+        QCOMPARE(relay.relay.adCount(), 1);
+        const QString othersId = relay.relay.listings().last().id;
+
+        // The seller's "Ja" here: wsA's claim released, the ad queued again.
+        QCOMPARE(AdHold::releaseBySeller(f.db.get(), ad, -2,
+                                         { ListerSql::kPublishing, ListerSql::kBeingChecked, ListerSql::kCheckRefused },
+                                         QStringLiteral("wsA"),
+                                         { QStringLiteral("planning"), QStringLiteral("lasterror"), QStringLiteral("folder") },
+                                         { QString(), QString(), 5 }),
+                 1);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = -2, pcname = 'ws1', lasterror = '%1' WHERE id = %2")
+                                  .arg(ListerSql::queuedText())
+                                  .arg(ad)));
+        Clock::setFixed(now);
+        if (!ownMade) {
+            relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+            FakeHttpServer::Reply noId;
+            noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+            noId.body = "{\"ad\":{\"value\":{}}}";
+            relay.relay.overrideScript(QStringLiteral("/listad.php"), noId);
+        }
+        f.worker.publishAd(QString::number(ad));
+        relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+        relay.relay.clearOverrides();
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        QCOMPARE(relay.relay.adCount(), ownMade ? 2 : 1);
+        const QString ownId = ownMade ? relay.relay.listings().last().id : QString();
+
+        // The passes of the half hour; wsA's post was released just now and
+        // may land within ten minutes.
+        if (otherMinutes == 0)
+            ServiceEndpoints::instance().setTimeoutMs(upload, 10 * 60 * 1000);
+        ListerFixture::passesOverHalfAnHour(f.worker);
+
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
+        QCOMPARE(relay.relay.adCount(), ownMade ? 2 : 1);
+        if (!forSeller) {
+            // The ad (or the copy its run made of it) carries wsA's listing.
+            QCOMPARE(rowsWithId(f, othersId), 1);
+            QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1' AND (id = %2 OR parentad = %2)")
+                                         .arg(othersId)
+                                         .arg(ad)),
+                     1);
+            return;
+        }
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+        QCOMPARE(f.value(ad, "itemid"), QString());
+        const QString text = f.value(ad, "lasterror");
+        QVERIFY2(text.contains(QStringLiteral("\"wsA\"")) && text.contains(QStringLiteral("AnzNr ") + othersId + QStringLiteral(": \"Lampe\", 25 €"))
+                     && (ownId.isEmpty() || text.contains(QStringLiteral("AnzNr ") + ownId)),
+                 qPrintable(text));
+        QVERIFY(f.history().contains(QStringLiteral("newaderror:") + text));
+    }
+
     // A listing that cannot be read decides nothing: the ad is held with the
     // German text and checked again at the next pass, which takes the
     // listing once it can be read.
@@ -1367,7 +1470,11 @@ private slots:
     // synchronisation importing the very listing) still counts, and so does
     // one older than the backup: that time is a workstation's clock. The
     // one listing that matches the ad as it was sent and no other ad is
-    // linked, where its start does not lie before the backup.
+    // linked, where its start does not lie before the backup. The ad may
+    // have moved to the seller's other account since: that account's
+    // listings count as well, its one exact match is linked there (the ad
+    // takes that account), and while its listing cannot be read nothing
+    // is decided and nothing sent.
     void restoredClaimMeetsListingsSinceTheBackup_data()
     {
         QTest::addColumn<QString>("holder");   // "none", "backup ad", "later ad", "twin" (another ad of its title)
@@ -1377,14 +1484,20 @@ private slots:
         QTest::addColumn<QString>("outcome");
         // The seller's hold cannot be written at the first look.
         QTest::addColumn<bool>("holdFails");
-        QTest::newRow("nobody's listing since") << "none" << 5 << false << "seller" << false;
-        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << false << "seller" << false;
-        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << "check" << false;
-        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << "seller" << false;
-        QTest::newRow("seller's hold not written") << "none" << 5 << false << "seller" << true;
-        QTest::newRow("exact one-to-one match linked") << "none" << 5 << true << "linked" << false;
-        QTest::newRow("exact match, another ad of its title") << "twin" << 5 << true << "seller" << false;
-        QTest::newRow("exact match started before the backup") << "none" << -120 << true << "seller" << false;
+        // The seller's other account there: "" (none), "listed" (the
+        // listing is that account's), "unreadable" (it refuses the log-in).
+        QTest::addColumn<QString>("otherAccount");
+        QTest::newRow("nobody's listing since") << "none" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << "check" << false << "";
+        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << "seller" << false << "";
+        QTest::newRow("seller's hold not written") << "none" << 5 << false << "seller" << true << "";
+        QTest::newRow("exact one-to-one match linked") << "none" << 5 << true << "linked" << false << "";
+        QTest::newRow("exact match, another ad of its title") << "twin" << 5 << true << "seller" << false << "";
+        QTest::newRow("exact match started before the backup") << "none" << -120 << true << "seller" << false << "";
+        QTest::newRow("never known, moved to the other account") << "none" << 5 << true << "linked" << false << "listed";
+        QTest::newRow("other account's listing unreadable") << "none" << 5 << true << "check" << false << "unreadable";
+        QTest::newRow("other account's listing, not as sent") << "none" << 5 << false << "seller" << false << "listed";
     }
     void restoredClaimMeetsListingsSinceTheBackup()
     {
@@ -1393,10 +1506,26 @@ private slots:
         QFETCH(bool, asSent);
         QFETCH(QString, outcome);
         QFETCH(bool, holdFails);
+        QFETCH(QString, otherAccount);
         const bool forSeller = outcome == QLatin1String("seller");
         ListerFixture f;
         EbayKlFixture relay;
+        relay.relay.setClock([] { return Clock::now(); });
         const int account = saveRelayAccount(f, relay);
+        FakeRelay::Account second;
+        second.userName = QStringLiteral("zweites@example.org");
+        second.password = QStringLiteral("Anderes+2");
+        second.userIdToken = QStringLiteral("uit-2");
+        relay.relay.addAccount(second);
+        const int secondAccount = otherAccount.isEmpty()
+            ? 0
+            : f.account(QStringLiteral("eBay Kleinanzeigen"),
+                        { { "username", second.userName },
+                          { "password", EbayKlFixture::encipher(otherAccount == QLatin1String("unreadable")
+                                                                    ? QStringLiteral("falsch")
+                                                                    : second.password) },
+                          { "token", AccountDatabase::encipherToken(QStringLiteral(
+                                         "{\"userIdToken\" : \"uit-2\", \"accountType\" : \"PRIVATE\"}")) } });
         const int other = relayAd(f, account, QStringLiteral("Sessel"));
         const int ad = relayAd(f, account);
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 0 WHERE id = %1").arg(other)));
@@ -1411,6 +1540,7 @@ private slots:
         listing.price = asSent ? 25 : 99;
         listing.description = asSent ? QStringLiteral("Messing, 40 cm") : QString();
         listing.start = backup.addSecs(startedMinutes * 60);
+        listing.owner = otherAccount == QLatin1String("listed") ? second.userName : relay.account.username;
         relay.relay.addAd(listing);
         if (holder == QLatin1String("backup ad"))
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET itemid = '%1', state = 'ACTIVE' WHERE id = %2")
@@ -1448,12 +1578,21 @@ private slots:
             Clock::setFixed(QDateTime::currentDateTime().addSecs(120));
         }
         f.worker.recoverInterruptedAds();
+        if (otherAccount == QLatin1String("unreadable")) {
+            // Own account without it, the other one unread: the passes of
+            // the half hour send nothing.
+            relay.relay.removeAd(listing.id);
+            ListerFixture::passesOverHalfAnHour(f.worker);
+            QVERIFY2(f.value(ad, "lasterror").contains(second.userName), qPrintable(f.value(ad, "lasterror")));
+        }
         const QString why = f.value(ad, "lasterror");
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
         if (outcome == QLatin1String("linked")) {
-            // Without the seller: its id stored, waiting in the outbox for
-            // the run that reports it as published.
+            // Without the seller: its id stored under the account it is
+            // listed on, waiting in the outbox for the run that reports it
+            // as published.
             QCOMPARE(f.value(ad, "itemid"), listing.id);
+            QCOMPARE(f.value(ad, "account").toInt(), otherAccount.isEmpty() ? account : secondAccount);
             QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
             QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
             return;
@@ -1467,6 +1606,9 @@ private slots:
             QVERIFY2(why.contains(QStringLiteral("AnzNr %1: \"%2\", %3 €, %4")
                                       .arg(listing.id, listing.title, QString::number(listing.price),
                                            listing.start.toString(QStringLiteral("dd.MM.yyyy HH:mm")))),
+                     qPrintable(why));
+        if (forSeller && otherAccount == QLatin1String("listed"))
+            QVERIFY2(why.contains(QStringLiteral("auf dem Konto %1: AnzNr %2").arg(second.userName, listing.id)),
                      qPrintable(why));
     }
 

@@ -88,7 +88,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+113"/>
+        <location filename="../../db/AdHold.cpp" line="+138"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n ad is being published or checked on the platform right now and was not changed. Change it once publishing has finished.</numerusform>
@@ -6164,7 +6164,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+160"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+174"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
@@ -6250,7 +6250,7 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+420"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+615"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -6301,7 +6301,7 @@ It will be tried again at the next start.</translation>
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-205"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-398"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6336,28 +6336,65 @@ It will be tried again at the next start.</translation>
         <translation>the list of your own ads there could not be read: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
+        <location line="+74"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-53"/>
         <source>dort passen mehrere Anzeigen zu ihr (AnzNr: %1)</source>
         <translation>several listings there match it (ad no.: %1)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+98"/>
         <source>die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren Veröffentlichung geprüft wird</source>
         <translation>the matching listing there (ad no.: %1) matches another ad whose publication is being checked as well</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="-27"/>
+        <source>der Arbeitsplatz &quot;%1&quot; hatte sie vorher übernommen und kann sie bis %2 noch inserieren</source>
+        <translation>workstation &quot;%1&quot; had taken it over before and may still list it until %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>AnzNr %1: hier gespeichert, dort nicht in der Liste</source>
+        <translation>ad no. %1: stored here, not in the list there</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Veröffentlichung unterbrochen: der Arbeitsplatz &quot;%1&quot; hatte die Anzeige vorher zum Inserieren übernommen (%2) und vielleicht schon gesendet. Auf %3 kann jede dieser Anzeigen ihre sein: %4. Prüfe das dort, beende eine überzählige und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Publication interrupted: workstation &quot;%1&quot; had taken the ad over for listing before (%2) and may have sent it already. On %3 each of these ads may be its listing: %4. Check this there, end a surplus one and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>auf dem Konto %1: %2</source>
+        <translation>on the account %1: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>die Konten dort konnten nicht gelesen werden: %1</source>
+        <translation>the accounts there could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>die Liste der eigenen Anzeigen des Kontos %1 dort war unvollständig</source>
+        <translation>the list of your own ads of the account %1 there was incomplete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Liste der eigenen Anzeigen des Kontos %1 dort konnte nicht gelesen werden: %2</source>
+        <translation>the list of your own ads of the account %1 there could not be read: %2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>Start unbekannt</source>
         <translation>start unknown</translation>
     </message>
@@ -6385,7 +6422,7 @@ It will be tried again at the next start.</translation>
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Restored from a backup (%2): on %1 this account has ads that belong to no ad here (%3). One of them may be this ad, even with another title, price or text, or paused. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6400,7 +6437,7 @@ It will be tried again at the next start.</translation>
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-524"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6455,7 +6492,7 @@ It will be tried again at the next start.</translation>
         <translation>The publication could not be recorded (data folder not writable); the ad was not sent.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+260"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
@@ -6516,7 +6553,7 @@ It will be tried again at the next start.</translation>
         <translation>An ad with the same title and price may already be online and is still being checked, so this ad is not posted. Try again once the check is complete.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+128"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+141"/>
         <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
         <translation>in the outbox with &quot;Cancel listing&quot;, in &quot;Scheduled&quot; with &quot;Cancel planning&quot;, in &quot;Active&quot; and &quot;Reserved&quot; with &quot;Refresh&quot;</translation>
     </message>

@@ -88,7 +88,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+113"/>
+        <location filename="../../db/AdHold.cpp" line="+138"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n annuncio è in fase di pubblicazione o di verifica sulla piattaforma e non è stato modificato. Modificalo al termine della pubblicazione.</numerusform>
@@ -6164,7 +6164,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+160"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+174"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
@@ -6250,7 +6250,7 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+420"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+615"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -6301,7 +6301,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-205"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-398"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6336,28 +6336,65 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>non è stato possibile leggere l&apos;elenco dei tuoi annunci lì: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
+        <location line="+74"/>
         <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
         <translation>un annuncio corrispondente lì non indica l&apos;ora di inizio e quindi non si distingue da uno più vecchio</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-53"/>
         <source>dort passen mehrere Anzeigen zu ihr (AnzNr: %1)</source>
         <translation>lì più annunci corrispondono ad esso (n. annuncio: %1)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+98"/>
         <source>die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren Veröffentlichung geprüft wird</source>
         <translation>l&apos;annuncio corrispondente lì (n. annuncio: %1) corrisponde anche a un altro annuncio la cui pubblicazione è in verifica</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="-27"/>
+        <source>der Arbeitsplatz &quot;%1&quot; hatte sie vorher übernommen und kann sie bis %2 noch inserieren</source>
+        <translation>la postazione &quot;%1&quot; l&apos;aveva presa in carico prima e può ancora pubblicarlo fino alle %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>AnzNr %1: hier gespeichert, dort nicht in der Liste</source>
+        <translation>annuncio n. %1: salvato qui, non nell&apos;elenco lì</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Veröffentlichung unterbrochen: der Arbeitsplatz &quot;%1&quot; hatte die Anzeige vorher zum Inserieren übernommen (%2) und vielleicht schon gesendet. Auf %3 kann jede dieser Anzeigen ihre sein: %4. Prüfe das dort, beende eine überzählige und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Pubblicazione interrotta: la postazione &quot;%1&quot; aveva preso in carico l&apos;annuncio per la pubblicazione (%2) e forse l&apos;ha già inviato. Su %3 ognuno di questi annunci può essere il suo: %4. Controlla lì, termina quello in eccesso e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>auf dem Konto %1: %2</source>
+        <translation>sull&apos;account %1: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>die Konten dort konnten nicht gelesen werden: %1</source>
+        <translation>non è stato possibile leggere gli account lì: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>die Liste der eigenen Anzeigen des Kontos %1 dort war unvollständig</source>
+        <translation>l&apos;elenco dei tuoi annunci dell&apos;account %1 lì era incompleto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Liste der eigenen Anzeigen des Kontos %1 dort konnte nicht gelesen werden: %2</source>
+        <translation>non è stato possibile leggere l&apos;elenco dei tuoi annunci dell&apos;account %1 lì: %2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>Start unbekannt</source>
         <translation>inizio sconosciuto</translation>
     </message>
@@ -6385,7 +6422,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder pausiert. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Ripristinato da un backup (%2): su %1 questo account ha annunci che non appartengono a nessun annuncio qui (%3). Uno di essi può essere questo annuncio, anche con un altro titolo, prezzo o testo, oppure in pausa. Verificalo lì e poi rilascia l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6400,7 +6437,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-524"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6455,7 +6492,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Non è stato possibile registrare la pubblicazione (cartella dati non scrivibile); l&apos;annuncio non è stato inviato.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+260"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
@@ -6516,7 +6553,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Un annuncio con titolo e prezzo identici potrebbe essere già online ed è ancora in verifica, quindi questo annuncio non viene pubblicato. Riprova al termine della verifica.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+128"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+141"/>
         <source>im Anzeigenausgang mit &quot;Inserieren abbrechen&quot;, in &quot;Geplant&quot; mit &quot;Planung aufheben&quot;, in &quot;Aktiv&quot; und &quot;Reserviert&quot; mit &quot;Aktualisieren&quot;</source>
         <translation>negli annunci in uscita con &quot;Annulla pubblicazione&quot;, in &quot;Pianificati&quot; con &quot;Annulla pianificazione&quot;, in &quot;Attivi&quot; e &quot;Riservati&quot; con &quot;Aggiorna&quot;</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "InterruptedPublications.h"
 #include "ListerRound.h"
 #include "ListerSql.h"
+#include "PublicationClaim.h"
 #include "PublicationJournal.h"
 #include "PublishOneAd.h"
 #include "PublishRun.h"
@@ -63,7 +64,20 @@ void EbayKl_Lister::settleInterruptedPublications()
 
 bool EbayKl_Lister::noteClaim(const QJsonObject &claim)
 {
-    return journal().append(claim);
+    return noteOnTheAd(claim) && journal().append(claim);
+}
+
+bool EbayKl_Lister::noteOnTheAd(const QJsonObject &claim)
+{
+    // Another workstation that takes the ad over after the seller released
+    // this claim learns from the note what this run may have sent. An ad no
+    // longer claimed by the run needs none: the run stops before it sends.
+    const qint64 itemId = claim.value(QStringLiteral("item")).toString().toLongLong();
+    const QString workstation = m_db->workstationName();
+    if (AdHold::noteClaim(m_db, itemId, workstation, PublicationClaim::noteText(claim, workstation)) >= 0)
+        return true;
+    qWarning() << "claim of ad" << itemId << "not noted on the ad:" << m_db->lastError;
+    return false;
 }
 
 void EbayKl_Lister::dropClaim(const QJsonObject &claim)
@@ -89,7 +103,7 @@ bool EbayKl_Lister::recordSent(PublishRun &run, const QString &platform, qint64 
     const QJsonObject line = claim.toJson();
     if (line == *run.claimLine)
         return true;
-    if (!journal().replace(*run.claimLine, line))
+    if (!noteOnTheAd(line) || !journal().replace(*run.claimLine, line))
         return false;
     *run.claim = claim;
     *run.claimLine = line;

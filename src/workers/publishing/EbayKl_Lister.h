@@ -68,8 +68,9 @@ public:
     // whether the ad went online before it is sent again
     // (InterruptedPublications); runs at start and before each outbox pick.
     void settleInterruptedPublications();
-    // The claim of a publication into the journal (false when it could not
-    // be written), and out again when the run ends.
+    // The claim of a publication into the journal and its note onto the ad
+    // (AdHold::noteClaim; false when either could not be written), and out
+    // of the journal again when the run ends.
     bool noteClaim(const QJsonObject &claim);
     void dropClaim(const QJsonObject &claim);
     // What a first publication sends on the platform under the account, into
@@ -154,6 +155,8 @@ private:
                          const QString &platform, const QString &adIds);
 
     PublicationJournal &journal();
+    // The claim's note onto its ad; false when the statement failed.
+    bool noteOnTheAd(const QJsonObject &claim);
 
     std::unique_ptr<Dbfunc> m_ownDb;
     std::unique_ptr<PublicationJournal> m_journal;

@@ -10,6 +10,7 @@
 #include "workers/PublicationMatch.h"
 
 #include "common/Clock.h"
+#include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "db/AdHold.h"
@@ -18,6 +19,7 @@
 #include "db/ItemHelpers.h"
 #include "db/TitleKey.h"
 #include "platforms/ApiFactory.h"
+#include "platforms/ebaykl/EbayKlEndpoints.h"
 #include "platforms/marktde/Api_MarktDe.h"
 
 #include <QDebug>
@@ -308,7 +310,10 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
         return Decision::Hold;
     }
     if (claim.restored)
-        return restoredDecision(claim, target, item, accounts.first(), listing, known, forSeller);
+        return restoredDecision(claim, target, item, accounts.first(), listing, known, undecided, forSeller);
+    if (!claim.earlier.isEmpty())
+        return takenOverDecision(claim, target, item, accounts.first(), listing, { known, storedId }, undecided,
+                                 forSeller);
     // The marketplace's own time where its answers named it.
     const QDateTime since =
         PublicationMatch::earliestStart(QDateTime::fromString(claim.at, kDateFormat), listing.clockOffset);
@@ -362,6 +367,129 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     return linkListing(claim, target, item, accounts.first(), *taken);
 }
 
+InterruptedPublications::Decision
+InterruptedPublications::takenOverDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                           const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
+                                           const StoredIds &stored, QString *undecided, QString *forSeller)
+{
+    // Listings since the earliest of the claims, matching what any of them sent.
+    QDateTime earliest = QDateTime::fromString(claim.at, kDateFormat);
+    QList<SentAdText> sent{ target.sent ? *target.sent : PublicationMatch::sentText(db, target.platform, item) };
+    for (const PublicationClaim::Earlier &before : claim.earlier) {
+        const QDateTime at = QDateTime::fromString(before.at, kDateFormat);
+        if (at.isValid() && (!earliest.isValid() || at < earliest))
+            earliest = at;
+        for (const PublicationClaim::Target &t : before.targets)
+            if (t.platform == target.platform && t.account == target.account)
+                sent << (t.sent ? *t.sent : sent.first());
+    }
+    const QDateTime since = PublicationMatch::earliestStart(earliest, listing.clockOffset);
+    QList<const AdItem *> found;
+    bool storedListed = false;
+    for (const AdItem &ad : listing.ads) {
+        if (ad.adid.isEmpty())
+            continue;
+        // The ad's stored id: one of its listings, whoever made it.
+        if (ad.adid == stored.ofTheAd) {
+            found.prepend(&ad);
+            storedListed = true;
+            continue;
+        }
+        if (stored.ofTheAccount.contains(ad.adid) || !PublicationMatch::onOffer(ad))
+            continue;
+        bool named = false;
+        bool matching = false;
+        for (const SentAdText &one : qAsConst(sent)) {
+            named = named || (!one.madeId.isEmpty() && ad.adid == one.madeId);
+            matching = matching || (one.madeId.isEmpty() && PublicationMatch::matches(one, item, ad));
+        }
+        if (named) {
+            found << &ad;
+            continue;
+        }
+        if (!matching)
+            continue;
+        if (!ad.starttime.isValid()) {
+            *undecided = tr("eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu "
+                            "unterscheiden");
+            return Decision::Hold;
+        }
+        if (ad.starttime >= since)
+            found << &ad;
+    }
+    const int listings = found.size() + (stored.ofTheAd.isEmpty() || storedListed ? 0 : 1);
+    const QDateTime until = othersSendUntil(claim, target.platform);
+    const bool othersMaySend = Clock::now() < until;
+    QStringList workstations;
+    for (const PublicationClaim::Earlier &before : claim.earlier)
+        if (!workstations.contains(before.workstation))
+            workstations << before.workstation;
+    const QString elsewhere = workstations.join(QStringLiteral(", "));
+    if (listings == 0) {
+        if (!othersMaySend)
+            return Decision::Queue;
+        // Not shown yet is no absence while the other run may still list it.
+        *undecided = tr("der Arbeitsplatz \"%1\" hatte sie vorher übernommen und kann sie bis %2 noch inserieren")
+                         .arg(elsewhere, until.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        return Decision::Hold;
+    }
+    if (listings > 1 || othersMaySend) {
+        qInfo() << "interrupted publication of ad" << claim.itemId << "on" << target.platform << "taken over from"
+                << workstations << "held for the seller:" << listings << "listings, the other run may still send"
+                << othersMaySend;
+        QString named = listingLines(found);
+        if (!stored.ofTheAd.isEmpty() && !storedListed)
+            named = tr("AnzNr %1: hier gespeichert, dort nicht in der Liste").arg(stored.ofTheAd)
+                + (named.isEmpty() ? QString() : QStringLiteral("; ") + named);
+        *forSeller = tr("Veröffentlichung unterbrochen: der Arbeitsplatz \"%1\" hatte die Anzeige vorher zum Inserieren "
+                        "übernommen (%2) und vielleicht schon gesendet. Auf %3 kann jede dieser Anzeigen ihre sein: %4. "
+                        "Prüfe das dort, beende eine überzählige und gib die Anzeige dann mit \"Erneut probieren\" oder "
+                        "\"Inserieren abbrechen\" frei.")
+                         .arg(elsewhere, earliest.toString(QStringLiteral("dd.MM.yyyy HH:mm")), target.platform, named);
+        return Decision::Seller;
+    }
+    // One listing, wherever it came from: the ad's, listed once.
+    if (!stored.ofTheAd.isEmpty()) {
+        LinkedPublications(journal).noteStored(db, claim.itemId, target.platform);
+        return Decision::Done;
+    }
+    QList<qint64> others = PublicationMatch::matchingClaims(db, target.platform, target.account, *found.first());
+    others.removeAll(claim.itemId);
+    if (!others.isEmpty()) {
+        *undecided = tr("die passende Anzeige dort (AnzNr: %1) passt ebenso zu einer anderen Anzeige, deren "
+                        "Veröffentlichung geprüft wird")
+                         .arg(found.first()->adid);
+        return Decision::Hold;
+    }
+    qInfo() << "interrupted publication of ad" << claim.itemId << "taken over from" << workstations
+            << "is the one listing" << found.first()->adid;
+    return linkListing(claim, target, item, account, *found.first());
+}
+
+QDateTime InterruptedPublications::othersSendUntil(const PublicationClaim &claim, const QString &platform)
+{
+    // A request in flight at the release lands within its time-out; a
+    // release whose time is unknown came before this claim at the latest.
+    const int timeoutMs = platform == QLatin1String("eBay Kleinanzeigen")
+        ? EbayKlEndpoints::uploadTimeoutMs()
+        : platform == QLatin1String("markt.de")
+            ? ServiceEndpoints::instance().timeoutMs(QStringLiteral("marktde.upload"), 120000)
+            : platform == QLatin1String("shpock")
+                ? ServiceEndpoints::instance().timeoutMs(QStringLiteral("shpock.upload"), 120000)
+                : ServiceEndpoints::instance().timeoutMs(QStringLiteral("api"), 30000);
+    QDateTime until;
+    for (const PublicationClaim::Earlier &before : claim.earlier) {
+        QDateTime released = QDateTime::fromString(before.releasedAt, kDateFormat);
+        if (!released.isValid())
+            released = QDateTime::fromString(claim.at, kDateFormat);
+        // Stored to the second: the release may lie up to a second later.
+        const QDateTime end = released.addSecs(1).addMSecs(timeoutMs);
+        if (!until.isValid() || end > until)
+            until = end;
+    }
+    return until;
+}
+
 bool InterruptedPublications::storedBefore(const OwnAdsListing &listing, const QString &storedId, const QDateTime &since)
 {
     for (const AdItem &ad : listing.ads) {
@@ -374,33 +502,100 @@ bool InterruptedPublications::storedBefore(const OwnAdsListing &listing, const Q
 InterruptedPublications::Decision
 InterruptedPublications::restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
                                           const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
-                                          const QStringList &known, QString *forSeller)
+                                          const QStringList &known, QString *undecided, QString *forSeller)
 {
     const QDateTime backup = QDateTime::fromString(claim.at, kDateFormat);
+    // Its text, price and state may all have changed since, and the
+    // backup's time came from a workstation's clock: every listing no ad of
+    // the backup holds may be it, on its account or on another account of
+    // the seller there, where it may have moved since.
+    QList<AccountListings> accounts{ { account, unheldListings(listing, known) } };
+    if (!readOtherAccounts(claim, target, &accounts, undecided))
+        return Decision::Hold;
+    QStringList ids;
+    QList<QPair<int, const AdItem *>> matching;
+    for (int i = 0; i < accounts.size(); ++i) {
+        for (const AdItem *ad : qAsConst(accounts.at(i).candidates))
+            ids << ad->adid;
+        for (const AdItem *ad : sentMatches(claim, target, item, accounts.at(i).candidates))
+            matching << qMakePair(i, ad);
+    }
+    if (ids.isEmpty())
+        return Decision::Queue;
+    if (matching.size() == 1) {
+        const DbRow &where = accounts.at(matching.first().first).account;
+        PublicationClaim::Target listedOn = target;
+        listedOn.account = where.value(QStringLiteral("id")).toLongLong();
+        const AdItem &exact = *matching.first().second;
+        if (oneToOne(claim, target, listedOn.account, exact)) {
+            qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "is the one listing" << exact.adid
+                    << "that matches it and no other ad, on account" << listedOn.account;
+            return linkListing(claim, listedOn, item, where, exact);
+        }
+    }
+    qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "held for the seller, listings no ad of the"
+            << "backup holds:" << ids;
+    QStringList named;
+    for (int i = 0; i < accounts.size(); ++i) {
+        if (accounts.at(i).candidates.isEmpty())
+            continue;
+        const QString lines = listingLines(accounts.at(i).candidates);
+        named << (i == 0 ? lines
+                         : tr("auf dem Konto %1: %2")
+                               .arg(accounts.at(i).account.value(QStringLiteral("username")).toString(), lines));
+    }
+    *forSeller = restoredText(target.platform, backup.isValid() ? backup.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+                                                                : claim.at,
+                              named.join(QStringLiteral("; ")));
+    return Decision::Seller;
+}
+
+QList<const AdItem *> InterruptedPublications::unheldListings(const OwnAdsListing &listing, const QStringList &known)
+{
     QStringList ids;
     QList<const AdItem *> candidates;
     for (const AdItem &ad : listing.ads) {
         if (ad.adid.isEmpty() || known.contains(ad.adid) || ids.contains(ad.adid))
             continue;
-        // Its text, price and state may all have changed since, and the
-        // backup's time came from a workstation's clock: every listing no
-        // ad of the backup holds may be it.
         ids << ad.adid;
         candidates << &ad;
     }
-    if (candidates.isEmpty())
-        return Decision::Queue;
-    if (const AdItem *exact = exactMatch(claim, target, item, candidates)) {
-        qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "is the one listing" << exact->adid
-                << "that matches it and no other ad";
-        return linkListing(claim, target, item, account, *exact);
+    return candidates;
+}
+
+bool InterruptedPublications::readOtherAccounts(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                                QList<AccountListings> *accounts, QString *undecided)
+{
+    db->lastError.clear();
+    const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id <> ? AND active = 1 ORDER BY id"),
+                                       { target.account });
+    if (!db->lastError.isEmpty()) {
+        *undecided = tr("die Konten dort konnten nicht gelesen werden: %1").arg(db->lastError);
+        return false;
     }
-    qInfo() << "restored ad" << claim.itemId << "on" << target.platform << "held for the seller, listings no ad of the"
-            << "backup holds:" << ids;
-    *forSeller = restoredText(target.platform, backup.isValid() ? backup.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-                                                                : claim.at,
-                              candidates);
-    return Decision::Seller;
+    for (const DbRow &row : rows) {
+        if (ApiFactory::platformKey(row.value(QStringLiteral("platform")).toString())
+            != ApiFactory::platformKey(target.platform))
+            continue;
+        PublicationClaim::Target there = target;
+        there.account = row.value(QStringLiteral("id")).toLongLong();
+        const QStringList known = storedIds(there, claim.newestAd);
+        // Read once a pass: every restored ad of the backup asks for them.
+        auto read = otherListings.find(there.account);
+        if (read == otherListings.end())
+            read = otherListings.emplace(there.account, OwnAdsReader::read(AccountDatabase::fromRow(row), db, known)).first;
+        const OwnAdsListing &listing = read->second;
+        if (!listing.complete) {
+            const QString user = row.value(QStringLiteral("username")).toString();
+            *undecided = listing.error.trimmed().isEmpty()
+                ? tr("die Liste der eigenen Anzeigen des Kontos %1 dort war unvollständig").arg(user)
+                : tr("die Liste der eigenen Anzeigen des Kontos %1 dort konnte nicht gelesen werden: %2")
+                      .arg(user, listing.error.trimmed());
+            return false;
+        }
+        *accounts << AccountListings{ row, unheldListings(listing, known) };
+    }
+    return true;
 }
 
 InterruptedPublications::Decision InterruptedPublications::linkListing(const PublicationClaim &claim,
@@ -439,8 +634,10 @@ InterruptedPublications::Decision InterruptedPublications::linkListing(const Pub
     return Decision::Done;
 }
 
-const AdItem *InterruptedPublications::exactMatch(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                                                  const QVariantMap &item, const QList<const AdItem *> &candidates)
+QList<const AdItem *> InterruptedPublications::sentMatches(const PublicationClaim &claim,
+                                                           const PublicationClaim::Target &target,
+                                                           const QVariantMap &item,
+                                                           const QList<const AdItem *> &candidates)
 {
     // What the marketplace received; a listing started before the ad can
     // have gone out (where both times are known) is not it.
@@ -455,15 +652,21 @@ const AdItem *InterruptedPublications::exactMatch(const PublicationClaim &claim,
             continue;
         matching << ad;
     }
-    if (matching.size() != 1)
-        return nullptr;
-    // One to one: no other held ad of the account matches it, and no other
-    // ad there without a listing has its title.
-    QList<qint64> others = PublicationMatch::matchingClaims(db, target.platform, target.account, *matching.first());
+    return matching;
+}
+
+bool InterruptedPublications::oneToOne(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                       qint64 listedOn, const AdItem &listed)
+{
+    // No other held ad of the listing's account matches it, and no other
+    // ad without a listing has its title there or on the ad's own account.
+    QList<qint64> others = PublicationMatch::matchingClaims(db, target.platform, listedOn, listed);
     others.removeAll(claim.itemId);
-    if (!others.isEmpty() || anotherAdOfTheTitle(target, claim.itemId, *matching.first()))
-        return nullptr;
-    return matching.first();
+    if (!others.isEmpty() || anotherAdOfTheTitle(target, claim.itemId, listed))
+        return false;
+    PublicationClaim::Target there = target;
+    there.account = listedOn;
+    return listedOn == target.account || !anotherAdOfTheTitle(there, claim.itemId, listed);
 }
 
 bool InterruptedPublications::anotherAdOfTheTitle(const PublicationClaim::Target &target, qint64 itemId,
@@ -492,23 +695,27 @@ bool InterruptedPublications::anotherAdOfTheTitle(const PublicationClaim::Target
     return !rows.isEmpty() || !db->lastError.isEmpty();
 }
 
-QString InterruptedPublications::restoredText(const QString &platform, const QString &since,
-                                              const QList<const AdItem *> &candidates)
+QString InterruptedPublications::listingLines(const QList<const AdItem *> &listings)
 {
     // Each listing the seller compares, by its number, title, price and
     // start; the marketplace's titles cut to a line.
     constexpr int kNamed = 100;
     constexpr int kTitle = 80;
     QStringList lines;
-    for (const AdItem *ad : candidates.mid(0, kNamed)) {
+    for (const AdItem *ad : listings.mid(0, kNamed)) {
         const QString start = ad->starttime.isValid() ? ad->starttime.toString(QStringLiteral("dd.MM.yyyy HH:mm"))
                                                       : tr("Start unbekannt");
         const QString price = ad->priceKnown ? tr("%1 €").arg(ad->price) : tr("Preis unbekannt");
         lines << tr("AnzNr %1: \"%2\", %3, %4").arg(ad->adid, ad->title.simplified().left(kTitle), price, start);
     }
     QString named = lines.join(QStringLiteral("; "));
-    if (candidates.size() > kNamed)
-        named += tr(" und %n weitere", nullptr, candidates.size() - kNamed);
+    if (listings.size() > kNamed)
+        named += tr(" und %n weitere", nullptr, listings.size() - kNamed);
+    return named;
+}
+
+QString InterruptedPublications::restoredText(const QString &platform, const QString &since, const QString &named)
+{
     return tr("Aus einer Sicherung wiederhergestellt (%2): auf %1 hat dieses Konto Anzeigen, die keiner Anzeige "
               "hier gehören (%3). Eine davon kann diese Anzeige sein, auch mit anderem Titel, Preis oder Text oder "
               "pausiert. Prüfe das dort und gib die Anzeige dann mit \"Erneut probieren\" oder \"Inserieren "

@@ -5,6 +5,7 @@
 #include "common/AdItem.h"
 
 #include "db/DbRow.h"
+#include "workers/OwnAdsReader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,9 +14,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <map>
+
 class Dbfunc;
 class EbayKl_Lister;
-struct OwnAdsListing;
 class PublicationJournal;
 
 // Settles the publications a hard end of the program cut off, or whose
@@ -36,12 +38,16 @@ class PublicationJournal;
 // checked again later; once the claim is kCheckBoundSeconds old the hold
 // becomes refused (kCheckRefused) with the last reason, for the seller to
 // release after the question. A claim a restore made (PublicationClaim::
-// restored) is decided by no text alone: any listing of the account that
-// no ad of the backup holds may be it, whatever its start (the backup's
-// time is a workstation's), and holds it for the seller (kCheckRefused)
-// with those listings named, unless exactly one of them matches it as sent
-// and no other ad (exactMatch): that one is linked. Only complete listings
-// without any such listing let it be published.
+// restored) is decided by no text alone: any listing of the account, or of
+// the seller's other accounts there, that no ad of the backup holds may be
+// it, whatever its start (the backup's time is a workstation's), and holds
+// it for the seller (kCheckRefused) with those listings named, unless
+// exactly one of them matches it as sent and no other ad (sentMatches,
+// oneToOne): that one is linked, on its account. Only complete listings
+// without any such listing let it be published. A claim that took the ad
+// over from a claim the seller released on another workstation
+// (PublicationClaim::earlier) is checked back to that claim
+// (takenOverDecision).
 class InterruptedPublications
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
@@ -97,25 +103,69 @@ private:
     // earliest start (since): another publication's, not the claim's own.
     // A listing not found or without a start tells nothing (false).
     static bool storedBefore(const OwnAdsListing &listing, const QString &storedId, const QDateTime &since);
+    // The ids a taken-over claim's check knows: those of the account's
+    // other ads, and the one the ad holds there by now (empty: none).
+    struct StoredIds
+    {
+        QStringList ofTheAccount;
+        QString ofTheAd;
+    };
+    // A claim that took the ad over from a claim the seller released on
+    // another workstation (PublicationClaim::earlier): listings since the
+    // earliest of the claims that match what any of them sent, and the id
+    // the ad holds, are each the ad's. Exactly one, and no other claimed ad
+    // matching it: linked (or the stored one kept). More than one, or any
+    // while the other run may still send (othersSendUntil): held for the
+    // seller with each of them named (*forSeller). None: Queue once the
+    // other run can send no more, Hold before.
+    Decision takenOverDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                               const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
+                               const StoredIds &stored, QString *undecided, QString *forSeller);
+    // Until when a run of the claim's earlier claims may still list the ad
+    // on the platform: its release and the platform's publishing time-out.
+    static QDateTime othersSendUntil(const PublicationClaim &claim, const QString &platform);
+    // A restored claim: the listings no ad of the backup holds on the ad's
+    // account and on every other account of the seller on the platform
+    // (each read complete, else Hold with *undecided). The one listing
+    // among them all that matches what was sent and no other ad is linked,
+    // on its account (the ad's account becomes that one); any other
+    // listing holds the ad for the seller (Seller, *forSeller naming them);
+    // none lets it go on (Queue).
     Decision restoredDecision(const PublicationClaim &claim, const PublicationClaim::Target &target,
                               const QVariantMap &item, const DbRow &account, const OwnAdsListing &listing,
-                              const QStringList &known, QString *forSeller);
-    // Of a restored claim's candidates, the one listing that matches what
-    // the marketplace received for the ad (title as sent, price,
-    // description, a start not before the claim where both are known) and
-    // that no other held ad of the account matches nor any other ad there
-    // without a listing shares the title of; null when there is not
-    // exactly one.
-    const AdItem *exactMatch(const PublicationClaim &claim, const PublicationClaim::Target &target,
-                             const QVariantMap &item, const QList<const AdItem *> &candidates);
+                              const QStringList &known, QString *undecided, QString *forSeller);
+    // One account's listings that may be a restored ad.
+    struct AccountListings
+    {
+        DbRow account;
+        QList<const AdItem *> candidates;
+    };
+    static QList<const AdItem *> unheldListings(const OwnAdsListing &listing, const QStringList &known);
+    // The seller's other active accounts on the target's platform, each
+    // listing read (once a pass, kept in otherListings) and its candidates
+    // into accounts; false (*undecided: why) when one could not be read
+    // complete.
+    bool readOtherAccounts(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                           QList<AccountListings> *accounts, QString *undecided);
+    // Of a restored claim's candidates, those that match what the
+    // marketplace received for the ad (title as sent, price, description,
+    // a start not before the claim where both are known).
+    QList<const AdItem *> sentMatches(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                                      const QVariantMap &item, const QList<const AdItem *> &candidates);
+    // The listing (on account listedOn) is the ad's one to one: no other
+    // held ad of that account matches it, nor does another ad without a
+    // listing share its title there or on the ad's own account.
+    bool oneToOne(const PublicationClaim &claim, const PublicationClaim::Target &target, qint64 listedOn,
+                  const AdItem &listed);
     bool anotherAdOfTheTitle(const PublicationClaim::Target &target, qint64 itemId, const AdItem &listed);
     // The listing is the claim's publication on the target: its id is
     // stored and noted for the run's report (Done), or Unstored when it
     // could not be stored.
     Decision linkListing(const PublicationClaim &claim, const PublicationClaim::Target &target,
                          const QVariantMap &item, const DbRow &account, const AdItem &listed);
-    static QString restoredText(const QString &platform, const QString &since,
-                                const QList<const AdItem *> &candidates);
+    // The listings by number, title, price and start, for a hold's text.
+    static QString listingLines(const QList<const AdItem *> &listings);
+    static QString restoredText(const QString &platform, const QString &since, const QString &named);
     // The ids stored for the target's account on its platform; upToAd > 0:
     // only those of ads up to that id and of the copies their publications
     // made.
@@ -147,4 +197,7 @@ private:
     Dbfunc *db;
     PublicationJournal &journal;
     BackOffs &backOffs;
+    // The listings of the seller's other accounts read in this pass, by
+    // account (a restored claim's check).
+    std::map<qint64, OwnAdsListing> otherListings;
 };

@@ -8,6 +8,7 @@
 #include "db/Dbfunc.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -37,6 +38,58 @@ std::optional<SentAdText> sentOf(const QJsonValue &value)
         return std::nullopt;
     return SentAdText{ title.toString(), description.toString(), price.toString(),
                        object.value(QStringLiteral("madeid")).toString() };
+}
+
+QJsonArray targetsJson(const QList<PublicationClaim::Target> &targets)
+{
+    QJsonArray list;
+    for (const PublicationClaim::Target &t : targets) {
+        QJsonObject target{ { QStringLiteral("platform"), t.platform },
+                            { QStringLiteral("account"), QString::number(t.account) } };
+        if (t.sent)
+            target.insert(QStringLiteral("sent"), sentJson(*t.sent));
+        list.append(target);
+    }
+    return list;
+}
+
+QList<PublicationClaim::Target> targetsOf(const QJsonValue &value)
+{
+    QList<PublicationClaim::Target> targets;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QJsonObject t = entry.toObject();
+        targets << PublicationClaim::Target{ t.value(QStringLiteral("platform")).toString(),
+                                             t.value(QStringLiteral("account")).toString().toLongLong(),
+                                             sentOf(t.value(QStringLiteral("sent"))) };
+    }
+    return targets;
+}
+
+QJsonArray earlierJson(const QList<PublicationClaim::Earlier> &earlier)
+{
+    QJsonArray list;
+    for (const PublicationClaim::Earlier &e : earlier)
+        list.append(QJsonObject{ { QStringLiteral("pcname"), e.workstation },
+                                 { QStringLiteral("at"), e.at },
+                                 { QStringLiteral("released"), e.releasedAt },
+                                 { QStringLiteral("platforms"), targetsJson(e.targets) } });
+    return list;
+}
+
+// An earlier claim without its time tells nothing to compare with: left out.
+QList<PublicationClaim::Earlier> earlierOf(const QJsonValue &value)
+{
+    QList<PublicationClaim::Earlier> earlier;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QJsonObject e = entry.toObject();
+        PublicationClaim::Earlier read{ e.value(QStringLiteral("pcname")).toString(),
+                                        e.value(QStringLiteral("at")).toString(),
+                                        e.value(QStringLiteral("released")).toString(),
+                                        targetsOf(e.value(QStringLiteral("platforms"))) };
+        if (!read.at.isEmpty())
+            earlier << read;
+    }
+    return earlier;
 }
 
 } // namespace
@@ -77,20 +130,14 @@ QList<PublicationClaim::Target> PublicationClaim::firstPublications(Dbfunc *db, 
 
 QJsonObject PublicationClaim::toJson() const
 {
-    QJsonArray list;
-    for (const Target &t : targets) {
-        QJsonObject target{ { QStringLiteral("platform"), t.platform },
-                            { QStringLiteral("account"), QString::number(t.account) } };
-        if (t.sent)
-            target.insert(QStringLiteral("sent"), sentJson(*t.sent));
-        list.append(target);
-    }
     QJsonObject entry{ { QStringLiteral("kind"), QStringLiteral("claim") },
                        { QStringLiteral("item"), QString::number(itemId) },
                        { QStringLiteral("at"), at },
-                       { QStringLiteral("platforms"), list } };
+                       { QStringLiteral("platforms"), targetsJson(targets) } };
     if (restored)
         entry.insert(QStringLiteral("restored"), QString::number(newestAd));
+    if (!earlier.isEmpty())
+        entry.insert(QStringLiteral("earlier"), earlierJson(earlier));
     return entry;
 }
 
@@ -99,12 +146,8 @@ bool PublicationClaim::fromJson(const QJsonObject &entry, PublicationClaim *clai
     PublicationClaim read;
     read.itemId = entry.value(QStringLiteral("item")).toString().toLongLong();
     read.at = entry.value(QStringLiteral("at")).toString();
-    for (const QJsonValue &value : entry.value(QStringLiteral("platforms")).toArray()) {
-        const QJsonObject t = value.toObject();
-        read.targets << Target{ t.value(QStringLiteral("platform")).toString(),
-                                t.value(QStringLiteral("account")).toString().toLongLong(),
-                                sentOf(t.value(QStringLiteral("sent"))) };
-    }
+    read.targets = targetsOf(entry.value(QStringLiteral("platforms")));
+    read.earlier = earlierOf(entry.value(QStringLiteral("earlier")));
     const QJsonValue restored = entry.value(QStringLiteral("restored"));
     read.restored = !restored.isUndefined();
     read.newestAd = restored.toString().toLongLong();
@@ -114,6 +157,28 @@ bool PublicationClaim::fromJson(const QJsonObject &entry, PublicationClaim *clai
         return false;
     *claim = read;
     return true;
+}
+
+QString PublicationClaim::noteText(const QJsonObject &line, const QString &workstation)
+{
+    QJsonObject note = line;
+    note.insert(QStringLiteral("pcname"), workstation);
+    return QString::fromUtf8(QJsonDocument(note).toJson(QJsonDocument::Compact));
+}
+
+QList<PublicationClaim::Earlier> PublicationClaim::takenOver(const QString &note)
+{
+    const QJsonObject noted = QJsonDocument::fromJson(note.toUtf8()).object();
+    // A claim that ended, or whose run is still this workstation's, hands nothing on.
+    if (!noted.contains(QStringLiteral("released")))
+        return {};
+    QList<Earlier> earlier = earlierOf(noted.value(QStringLiteral("earlier")));
+    const Earlier released{ noted.value(QStringLiteral("pcname")).toString(), noted.value(QStringLiteral("at")).toString(),
+                            noted.value(QStringLiteral("released")).toString(),
+                            targetsOf(noted.value(QStringLiteral("platforms"))) };
+    if (!released.at.isEmpty())
+        earlier << released;
+    return earlier;
 }
 
 std::optional<SentAdText> PublicationClaim::journalSentText(Dbfunc *db, qint64 itemId, const QString &platform,

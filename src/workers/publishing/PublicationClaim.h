@@ -40,6 +40,20 @@ struct PublicationClaim
     bool restored = false;
     qint64 newestAd = 0;
 
+    // A claim the seller released on another workstation (its program
+    // seemed gone) before this one took the ad: that run may have sent the
+    // ad, or may still send it until its time-out after the release. Its
+    // time, its workstation and what it sent, as its note on the ad
+    // (items.claimnote) kept them; the earliest first.
+    struct Earlier
+    {
+        QString workstation;
+        QString at;          // local time "yyyy-MM-dd HH:mm:ss"
+        QString releasedAt;  // empty when unknown
+        QList<Target> targets;
+    };
+    QList<Earlier> earlier;
+
     // The platforms of the ad (its items row, claimed) that have no id yet,
     // with their accounts and what their adapters send; empty when the run
     // only updates.
@@ -48,6 +62,14 @@ struct PublicationClaim
     QJsonObject toJson() const;
     // False for a line that lacks the item, the time or a target.
     static bool fromJson(const QJsonObject &entry, PublicationClaim *claim);
+
+    // The note the ad carries in items.claimnote for the claim's line (the
+    // journal's): the line with the workstation that holds it.
+    static QString noteText(const QJsonObject &line, const QString &workstation);
+    // The claims a note hands to the next claim of the ad: none unless the
+    // seller released the noted claim (AdHold::releasedNote); then the
+    // claims it took over itself, and it.
+    static QList<Earlier> takenOver(const QString &note);
 
     // The texts the claims of the journal (this data directory's) keep for
     // the ad on the platform under the account; unset when none does.

@@ -112,6 +112,9 @@ void PublishOneAd::run(const QString &itemId)
     claim.itemId = id;
     claim.at = ListerSql::nowText();
     claim.targets = PublicationClaim::firstPublications(db, run.item);
+    // The seller released another run's claim before this one took the ad:
+    // that run may have listed it, and its check goes back to that claim.
+    claim.earlier = PublicationClaim::takenOver(run.item.value(QStringLiteral("claimnote")).toString());
     // Each platform block records in it what it sends, right before it sends.
     QJsonObject claimLine = claim.toJson();
     if (!claim.targets.isEmpty() && !lister.noteClaim(claimLine)) {

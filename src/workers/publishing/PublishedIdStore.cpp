@@ -32,6 +32,17 @@ bool inPlatformRow(const QString &platform)
     return platform != kEbayKl && platform != kMarktDe;
 }
 
+// The id belongs to the account it was listed under: the ad's account
+// becomes that one (where the line names it), as when a check finds the ad
+// listed on the seller's other account.
+void withAccount(const PublishedId &id, const QString &column, QStringList &columns, QVariantList &values)
+{
+    if (id.account <= 0)
+        return;
+    columns << column;
+    values << id.account;
+}
+
 } // namespace
 
 QJsonObject PublishedId::toJson() const
@@ -84,27 +95,29 @@ int PublishedIdStore::write(Dbfunc *db, const PublishedId &id, QString *storedOt
         const QString seoUrl = ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")),
                                                    QStringLiteral("/s-anzeige/x/"))
             + id.adId;
-        written = AdHold::storeId(db, id.itemId, QStringLiteral("itemid"),
-                                  { QStringLiteral("itemid"), QStringLiteral("do_update_ebay"), QStringLiteral("seourl"),
-                                    QStringLiteral("enddate"), QStringLiteral("starttime"), QStringLiteral("state") },
-                                  { id.adId, 0, seoUrl, ListerSql::daysFromNow(30), now, QStringLiteral("ACTIVE") });
+        QStringList columns{ QStringLiteral("itemid"),  QStringLiteral("do_update_ebay"), QStringLiteral("seourl"),
+                             QStringLiteral("enddate"), QStringLiteral("starttime"),      QStringLiteral("state") };
+        QVariantList values{ id.adId, 0, seoUrl, ListerSql::daysFromNow(30), now, QStringLiteral("ACTIVE") };
+        withAccount(id, QStringLiteral("account"), columns, values);
+        written = AdHold::storeId(db, id.itemId, QStringLiteral("itemid"), columns, values);
         stored = QStringLiteral("SELECT itemid FROM items WHERE id = ?");
     } else if (id.platform == kMarktDe) {
-        written = AdHold::storeId(db, id.itemId, QStringLiteral("marktdeid"),
-                                  { QStringLiteral("marktdeid"), QStringLiteral("marktdestate"),
-                                    QStringLiteral("do_update_marktde"), QStringLiteral("enddate"),
-                                    QStringLiteral("starttime") },
-                                  { id.adId, QStringLiteral("ACTIVE"), 0, ListerSql::daysFromNow(42), now });
+        QStringList columns{ QStringLiteral("marktdeid"), QStringLiteral("marktdestate"),
+                             QStringLiteral("do_update_marktde"), QStringLiteral("enddate"), QStringLiteral("starttime") };
+        QVariantList values{ id.adId, QStringLiteral("ACTIVE"), 0, ListerSql::daysFromNow(42), now };
+        withAccount(id, QStringLiteral("account_marktde"), columns, values);
+        written = AdHold::storeId(db, id.itemId, QStringLiteral("marktdeid"), columns, values);
         stored = QStringLiteral("SELECT marktdeid FROM items WHERE id = ?");
     } else {
         // Only into an empty row or one holding this id already.
         const QString end = ListerSql::daysFromNow(30);
         written = ListerSql::exec(db,
                                   QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = ?, ip_state = 'ACTIVE_3', "
-                                                 "ip_do_update = 0, ip_enddate = ?, ip_starttime = ? "
+                                                 "ip_do_update = 0, ip_enddate = ?, ip_starttime = ?, "
+                                                 "ip_account = CASE WHEN ? > 0 THEN ? ELSE ip_account END "
                                                  "WHERE ip_id = ? AND ip_parentid = ? AND (ip_itemid IS NULL OR "
                                                  "ip_itemid = '' OR ip_itemid = ?)"),
-                                  { id.adId, end, now, id.platformRow, id.itemId, id.adId });
+                                  { id.adId, end, now, id.account, id.account, id.platformRow, id.itemId, id.adId });
         if (written == 1)
             AdHold::storeId(db, id.itemId, QString(), { QStringLiteral("starttime"), QStringLiteral("enddate") },
                             { now, end });

@@ -47,7 +47,7 @@ public:
     QSet<qint64> settle();
 
     // The ad's state after a first publication on its platform, with the
-    // id; the number of rows written (-1: the statement failed). The id
+    // id and the account it was listed under; the number of rows written (-1: the statement failed). The id
     // goes only where none is stored or the same one: a row holding another
     // id (another listing, made meanwhile) is not written, and storedOther,
     // when given, receives that id.

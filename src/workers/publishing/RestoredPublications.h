@@ -18,11 +18,12 @@ class PresentAds;
 // ahead of now counts as unknown), or the earlier time of a claim the
 // backup brought, a restored claim in the journal in place of that claim,
 // and the hold for the check (AdHold::holdRestored).
-// InterruptedPublications then reads the account's complete listing: any
-// listing started since the backup that no ad of the backup holds counts
-// as possibly this ad, whatever its text or state, and holds it for the
-// seller with the listings named; only a listing without any lets the
-// check go on to publish it. An ad another workstation's outbox holds, and
+// InterruptedPublications then reads the complete listings of the account
+// and of the seller's other accounts there (the ad may have moved since):
+// any listing that no ad of the backup holds counts as possibly this ad,
+// whatever its text or state, and holds it for the seller with the
+// listings named, unless it is the one exact match (linked on its
+// account); only listings without any let the check go on to publish it. An ad another workstation's outbox holds, and
 // every ad when the backup's time is unknown (a backup of an older
 // version), waits for the seller's release instead, its text saying it may
 // already be online.
