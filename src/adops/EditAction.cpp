@@ -38,9 +38,10 @@ QHash<qlonglong, AdHold::Kind> holdsOf(Dbfunc *db, const QList<qlonglong> &ids)
     return holds;
 }
 
-// Online ads queued a statement: between two, the progress is told and its
-// "Abbrechen" heard, several times a second.
-constexpr int kQueueSlice = 100;
+// Online ads queued a statement: a batch of the door's (its statements cost
+// about the same for a few ads as for a full batch); between two, the
+// progress is told and its "Abbrechen" heard, several times a second.
+constexpr int kQueueSlice = AdWrites::kBatch;
 
 bool isChecked(AdHold::Kind kind)
 {
