@@ -18,7 +18,9 @@
 // A bulk action on MariaDB writes its ads in whole batches of the door:
 // every batch costs its look, its write and its recount whatever its size,
 // so the ads of an action take as few batches as their number allows, each
-// action beside the state it must leave.
+// action beside the state it must leave. A batch written is told by its
+// recount, the one statement on several tables the door sends for it
+// (Com_update_multi): a note written between two batches is none.
 class TstBulkBatches : public QObject
 {
     Q_OBJECT
@@ -58,7 +60,7 @@ class TstBulkBatches : public QObject
 private slots:
     void init() { KV_REQUIRE_MARIADB(); }
 
-    // Cut templates pasted into another template folder: one move a batch.
+    // Cut templates pasted into another template folder.
     void pasteMovesByBatch()
     {
         AdOpsFixture f(QStringLiteral("mysql"));
@@ -67,15 +69,15 @@ private slots:
         prepare(f, { { "folder", kFrom } }, -10);
         ClipboardAction(f.host).cut();
         f.show(kInto, {}, -10);
-        const int before = sent(f, QStringLiteral("Com_update"));
+        const int before = sent(f, QStringLiteral("Com_update_multi"));
         ClipboardAction(f.host).paste();
-        QCOMPARE(sent(f, QStringLiteral("Com_update")) - before, batches());
+        QCOMPARE(sent(f, QStringLiteral("Com_update_multi")) - before, batches());
         QCOMPARE(count(f, QStringLiteral("folder = %1").arg(kInto)), kAds);
         QCOMPARE(f.list->topLevelItemCount(), kAds);
         QCOMPARE(boxes.count(), 0);
     }
 
-    // "Rotes" by "Blaues" in every title: one write of the titles a batch.
+    // "Rotes" by "Blaues" in every title.
     void searchAndReplaceWritesByBatch()
     {
         AdOpsFixture f(QStringLiteral("mysql"));
@@ -89,10 +91,9 @@ private slots:
             dialog->accept();
             return dialog->result();
         };
-        const int before = sent(f, QStringLiteral("Com_update"));
+        const int before = sent(f, QStringLiteral("Com_update_multi"));
         AdOperations(f.host).searchAndReplace();
-        // The titles, then the platform rows' update marks of each batch.
-        QCOMPARE(sent(f, QStringLiteral("Com_update")) - before, 2 * batches());
+        QCOMPARE(sent(f, QStringLiteral("Com_update_multi")) - before, batches());
         QCOMPARE(count(f, QStringLiteral("title LIKE 'Blaues Fahrrad %'")), kAds);
         QCOMPARE(boxes.last().text, QStringLiteral("%1 Anzeige(n) wurden geändert").arg(kAds));
     }
@@ -114,7 +115,7 @@ private slots:
     }
 
     // "+20 %" over online ads the save marked as changed: they go to the
-    // outbox one batch a statement.
+    // outbox.
     void editQueuesByBatch()
     {
         AdOpsFixture f(QStringLiteral("mysql"));
@@ -125,11 +126,11 @@ private slots:
         f.host.runEditor = [&](const QStringList &ids) {
             const bool saved = f.db->execSql(QStringLiteral("UPDATE items SET price = 120, do_update_ebay = 1 WHERE id IN (%1)")
                                                  .arg(ids.join(QLatin1Char(','))));
-            before = sent(f, QStringLiteral("Com_update"));
+            before = sent(f, QStringLiteral("Com_update_multi"));
             return saved;
         };
         EditAction(f.host).run();
-        QCOMPARE(sent(f, QStringLiteral("Com_update")) - before, batches());
+        QCOMPARE(sent(f, QStringLiteral("Com_update_multi")) - before, batches());
         QCOMPARE(count(f, QStringLiteral("folder = -2 AND folderold = -9 AND price = 120")), kAds);
         QCOMPARE(f.counts.value(-2), kAds);
         QCOMPARE(f.counts.value(-9), -kAds);
