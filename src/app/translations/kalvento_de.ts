@@ -1121,7 +1121,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/ItemChangeLog.cpp" line="+76"/>
+        <location filename="../../editor/ItemChangeLog.cpp" line="+97"/>
         <source>Titel wurde geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1236,7 +1236,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+50"/>
         <source>%1 wurde geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5661,12 +5661,12 @@ Grund: %2</source>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-23"/>
         <location line="+19"/>
         <source>Gelöscht</source>
         <translation type="unfinished"></translation>
@@ -6548,7 +6548,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+194"/>
+        <location filename="../../adops/EditAction.cpp" line="+203"/>
         <source>Anzeigen werden aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
