@@ -1,5 +1,6 @@
 #include "ChunkedTransaction.h"
 
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/SqliteWaiters.h"
@@ -48,6 +49,11 @@ bool ChunkedTransaction::begin()
 int ChunkedTransaction::slice() const
 {
     const int left = qMax(1, m_size - m_inChunk);
+    // On MySQL no other writer waits for a file: a slice is a whole batch of
+    // the door's, whose statements cost about the same for a few ads as for
+    // a full batch (each batch is looked at, written and recounted).
+    if (m_db->isMySql)
+        return qMin(left, AdWrites::kBatch);
     const qint64 ads = m_timedAds + m_inChunk;
     const qint64 ns = m_timedNs + (m_chunkTime.isValid() ? m_chunkTime.nsecsElapsed() : 0);
     if (ads < kSliceSize || ns <= 0)

@@ -43,7 +43,8 @@ public:
     // Ads the run writes together (a few statements for them) before its
     // next calls of next(): what is left of the chunk, as many as the time
     // the run's writes took so far lets into the chunk's time, and
-    // kSliceSize before any was timed.
+    // kSliceSize before any was timed; on MySQL a batch of the door's
+    // (AdWrites::kBatch).
     int slice() const;
 
 private:

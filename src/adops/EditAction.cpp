@@ -24,23 +24,31 @@
 
 namespace {
 
-// The holds of the ads, read a few hundred a statement (a free or gone ad
-// has none).
+// The holds of the ads, read a batch a statement (a free or gone ad has
+// none); only the held rows come back.
 QHash<qlonglong, AdHold::Kind> holdsOf(Dbfunc *db, const QList<qlonglong> &ids)
 {
     QHash<qlonglong, AdHold::Kind> holds;
-    const QHash<qlonglong, QVariantMap> rows = AdSql::itemRows(db, ids, { QStringLiteral("id"), QStringLiteral("is_edit") });
-    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-        const AdHold::Kind kind = AdHold::kindOf(it.value().value(QStringLiteral("is_edit")).toInt());
-        if (kind != AdHold::Kind::None)
-            holds.insert(it.key(), kind);
+    for (int begin = 0; begin < ids.size(); begin += AdWrites::kBatch) {
+        const QList<QVariantMap> rows =
+            FolderSql::selectBound(db,
+                                   QStringLiteral("SELECT id, is_edit FROM items WHERE id IN (%1) AND ")
+                                           .arg(FolderSql::idList(ids.mid(begin, AdWrites::kBatch)))
+                                       + AdHold::heldCondition(),
+                                   {});
+        for (const QVariantMap &row : rows) {
+            const AdHold::Kind kind = AdHold::kindOf(row.value(QStringLiteral("is_edit")).toInt());
+            if (kind != AdHold::Kind::None)
+                holds.insert(row.value(QStringLiteral("id")).toLongLong(), kind);
+        }
     }
     return holds;
 }
 
-// Online ads queued a statement: between two, the progress is told and its
-// "Abbrechen" heard, several times a second.
-constexpr int kQueueSlice = 100;
+// Online ads queued a statement: a batch of the door's (its statements cost
+// about the same for a few ads as for a full batch); between two, the
+// progress is told and its "Abbrechen" heard, several times a second.
+constexpr int kQueueSlice = AdWrites::kBatch;
 
 bool isChecked(AdHold::Kind kind)
 {
@@ -56,8 +64,9 @@ struct SavedAd
     bool changed = false;
 };
 
-// The saved ads that are still stored, read a few hundred a statement with
-// their platform rows; false when a read failed.
+// The saved ads that are still stored, read a few hundred a statement, an
+// online one with its platform rows (only those are queued); false when a
+// read failed.
 bool readSaved(Dbfunc *db, const QList<qlonglong> &ids, QHash<qlonglong, SavedAd> *saved)
 {
     for (int begin = 0; begin < ids.size(); begin += AdWrites::kBatch) {
@@ -66,7 +75,7 @@ bool readSaved(Dbfunc *db, const QList<qlonglong> &ids, QHash<qlonglong, SavedAd
             db,
             QStringLiteral("SELECT items.id, items.folder, items.folderactive, items.do_update_ebay, items.do_update_marktde, "
                            "items.do_update_quoka, ip_items_platforms.ip_do_update FROM items LEFT JOIN ip_items_platforms "
-                           "ON items.id = ip_items_platforms.ip_parentid WHERE items.id IN (%1)")
+                           "ON items.id = ip_items_platforms.ip_parentid AND items.folder IN (-9, -7) WHERE items.id IN (%1)")
                 .arg(FolderSql::idList(ids.mid(begin, AdWrites::kBatch))),
             {}, &read);
         if (!read)

@@ -61,14 +61,13 @@ void Dbfunc::addRemovedItemsNews(int folderId, const QStringList &adIds)
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const bool handOn = AppFlags::syncStation() == AppFlags::SyncStation::Other;
     constexpr int kRows = 500;
+    const QString note = QCoreApplication::translate("Dbfunc", "Anzeige wurde zur Neueinlesung gelöscht (%1,%2)");
     for (int start = 0; start < adIds.size(); start += kRows) {
         QStringList rows;
         QVariantList bound;
         QStringList texts;
         for (const QString &adId : adIds.mid(start, kRows)) {
-            const QString text = QCoreApplication::translate("Dbfunc", "Anzeige wurde zur Neueinlesung gelöscht (%1,%2)")
-                                     .arg(folderId)
-                                     .arg(adId);
+            const QString text = note.arg(folderId).arg(adId);
             rows << QStringLiteral("(0, 0, ?, ?, ?, '', 'removeitem', '0')");
             bound << now << text << title;
             texts << text;

@@ -5,6 +5,7 @@
 #include "db/ItemHelpers.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QDebug>
 #include <QSqlError>
 
@@ -56,11 +57,23 @@ namespace {
 
 using Column = ItemChangeLog::Column;
 
+// The name of a column as the rows are keyed, made once for the columns of
+// the lists below (columnNames()): a bulk edit compares some thirty columns
+// of every ad.
+const QHash<const char *, QString> &columnNames();
+
+QString columnName(const char *name)
+{
+    const QHash<const char *, QString> &names = columnNames();
+    const auto found = names.constFind(name);
+    return found == names.constEnd() ? QString::fromLatin1(name) : found.value();
+}
+
 // The texts of the columns whose values, read as text, differ.
 void addChanged(QStringList &texts, const QVariantMap &before, const QVariantMap &after, const QList<Column> &columns)
 {
     for (const Column &c : columns) {
-        const QString name = QLatin1String(c.name);
+        const QString name = columnName(c.name);
         if (columnText(before, name) != columnText(after, name))
             texts << QCoreApplication::translate("AddItem", c.text);
     }
@@ -68,10 +81,18 @@ void addChanged(QStringList &texts, const QVariantMap &before, const QVariantMap
 
 QString pictureColumn(int n)
 {
+    static const QStringList names = [] {
+        QStringList made{ QStringLiteral("image") };
+        for (int k = 2; k <= 64; ++k)
+            made << QStringLiteral("image%1").arg(k);
+        return made;
+    }();
+    if (n >= 1 && n <= names.size())
+        return names.at(n - 1);
     return n == 1 ? QStringLiteral("image") : QStringLiteral("image%1").arg(n);
 }
 
-QList<Column> generalColumns(bool bulk, bool descriptionEdited)
+QList<Column> listGeneralColumns(bool bulk, bool descriptionEdited)
 {
     static const Column title = { "title", QT_TRANSLATE_NOOP("AddItem", "Titel wurde geändert") };
     static const Column desc = { "desc", QT_TRANSLATE_NOOP("AddItem", "Beschreibung wurde geändert") };
@@ -111,7 +132,7 @@ struct Block
     QList<Column> columns;
 };
 
-QList<Block> blocks(bool bulk)
+QList<Block> listBlocks(bool bulk)
 {
     return {
         { "ebay_active", "do_update_ebay",
@@ -131,6 +152,40 @@ QList<Block> blocks(bool bulk)
     };
 }
 
+// The lists above, made once each (they are read for every ad of a bulk
+// edit).
+const QList<Column> &generalColumns(bool bulk, bool descriptionEdited)
+{
+    static const QList<Column> lists[4] = { listGeneralColumns(false, false), listGeneralColumns(false, true),
+                                            listGeneralColumns(true, false), listGeneralColumns(true, true) };
+    return lists[(bulk ? 2 : 0) + (descriptionEdited ? 1 : 0)];
+}
+
+const QList<Block> &blocks(bool bulk)
+{
+    static const QList<Block> lists[2] = { listBlocks(false), listBlocks(true) };
+    return lists[bulk ? 1 : 0];
+}
+
+const QHash<const char *, QString> &columnNames()
+{
+    static const QHash<const char *, QString> names = [] {
+        QHash<const char *, QString> made;
+        const auto add = [&made](const char *name) { made.insert(name, QString::fromLatin1(name)); };
+        for (bool bulk : { false, true }) {
+            for (const Column &c : generalColumns(bulk, true))
+                add(c.name);
+            for (const Block &b : blocks(bulk)) {
+                add(b.active);
+                for (const Column &c : b.columns)
+                    add(c.name);
+            }
+        }
+        return made;
+    }();
+    return names;
+}
+
 } // namespace
 
 ItemChangeLog::ItemUpdate ItemChangeLog::describeItemUpdate(const QVariantMap &before, const QVariantMap &after,
@@ -148,7 +203,7 @@ ItemChangeLog::ItemUpdate ItemChangeLog::describeItemUpdate(const QVariantMap &b
     update.generalChanged = !update.texts.isEmpty();
 
     for (const Block &b : blocks(bulk)) {
-        if (columnText(after, QLatin1String(b.active)) != QLatin1String("1"))
+        if (columnText(after, columnName(b.active)) != QLatin1String("1"))
             continue;
         const int written = update.texts.size();
         addChanged(update.texts, before, after, b.columns);

@@ -142,6 +142,27 @@ public:
         host.cutItems = &cut;
         host.cutSourceFolder = &cutFolder;
     }
+    // User folders of these ids under the templates.
+    void templateFolders(const QList<int> &ids)
+    {
+        for (int folder : ids)
+            db->execSql(QStringLiteral("INSERT INTO folders (id, foldername, folderparentid, modul) VALUES (%1, "
+                                       "'Vorlagen %1', -10, -10)")
+                            .arg(folder));
+    }
+    // count ads of values, "Rotes Fahrrad <n>" with prices of their own,
+    // written in one transaction.
+    void bicycles(int count, const QVariantMap &values)
+    {
+        db->database.transaction();
+        for (int i = 0; i < count; ++i) {
+            QVariantMap one = values;
+            one.insert(QStringLiteral("title"), QStringLiteral("Rotes Fahrrad %1").arg(i));
+            one.insert(QStringLiteral("price"), 100 + i % 300);
+            ad(one);
+        }
+        db->database.commit();
+    }
     // count ads in folder, written in one transaction.
     QList<int> manyAds(int count, int folder)
     {

@@ -50,18 +50,8 @@ class TstBulkCancel : public QObject
     static void prepare(AdOpsFixture &f, const QVariantMap &values, const QString &slowColumn, int kind)
     {
         QVERIFY(f.isValid());
-        for (int folder : { kFrom, kInto })
-            f.db->execSql(QStringLiteral("INSERT INTO folders (id, foldername, folderparentid, modul) VALUES (%1, "
-                                         "'Vorlagen %1', -10, -10)")
-                              .arg(folder));
-        f.db->database.transaction();
-        for (int i = 0; i < kAds; ++i) {
-            QVariantMap ad = values;
-            ad.insert(QStringLiteral("title"), QStringLiteral("Rotes Fahrrad %1").arg(i));
-            ad.insert(QStringLiteral("price"), 100 + i % 300);
-            f.ad(ad);
-        }
-        f.db->database.commit();
+        f.templateFolders({ kFrom, kInto });
+        f.bicycles(kAds, values);
         slowWhenChanged(f, slowColumn);
         f.show(values.value(QStringLiteral("folder")).toInt(), {}, kind);
         f.list->selectAll();

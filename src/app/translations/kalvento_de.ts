@@ -1122,7 +1122,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/ItemChangeLog.cpp" line="+76"/>
+        <location filename="../../editor/ItemChangeLog.cpp" line="+97"/>
         <source>Titel wurde geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1237,7 +1237,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+50"/>
         <source>%1 wurde geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5662,12 +5662,12 @@ Grund: %2</source>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-23"/>
         <location line="+19"/>
         <source>Gelöscht</source>
         <translation type="unfinished"></translation>
@@ -6586,7 +6586,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+194"/>
+        <location filename="../../adops/EditAction.cpp" line="+203"/>
         <source>Anzeigen werden aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>

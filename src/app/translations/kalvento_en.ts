@@ -1131,7 +1131,7 @@ Continue?</translation>
         <translation>was changed in a bulk edit</translation>
     </message>
     <message>
-        <location filename="../../editor/ItemChangeLog.cpp" line="+76"/>
+        <location filename="../../editor/ItemChangeLog.cpp" line="+97"/>
         <source>Titel wurde geändert</source>
         <translation>Title was changed</translation>
     </message>
@@ -1246,7 +1246,7 @@ Continue?</translation>
         <translation>Category for markt.de was changed</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+50"/>
         <source>%1 wurde geändert</source>
         <translation>%1 was changed</translation>
     </message>
@@ -5680,12 +5680,12 @@ Reason: %2</translation>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Ad was deleted to be read in again (%1,%2)</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-23"/>
         <location line="+19"/>
         <source>Gelöscht</source>
         <translation>Deleted</translation>
@@ -6605,7 +6605,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+194"/>
+        <location filename="../../adops/EditAction.cpp" line="+203"/>
         <source>Anzeigen werden aktualisiert...</source>
         <translation>Updating ads...</translation>
     </message>

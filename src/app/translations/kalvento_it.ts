@@ -1131,7 +1131,7 @@ Continuare?</translation>
         <translation>è stato modificato in blocco</translation>
     </message>
     <message>
-        <location filename="../../editor/ItemChangeLog.cpp" line="+76"/>
+        <location filename="../../editor/ItemChangeLog.cpp" line="+97"/>
         <source>Titel wurde geändert</source>
         <translation>Titolo modificato</translation>
     </message>
@@ -1246,7 +1246,7 @@ Continuare?</translation>
         <translation>Categoria per markt.de modificata</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+50"/>
         <source>%1 wurde geändert</source>
         <translation>%1 modificato</translation>
     </message>
@@ -5680,12 +5680,12 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../../db/DbfuncWorkstations.cpp" line="+38"/>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Annuncio eliminato per essere riletto (%1,%2)</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-23"/>
         <location line="+19"/>
         <source>Gelöscht</source>
         <translation>Eliminato</translation>
@@ -6605,7 +6605,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+194"/>
+        <location filename="../../adops/EditAction.cpp" line="+203"/>
         <source>Anzeigen werden aktualisiert...</source>
         <translation>Aggiornamento degli annunci...</translation>
     </message>
