@@ -5730,7 +5730,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+397"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12665,7 +12665,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+47"/>
         <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13365,13 +13365,8 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13604,7 +13599,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+44"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+282"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+280"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13626,7 +13621,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-189"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-187"/>
         <source>Standard Endkundenpreis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13696,7 +13691,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13874,17 +13869,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+74"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Du musst mindestens ein Zielkonto festlegen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14162,7 +14152,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14268,7 +14258,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14336,12 +14331,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+20"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14386,12 +14381,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+1"/>
         <source>Die Anzeige wird auf %1 neu eingestellt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Wird demnächst wieder inseriert...</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5748,7 +5748,7 @@ Reason: %2</translation>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+397"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -12743,7 +12743,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+47"/>
         <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
         <translation>Checking the credentials with Afterbuy...</translation>
     </message>
@@ -13443,14 +13443,9 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Testing the connection to the shop...</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation>The account does not seem to be valid: %1</translation>
     </message>
 </context>
 <context>
@@ -13682,7 +13677,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+44"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+282"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+280"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
     </message>
@@ -13704,7 +13699,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The price types could not be retrieved, is the token valid?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-189"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-187"/>
         <source>Standard Endkundenpreis</source>
         <translation>Standard retail price</translation>
     </message>
@@ -13774,7 +13769,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown client</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Testing the connection to the shop...</translation>
     </message>
@@ -13952,17 +13947,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Ignore stock, end ads when the status is inactive</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+74"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Testing the connection to the shop...</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation>The account does not seem to be valid: %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Du musst mindestens ein Zielkonto festlegen</source>
         <translation>You must choose at least one target account</translation>
     </message>
@@ -14240,7 +14230,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Testing the connection to the shop...</translation>
     </message>
@@ -14346,7 +14336,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The credentials seem to be wrong, please check them and try again</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation>The account does not seem to be valid: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
         <translation>No answer came in the time allowed, please try again later</translation>
     </message>
@@ -14414,12 +14409,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad was resumed on %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+20"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
         <translation>The ad was ended on %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
         <translation>The ad could not be paused on %1</translation>
     </message>
@@ -14464,12 +14459,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad cannot be relisted automatically on %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+1"/>
         <source>Die Anzeige wird auf %1 neu eingestellt</source>
         <translation>The ad is being relisted on %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Wird demnächst wieder inseriert...</source>
         <translation>Will be listed again shortly...</translation>
     </message>

@@ -5748,7 +5748,7 @@ Motivo: %2</translation>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+397"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -12743,7 +12743,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+47"/>
         <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
         <translation>Verifica delle credenziali presso Afterbuy...</translation>
     </message>
@@ -13443,14 +13443,9 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Verifica della connessione al negozio...</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation>L&apos;account non sembra essere valido: %1</translation>
     </message>
 </context>
 <context>
@@ -13682,7 +13677,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+44"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+282"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+280"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
     </message>
@@ -13704,7 +13699,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile ottenere i tipi di prezzo, il token è valido?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-189"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-187"/>
         <source>Standard Endkundenpreis</source>
         <translation>Prezzo al dettaglio standard</translation>
     </message>
@@ -13774,7 +13769,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Mandante sconosciuto</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Verifica della connessione al negozio...</translation>
     </message>
@@ -13952,17 +13947,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Ignora le giacenze, termina gli annunci con stato inattivo</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+74"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Verifica della connessione al negozio...</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation>L&apos;account non sembra essere valido: %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Du musst mindestens ein Zielkonto festlegen</source>
         <translation>Devi scegliere almeno un account di destinazione</translation>
     </message>
@@ -14240,7 +14230,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Verifica della connessione al negozio...</translation>
     </message>
@@ -14346,7 +14336,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Le credenziali sembrano errate, controllale e riprova</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation>L&apos;account non sembra essere valido: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
         <translation>Nessuna risposta nel tempo previsto, riprova più tardi</translation>
     </message>
@@ -14414,12 +14409,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;annuncio è stato ripreso su %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+20"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
         <translation>L&apos;annuncio è stato terminato su %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
         <translation>Impossibile mettere in pausa l&apos;annuncio su %1</translation>
     </message>
@@ -14464,12 +14459,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;annuncio non può essere ripubblicato automaticamente su %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+1"/>
         <source>Die Anzeige wird auf %1 neu eingestellt</source>
         <translation>L&apos;annuncio viene ripubblicato su %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Wird demnächst wieder inseriert...</source>
         <translation>Sarà ripubblicato a breve...</translation>
     </message>
