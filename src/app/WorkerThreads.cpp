@@ -105,15 +105,20 @@ int WorkerThreads::runningCount() const
     return running;
 }
 
-void WorkerThreads::abortReplies(QObject *worker)
+void WorkerThreads::abortReplies(const Entry &entry)
 {
+    QObject *worker = entry.worker;
+    if (!worker || entry.abortQueued->exchange(true))
+        return;
     // Runs on the worker's thread, delivered by the local event loop that
     // waits for the reply; an aborted reply finishes at once. Besides the
     // worker's own replies, those its thread waits for in the HTTP helpers
     // and the adapters' requests (their managers are not the worker's).
+    const std::shared_ptr<std::atomic_bool> queued = entry.abortQueued;
     QMetaObject::invokeMethod(
         worker,
-        [worker] {
+        [worker, queued] {
+            *queued = false;
             const auto replies = worker->findChildren<QNetworkReply *>();
             for (QNetworkReply *reply : replies)
                 if (reply->isRunning())
@@ -132,8 +137,7 @@ void WorkerThreads::askToStop()
         if (!e.thread)
             continue;
         e.thread->requestInterruption();
-        if (e.worker)
-            abortReplies(e.worker);
+        abortReplies(e);
         e.thread->quit();
     }
 }
@@ -215,8 +219,8 @@ bool WorkerThreads::stopAll(int timeoutMs)
         if (clock.elapsed() - lastAbort >= kAbortAgainMs) {
             lastAbort = clock.elapsed();
             for (const Entry &e : qAsConst(m_entries))
-                if (e.thread && e.worker && !hasEnded(e.thread))
-                    abortReplies(e.worker);
+                if (e.thread && !hasEnded(e.thread))
+                    abortReplies(e);
         }
         if (clock.elapsed() >= timeoutMs) {
             const QStringList names = stillRunning();
