@@ -3,6 +3,7 @@
 #include "WorkerStopNotice.h"
 
 #include "common/ReplyWait.h"
+#include "common/WorkerLabel.h"
 #include "common/WorkerWait.h"
 
 #include <QCoreApplication>
@@ -153,22 +154,10 @@ QStringList WorkerThreads::stillRunning() const
 
 QString WorkerThreads::workerLabel(const QObject *worker)
 {
-    const QByteArray name = worker ? QByteArray(worker->metaObject()->className()) : QByteArray();
-    if (name == "EbayKl_Ads")
-        return tr("Anzeigenabgleich");
-    if (name == "MarktDe_Conversations")
-        return tr("Nachrichtenabgleich");
-    if (name == "EbayKl_Lister")
-        return tr("Veröffentlichen der Anzeigen");
-    if (name == "EbaySearchAgent")
-        return tr("Suchagenten");
-    if (name == "Shopware")
-        return tr("Einlesen der Shop-Schnittstellen");
-    if (name == "Ebay")
-        return tr("Einlesen der eBay-Schnittstelle");
-    if (name == "CommunityThread")
-        return tr("Community");
-    return name.isEmpty() ? tr("Hintergrundarbeit") : QString::fromLatin1(name);
+    const QString label = WorkerLabel::of(worker);
+    if (!label.isEmpty())
+        return label;
+    return worker ? QString::fromLatin1(worker->metaObject()->className()) : tr("Hintergrundarbeit");
 }
 
 void WorkerThreads::setStopNotice(std::function<void(const QStringList &)> notice)

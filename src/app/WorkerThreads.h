@@ -57,7 +57,8 @@ public:
     // names of the workers it still waits for (an empty list takes the
     // notice away). Empty function: the notice window (WorkerStopNotice).
     static void setStopNotice(std::function<void(const QStringList &workers)> notice);
-    // The worker's name for the seller, e.g. "Anzeigenabgleich".
+    // The worker's name for the seller as the worker gave it (WorkerLabel),
+    // e.g. "Anzeigenabgleich"; else its class name.
     static QString workerLabel(const QObject *worker);
 
 private:

@@ -1303,7 +1303,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2788,7 +2788,12 @@ Grund: %2</source>
 <context>
     <name>CommunityThread</name>
     <message>
-        <location filename="../../community/CommunityThread.cpp" line="+102"/>
+        <location filename="../../community/CommunityThread.cpp" line="+17"/>
+        <source>Community</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>%1 User momentan Online</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5873,7 +5878,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+154"/>
+        <location filename="../../shops/Ebay.cpp" line="+37"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5975,7 +5985,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+220"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+46"/>
+        <source>Anzeigenabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+176"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6144,7 +6159,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+160"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+32"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6522,7 +6542,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+211"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+72"/>
+        <source>Suchagenten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+141"/>
         <source>Neues Suchergebnis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7477,7 +7502,7 @@ Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Numm
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+217"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+211"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7492,7 +7517,7 @@ Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Numm
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../common/ReplyBody.cpp" line="+147"/>
+        <location filename="../../common/ReplyBody.cpp" line="+176"/>
         <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9844,6 +9869,11 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
     <message>
         <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/conversations/MarktDe_Conversations.cpp" line="+41"/>
+        <source>Nachrichtenabgleich</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14993,6 +15023,11 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../shops/Shopware.cpp" line="+21"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShpockLoginDialog</name>
@@ -15522,42 +15557,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;%2&quot; gib
 <context>
     <name>WorkerThreads</name>
     <message>
-        <location filename="../WorkerThreads.cpp" line="+154"/>
-        <source>Anzeigenabgleich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Nachrichtenabgleich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Veröffentlichen der Anzeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Suchagenten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der Shop-Schnittstellen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der eBay-Schnittstelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Community</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../WorkerThreads.cpp" line="+160"/>
         <source>Hintergrundarbeit</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1312,7 +1312,7 @@ Continue?</translation>
         <translation>Invalid address: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 did not reply within %2 s</translation>
     </message>
@@ -2800,7 +2800,12 @@ Reason: %2</translation>
 <context>
     <name>CommunityThread</name>
     <message>
-        <location filename="../../community/CommunityThread.cpp" line="+102"/>
+        <location filename="../../community/CommunityThread.cpp" line="+17"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>%1 User momentan Online</source>
         <translation>%1 users online now</translation>
     </message>
@@ -5892,7 +5897,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+154"/>
+        <location filename="../../shops/Ebay.cpp" line="+37"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation>Import from the eBay interface</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation>The number of eBay pages could not be read: %1</translation>
     </message>
@@ -5994,7 +6004,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+220"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+46"/>
+        <source>Anzeigenabgleich</source>
+        <translation>Ad synchronisation</translation>
+    </message>
+    <message>
+        <location line="+176"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation>The ad was extended on %1</translation>
     </message>
@@ -6163,7 +6178,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+160"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+32"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation>Publishing of ads</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
@@ -6541,7 +6561,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+211"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+72"/>
+        <source>Suchagenten</source>
+        <translation>Search agents</translation>
+    </message>
+    <message>
+        <location line="+141"/>
         <source>Neues Suchergebnis</source>
         <translation>New search result</translation>
     </message>
@@ -7520,7 +7545,7 @@ If you release them, they stay where they are with the numbers stored here, and 
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+217"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+211"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation>The compressed reply from %1 is damaged</translation>
     </message>
@@ -7535,7 +7560,7 @@ If you release them, they stay where they are with the numbers stored here, and 
         <translation>The response is not a valid object</translation>
     </message>
     <message>
-        <location filename="../../common/ReplyBody.cpp" line="+147"/>
+        <location filename="../../common/ReplyBody.cpp" line="+176"/>
         <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation>The reply from %1 is too large (more than %2 MB) and was discarded</translation>
     </message>
@@ -9906,6 +9931,11 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
         <translation>sent an attachment</translation>
+    </message>
+    <message>
+        <location filename="../../workers/conversations/MarktDe_Conversations.cpp" line="+41"/>
+        <source>Nachrichtenabgleich</source>
+        <translation>Message synchronisation</translation>
     </message>
 </context>
 <context>
@@ -15071,6 +15101,11 @@ They may already be online on the platform named. Check there before you release
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation>%1 updating quantities (%2/%3)</translation>
     </message>
+    <message>
+        <location filename="../../shops/Shopware.cpp" line="+21"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation>Import from the shop interfaces</translation>
+    </message>
 </context>
 <context>
     <name>ShpockLoginDialog</name>
@@ -15605,42 +15640,7 @@ Check on the platform whether the ad is online there. With &quot;%2&quot; you re
 <context>
     <name>WorkerThreads</name>
     <message>
-        <location filename="../WorkerThreads.cpp" line="+154"/>
-        <source>Anzeigenabgleich</source>
-        <translation>Ad synchronisation</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Nachrichtenabgleich</source>
-        <translation>Message synchronisation</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Veröffentlichen der Anzeigen</source>
-        <translation>Publishing of ads</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Suchagenten</source>
-        <translation>Search agents</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der Shop-Schnittstellen</source>
-        <translation>Import from the shop interfaces</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der eBay-Schnittstelle</source>
-        <translation>Import from the eBay interface</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Community</source>
-        <translation>Community</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../WorkerThreads.cpp" line="+160"/>
         <source>Hintergrundarbeit</source>
         <translation>Background work</translation>
     </message>

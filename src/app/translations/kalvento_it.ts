@@ -1312,7 +1312,7 @@ Continuare?</translation>
         <translation>Indirizzo non valido: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 non ha risposto entro %2 s</translation>
     </message>
@@ -2800,7 +2800,12 @@ Motivo: %2</translation>
 <context>
     <name>CommunityThread</name>
     <message>
-        <location filename="../../community/CommunityThread.cpp" line="+102"/>
+        <location filename="../../community/CommunityThread.cpp" line="+17"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>%1 User momentan Online</source>
         <translation>%1 utenti online ora</translation>
     </message>
@@ -5892,7 +5897,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+154"/>
+        <location filename="../../shops/Ebay.cpp" line="+37"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation>Importazione dall&apos;interfaccia eBay</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere il numero di pagine eBay: %1</translation>
     </message>
@@ -5994,7 +6004,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+220"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+46"/>
+        <source>Anzeigenabgleich</source>
+        <translation>Sincronizzazione degli annunci</translation>
+    </message>
+    <message>
+        <location line="+176"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su %1</translation>
     </message>
@@ -6163,7 +6178,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+160"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+32"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation>Pubblicazione degli annunci</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
@@ -6541,7 +6561,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+211"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+72"/>
+        <source>Suchagenten</source>
+        <translation>Agenti di ricerca</translation>
+    </message>
+    <message>
+        <location line="+141"/>
         <source>Neues Suchergebnis</source>
         <translation>Nuovo risultato di ricerca</translation>
     </message>
@@ -7520,7 +7545,7 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+217"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+211"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation>La risposta compressa di %1 è danneggiata</translation>
     </message>
@@ -7535,7 +7560,7 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
         <translation>La risposta non è un oggetto valido</translation>
     </message>
     <message>
-        <location filename="../../common/ReplyBody.cpp" line="+147"/>
+        <location filename="../../common/ReplyBody.cpp" line="+176"/>
         <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation>La risposta di %1 è troppo grande (più di %2 MB) ed è stata scartata</translation>
     </message>
@@ -9906,6 +9931,11 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
         <translation>ha inviato un allegato</translation>
+    </message>
+    <message>
+        <location filename="../../workers/conversations/MarktDe_Conversations.cpp" line="+41"/>
+        <source>Nachrichtenabgleich</source>
+        <translation>Sincronizzazione dei messaggi</translation>
     </message>
 </context>
 <context>
@@ -15071,6 +15101,11 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation>%1 aggiornamento quantità (%2/%3)</translation>
     </message>
+    <message>
+        <location filename="../../shops/Shopware.cpp" line="+21"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation>Importazione dalle interfacce dei negozi</translation>
+    </message>
 </context>
 <context>
     <name>ShpockLoginDialog</name>
@@ -15605,42 +15640,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;%2&quot; li 
 <context>
     <name>WorkerThreads</name>
     <message>
-        <location filename="../WorkerThreads.cpp" line="+154"/>
-        <source>Anzeigenabgleich</source>
-        <translation>Sincronizzazione degli annunci</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Nachrichtenabgleich</source>
-        <translation>Sincronizzazione dei messaggi</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Veröffentlichen der Anzeigen</source>
-        <translation>Pubblicazione degli annunci</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Suchagenten</source>
-        <translation>Agenti di ricerca</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der Shop-Schnittstellen</source>
-        <translation>Importazione dalle interfacce dei negozi</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der eBay-Schnittstelle</source>
-        <translation>Importazione dall&apos;interfaccia eBay</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Community</source>
-        <translation>Community</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../WorkerThreads.cpp" line="+160"/>
         <source>Hintergrundarbeit</source>
         <translation>Attività in background</translation>
     </message>
