@@ -81,14 +81,14 @@ private:
     QPointer<QProgressDialog> m_busy;
 };
 
-// What a wait does once its call was cancelled (by stopAsked, elsewhere,
-// or the program going down) or a quit ended every event loop.
+// What a wait does once stopAsked() said so (the call is cancelled then)
+// or a quit ended every event loop.
 enum class AfterCancel {
     // Returns at once; the call's thread ends by itself.
     Return,
-    // Serves on until the call is gone, which is once its thread has ended,
-    // so that the work never outlives what it reads of the caller (the
-    // caller keeps the call's receiver meanwhile).
+    // Serves on until the call is gone, which is once its thread has ended
+    // (a cancel from elsewhere too), so that the work never outlives what it
+    // reads of the caller (the caller keeps the call's receiver meanwhile).
     AwaitThread,
 };
 
