@@ -3,6 +3,7 @@
 #include "WorkerStopNotice.h"
 
 #include "common/ReplyWait.h"
+#include "common/WorkerLabel.h"
 #include "common/WorkerWait.h"
 
 #include <QCoreApplication>
@@ -105,15 +106,20 @@ int WorkerThreads::runningCount() const
     return running;
 }
 
-void WorkerThreads::abortReplies(QObject *worker)
+void WorkerThreads::abortReplies(const Entry &entry)
 {
+    QObject *worker = entry.worker;
+    if (!worker || entry.abortQueued->exchange(true))
+        return;
     // Runs on the worker's thread, delivered by the local event loop that
     // waits for the reply; an aborted reply finishes at once. Besides the
     // worker's own replies, those its thread waits for in the HTTP helpers
     // and the adapters' requests (their managers are not the worker's).
+    const std::shared_ptr<std::atomic_bool> queued = entry.abortQueued;
     QMetaObject::invokeMethod(
         worker,
-        [worker] {
+        [worker, queued] {
+            *queued = false;
             const auto replies = worker->findChildren<QNetworkReply *>();
             for (QNetworkReply *reply : replies)
                 if (reply->isRunning())
@@ -132,8 +138,7 @@ void WorkerThreads::askToStop()
         if (!e.thread)
             continue;
         e.thread->requestInterruption();
-        if (e.worker)
-            abortReplies(e.worker);
+        abortReplies(e);
         e.thread->quit();
     }
 }
@@ -149,22 +154,10 @@ QStringList WorkerThreads::stillRunning() const
 
 QString WorkerThreads::workerLabel(const QObject *worker)
 {
-    const QByteArray name = worker ? QByteArray(worker->metaObject()->className()) : QByteArray();
-    if (name == "EbayKl_Ads")
-        return tr("Anzeigenabgleich");
-    if (name == "MarktDe_Conversations")
-        return tr("Nachrichtenabgleich");
-    if (name == "EbayKl_Lister")
-        return tr("Veröffentlichen der Anzeigen");
-    if (name == "EbaySearchAgent")
-        return tr("Suchagenten");
-    if (name == "Shopware")
-        return tr("Einlesen der Shop-Schnittstellen");
-    if (name == "Ebay")
-        return tr("Einlesen der eBay-Schnittstelle");
-    if (name == "CommunityThread")
-        return tr("Community");
-    return name.isEmpty() ? tr("Hintergrundarbeit") : QString::fromLatin1(name);
+    const QString label = WorkerLabel::of(worker);
+    if (!label.isEmpty())
+        return label;
+    return worker ? QString::fromLatin1(worker->metaObject()->className()) : tr("Hintergrundarbeit");
 }
 
 void WorkerThreads::setStopNotice(std::function<void(const QStringList &)> notice)
@@ -215,8 +208,8 @@ bool WorkerThreads::stopAll(int timeoutMs)
         if (clock.elapsed() - lastAbort >= kAbortAgainMs) {
             lastAbort = clock.elapsed();
             for (const Entry &e : qAsConst(m_entries))
-                if (e.thread && e.worker && !hasEnded(e.thread))
-                    abortReplies(e.worker);
+                if (e.thread && !hasEnded(e.thread))
+                    abortReplies(e);
         }
         if (clock.elapsed() >= timeoutMs) {
             const QStringList names = stillRunning();

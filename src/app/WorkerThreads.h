@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 // Keeps track of the long-lived worker threads of the main window and ends
 // them at shutdown.
@@ -55,7 +57,8 @@ public:
     // names of the workers it still waits for (an empty list takes the
     // notice away). Empty function: the notice window (WorkerStopNotice).
     static void setStopNotice(std::function<void(const QStringList &workers)> notice);
-    // The worker's name for the seller, e.g. "Anzeigenabgleich".
+    // The worker's name for the seller as the worker gave it (WorkerLabel),
+    // e.g. "Anzeigenabgleich"; else its class name.
     static QString workerLabel(const QObject *worker);
 
 private:
@@ -63,8 +66,12 @@ private:
     {
         QPointer<QObject> worker;
         QPointer<QThread> thread;
+        // An abort queued to the worker's thread that has not run yet.
+        std::shared_ptr<std::atomic_bool> abortQueued = std::make_shared<std::atomic_bool>(false);
     };
-    static void abortReplies(QObject *worker);
+    // Queues an abort of the worker's requests, unless one still waits to
+    // run there: a thread that serves no events gathers no more than one.
+    static void abortReplies(const Entry &entry);
     // The labels of the workers whose threads still run.
     QStringList stillRunning() const;
     // True once the thread has run its last code, or when it never ran.
@@ -73,7 +80,7 @@ private:
     // A worker that needs this long to end is named in the log.
     static constexpr int kSlowStopMs = 500;
     // While the closing waits, the workers' requests are aborted again this
-    // often (a request begun after the last abort).
+    // often (a request begun after the last abort), one abort at a time.
     static constexpr int kAbortAgainMs = 250;
 
     QList<Entry> m_entries;

@@ -6,7 +6,6 @@
 #include "MyNetworkAccessManager.h"
 #include "RedirectWalk.h"
 #include "ReplyBody.h"
-#include "ReplyWait.h"
 #include "ServiceEndpoints.h"
 
 #include <QCoreApplication>
@@ -136,7 +135,6 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
     if (!session)
         own = std::make_unique<MyNetworkAccessManager>();
     QNetworkAccessManager &manager = session ? *session : *own;
-    QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     QTimer stall;
@@ -150,32 +148,29 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
         manual.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         manual.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     }
-    QNetworkReply *reply = post.device ? ReplyBody::send(manager, manual, "POST", post.device)
-                           : post.bytes ? ReplyBody::send(manager, manual, "POST", post.bytes)
-                                        : ReplyBody::send(manager, manual, "GET");
-    ReplyBody body(reply, limit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
-        stalled = true;
-        loop.quit();
-    });
-    auto progress = [&stall] { stall.start(); };
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &stall, progress);
-    QObject::connect(reply, &QNetworkReply::uploadProgress, &stall, progress);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &stall, progress);
-
-    stall.start(stallTimeoutMs());
-    if (timeoutMs >= 0)
-        timer.start(timeoutMs);
-    if (!reply->isFinished()) {
-        const ReplyWait wait(reply);
-        loop.exec();
-    }
+    // The overall time-out and the stall guard end the wait; the reply is
+    // given up below.
+    const ReplyBody::Guard guard = [&](QNetworkReply *reply, QEventLoop &loop) {
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(&stall, &QTimer::timeout, &loop, [&stalled, &loop] {
+            stalled = true;
+            loop.quit();
+        });
+        auto progress = [&stall] { stall.start(); };
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &stall, progress);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &stall, progress);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &stall, progress);
+        stall.start(stallTimeoutMs());
+        if (timeoutMs >= 0)
+            timer.start(timeoutMs);
+    };
+    ReplyBody::Sent sent = ReplyBody::sendAndWait(manager, manual, post.device || post.bytes ? "POST" : "GET",
+                                                  { post.bytes, post.device }, limit, guard);
+    QNetworkReply *reply = sent.reply;
+    ReplyBody &body = sent.body;
 
     Exchange result;
     if (body.tooLarge()) {
-        reply->disconnect(&loop);
         reply->deleteLater();
         qWarning() << "Reply from" << urlForLog(request.url().toString()) << "larger than" << limit << "bytes, refused";
         t_refusal = ReplyBody::tooLargeText(request.url().host(), limit);
@@ -184,7 +179,6 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
     }
     if (!reply->isFinished() && ((timeoutMs >= 0 && !timer.isActive()) || stalled)) {
         timer.stop();
-        reply->disconnect(&loop);
         reply->abort();
         reply->deleteLater();
         result.timedOut = true;

@@ -3,8 +3,10 @@
 #include "HttpHelpers.h"
 
 #include "LogFile.h"
+#include "ReplyWait.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -118,6 +120,33 @@ QByteArray ReplyBody::take()
 bool ReplyBody::tooLarge() const
 {
     return m_state->tooLarge;
+}
+
+ReplyBody::Unpack ReplyBody::read(QByteArray &body)
+{
+    body = take();
+    if (tooLarge())
+        return Unpack::TooLarge;
+    return decode(body, m_state->reply->rawHeader("Content-Encoding"), m_state->limit);
+}
+
+ReplyBody::Sent ReplyBody::sendAndWait(QNetworkAccessManager &manager, const QNetworkRequest &request,
+                                       const QByteArray &verb, const Payload &payload, qsizetype limit,
+                                       const Guard &guard)
+{
+    QNetworkReply *reply = payload.device ? send(manager, request, verb, payload.device)
+                                          : send(manager, request, verb, payload.bytes);
+    // Taken in from the start, before anything of the reply can arrive.
+    Sent sent{ reply, ReplyBody(reply, limit) };
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (guard)
+        guard(reply, loop);
+    if (!reply->isFinished()) {
+        const ReplyWait wait(reply);
+        loop.exec();
+    }
+    return sent;
 }
 
 ReplyBody::Unpack ReplyBody::unpack(QByteArray &body, qsizetype limit)

@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QEventLoop;
 class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -39,13 +41,36 @@ public:
     static QNetworkReply *send(QNetworkAccessManager &manager, const QNetworkRequest &request,
                                const QByteArray &verb, QIODevice *body);
 
+    enum class Unpack { Done, Broken, TooLarge };
+
     explicit ReplyBody(QNetworkReply *reply, qsizetype limit = kMaxReplyBytes);
 
     // Once the reply has finished: the body (empty when too large).
     QByteArray take();
     bool tooLarge() const;
+    // Once the reply has finished: the body taken and decoded as its
+    // Content-Encoding says, never past the limit; Done, or why it cannot be
+    // read (TooLarge also for a body too large as it came; empty then).
+    Unpack read(QByteArray &body);
 
-    enum class Unpack { Done, Broken, TooLarge };
+    // A request awaited on this thread: sent (send), its body taken in
+    // (never more than limit) and served in a local event loop until the
+    // reply has finished or a guard quits the loop; a cancel of the call or
+    // the quit aborts it (ReplyWait). guard(reply, loop) attaches the
+    // caller's time-outs before the wait. The reply is the caller's to
+    // delete; read() or take() its body.
+    struct Sent;
+    // What the request sends: nothing, bytes at hand, or a device read as
+    // the upload goes.
+    struct Payload
+    {
+        const QByteArray *bytes = nullptr;
+        QIODevice *device = nullptr;
+    };
+    using Guard = std::function<void(QNetworkReply *reply, QEventLoop &loop)>;
+    static Sent sendAndWait(QNetworkAccessManager &manager, const QNetworkRequest &request, const QByteArray &verb,
+                            const Payload &payload, qsizetype limit = kMaxReplyBytes, const Guard &guard = {});
+
     // Unpacks a gzip or zlib body in place, never past the limit; a body
     // too large or broken is emptied.
     static Unpack unpack(QByteArray &body, qsizetype limit = kMaxReplyBytes);
@@ -59,4 +84,10 @@ public:
 private:
     struct State;
     std::shared_ptr<State> m_state;
+};
+
+struct ReplyBody::Sent
+{
+    QNetworkReply *reply;
+    ReplyBody body;
 };

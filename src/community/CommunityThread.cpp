@@ -7,12 +7,14 @@
 
 #include "CommunityRequests.h"
 #include "common/PaletteHelpers.h"
+#include "common/WorkerLabel.h"
 #include "common/WorkerWait.h"
 
 CommunityThread::CommunityThread(QString nickname)
     : QObject(nullptr)
     , m_nickname(std::move(nickname))
 {
+    WorkerLabel::set(this, tr("Community"));
 }
 
 QString CommunityThread::platformIcon(const QString &name)

@@ -261,8 +261,6 @@ bool storeStockEnds(Dbfunc &db)
         { "ip_items_platforms", "ip_items_platforms.ip_parentid", "ip_items_platforms.ip_account", "ip_itemid",
           "ip_state", "ip_enddate" },
     };
-    const char *const ended = "Die Anzeige wurde auf %1 beendet";
-    const char *const relisted = "Die Anzeige wird auf %1 neu eingestellt";
     const QString text = db.isMySql ? QStringLiteral("CHAR") : QStringLiteral("TEXT");
     for (const Source &s : sources) {
         const QString column = StockEnd::columnBeside(QLatin1String(s.state));
@@ -276,17 +274,17 @@ bool storeStockEnds(Dbfunc &db)
         const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE ").arg(QLatin1String(s.table), column);
         const auto values = [](const QVariantList &set, const char *kind, const char *source) {
             const QString german = QString::fromUtf8(source);
-            const QString shown = QCoreApplication::translate("Shopware", source);
+            const QString shown = QCoreApplication::translate(StockEnd::kTextContext, source);
             return set + QVariantList{ QLatin1String(kind), german, QStringLiteral("%1"), shown, QStringLiteral("%1") };
         };
         if (FolderSql::execCounted(&db, update + QStringLiteral("%1 = ? AND %2 AND ").arg(QLatin1String(s.state), noId) + entry,
-                                   values({ StockEnd::byStock(), QStringLiteral("DELETED") }, "end", ended))
+                                   values({ StockEnd::byStock(), QStringLiteral("DELETED") }, "end", StockEnd::kEndedText))
                 < 0
             || FolderSql::execCounted(&db,
                                       update + QStringLiteral("(%1 IS NULL OR %1 = '') AND %2 AND %3 <> '' AND ")
                                                    .arg(QLatin1String(s.state), noId, QLatin1String(s.endDate))
                                           + entry,
-                                      values({ StockEnd::relisting() }, "resume", relisted))
+                                      values({ StockEnd::relisting() }, "resume", StockEnd::kRelistedText))
                 < 0)
             return false;
     }

@@ -233,23 +233,37 @@ void writePreset(Dbfunc *db, int folderId, const PresetTarget &target, const Pre
                  AdWriteResult &result)
 {
     AdWriteResult written;
+    AdWriteResult retried;
     if (target.itemCategory) {
         const AdValues values{ { QLatin1String(target.itemCategory), preset.first },
                                { QLatin1String(target.itemAttribute), preset.second } };
         AdWrites writes(db);
         written = writes.writeTexts(AdSelection::of(ads), values);
         if (written.ok() && !written.held.isEmpty())
-            written.add(writes.writeOwnRun(
-                AdSelection::of(written.held).where(QStringLiteral("folder = -2 AND folderold = ?"), { folderId }), values));
+            retried = writes.writeOwnRun(
+                AdSelection::of(written.held).where(QStringLiteral("folder = -2 AND folderold = ?"), { folderId }), values);
     } else {
         const QString platform = QLatin1String(target.platform);
         written = writePlatformPreset(db, platform, preset, ads, AdWrites::Gate::Texts);
         if (written.ok() && !written.held.isEmpty())
-            written.add(writePlatformPreset(db, platform, preset, written.held, AdWrites::Gate::OwnRun));
+            retried = writePlatformPreset(db, platform, preset, written.held, AdWrites::Gate::OwnRun);
     }
+    // Held are those a hold kept from both writes: the own run's retry
+    // wrote the ones it holds itself, and the ones gone or moved meanwhile
+    // are no held ones.
+    QList<qlonglong> held;
+    for (qlonglong id : qAsConst(written.held)) {
+        if (!retried.changed.contains(id) && !retried.gone.contains(id) && !retried.moved.contains(id))
+            held << id;
+    }
+    written.add(retried);
     if (!written.ok() && result.ok())
         result.error = written.error;
     result.changed << written.changed;
+    for (qlonglong id : qAsConst(held)) {
+        if (!result.held.contains(id))
+            result.held << id;   // once, whichever preset it missed
+    }
 }
 
 // The presets of the targets for ads placed in the folder (see the header).

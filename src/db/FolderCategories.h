@@ -18,6 +18,7 @@ void applyFolderCategories(const QString &categoryColumn, const QString &attribu
 // marketplace (gebraucht.de only withGebraucht): the folders of the chain
 // and the ads' shop categories are read once, a few hundred ads a
 // statement, and each preset found is written to its ads together; where
-// the chain has none nothing is written. The result names held ads and a
+// the chain has none nothing is written. The result names the ads written
+// (changed), those a hold kept also from the own run's retry (held) and a
 // failed statement (ok() false).
 AdWriteResult applyFolderPresets(Dbfunc *db, int folderId, const QList<qlonglong> &ids, bool withGebraucht);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Who ended an ad's listing on one platform, kept beside the platform's
@@ -11,6 +12,13 @@
 // stock-out withdraws. Written with the state through the door, so it
 // outlives restarts, days and the activity list.
 namespace StockEnd {
+
+// The activity list's texts of a stock's end and of its relisting, with the
+// platform for %1, in the context of the import worker that writes them
+// (StockAction); the upgrade that stored who ended a listing reads them back.
+constexpr const char *kTextContext = "Shopware";
+constexpr const char *kEndedText = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wurde auf %1 beendet");
+constexpr const char *kRelistedText = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wird auf %1 neu eingestellt");
 
 inline QString byStock() { return QStringLiteral("stock"); }
 inline QString bySeller() { return QStringLiteral("seller"); }

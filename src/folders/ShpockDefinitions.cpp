@@ -6,7 +6,6 @@
 #include "common/HttpHelpers.h"
 #include "common/PeerCall.h"
 #include "common/ReplyBody.h"
-#include "common/ReplyWait.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "common/TextFiles.h"
@@ -33,31 +32,27 @@ QString download(const QUrl &url, int timeoutMs)
     const QString agent = AppProperties::browserAgent();
     if (!agent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, agent);
-    QNetworkReply *reply = ReplyBody::send(manager, request, "GET");
-    ReplyBody taken(reply, ShpockDefinitions::maxBytes);
-    QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
-    // A cancel of the call (or the quit) aborts it.
-    const ReplyWait wait(reply);
-    if (!reply->isFinished())
-        loop.exec();
+    // A cancel of the call (or the quit) aborts it, as the time-out does.
+    ReplyBody::Sent sent = ReplyBody::sendAndWait(manager, request, "GET", {}, ShpockDefinitions::maxBytes,
+                                                  [&timer, timeoutMs](QNetworkReply *reply, QEventLoop &) {
+                                                      QObject::connect(&timer, &QTimer::timeout, reply,
+                                                                       &QNetworkReply::abort);
+                                                      timer.start(timeoutMs);
+                                                  });
+    QNetworkReply *reply = sent.reply;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QByteArray body;
-    if (reply->error() == QNetworkReply::NoError && status == 200 && !taken.tooLarge()) {
-        body = taken.take();
-        if (ReplyBody::decode(body, reply->rawHeader("Content-Encoding"), ShpockDefinitions::maxBytes)
-            != ReplyBody::Unpack::Done) {
+    if (reply->error() == QNetworkReply::NoError && status == 200 && !sent.body.tooLarge()) {
+        if (sent.body.read(body) != ReplyBody::Unpack::Done) {
             qWarning() << "Shpock definitions not loaded: packed reply broken or too large";
             body.clear();
         }
     }
     else
         qWarning() << "Shpock definitions not loaded:" << status << reply->errorString()
-                   << (taken.tooLarge() ? "reply too large" : "");
+                   << (sent.body.tooLarge() ? "reply too large" : "");
     reply->deleteLater();
     return QString::fromUtf8(body);
 }

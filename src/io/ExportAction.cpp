@@ -3,8 +3,8 @@
 #include "common/PeerCall.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PeerWait.h"
 
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QMutex>
 #include <QPointer>
@@ -104,24 +104,22 @@ void ExportAction::run(QWidget *parent, Dbfunc *db, const QList<int> &ids, bool 
         // The connection goes only once the thread is done with it.
         const QMutexLocker done(&state->running);
     });
-    QEventLoop loop;
-    // The call goes once its thread ended, cancelled or not.
-    QObject::connect(call, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QObject::connect(&progress, &QProgressDialog::canceled, &loop, cancel);
-    QObject::connect(&progress, &QDialog::rejected, &loop, cancel);
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress, cancel);
+    QObject::connect(&progress, &QDialog::rejected, &progress, cancel);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
-        // Also seen here, should the call's end come late.
         if (state->returned)
-            loop.quit();
-        else if (progress.wasCanceled())
+            return;
+        if (progress.wasCanceled())
             cancel();
         else
             progress.setValue(qMin(state->done.load(), progress.maximum()));
     });
     poll.start(100);
+    // Served until the call's thread has ended, cancelled or not; its work
+    // having returned ends the wait too, should the call's end come late.
     if (call)
-        loop.exec();
+        PeerWait::serveUntilEnded(call, [&state] { return state->returned.load(); }, PeerWait::AfterCancel::AwaitThread);
     poll.stop();
     Dbfunc::removeConnectionUser(connectionUser);
     progress.close();

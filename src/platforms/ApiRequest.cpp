@@ -158,31 +158,21 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     QNetworkRequest request(original);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
-    QNetworkReply *reply =
-        ReplyBody::send(manager, request, !verb.isEmpty() ? verb : body ? QByteArray("POST") : QByteArray("GET"), body);
-    ReplyBody taken(reply);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    ReplyTimeout::attach(reply, timeoutMs);
-    if (reply->isRunning()) {
-        const ReplyWait wait(reply);
-        loop.exec();
-    }
+    ReplyBody::Sent sent = ReplyBody::sendAndWait(
+        manager, request, !verb.isEmpty() ? verb : body ? QByteArray("POST") : QByteArray("GET"), { body }, kMaxReplyBytes,
+        [timeoutMs](QNetworkReply *reply, QEventLoop &) { ReplyTimeout::attach(reply, timeoutMs); });
+    QNetworkReply *reply = sent.reply;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.httpStatus = status.isValid() ? status.toInt() : 0;
     result.error = reply->error();
     result.timedOut = ReplyTimeout::timedOut(reply);
-    QByteArray raw = taken.take();
-    bool tooLarge = taken.tooLarge();
-    bool corrupt = false;
     // The request named the encodings (ReplyBody::send): Qt inflated
     // nothing, the body is unpacked here, never past the limit.
-    if (!tooLarge) {
-        const ReplyBody::Unpack unpacked = ReplyBody::decode(raw, reply->rawHeader("Content-Encoding"));
-        corrupt = unpacked == ReplyBody::Unpack::Broken;
-        tooLarge = unpacked == ReplyBody::Unpack::TooLarge;
-    }
+    QByteArray raw;
+    const ReplyBody::Unpack unpacked = sent.body.read(raw);
+    const bool tooLarge = unpacked == ReplyBody::Unpack::TooLarge;
+    const bool corrupt = unpacked == ReplyBody::Unpack::Broken;
     result.rawBody = raw;
     result.url = url;
     result.location = reply->rawHeader("Location");

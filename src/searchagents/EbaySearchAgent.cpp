@@ -12,6 +12,7 @@
 #include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
+#include "common/WorkerLabel.h"
 #include "common/WorkerWait.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
@@ -68,6 +69,7 @@ bool insideFolder(const QString &path, const QStringList &folders)
 EbaySearchAgent::EbaySearchAgent()
     : QObject(nullptr)
 {
+    WorkerLabel::set(this, tr("Suchagenten"));
     m_reader.wake = &m_wakeUp;
     m_filing.addNews = [this](const NewsItem &news, const QString &folder) { emit sendaddNewsItem(news, folder); };
     m_filing.changeCount = [this](int folder, int value, bool setCount) { emit ChangeFolderCount(folder, value, setCount); };

@@ -4,7 +4,6 @@
 
 #include "common/HttpHelpers.h"
 #include "common/ReplyBody.h"
-#include "common/ReplyWait.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "common/WorkerWait.h"
@@ -31,23 +30,13 @@ bool RelayPagePass::fetch(const QUrl &url, QString &page)
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
                                      "Chrome/120.0 Safari/537.36"));
-    QNetworkReply *reply = ReplyBody::send(manager, request, "GET");
     // The page is taken in as it arrives and given up as soon as it is
     // larger than allowed (or announced so), never held whole first.
-    ReplyBody taken(reply, kMaxPageBytes);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    ReplyTimeout::attach(reply, 30000);
-    if (reply->isRunning()) {
-        const ReplyWait wait(reply);
-        loop.exec();
-    }
-    QByteArray raw = taken.take();
-    bool tooLarge = taken.tooLarge();
-    if (!tooLarge)
-        tooLarge = ReplyBody::decode(raw, reply->rawHeader("Content-Encoding"), kMaxPageBytes)
-            == ReplyBody::Unpack::TooLarge;
-    if (tooLarge) {
+    ReplyBody::Sent sent = ReplyBody::sendAndWait(manager, request, "GET", {}, kMaxPageBytes,
+                                                  [](QNetworkReply *reply, QEventLoop &) { ReplyTimeout::attach(reply, 30000); });
+    QNetworkReply *reply = sent.reply;
+    QByteArray raw;
+    if (sent.body.read(raw) == ReplyBody::Unpack::TooLarge) {
         qWarning().noquote() << "Relay page too large, skipped:" << forLog(url);
         return false;
     }

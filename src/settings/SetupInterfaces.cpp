@@ -122,8 +122,8 @@ void Setup::requestInterfaceKinds()
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (body.tooLarge() || reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
             return;
-        QByteArray list = body.take();
-        if (ReplyBody::decode(list, reply->rawHeader("Content-Encoding")) == ReplyBody::Unpack::Done)
+        QByteArray list;
+        if (body.read(list) == ReplyBody::Unpack::Done)
             interfaceKindsArrived(list);
     });
 }

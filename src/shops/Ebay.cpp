@@ -6,6 +6,7 @@
 #include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/TextBetween.h"
+#include "common/WorkerLabel.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -33,6 +34,7 @@ Ebay::Ebay(QObject *mainWindow)
     : QObject(nullptr)
 {
     Q_UNUSED(mainWindow)
+    WorkerLabel::set(this, tr("Einlesen der eBay-Schnittstelle"));
     qRegisterMetaType<AdItem>();
     qRegisterMetaType<QList<AdItem>>("QList<AdItem>");
 }

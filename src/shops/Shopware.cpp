@@ -4,6 +4,7 @@
 #include "StockAction.h"
 
 #include "common/Clock.h"
+#include "common/WorkerLabel.h"
 #include "common/WorkerWait.h"
 #include "db/AdWrites.h"
 #include "db/Dbfunc.h"
@@ -17,6 +18,7 @@ Shopware::Shopware(QObject *mainWindow)
     : QObject(nullptr)
 {
     Q_UNUSED(mainWindow)
+    WorkerLabel::set(this, tr("Einlesen der Shop-Schnittstellen"));
 }
 
 Shopware::~Shopware() = default;

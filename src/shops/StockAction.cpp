@@ -26,7 +26,6 @@ const char *const kResumeLog = QT_TRANSLATE_NOOP("Shopware", "wurde auf %1 autom
 const char *const kEndLog = QT_TRANSLATE_NOOP("Shopware", "wurde auf %1 automatisch beendet");
 const char *const kPauseDone = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wurde auf %1 pausiert");
 const char *const kResumeDone = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wurde auf %1 fortgesetzt");
-const char *const kEndDone = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wurde auf %1 beendet");
 const char *const kPauseFail = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige konnte auf %1 nicht pausiert werden");
 const char *const kResumeFail = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige konnte auf %1 nicht fortgesetzt werden");
 const char *const kEndFail = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige konnte auf %1 nicht beendet werden");
@@ -44,7 +43,6 @@ const char *const kStockBack =
     QT_TRANSLATE_NOOP("Shopware", "Der Shop meldet wieder Bestand; seine Änderungen werden wieder übernommen.");
 const char *const kNotRelisted =
     QT_TRANSLATE_NOOP("Shopware", "Die Anzeige kann auf %1 nicht automatisch neu eingestellt werden");
-const char *const kRelisted = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wird auf %1 neu eingestellt");
 const char *const kRelistWaiting = QT_TRANSLATE_NOOP("Shopware", "Wird demnächst wieder inseriert...");
 const char *const kRelistWithdrawn = QT_TRANSLATE_NOOP(
     "Shopware", "Die Anzeige wird auf %1 nicht neu eingestellt: der Shop meldet wieder keinen Bestand");
@@ -237,7 +235,7 @@ bool StockAction::apply(int action, const QString &itemId)
         break;
     case End:
         operation = ApiOperation::End;
-        logText = kEndLog, doneText = kEndDone, failText = kEndFail, notOffered = kEndNotOffered;
+        logText = kEndLog, doneText = StockEnd::kEndedText, failText = kEndFail, notOffered = kEndNotOffered;
         word = QStringLiteral("end");
         targetFolder = -8;
         break;
@@ -606,7 +604,7 @@ bool StockAction::relist(const DbRows &rows, qlonglong id)
                                { QStringLiteral("ip_stockend"), StockEnd::relisting() } });
         });
     for (const QString &platform : qAsConst(relisted))
-        pending.history(QStringLiteral("resume"), title, text(kRelisted, platform), itemText);
+        pending.history(QStringLiteral("resume"), title, text(StockEnd::kRelistedText, platform), itemText);
     store(pending);
     return true;
 }

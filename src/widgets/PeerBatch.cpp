@@ -2,7 +2,6 @@
 
 #include "PeerWait.h"
 
-#include <QEventLoop>
 #include <QProgressDialog>
 
 PeerBatch::PeerBatch(QWidget *parent)
@@ -68,12 +67,7 @@ bool PeerBatch::await(const QString &text, std::function<void()> work)
         return false;
     }
     m_call = call;
-    // Served until the call is gone, which is once its thread has ended;
-    // a quit that ends every event loop does not end this wait early.
-    QEventLoop loop;
-    QObject::connect(call, &QObject::destroyed, &loop, &QEventLoop::quit);
-    while (m_call)
-        loop.exec();
+    PeerWait::serveUntilEnded(call, {}, PeerWait::AfterCancel::AwaitThread);
     if (!*answered) {
         // Cancelled in flight, by the seller or by the quit.
         m_stopped = true;

@@ -76,10 +76,11 @@ bool Awaited::cancel()
     return true;
 }
 
-void serveUntilEnded(PeerCall *call, const std::function<bool()> &stopAsked)
+void serveUntilEnded(PeerCall *call, const std::function<bool()> &stopAsked, AfterCancel afterCancel)
 {
     const QPointer<PeerCall> running(call);
-    if (!running || running->isCancelled())
+    const bool awaitThread = afterCancel == AfterCancel::AwaitThread;
+    if (!running || (running->isCancelled() && !awaitThread))
         return;
     QEventLoop loop;
     QObject::connect(call, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -92,8 +93,16 @@ void serveUntilEnded(PeerCall *call, const std::function<bool()> &stopAsked)
         watch.start(kStopLookMs);
     }
     loop.exec();
+    watch.stop();
     if (running && !running->isCancelled() && stopAsked && stopAsked())
         running->cancel();
+    if (!awaitThread)
+        return;
+    // The call goes once its thread has ended (its finished signal, queued
+    // here, wakes this wait). A quit that ends every event loop does not end
+    // this wait early, nor does it spin: the events are served without exec().
+    while (running)
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace PeerWait

@@ -81,10 +81,22 @@ private:
     QPointer<QProgressDialog> m_busy;
 };
 
+// What a wait does once stopAsked() said so (the call is cancelled then)
+// or a quit ended every event loop.
+enum class AfterCancel {
+    // Returns at once; the call's thread ends by itself.
+    Return,
+    // Serves on until the call is gone, which is once its thread has ended
+    // (a cancel from elsewhere too), so that the work never outlives what it
+    // reads of the caller (the caller keeps the call's receiver meanwhile).
+    AwaitThread,
+};
+
 // Serves the window's events until call has ended or gone, or until
 // stopAsked() says nobody waits for it any longer (then the call is
-// cancelled). With Awaited and PeerBatch the places where a window waits for a
-// request in an event loop of its own.
-void serveUntilEnded(PeerCall *call, const std::function<bool()> &stopAsked = {});
+// cancelled). The one event loop in which a window waits for a request
+// (Awaited and PeerBatch wait here too).
+void serveUntilEnded(PeerCall *call, const std::function<bool()> &stopAsked = {},
+                     AfterCancel afterCancel = AfterCancel::Return);
 
 } // namespace PeerWait

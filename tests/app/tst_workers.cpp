@@ -90,6 +90,18 @@ private slots:
     void init() { setAppDown(false); }
     void cleanup() { setAppDown(false); }
 
+    // The closing names a worker as the worker names itself; one that
+    // gives no name by its class.
+    void workersGiveTheirLabels()
+    {
+        const EbayKl_Ads ads(nullptr);
+        const Shopware shops(nullptr);
+        const QObject plain;
+        QCOMPARE(WorkerThreads::workerLabel(&ads), QStringLiteral("Anzeigenabgleich"));
+        QCOMPARE(WorkerThreads::workerLabel(&shops), QStringLiteral("Einlesen der Shop-Schnittstellen"));
+        QCOMPARE(WorkerThreads::workerLabel(&plain), QStringLiteral("QObject"));
+    }
+
     void sixWorkersRunOnOwnThreadsAndEnd()
     {
         WorkerThreads threads;

@@ -1026,6 +1026,27 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
+    // An ad a hold keeps (being checked) keeps its texts and is named held;
+    // the free one gets the preset.
+    void presetsNameHeldAds_data() { DbTestEngine::addRows(); }
+    void presetsNameHeldAds()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int folder = insertFolder(*db, "Kind", -10, -10);
+        db->execSql(QString("UPDATE folders SET cat_markt='12', attr_markt='Farbe=rot' WHERE id=%1").arg(folder));
+        const int free = insertItem(*db, folder);
+        const int held = insertItem(*db, folder);
+        QVERIFY(db->execSql(QString("UPDATE items SET is_edit=%1 WHERE id=%2").arg(AdHold::kBeingChecked).arg(held)));
+        const AdWriteResult result = applyFolderPresets(db.get(), folder, {free, held}, false);
+        QVERIFY(result.ok());
+        QVERIFY(result.changed.contains(free));
+        QVERIFY(!result.changed.contains(held));
+        QCOMPARE(result.held, QList<qlonglong>{held});
+        QCOMPARE(value(*db, QString("SELECT marktdecatid FROM items WHERE id=%1").arg(free)), QString("12"));
+        QCOMPARE(value(*db, QString("SELECT marktdecatid FROM items WHERE id=%1").arg(held)), QString(""));
+    }
+
     void presets_data() { DbTestEngine::addRows(); }
     void presets()
     {

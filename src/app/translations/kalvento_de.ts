@@ -1304,7 +1304,7 @@ Weitermachen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2789,7 +2789,12 @@ Grund: %2</source>
 <context>
     <name>CommunityThread</name>
     <message>
-        <location filename="../../community/CommunityThread.cpp" line="+102"/>
+        <location filename="../../community/CommunityThread.cpp" line="+17"/>
+        <source>Community</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>%1 User momentan Online</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5731,7 +5736,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+397"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5874,7 +5879,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+154"/>
+        <location filename="../../shops/Ebay.cpp" line="+37"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5976,7 +5986,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+220"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+46"/>
+        <source>Anzeigenabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+176"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6145,7 +6160,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+174"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+33"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+143"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6560,7 +6580,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+211"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+72"/>
+        <source>Suchagenten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+141"/>
         <source>Neues Suchergebnis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7515,7 +7540,7 @@ Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Numm
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+217"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+211"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7530,7 +7555,7 @@ Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Numm
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../common/ReplyBody.cpp" line="+147"/>
+        <location filename="../../common/ReplyBody.cpp" line="+176"/>
         <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9661,7 +9686,7 @@ Bitte prüfe im Postausgang und bei den geplanten Anzeigen, ob sie schon online 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+65"/>
         <source>Der Export wurde abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9894,6 +9919,11 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
     <message>
         <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/conversations/MarktDe_Conversations.cpp" line="+41"/>
+        <source>Nachrichtenabgleich</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12715,7 +12745,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+47"/>
         <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13415,13 +13445,8 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13654,7 +13679,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+44"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+282"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+280"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13676,7 +13701,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-189"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-187"/>
         <source>Standard Endkundenpreis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13746,7 +13771,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13924,17 +13949,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+74"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Du musst mindestens ein Zielkonto festlegen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14212,7 +14232,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14318,7 +14338,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14386,12 +14411,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+20"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14436,12 +14461,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+1"/>
         <source>Die Anzeige wird auf %1 neu eingestellt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Wird demnächst wieder inseriert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15048,6 +15073,11 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../shops/Shopware.cpp" line="+21"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShpockLoginDialog</name>
@@ -15577,42 +15607,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;%2&quot; gib
 <context>
     <name>WorkerThreads</name>
     <message>
-        <location filename="../WorkerThreads.cpp" line="+154"/>
-        <source>Anzeigenabgleich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Nachrichtenabgleich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Veröffentlichen der Anzeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Suchagenten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der Shop-Schnittstellen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der eBay-Schnittstelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Community</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../WorkerThreads.cpp" line="+160"/>
         <source>Hintergrundarbeit</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1313,7 +1313,7 @@ Continue?</translation>
         <translation>Invalid address: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 did not reply within %2 s</translation>
     </message>
@@ -2801,7 +2801,12 @@ Reason: %2</translation>
 <context>
     <name>CommunityThread</name>
     <message>
-        <location filename="../../community/CommunityThread.cpp" line="+102"/>
+        <location filename="../../community/CommunityThread.cpp" line="+17"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>%1 User momentan Online</source>
         <translation>%1 users online now</translation>
     </message>
@@ -5749,7 +5754,7 @@ Reason: %2</translation>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+397"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -5893,7 +5898,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+154"/>
+        <location filename="../../shops/Ebay.cpp" line="+37"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation>Import from the eBay interface</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation>The number of eBay pages could not be read: %1</translation>
     </message>
@@ -5995,7 +6005,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+220"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+46"/>
+        <source>Anzeigenabgleich</source>
+        <translation>Ad synchronisation</translation>
+    </message>
+    <message>
+        <location line="+176"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation>The ad was extended on %1</translation>
     </message>
@@ -6164,7 +6179,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+174"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+33"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation>Publishing of ads</translation>
+    </message>
+    <message>
+        <location line="+143"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
@@ -6579,7 +6599,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+211"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+72"/>
+        <source>Suchagenten</source>
+        <translation>Search agents</translation>
+    </message>
+    <message>
+        <location line="+141"/>
         <source>Neues Suchergebnis</source>
         <translation>New search result</translation>
     </message>
@@ -7558,7 +7583,7 @@ If you release them, they stay where they are with the numbers stored here, and 
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+217"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+211"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation>The compressed reply from %1 is damaged</translation>
     </message>
@@ -7573,7 +7598,7 @@ If you release them, they stay where they are with the numbers stored here, and 
         <translation>The response is not a valid object</translation>
     </message>
     <message>
-        <location filename="../../common/ReplyBody.cpp" line="+147"/>
+        <location filename="../../common/ReplyBody.cpp" line="+176"/>
         <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation>The reply from %1 is too large (more than %2 MB) and was discarded</translation>
     </message>
@@ -9719,7 +9744,7 @@ Please check in the outbox and among the planned ads whether they are already on
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+65"/>
         <source>Der Export wurde abgebrochen</source>
         <translation>The export was cancelled</translation>
     </message>
@@ -9956,6 +9981,11 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
         <translation>sent an attachment</translation>
+    </message>
+    <message>
+        <location filename="../../workers/conversations/MarktDe_Conversations.cpp" line="+41"/>
+        <source>Nachrichtenabgleich</source>
+        <translation>Message synchronisation</translation>
     </message>
 </context>
 <context>
@@ -12793,7 +12823,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+47"/>
         <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
         <translation>Checking the credentials with Afterbuy...</translation>
     </message>
@@ -13493,14 +13523,9 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Testing the connection to the shop...</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation>The account does not seem to be valid: %1</translation>
     </message>
 </context>
 <context>
@@ -13732,7 +13757,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+44"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+282"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+280"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
     </message>
@@ -13754,7 +13779,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The price types could not be retrieved, is the token valid?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-189"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-187"/>
         <source>Standard Endkundenpreis</source>
         <translation>Standard retail price</translation>
     </message>
@@ -13824,7 +13849,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown client</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Testing the connection to the shop...</translation>
     </message>
@@ -14002,17 +14027,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Ignore stock, end ads when the status is inactive</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+74"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Testing the connection to the shop...</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation>The account does not seem to be valid: %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Du musst mindestens ein Zielkonto festlegen</source>
         <translation>You must choose at least one target account</translation>
     </message>
@@ -14290,7 +14310,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Testing the connection to the shop...</translation>
     </message>
@@ -14396,7 +14416,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The credentials seem to be wrong, please check them and try again</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation>The account does not seem to be valid: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
         <translation>No answer came in the time allowed, please try again later</translation>
     </message>
@@ -14464,12 +14489,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad was resumed on %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+20"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
         <translation>The ad was ended on %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
         <translation>The ad could not be paused on %1</translation>
     </message>
@@ -14514,12 +14539,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad cannot be relisted automatically on %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+1"/>
         <source>Die Anzeige wird auf %1 neu eingestellt</source>
         <translation>The ad is being relisted on %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Wird demnächst wieder inseriert...</source>
         <translation>Will be listed again shortly...</translation>
     </message>
@@ -15126,6 +15151,11 @@ They may already be online on the platform named. Check there before you release
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation>%1 updating quantities (%2/%3)</translation>
     </message>
+    <message>
+        <location filename="../../shops/Shopware.cpp" line="+21"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation>Import from the shop interfaces</translation>
+    </message>
 </context>
 <context>
     <name>ShpockLoginDialog</name>
@@ -15660,42 +15690,7 @@ Check on the platform whether the ad is online there. With &quot;%2&quot; you re
 <context>
     <name>WorkerThreads</name>
     <message>
-        <location filename="../WorkerThreads.cpp" line="+154"/>
-        <source>Anzeigenabgleich</source>
-        <translation>Ad synchronisation</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Nachrichtenabgleich</source>
-        <translation>Message synchronisation</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Veröffentlichen der Anzeigen</source>
-        <translation>Publishing of ads</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Suchagenten</source>
-        <translation>Search agents</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der Shop-Schnittstellen</source>
-        <translation>Import from the shop interfaces</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der eBay-Schnittstelle</source>
-        <translation>Import from the eBay interface</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Community</source>
-        <translation>Community</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../WorkerThreads.cpp" line="+160"/>
         <source>Hintergrundarbeit</source>
         <translation>Background work</translation>
     </message>

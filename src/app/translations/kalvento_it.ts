@@ -1313,7 +1313,7 @@ Continuare?</translation>
         <translation>Indirizzo non valido: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 non ha risposto entro %2 s</translation>
     </message>
@@ -2801,7 +2801,12 @@ Motivo: %2</translation>
 <context>
     <name>CommunityThread</name>
     <message>
-        <location filename="../../community/CommunityThread.cpp" line="+102"/>
+        <location filename="../../community/CommunityThread.cpp" line="+17"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>%1 User momentan Online</source>
         <translation>%1 utenti online ora</translation>
     </message>
@@ -5749,7 +5754,7 @@ Motivo: %2</translation>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+397"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -5893,7 +5898,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+154"/>
+        <location filename="../../shops/Ebay.cpp" line="+37"/>
+        <source>Einlesen der eBay-Schnittstelle</source>
+        <translation>Importazione dall&apos;interfaccia eBay</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere il numero di pagine eBay: %1</translation>
     </message>
@@ -5995,7 +6005,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+220"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+46"/>
+        <source>Anzeigenabgleich</source>
+        <translation>Sincronizzazione degli annunci</translation>
+    </message>
+    <message>
+        <location line="+176"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su %1</translation>
     </message>
@@ -6164,7 +6179,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+174"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+33"/>
+        <source>Veröffentlichen der Anzeigen</source>
+        <translation>Pubblicazione degli annunci</translation>
+    </message>
+    <message>
+        <location line="+143"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
@@ -6579,7 +6599,12 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+211"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+72"/>
+        <source>Suchagenten</source>
+        <translation>Agenti di ricerca</translation>
+    </message>
+    <message>
+        <location line="+141"/>
         <source>Neues Suchergebnis</source>
         <translation>Nuovo risultato di ricerca</translation>
     </message>
@@ -7558,7 +7583,7 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+217"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+211"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation>La risposta compressa di %1 è danneggiata</translation>
     </message>
@@ -7573,7 +7598,7 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
         <translation>La risposta non è un oggetto valido</translation>
     </message>
     <message>
-        <location filename="../../common/ReplyBody.cpp" line="+147"/>
+        <location filename="../../common/ReplyBody.cpp" line="+176"/>
         <source>Die Antwort von %1 ist zu groß (mehr als %2 MB) und wurde verworfen</source>
         <translation>La risposta di %1 è troppo grande (più di %2 MB) ed è stata scartata</translation>
     </message>
@@ -9719,7 +9744,7 @@ Controlla nella posta in uscita e tra gli annunci pianificati se sono già onlin
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+65"/>
         <source>Der Export wurde abgebrochen</source>
         <translation>L&apos;esportazione è stata annullata</translation>
     </message>
@@ -9956,6 +9981,11 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
         <translation>ha inviato un allegato</translation>
+    </message>
+    <message>
+        <location filename="../../workers/conversations/MarktDe_Conversations.cpp" line="+41"/>
+        <source>Nachrichtenabgleich</source>
+        <translation>Sincronizzazione dei messaggi</translation>
     </message>
 </context>
 <context>
@@ -12793,7 +12823,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+47"/>
         <source>Die Zugangsdaten werden bei Afterbuy geprüft...</source>
         <translation>Verifica delle credenziali presso Afterbuy...</translation>
     </message>
@@ -13493,14 +13523,9 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Verifica della connessione al negozio...</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation>L&apos;account non sembra essere valido: %1</translation>
     </message>
 </context>
 <context>
@@ -13732,7 +13757,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+44"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+282"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+280"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
     </message>
@@ -13754,7 +13779,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile ottenere i tipi di prezzo, il token è valido?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-189"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-187"/>
         <source>Standard Endkundenpreis</source>
         <translation>Prezzo al dettaglio standard</translation>
     </message>
@@ -13824,7 +13849,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Mandante sconosciuto</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+50"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Verifica della connessione al negozio...</translation>
     </message>
@@ -14002,17 +14027,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Ignora le giacenze, termina gli annunci con stato inattivo</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+74"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Verifica della connessione al negozio...</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation>L&apos;account non sembra essere valido: %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Du musst mindestens ein Zielkonto festlegen</source>
         <translation>Devi scegliere almeno un account di destinazione</translation>
     </message>
@@ -14290,7 +14310,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Die Verbindung zum Shop wird getestet...</source>
         <translation>Verifica della connessione al negozio...</translation>
     </message>
@@ -14396,7 +14416,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Le credenziali sembrano errate, controllale e riprova</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation>L&apos;account non sembra essere valido: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
         <translation>Nessuna risposta nel tempo previsto, riprova più tardi</translation>
     </message>
@@ -14464,12 +14489,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;annuncio è stato ripreso su %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+20"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
         <translation>L&apos;annuncio è stato terminato su %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
         <translation>Impossibile mettere in pausa l&apos;annuncio su %1</translation>
     </message>
@@ -14514,12 +14539,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;annuncio non può essere ripubblicato automaticamente su %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../db/StockEnd.h" line="+1"/>
         <source>Die Anzeige wird auf %1 neu eingestellt</source>
         <translation>L&apos;annuncio viene ripubblicato su %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shops/StockAction.cpp" line="+1"/>
         <source>Wird demnächst wieder inseriert...</source>
         <translation>Sarà ripubblicato a breve...</translation>
     </message>
@@ -15126,6 +15151,11 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation>%1 aggiornamento quantità (%2/%3)</translation>
     </message>
+    <message>
+        <location filename="../../shops/Shopware.cpp" line="+21"/>
+        <source>Einlesen der Shop-Schnittstellen</source>
+        <translation>Importazione dalle interfacce dei negozi</translation>
+    </message>
 </context>
 <context>
     <name>ShpockLoginDialog</name>
@@ -15660,42 +15690,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;%2&quot; li 
 <context>
     <name>WorkerThreads</name>
     <message>
-        <location filename="../WorkerThreads.cpp" line="+154"/>
-        <source>Anzeigenabgleich</source>
-        <translation>Sincronizzazione degli annunci</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Nachrichtenabgleich</source>
-        <translation>Sincronizzazione dei messaggi</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Veröffentlichen der Anzeigen</source>
-        <translation>Pubblicazione degli annunci</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Suchagenten</source>
-        <translation>Agenti di ricerca</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der Shop-Schnittstellen</source>
-        <translation>Importazione dalle interfacce dei negozi</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einlesen der eBay-Schnittstelle</source>
-        <translation>Importazione dall&apos;interfaccia eBay</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Community</source>
-        <translation>Community</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../WorkerThreads.cpp" line="+160"/>
         <source>Hintergrundarbeit</source>
         <translation>Attività in background</translation>
     </message>

@@ -156,15 +156,10 @@ std::optional<bool> SetupAfterbuy::testCredentials()
     shop.apiSecret = ui->Passwort->text();
 
     testError.clear();
-    struct Answer
-    {
-        bool passed = false;
-        QString error;
-    };
     const auto credentials = AfterbuyRequest::credentialsOf(shop);
-    const std::optional<Answer> answer =
-        m_test.run<Answer>(tr("Die Zugangsdaten werden bei Afterbuy geprüft..."), [credentials] {
-            Answer a;
+    const std::optional<ShopSetup::TestAnswer> answer =
+        m_test.run<ShopSetup::TestAnswer>(tr("Die Zugangsdaten werden bei Afterbuy geprüft..."), [credentials] {
+            ShopSetup::TestAnswer a;
             a.passed = AfterbuyRequest::fetchCatalogs(credentials, nullptr, &a.error);
             return a;
         });

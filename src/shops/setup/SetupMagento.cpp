@@ -153,20 +153,13 @@ QString SetupMagento::chosenDescriptionCode() const
 bool SetupMagento::testConnection()
 {
     ShopSetup::warnPlainHttp(this, ui->ExtapiUrl->text());
-    struct Answer
-    {
-        bool passed = false;
-        QString error;
-        int status = 0;
-        int networkError = 0;
-    };
     const QString address = ui->ExtapiUrl->text();
     const QString token = ui->ExtapiToken->text();
-    const std::optional<Answer> answer =
-        m_test.run<Answer>(tr("Die Verbindung zum Shop wird getestet..."), [address, token] {
+    const std::optional<ShopSetup::TestAnswer> answer =
+        m_test.run<ShopSetup::TestAnswer>(tr("Die Verbindung zum Shop wird getestet..."), [address, token] {
             MagentoClient client(address, token);
             client.setTimeoutMs(qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000));
-            Answer a;
+            ShopSetup::TestAnswer a;
             a.passed = client.readBaseMediaUrl();
             a.error = client.lastError;
             a.status = client.lastStatus;
@@ -178,18 +171,8 @@ bool SetupMagento::testConnection()
         return false;
     if (answer->passed)
         return true;
-    const QString &error = answer->error;
-    ShopSetup::TestFault fault = ShopSetup::TestFault::Other;
-    // A 2xx answer without the store configuration is no Magento shop's;
-    // an address refused before anything was sent keeps its reason.
-    if (answer->status != 0 || answer->networkError != 0)
-        fault = ShopSetup::testFault(answer->networkError, answer->status, false);
-    if (fault != ShopSetup::TestFault::Other) {
-        // What the shop or the network said, below the seller's reading of it.
-        showMessage(this, ShopSetup::testFaultText(fault) + (error.isEmpty() ? QString() : QLatin1Char('\n') + error), 2);
-        return false;
-    }
-    showMessage(this, tr("Das Konto scheint nicht gültig zu sein: %1").arg(error), 2);
+    // A 2xx answer without the store configuration is no Magento shop's.
+    ShopSetup::tellTestFailure(this, *answer);
     return false;
 }
 

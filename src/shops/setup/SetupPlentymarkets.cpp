@@ -202,13 +202,11 @@ void SetupPlentymarkets::on_GetTokenButton_clicked()
     const bool okBefore = ui->buttonBox->button(QDialogButtonBox::Ok)->isEnabled();
     setOkEnabled(false);
     ui->DomainName->setText(PlentySetupSession::shopAddress(ui->DomainName->text()));
-    struct Answer
+    // passed: the tokens came; shopAnswer: the answer was a plentymarkets
+    // shop's (a JSON object).
+    struct Answer : ShopSetup::TestAnswer
     {
         PlentyClient::Tokens tokens;
-        bool readable = false;
-        bool ok = false;
-        int status = 0;
-        int networkError = 0;
     };
     const QString address = ui->DomainName->text();
     const QString user = ui->Username->text();
@@ -218,7 +216,7 @@ void SetupPlentymarkets::on_GetTokenButton_clicked()
         m_test.run<Answer>(tr("Die Verbindung zum Shop wird getestet..."), [address, user, password] {
             PlentySetupSession own(address);
             Answer a;
-            a.ok = own.login(user, password, a.tokens, &a.readable);
+            a.passed = own.login(user, password, a.tokens, &a.shopAnswer);
             a.status = own.lastStatus();
             a.networkError = own.lastNetworkError();
             return a;
@@ -230,8 +228,8 @@ void SetupPlentymarkets::on_GetTokenButton_clicked()
         return;
     }
     const PlentyClient::Tokens &tokens = answer->tokens;
-    const bool readable = answer->readable;
-    const bool ok = answer->ok;
+    const bool readable = answer->shopAnswer;
+    const bool ok = answer->passed;
     // A wrong address or refused credentials said as such; a 2xx answer
     // that is no JSON object is no plentymarkets shop's.
     const ShopSetup::TestFault fault =

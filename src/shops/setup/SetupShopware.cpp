@@ -116,24 +116,16 @@ QString SetupShopware::chosenPriceFlag() const
 bool SetupShopware::testConnection()
 {
     ShopSetup::warnPlainHttp(this, ui->ExtapiUrl->text());
-    struct Answer
-    {
-        bool passed = false;
-        QString error;
-        int status = 0;
-        int networkError = 0;
-        bool shopAnswer = false;
-    };
     const QString address = ui->ExtapiUrl->text();
     const QString user = ui->ExtapiUsername->text();
     const QString token = ui->ExtapiToken->text();
-    const std::optional<Answer> answer =
-        m_test.run<Answer>(tr("Die Verbindung zum Shop wird getestet..."), [address, user, token] {
+    const std::optional<ShopSetup::TestAnswer> answer =
+        m_test.run<ShopSetup::TestAnswer>(tr("Die Verbindung zum Shop wird getestet..."), [address, user, token] {
             // A worker object of this test alone; its request is bounded
             // like every connection test of the interface dialogs.
             Shopware worker;
             worker.requestTimeoutMs = qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000);
-            Answer a;
+            ShopSetup::TestAnswer a;
             a.passed = worker.connectShopware(address, user, token, QStringLiteral("5"));
             a.error = worker.lastError;
             a.status = worker.lastStatus;
@@ -146,17 +138,7 @@ bool SetupShopware::testConnection()
         return false;
     if (answer->passed)
         return true;
-    const QString &error = answer->error;
-    ShopSetup::TestFault fault = ShopSetup::TestFault::Other;
-    // Refused before anything was sent (plain http): the reason stands.
-    if (answer->status != 0 || answer->networkError != 0)
-        fault = ShopSetup::testFault(answer->networkError, answer->status, answer->shopAnswer);
-    if (fault != ShopSetup::TestFault::Other) {
-        // What the shop or the network said, below the seller's reading of it.
-        showMessage(this, ShopSetup::testFaultText(fault) + (error.isEmpty() ? QString() : QLatin1Char('\n') + error), 2);
-        return false;
-    }
-    showMessage(this, tr("Das Konto scheint nicht gültig zu sein: %1").arg(error), 2);
+    ShopSetup::tellTestFailure(this, *answer);
     return false;
 }
 

@@ -276,11 +276,10 @@ bool SetupWooCommerce::runConnectionTest()
     if (!request.body.isEmpty() && shopKind.toLower() != QLatin1String("eurostocks") && isPlainHttp(input.shopUrl))
         ShopSetup::warnPlainHttp(this, input.shopUrl);
 
-    struct Answer
+    // The reply is judged here (judge), not by passed.
+    struct Answer : ShopSetup::TestAnswer
     {
         QString reply;
-        int status = 0;
-        int networkError = 0;
     };
     const int timeoutSeconds = WooCommerceConnectionTest::timeoutSeconds();
     const std::optional<Answer> answer =

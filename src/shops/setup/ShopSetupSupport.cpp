@@ -106,6 +106,21 @@ QString testFaultText(TestFault fault)
     return QString();
 }
 
+void tellTestFailure(QWidget *dialog, const TestAnswer &answer)
+{
+    const QString &error = answer.error;
+    TestFault fault = TestFault::Other;
+    if (answer.status != 0 || answer.networkError != 0)
+        fault = testFault(answer.networkError, answer.status, answer.shopAnswer);
+    if (fault != TestFault::Other) {
+        // What the shop or the network said, below the seller's reading of it.
+        showMessage(dialog, testFaultText(fault) + (error.isEmpty() ? QString() : QLatin1Char('\n') + error), 2);
+        return;
+    }
+    showMessage(dialog, QCoreApplication::translate("ShopSetup", "Das Konto scheint nicht gültig zu sein: %1").arg(error),
+                2);
+}
+
 QString unansweredText(int networkError, int httpStatus, bool viaRelay)
 {
     if (networkError == QNetworkReply::OperationCanceledError || networkError == QNetworkReply::TimeoutError)

@@ -47,6 +47,24 @@ TestFault testFault(int networkError, int httpStatus, bool shopContent);
 // The message of a wrong address or wrong credentials; empty for Other
 // (the dialog's own text).
 QString testFaultText(TestFault fault);
+
+// What a connection test read on its thread: whether it passed, the
+// client's words on a failure, the HTTP status and the network error (0
+// when none came) and whether the answer was the shop's own (shopAnswer,
+// as testFault reads it). A test that reads more derives its answer.
+struct TestAnswer
+{
+    bool passed = false;
+    QString error;
+    int status = 0;
+    int networkError = 0;
+    bool shopAnswer = false;
+};
+// Tells the seller why a test that did not pass failed: a wrong address or
+// wrong credentials (testFault, once a status or a network error came: a
+// refusal before anything was sent keeps its reason) with the client's
+// words below; else "Das Konto scheint nicht gültig zu sein: %1".
+void tellTestFailure(QWidget *dialog, const TestAnswer &answer);
 // The message of a test that got no answer of the shop to judge: a
 // time-out, a server fault (5xx) or, when the test goes through the relay
 // scripts (viaRelay), a relay that could not be reached. Empty when the

@@ -12,6 +12,7 @@
 
 #include "common/AppFlags.h"
 #include "common/Clock.h"
+#include "common/WorkerLabel.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
@@ -42,6 +43,7 @@ EbayKl_Ads::EbayKl_Ads(QObject *mainWindow)
     : QObject(nullptr)
 {
     Q_UNUSED(mainWindow)
+    WorkerLabel::set(this, tr("Anzeigenabgleich"));
 }
 
 EbayKl_Ads::~EbayKl_Ads() = default;

@@ -9,6 +9,7 @@
 
 #include "common/AppFlags.h"
 #include "common/Clock.h"
+#include "common/WorkerLabel.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 
@@ -37,6 +38,7 @@ MarktDe_Conversations::MarktDe_Conversations(QObject *mainWindow)
     : QObject(nullptr)
 {
     Q_UNUSED(mainWindow)
+    WorkerLabel::set(this, tr("Nachrichtenabgleich"));
 }
 
 MarktDe_Conversations::~MarktDe_Conversations() = default;

@@ -12,6 +12,7 @@
 #include "QueuedStateChanges.h"
 
 #include "common/Clock.h"
+#include "common/WorkerLabel.h"
 #include "common/WorkerWait.h"
 #include "db/AdHold.h"
 #include "db/Dbfunc.h"
@@ -29,6 +30,7 @@ EbayKl_Lister::EbayKl_Lister(QObject *mainWindow)
     : QObject(nullptr)
 {
     Q_UNUSED(mainWindow)
+    WorkerLabel::set(this, tr("Veröffentlichen der Anzeigen"));
 }
 
 EbayKl_Lister::~EbayKl_Lister() = default;
