@@ -260,16 +260,30 @@ int AdHold::storeId(Dbfunc *db, qlonglong id, const QString &idColumn, const QSt
 
 int AdHold::holdRestored(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)
 {
+    return holdRestored(db, QList<qlonglong>{ id }, workstation, text);
+}
+
+int AdHold::holdRestored(Dbfunc *db, const QList<qlonglong> &ids, const QString &workstation, const QString &text)
+{
     const AdWriteScope door;
     if (!db)
         return -1;
-    if (workstation.isEmpty())
-        return FolderSql::execCounted(db,
-                                      QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ? AND "
-                                                     "(is_edit IS NULL OR is_edit IN (0, 1, 3, 4, 5))"),
-                                      { kCheckRefused, text, id });
-    return FolderSql::execCounted(db,
-                                  QStringLiteral("UPDATE items SET is_edit = ?, pcname = ?, lasterror = ? WHERE id = ? "
-                                                 "AND (is_edit IS NULL OR is_edit IN (0, 1, 3, 4, 5))"),
-                                  { kBeingChecked, workstation, text, id });
+    int changed = 0;
+    for (int from = 0; from < ids.size(); from += AdWrites::kBatch) {
+        const QList<qlonglong> batch = ids.mid(from, AdWrites::kBatch);
+        QVariantList values = workstation.isEmpty() ? QVariantList{ kCheckRefused, text }
+                                                    : QVariantList{ kBeingChecked, workstation, text };
+        for (qlonglong id : batch)
+            values << id;
+        const QString set = workstation.isEmpty() ? QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ?")
+                                                  : QStringLiteral("UPDATE items SET is_edit = ?, pcname = ?, lasterror = ?");
+        const QString statement = set
+            + QStringLiteral(" WHERE id IN (%1) AND (is_edit IS NULL OR is_edit IN (0, 1, 3, 4, 5))")
+                  .arg(FolderSql::bindMarks(int(batch.size())));
+        const int written = FolderSql::execCounted(db, statement, values);
+        if (written < 0)
+            return -1;
+        changed += written;
+    }
+    return changed;
 }

@@ -126,6 +126,8 @@ public:
     // workstation (0, 1, 3, 4 or 5 -> 3), or, when workstation is empty, for
     // the seller's release (-> 5, its pcname kept); with text.
     static int holdRestored(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);
+    // The same for many ads, a statement a batch: the ads held, or -1.
+    static int holdRestored(Dbfunc *db, const QList<qlonglong> &ids, const QString &workstation, const QString &text);
 
 private:
     // One compare-and-set: from one of the states (and pcname when

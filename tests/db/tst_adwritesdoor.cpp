@@ -1095,7 +1095,9 @@ class TestAdWritesDoor : public QObject
                              "const QVariantList & values )"),
               hold },
             { QStringLiteral("src/db/AdHold.cpp"), QStringLiteral("AdHold::holdRestored"),
-              QStringLiteral("( Dbfunc * db , qlonglong id , const QString & workstation , const QString & text )"), hold },
+              QStringLiteral("( Dbfunc * db , const QList < qlonglong > & ids , const QString & workstation , "
+                             "const QString & text )"),
+              hold },
             { QStringLiteral("src/db/Dbfunc.cpp"), QStringLiteral("Dbfunc::updateRecord"),
               QStringLiteral("( const QVariantMap & record , const QString & table , const QString & condition , "
                              "const QVariantList & conditionValues )"),

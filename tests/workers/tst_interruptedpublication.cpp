@@ -1893,6 +1893,95 @@ private slots:
         QCOMPARE(f.value(int(heldThere), "folder"), QStringLiteral("-2"));
     }
 
+    // A restore whose backup held a long outbox holds every ad in a few
+    // statements and one rewrite of the journal, not some of each per ad:
+    // claims the backup brought give way to the restored ones, and the
+    // seller's holds stand before those claims go.
+    void manyRestoredAdsAreHeldInFewSteps_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("snapshot");   // else no backup time: the seller decides
+        for (const QString &engine : { QStringLiteral("sqlite"), QStringLiteral("mysql") }) {
+            QTest::newRow(qPrintable(engine + QStringLiteral(", for the check"))) << engine << true;
+            QTest::newRow(qPrintable(engine + QStringLiteral(", for the seller"))) << engine << false;
+        }
+    }
+    void manyRestoredAdsAreHeldInFewSteps()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, snapshot);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        ListerFixture f(engine);
+        const int account = f.account(QStringLiteral("eBay Kleinanzeigen"));
+        constexpr int kAds = 5000;
+        const QString workstation = f.db->workstationName();
+        QVERIFY(f.db->beginTransaction());
+        for (int from = 0; from < kAds; from += 500) {
+            QStringList rows;
+            QVariantList owners;
+            for (int i = from; i < qMin(kAds, from + 500); ++i) {
+                rows << QStringLiteral("(-2, 0, ?, 5, 1, %1, 'Regal %2', 25)").arg(account).arg(i);
+                owners << workstation;
+            }
+            QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO items (folder, is_edit, pcname, folderold, ebay_active, "
+                                                 "account, title, price) VALUES ")
+                                      + rows.join(QStringLiteral(", ")),
+                                  owners));
+        }
+        QVERIFY(f.db->commitTransaction());
+        // A run in flight at the backup's time had claimed every tenth ad.
+        PublicationJournal journal(f.db->dataPath() + PublicationJournal::fileName());
+        const QDateTime backupTime = QDateTime::currentDateTime().addSecs(-3600);
+        int claimedThen = 0;
+        for (const DbRow &row : f.db->selectRows(QStringLiteral("SELECT * FROM items WHERE id % 10 = 0"))) {
+            PublicationClaim claim;
+            claim.itemId = row.value(QStringLiteral("id")).toLongLong();
+            claim.at = backupTime.addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            claim.targets = PublicationClaim::firstPublications(f.db.get(), row.toMap());
+            QVERIFY(journal.append(claim.toJson()));
+            ++claimedThen;
+        }
+        QVERIFY(claimedThen > 0);
+
+        RestoredPublications::Held held;
+        {
+            SqliteStatementCount statements(f.db->database);
+            QElapsedTimer clock;
+            clock.start();
+            held = RestoredPublications::hold(f.db.get(), snapshot ? backupTime : QDateTime(), PresentAds());
+            qInfo() << "holding" << kAds << "restored outbox ads:" << clock.elapsed() << "ms,"
+                    << statements.count() << "statements";
+            if (statements.counting())
+                QVERIFY2(statements.count() < kAds / 5, qPrintable(QString::number(statements.count())));
+            // One fsync and one rewrite of the journal an ad took minutes here.
+            QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        }
+        QVERIFY2(held.ok, qPrintable(held.error));
+        QCOMPARE(snapshot ? held.checked : held.forSeller, kAds);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE is_edit = ?"),
+                                 { snapshot ? ListerSql::kBeingChecked : ListerSql::kCheckRefused }),
+                 kAds);
+        const QList<QJsonObject> claims = journal.entries(QStringLiteral("claim"));
+        if (!snapshot) {
+            QVERIFY(claims.isEmpty());
+            return;
+        }
+        // One restored claim an ad, the earlier claims gone.
+        QCOMPARE(claims.size(), kAds);
+        QSet<qint64> claimed;
+        for (const QJsonObject &entry : claims) {
+            PublicationClaim claim;
+            QVERIFY(PublicationClaim::fromJson(entry, &claim));
+            QVERIFY(claim.restored);
+            claimed.insert(claim.itemId);
+            // The earlier claim's time counts for the ads it named.
+            if (claim.itemId % 10 == 0)
+                QCOMPARE(claim.at, backupTime.addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        }
+        QCOMPARE(claimed.size(), kAds);
+    }
+
     // eBay Kleinanzeigen's limit holds back the waiting first publications
     // of the account on this workstation only: another workstation's ads,
     // waiting or being published there, keep their state.

@@ -5,7 +5,9 @@
 
 #include "workers/PublicationMatch.h"
 
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +17,46 @@ namespace {
 QString text(const QVariantMap &item, const char *column)
 {
     return item.value(QLatin1String(column)).toString();
+}
+
+// The Shpock and willhaben rows of an ad that wait for their first listing.
+const QString kFirstPlatformRows = QStringLiteral(
+    "ip_active = 1 AND (ip_itemid IS NULL OR ip_itemid = '') AND ip_platformtype IN ('shpock', 'willhaben.at')");
+
+// The platforms of the ad that have no id yet, with their accounts; an
+// ended listing the update leaves ended is sent nowhere.
+QList<PublicationClaim::Target> firstTargets(const QVariantMap &item, const DbRows &platformRows)
+{
+    QList<PublicationClaim::Target> targets;
+    const int folderOld = item.value(QStringLiteral("folderold")).toInt();
+    const auto first = [&](const char *active, const char *state, const char *id) {
+        return item.value(QLatin1String(active)).toInt() == 1 && text(item, id).isEmpty()
+            && !ListerSql::endedListing(text(item, state), text(item, id), folderOld);
+    };
+    if (first("ebay_active", "state", "itemid"))
+        targets << PublicationClaim::Target{ QStringLiteral("eBay Kleinanzeigen"),
+                                             item.value(QStringLiteral("account")).toLongLong() };
+    if (first("marktde_active", "marktdestate", "marktdeid"))
+        targets << PublicationClaim::Target{ QStringLiteral("markt.de"),
+                                             item.value(QStringLiteral("account_marktde")).toLongLong() };
+    for (const DbRow &row : platformRows) {
+        if (ListerSql::endedListing(row.value(QStringLiteral("ip_state")).toString(), QString(), folderOld))
+            continue;
+        targets << PublicationClaim::Target{ row.value(QStringLiteral("ip_platformtype")).toString(),
+                                             row.value(QStringLiteral("ip_account")).toLongLong() };
+    }
+    return targets;
+}
+
+// What each adapter will send, read from the row as the match reads it.
+void addSentTexts(Dbfunc *db, const QVariantMap &item, QList<PublicationClaim::Target> *targets)
+{
+    const qint64 itemId = item.value(QStringLiteral("id")).toLongLong();
+    for (PublicationClaim::Target &t : *targets) {
+        const QVariantMap claimed = PublicationMatch::claimedAd(db, t.platform, t.account, itemId);
+        if (!claimed.isEmpty())
+            t.sent = PublicationMatch::sentText(db, t.platform, claimed);
+    }
 }
 
 QJsonObject sentJson(const SentAdText &sent)
@@ -96,34 +138,47 @@ QList<PublicationClaim::Earlier> earlierOf(const QJsonValue &value)
 
 QList<PublicationClaim::Target> PublicationClaim::firstPublications(Dbfunc *db, const QVariantMap &item)
 {
-    QList<Target> targets;
-    // An ended listing the update leaves ended is sent nowhere.
-    const int folderOld = item.value(QStringLiteral("folderold")).toInt();
-    const auto first = [&](const char *active, const char *state, const char *id) {
-        return item.value(QLatin1String(active)).toInt() == 1 && text(item, id).isEmpty()
-            && !ListerSql::endedListing(text(item, state), text(item, id), folderOld);
-    };
-    if (first("ebay_active", "state", "itemid"))
-        targets << Target{ QStringLiteral("eBay Kleinanzeigen"), item.value(QStringLiteral("account")).toLongLong() };
-    if (first("marktde_active", "marktdestate", "marktdeid"))
-        targets << Target{ QStringLiteral("markt.de"), item.value(QStringLiteral("account_marktde")).toLongLong() };
     const DbRows rows = db->selectRows(
-        QStringLiteral("SELECT ip_platformtype, ip_account, ip_state FROM ip_items_platforms WHERE ip_parentid = ? AND "
-                       "ip_active = 1 AND (ip_itemid IS NULL OR ip_itemid = '') AND ip_platformtype IN "
-                       "('shpock', 'willhaben.at') ORDER BY ip_id"),
+        QStringLiteral("SELECT ip_parentid, ip_platformtype, ip_account, ip_state FROM ip_items_platforms WHERE "
+                       "ip_parentid = ? AND ")
+            + kFirstPlatformRows + QStringLiteral(" ORDER BY ip_id"),
         { item.value(QStringLiteral("id")).toLongLong() });
-    for (const DbRow &row : rows) {
-        if (ListerSql::endedListing(row.value(QStringLiteral("ip_state")).toString(), QString(), folderOld))
-            continue;
-        targets << Target{ row.value(QStringLiteral("ip_platformtype")).toString(),
-                           row.value(QStringLiteral("ip_account")).toLongLong() };
+    QList<Target> targets = firstTargets(item, rows);
+    addSentTexts(db, item, &targets);
+    return targets;
+}
+
+std::optional<QHash<qint64, QList<PublicationClaim::Target>>>
+PublicationClaim::firstPublications(Dbfunc *db, const QList<QVariantMap> &items)
+{
+    // The platform rows of all of them, a statement a batch.
+    QHash<qint64, DbRows> platformRows;
+    for (int from = 0; from < items.size(); from += AdWrites::kBatch) {
+        QVariantList ids;
+        for (const QVariantMap &item : items.mid(from, AdWrites::kBatch))
+            ids << item.value(QStringLiteral("id")).toLongLong();
+        db->lastError.clear();
+        const DbRows rows = db->selectRows(
+            QStringLiteral("SELECT ip_parentid, ip_platformtype, ip_account, ip_state FROM ip_items_platforms WHERE "
+                           "ip_parentid IN (%1) AND ")
+                    .arg(FolderSql::bindMarks(int(ids.size())))
+                + kFirstPlatformRows + QStringLiteral(" ORDER BY ip_parentid, ip_id"),
+            ids);
+        // Unread rows are unknown platforms, never none.
+        if (rows.isEmpty() && !db->lastError.isEmpty())
+            return std::nullopt;
+        for (const DbRow &row : rows)
+            platformRows[row.value(QStringLiteral("ip_parentid")).toLongLong()] << row;
     }
-    // What each adapter will send, read from the row as the match reads it.
-    const qint64 itemId = item.value(QStringLiteral("id")).toLongLong();
-    for (Target &t : targets) {
-        const QVariantMap claimed = PublicationMatch::claimedAd(db, t.platform, t.account, itemId);
-        if (!claimed.isEmpty())
-            t.sent = PublicationMatch::sentText(db, t.platform, claimed);
+    QHash<qint64, QList<Target>> targets;
+    for (const QVariantMap &item : items) {
+        const qint64 id = item.value(QStringLiteral("id")).toLongLong();
+        QList<Target> of = firstTargets(item, platformRows.value(id));
+        // Only a held ad is a claimed one whose texts the match reads.
+        const int hold = item.value(QStringLiteral("is_edit")).toInt();
+        if (hold == ListerSql::kPublishing || hold == ListerSql::kBeingChecked || hold == ListerSql::kCheckRefused)
+            addSentTexts(db, item, &of);
+        targets.insert(id, of);
     }
     return targets;
 }

@@ -2,6 +2,7 @@
 
 #include "platforms/SentAdText.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -58,6 +59,10 @@ struct PublicationClaim
     // with their accounts and what their adapters send; empty when the run
     // only updates.
     static QList<Target> firstPublications(Dbfunc *db, const QVariantMap &item);
+    // The same for many rows as read, by their ids, in a statement a batch;
+    // the texts are read only for the held ones (no other is claimed).
+    // Unset when the platform rows could not be read.
+    static std::optional<QHash<qint64, QList<Target>>> firstPublications(Dbfunc *db, const QList<QVariantMap> &items);
 
     QJsonObject toJson() const;
     // False for a line that lacks the item, the time or a target.

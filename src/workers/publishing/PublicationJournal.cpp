@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 
 #if defined(Q_OS_WIN)
 #include <io.h>
@@ -68,6 +69,13 @@ bool PublicationJournal::append(const QJsonObject &entry)
     return appendSynced(m_path, lineOf(entry));
 }
 
+bool PublicationJournal::replaceAll(const QList<QJsonObject> &gone, const QList<QJsonObject> &added)
+{
+    if (gone.isEmpty() && added.isEmpty())
+        return true;
+    return rewrite(gone, nullptr, added);
+}
+
 PublicationJournal::Lines PublicationJournal::read(bool quiet) const
 {
     Lines lines;
@@ -118,26 +126,33 @@ QList<QJsonObject> PublicationJournal::entries(const QString &kind, int *damaged
 
 bool PublicationJournal::remove(const QList<QJsonObject> &gone)
 {
-    return rewrite(gone, nullptr);
+    return rewrite(gone, nullptr, {});
 }
 
 bool PublicationJournal::replace(const QJsonObject &before, const QJsonObject &after)
 {
-    return rewrite({ before }, &after);
+    return rewrite({ before }, &after, {});
 }
 
-bool PublicationJournal::rewrite(const QList<QJsonObject> &gone, const QJsonObject *after)
+bool PublicationJournal::rewrite(const QList<QJsonObject> &gone, const QJsonObject *after,
+                                 const QList<QJsonObject> &added)
 {
     const Lines lines = read(true);
     if (lines.failed) {
         qWarning() << "publication journal: not rewritten, it cannot be read" << m_path;
         return false;
     }
+    // Compared by their lines: a restore's thousands of claims against a
+    // journal of as many.
+    QSet<QByteArray> goneLines;
+    for (const QJsonObject &entry : gone)
+        goneLines.insert(lineOf(entry));
     QByteArray kept;
     bool placed = after == nullptr;
     for (const QJsonObject &entry : lines.entries) {
-        if (!gone.contains(entry)) {
-            kept += lineOf(entry);
+        const QByteArray line = lineOf(entry);
+        if (!goneLines.contains(line)) {
+            kept += line;
         } else if (!placed) {
             kept += lineOf(*after);
             placed = true;
@@ -145,6 +160,8 @@ bool PublicationJournal::rewrite(const QList<QJsonObject> &gone, const QJsonObje
     }
     if (!placed)
         kept += lineOf(*after);
+    for (const QJsonObject &entry : added)
+        kept += lineOf(entry);
     if (!lines.damaged.isEmpty()) {
         QByteArray damaged;
         for (const QByteArray &line : lines.damaged)

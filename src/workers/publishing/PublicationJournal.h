@@ -43,6 +43,9 @@ public:
     // appended when before is not there), in one step: the file holds the
     // one or the other, never both or neither. False (logged) as remove.
     bool replace(const QJsonObject &before, const QJsonObject &after);
+    // Rewrites the journal without gone and with added at its end, in one
+    // step as replace(); false (logged) as remove.
+    bool replaceAll(const QList<QJsonObject> &gone, const QList<QJsonObject> &added);
 
 private:
     struct Lines
@@ -54,8 +57,8 @@ private:
     // Damaged lines are logged unless quiet.
     Lines read(bool quiet = false) const;
     // Rewrites the journal without gone, after standing in for the first
-    // of them (or appended) when given.
-    bool rewrite(const QList<QJsonObject> &gone, const QJsonObject *after);
+    // of them (or appended) when given, and added at its end.
+    bool rewrite(const QList<QJsonObject> &gone, const QJsonObject *after, const QList<QJsonObject> &added);
 
     QString m_path;
 };

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -105,62 +106,71 @@ RestoredPublications::Held RestoredPublications::hold(Dbfunc *db, const QDateTim
         return failed(held, links.error);
     held.linked = links.published;
     const QSet<qint64> linked(links.linked.cbegin(), links.linked.cend());
-    for (qint64 id : linked) {
-        // An earlier claim's run is the present's past: nothing to check.
-        const QList<QJsonObject> before = earlier.value(id);
-        if (!before.isEmpty() && !journal.remove(before))
-            return unwritten();
-    }
-    for (const DbRow &row : rows) {
-        const QVariantMap item = row.toMap();
+
+    // Each step for all ads at once: a backup's outbox may hold thousands.
+    QList<QVariantMap> waiting;
+    for (const DbRow &row : rows)
+        if (!linked.contains(row.value(QStringLiteral("id")).toLongLong()))
+            waiting << row.toMap();
+    const auto targetsOf = PublicationClaim::firstPublications(db, waiting);
+    if (!targetsOf)
+        return failed(held, db->lastError);
+
+    // An earlier claim's run is the present's past for a linked ad: nothing
+    // to check.
+    QList<QJsonObject> gone;
+    for (qint64 id : linked)
+        gone += earlier.value(id);
+    QList<QJsonObject> claims;
+    QList<qlonglong> forCheck;
+    QMap<QString, QList<qlonglong>> forSeller;   // by the text naming the platforms
+    for (const QVariantMap &item : qAsConst(waiting)) {
         const qint64 id = item.value(QStringLiteral("id")).toLongLong();
-        if (linked.contains(id))
-            continue;
-        const int folder = item.value(QStringLiteral("folder")).toInt();
-        const QList<PublicationClaim::Target> targets = PublicationClaim::firstPublications(db, item);
+        const QList<PublicationClaim::Target> targets = targetsOf->value(id);
         if (targets.isEmpty())
             continue;   // online everywhere it goes, with its ids: only updated
         // Planned ads go to the outbox of the workstation that moves them.
+        const int folder = item.value(QStringLiteral("folder")).toInt();
         const bool own = folder == -3 || item.value(QStringLiteral("pcname")).toString() == workstation;
-        int changed = 0;
+        // The restored claim stands in for the earlier ones, or the seller
+        // decides and no check of an earlier claim releases it.
+        gone += earlier.value(id);
         if (own && backupTime.isValid()) {
-            const QList<QJsonObject> before = earlier.value(id);
             PublicationClaim claim;
             claim.itemId = id;
             // A run in flight since before the backup may have listed it
             // then: the earliest claim's time counts.
-            claim.at = earliest(backupTime, before).toString(kDateFormat);
+            claim.at = earliest(backupTime, earlier.value(id)).toString(kDateFormat);
             claim.targets = targets;
             claim.restored = true;
             claim.newestAd = newest.toLongLong();
-            const bool noted = before.isEmpty()
-                ? journal.append(claim.toJson())
-                : journal.replace(before.first(), claim.toJson()) && (before.size() == 1 || journal.remove(before.mid(1)));
-            if (!noted)
-                return unwritten();
-            changed = AdHold::holdRestored(db, id, workstation, checkText());
-            if (changed == 1)
-                ++held.checked;
+            claims << claim.toJson();
+            forCheck << id;
         } else {
             QStringList platforms;
             for (const PublicationClaim::Target &t : targets)
                 if (!platforms.contains(t.platform))
                     platforms << t.platform;
-            changed = AdHold::holdRestored(db, id, QString(), sellerText(platforms.join(QStringLiteral(", "))));
-            // A hold that could not be written leaves the earlier claim to
-            // keep the ad from going out.
-            if (changed < 0)
-                return failed(held, db->lastError);
-            // The seller decides: no check of an earlier claim releases it.
-            const QList<QJsonObject> before = earlier.value(id);
-            if (!before.isEmpty() && !journal.remove(before))
-                return unwritten();
-            if (changed == 1)
-                ++held.forSeller;
+            forSeller[sellerText(platforms.join(QStringLiteral(", ")))] << id;
         }
+    }
+
+    // The seller's holds first: one that could not be written leaves the
+    // earlier claims to keep the ads from going out.
+    for (auto it = forSeller.constBegin(); it != forSeller.constEnd(); ++it) {
+        const int changed = AdHold::holdRestored(db, it.value(), QString(), it.key());
         if (changed < 0)
             return failed(held, db->lastError);
+        held.forSeller += changed;
     }
+    // The restored claims replace the earlier ones in one step, before the
+    // ads are held for their check.
+    if (!journal.replaceAll(gone, claims))
+        return unwritten();
+    const int checked = AdHold::holdRestored(db, forCheck, workstation, checkText());
+    if (checked < 0)
+        return failed(held, db->lastError);
+    held.checked = checked;
     qInfo() << "restored ads held:" << held.checked << "for the check," << held.forSeller << "for the seller;"
             << held.linked << "linked";
     return held;
