@@ -6,6 +6,8 @@
 #include "db/Dbfunc.h"
 #include "widgets/PeerWait.h"
 
+#include <QSqlDatabase>
+
 #include <chrono>
 #include <future>
 
@@ -27,15 +29,21 @@ struct ThreadAnswer
 ThreadAnswer removeOnThread(int accountId)
 {
     ThreadAnswer answer;
-    Dbfunc own(QStringLiteral("AccountRemoval"));
-    if (!own.isOpen()) {
-        answer.error = own.lastError;
-        return answer;
+    QString connection;
+    {
+        Dbfunc own(QStringLiteral("AccountRemoval"));
+        connection = own.connectionName;
+        if (!own.isOpen()) {
+            answer.error = own.lastError;
+        } else {
+            answer.watch.proceed = [] { return !PeerCall::cancelledHere(); };
+            answer.removed = AccountRemoval::remove(own, accountId, &answer.platform, &answer.userName,
+                                                    &answer.error, &answer.detached, &answer.watch);
+            answer.watch.proceed = nullptr;
+        }
     }
-    answer.watch.proceed = [] { return !PeerCall::cancelledHere(); };
-    answer.removed = AccountRemoval::remove(own, accountId, &answer.platform, &answer.userName, &answer.error,
-                                            &answer.detached, &answer.watch);
-    answer.watch.proceed = nullptr;
+    // A later thread of the same id must not meet this one's connection.
+    QSqlDatabase::removeDatabase(connection);
     return answer;
 }
 
