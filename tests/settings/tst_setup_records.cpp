@@ -342,8 +342,8 @@ private slots:
         watch.tick();
         std::fprintf(stderr, "deleting %d ads took %lld ms, the window's longest gap %lld ms\n", ads,
                      static_cast<long long>(watch.clock.elapsed()), static_cast<long long>(watch.longestGap));
-        QVERIFY(watch.busySeen);
         QVERIFY2(watch.longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(watch.longestGap)));
+        QVERIFY(watch.busySeen);
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 0);
         QCOMPARE(child<QTreeWidget>(&setup, "treeWidget")->topLevelItemCount(), 0);
         QVERIFY(setup.accountsChanged());
