@@ -133,22 +133,27 @@ public:
     {
     }
 
+    // Ads that run() will write, for the watch's total.
+    void plan(int ads) { m_total += ads; }
+
     // false once a write failed or the watch stopped the removal.
     bool run(const QList<qlonglong> &ids, const Write &write)
     {
         for (int from = 0; from < ids.size(); from += AdWrites::kBatch) {
             if (!proceeds())
                 return false;
-            m_written->add(write(m_writes, ids.mid(from, AdWrites::kBatch)));
+            const QList<qlonglong> slice = ids.mid(from, AdWrites::kBatch);
+            m_written->add(write(m_writes, slice));
             if (!m_written->ok())
                 return false;
+            m_done += int(slice.size());
         }
         return true;
     }
 
     bool proceeds()
     {
-        if (m_watch && m_watch->proceed && !m_watch->proceed())
+        if (m_watch && m_watch->proceed && !m_watch->proceed(m_done, qMax(m_total, m_done)))
             m_watch->stopped = true;
         return !m_watch || !m_watch->stopped;
     }
@@ -157,6 +162,8 @@ private:
     AdWrites m_writes;
     Watch *m_watch;
     AdWriteResult *m_written;
+    int m_done = 0;
+    int m_total = 0;
 };
 
 // The account's ads detached, each row written once: live ads no other
@@ -173,6 +180,7 @@ bool detachAds(Dbfunc &db, const QString &platform, int accountId, AdWriteResult
         QList<qlonglong> others;
         if (!sortAccountAds(db, detach.accountColumn, ending, accountId, &ended, &live, &others))
             return false;
+        writes.plan(int(ended.size() + live.size() + others.size()));
         AdValues endedValues{ { QStringLiteral("folder"), -8 } };
         endedValues += detach.live;
         if (!writes.run(ended, [&](AdWrites &door, const QList<qlonglong> &ids) {
@@ -191,6 +199,7 @@ bool detachAds(Dbfunc &db, const QString &platform, int accountId, AdWriteResult
             { accountId });
         if (!ok)
             return false;
+        writes.plan(int(ads.size()));
         const AdValues cleared{ { QStringLiteral("ip_state"), QStringLiteral("DELETED") },
                                 { QStringLiteral("ip_itemid"), QString() },
                                 { QStringLiteral("ip_itemid_modid"), QString() },
@@ -208,6 +217,7 @@ bool detachAds(Dbfunc &db, const QString &platform, int accountId, AdWriteResult
     const QList<qlonglong> ended = idsWhere(db, QStringLiteral("SELECT id FROM items WHERE ") + ending, &ok);
     if (!ok)
         return false;
+    writes.plan(int(ended.size()));
     return writes.run(ended, [&](AdWrites &door, const QList<qlonglong> &ids) {
         return door.moveToFolder(AdSelection::of(ids).where(ending), -8);
     }) && writes.proceeds();

@@ -26,9 +26,10 @@ struct Counts
 // A look into a removal that runs on a thread of its own.
 struct Watch
 {
-    // Asked before each batch of the ads' writes and before the commit:
-    // false stops the removal, which is rolled back whole.
-    std::function<bool()> proceed;
+    // Asked before each batch of the ads' writes and before the commit, with
+    // the ads written so far and those known to be written in all: false
+    // stops the removal, which is rolled back whole.
+    std::function<bool(int written, int total)> proceed;
     // proceed stopped it: nothing was deleted.
     bool stopped = false;
     // The commit went out: a failure after it may have deleted all the same.

@@ -6,8 +6,11 @@
 #include "db/Dbfunc.h"
 #include "widgets/PeerWait.h"
 
+#include <QProgressDialog>
 #include <QSqlDatabase>
+#include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 
@@ -23,10 +26,20 @@ struct ThreadAnswer
     AdWriteResult detached;
 };
 
+// How far the removal is, as its thread last told.
+struct Progress
+{
+    std::atomic_int written{ 0 };
+    std::atomic_int total{ 0 };
+};
+
+// How often the busy dialog shows the progress.
+constexpr int kProgressMs = 100;
+
 // The removal as the call's thread runs it, through a connection of its
 // own to the same database: "Abbrechen" cancels the call, which the
 // removal asks before each batch.
-ThreadAnswer removeOnThread(int accountId)
+ThreadAnswer removeOnThread(int accountId, const std::shared_ptr<Progress> &progress)
 {
     ThreadAnswer answer;
     QString connection;
@@ -36,7 +49,11 @@ ThreadAnswer removeOnThread(int accountId)
         if (!own.isOpen()) {
             answer.error = own.lastError;
         } else {
-            answer.watch.proceed = [] { return !PeerCall::cancelledHere(); };
+            answer.watch.proceed = [progress](int written, int total) {
+                progress->written = written;
+                progress->total = total;
+                return !PeerCall::cancelledHere();
+            };
             answer.removed = AccountRemoval::remove(own, accountId, &answer.platform, &answer.userName,
                                                     &answer.error, &answer.detached, &answer.watch);
             answer.watch.proceed = nullptr;
@@ -52,17 +69,37 @@ bool isReady(const std::shared_future<ThreadAnswer> &answer)
     return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+// The busy dialog that names text shows the ads written of all.
+void showProgress(QWidget *parent, const QString &text, const Progress &progress)
+{
+    const int total = progress.total;
+    if (total <= 0)
+        return;
+    for (QProgressDialog *busy : parent->findChildren<QProgressDialog *>(QStringLiteral("peerWait"))) {
+        if (busy->isVisible() && busy->labelText() == text) {
+            busy->setMaximum(total);
+            busy->setValue(qMin(int(progress.written), total));
+        }
+    }
+}
+
 } // namespace
 
 AccountRemovalWait::Outcome AccountRemovalWait::run(QWidget *parent, Dbfunc &windowDb, int accountId)
 {
     auto promise = std::make_shared<std::promise<ThreadAnswer>>();
     const std::shared_future<ThreadAnswer> ended = promise->get_future().share();
+    const auto progress = std::make_shared<Progress>();
+    const QString text = tr("Das Konto wird gelöscht …");
+    QTimer shown;
+    QObject::connect(&shown, &QTimer::timeout, [parent, text, progress] { showProgress(parent, text, *progress); });
+    shown.start(kProgressMs);
     PeerWait::Awaited wait(parent);
-    wait.run<bool>(tr("Das Konto wird gelöscht …"), [promise, accountId] {
-        promise->set_value(removeOnThread(accountId));
+    wait.run<bool>(text, [promise, accountId, progress] {
+        promise->set_value(removeOnThread(accountId, progress));
         return true;
     });
+    shown.stop();
     // After "Abbrechen" the removal rolls back (or commits what it had
     // already sent) on its thread: its end is waited for.
     while (!isReady(ended)) {

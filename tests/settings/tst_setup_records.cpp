@@ -127,6 +127,7 @@ private:
         qint64 last = 0;
         qint64 longestGap = 0;
         bool busySeen = false;
+        int progressMaximum = 0;
         WindowWatch(QWidget *window, bool cancel)
             : window(window)
             , cancel(cancel)
@@ -147,6 +148,7 @@ private:
             if (!busy || !busy->isVisible() || !busy->labelText().contains(QStringLiteral("Das Konto wird gelöscht")))
                 return;
             busySeen = true;
+            progressMaximum = qMax(progressMaximum, busy->maximum());
             if (cancel)
                 BusyWait::clickCancel(busy);
         }
@@ -324,8 +326,8 @@ private slots:
         QCOMPARE(child<QTreeWidget>(&setup, "treeWidget")->topLevelItemCount(), 1);
     }
 
-    // Tens of thousands of ads: the window's thread answers all along, and
-    // the account is deleted as before.
+    // Tens of thousands of ads: the window's thread answers all along, the
+    // busy dialog counts the ads, and the account is deleted as before.
     void deletingManyAdsLeavesTheWindowFree_data() { DbTestEngine::addRows(); }
     void deletingManyAdsLeavesTheWindowFree()
     {
@@ -344,6 +346,8 @@ private slots:
                      static_cast<long long>(watch.clock.elapsed()), static_cast<long long>(watch.longestGap));
         QVERIFY2(watch.longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(watch.longestGap)));
         QVERIFY(watch.busySeen);
+        // The dialog counted the ads.
+        QCOMPARE(watch.progressMaximum, ads);
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 0);
         QCOMPARE(child<QTreeWidget>(&setup, "treeWidget")->topLevelItemCount(), 0);
         QVERIFY(setup.accountsChanged());
