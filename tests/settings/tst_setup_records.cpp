@@ -118,7 +118,8 @@ private:
 
     // The window's thread while the settings dialog deletes an account: the
     // longest time it was away from its events and whether the busy dialog
-    // stood; with cancel, its "Abbrechen" is clicked as soon as it stands.
+    // stood; with cancel, its "Abbrechen" is clicked once it counts ads
+    // written.
     struct WindowWatch : QObject
     {
         QWidget *window;
@@ -149,7 +150,8 @@ private:
                 return;
             busySeen = true;
             progressMaximum = qMax(progressMaximum, busy->maximum());
-            if (cancel)
+            // Half-way: some batches are written.
+            if (cancel && busy->value() > 0)
                 BusyWait::clickCancel(busy);
         }
     };
@@ -388,6 +390,8 @@ private slots:
         WindowWatch watch(&setup, cancel);
         child<QPushButton>(&setup, "deleteButton")->click();
         QVERIFY(watch.busySeen);
+        if (cancel)
+            QVERIFY(watch.progressMaximum > 0);
         QVERIFY2(boxes.last().text.startsWith(told), qPrintable(boxes.last().text));
         QVERIFY(accountState(*db) == before);
         QVERIFY(!setup.accountsChanged());
