@@ -4,7 +4,7 @@
 <context>
     <name>AccountRemoval</name>
     <message>
-        <location filename="../../db/AccountRemoval.cpp" line="+255"/>
+        <location filename="../../db/AccountRemoval.cpp" line="+265"/>
         <source>Das Löschen wurde abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12,12 +12,12 @@
 <context>
     <name>AccountRemovalWait</name>
     <message>
-        <location filename="../../settings/AccountRemovalWait.cpp" line="+62"/>
+        <location filename="../../settings/AccountRemovalWait.cpp" line="+93"/>
         <source>Das Konto wird gelöscht …</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Das Programm wird beendet</source>
         <translation type="unfinished"></translation>
     </message>
