@@ -4,6 +4,7 @@
 #include "Dbfunc.h"
 #include "FolderSql.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -118,11 +119,58 @@ bool sortAccountAds(Dbfunc &db, const QString &accountColumn, const QString &end
     return query.lastError().type() == QSqlError::NoError;
 }
 
+// The door's writes of many ads in slices of its own batches, the watch
+// asked before each: a removal may stop between them.
+class SlicedWrites
+{
+public:
+    using Write = std::function<AdWriteResult(AdWrites &, const QList<qlonglong> &)>;
+
+    SlicedWrites(Dbfunc &db, Watch *watch, AdWriteResult *written)
+        : m_writes(&db)
+        , m_watch(watch)
+        , m_written(written)
+    {
+    }
+
+    // Ads that run() will write, for the watch's total.
+    void plan(int ads) { m_total += ads; }
+
+    // false once a write failed or the watch stopped the removal.
+    bool run(const QList<qlonglong> &ids, const Write &write)
+    {
+        for (int from = 0; from < ids.size(); from += AdWrites::kBatch) {
+            if (!proceeds())
+                return false;
+            const QList<qlonglong> slice = ids.mid(from, AdWrites::kBatch);
+            m_written->add(write(m_writes, slice));
+            if (!m_written->ok())
+                return false;
+            m_done += int(slice.size());
+        }
+        return true;
+    }
+
+    bool proceeds()
+    {
+        if (m_watch && m_watch->proceed && !m_watch->proceed(m_done, qMax(m_total, m_done)))
+            m_watch->stopped = true;
+        return !m_watch || !m_watch->stopped;
+    }
+
+private:
+    AdWrites m_writes;
+    Watch *m_watch;
+    AdWriteResult *m_written;
+    int m_done = 0;
+    int m_total = 0;
+};
+
 // The account's ads detached, each row written once: live ads no other
 // platform holds go to the ended folder in the same write.
-bool detachAds(Dbfunc &db, const QString &platform, int accountId, AdWriteResult *written)
+bool detachAds(Dbfunc &db, const QString &platform, int accountId, AdWriteResult *written, Watch *watch)
 {
-    AdWrites writes(&db);
+    SlicedWrites writes(db, watch, written);
     bool ok = true;
     Detach detach;
     if (detachOf(platform, &detach)) {
@@ -132,38 +180,53 @@ bool detachAds(Dbfunc &db, const QString &platform, int accountId, AdWriteResult
         QList<qlonglong> others;
         if (!sortAccountAds(db, detach.accountColumn, ending, accountId, &ended, &live, &others))
             return false;
+        writes.plan(int(ended.size() + live.size() + others.size()));
         AdValues endedValues{ { QStringLiteral("folder"), -8 } };
         endedValues += detach.live;
-        written->add(writes.setStates(AdSelection::of(ended).where(ending), endedValues));
-        written->add(writes.setStates(AdSelection::of(live), detach.live));
-        written->add(writes.setStates(AdSelection::of(others), detach.other));
+        if (!writes.run(ended, [&](AdWrites &door, const QList<qlonglong> &ids) {
+                return door.setStates(AdSelection::of(ids).where(ending), endedValues);
+            })
+            || !writes.run(live, [&](AdWrites &door, const QList<qlonglong> &ids) {
+                   return door.setStates(AdSelection::of(ids), detach.live);
+               })
+            || !writes.run(others, [&](AdWrites &door, const QList<qlonglong> &ids) {
+                   return door.setStates(AdSelection::of(ids), detach.other);
+               }))
+            return false;
     } else if (isPlatformRowPlatform(platform)) {
         const QList<qlonglong> ads = idsWhere(
             db, QStringLiteral("SELECT DISTINCT ip_parentid AS id FROM ip_items_platforms WHERE ip_account=?"), &ok,
             { accountId });
         if (!ok)
             return false;
-        written->add(writes.clearIds(
-            AdSelection::of(ads).wherePlatformRows(QStringLiteral("ip_account=?"), { accountId }), {},
-            { { QStringLiteral("ip_state"), QStringLiteral("DELETED") }, { QStringLiteral("ip_itemid"), QString() },
-              { QStringLiteral("ip_itemid_modid"), QString() }, { QStringLiteral("ip_account"), 0 },
-              { QStringLiteral("ip_active"), 0 } }));
+        writes.plan(int(ads.size()));
+        const AdValues cleared{ { QStringLiteral("ip_state"), QStringLiteral("DELETED") },
+                                { QStringLiteral("ip_itemid"), QString() },
+                                { QStringLiteral("ip_itemid_modid"), QString() },
+                                { QStringLiteral("ip_account"), 0 },
+                                { QStringLiteral("ip_active"), 0 } };
+        if (!writes.run(ads, [&](AdWrites &door, const QList<qlonglong> &ids) {
+                return door.clearIds(
+                    AdSelection::of(ids).wherePlatformRows(QStringLiteral("ip_account=?"), { accountId }), {}, cleared);
+            }))
+            return false;
     }
-    if (!written->ok())
-        return false;
     // Every ad live nowhere any more ends.
     const QString ending = movedWhenDeadElsewhere(
         { QStringLiteral("state"), QStringLiteral("marktdestate"), QStringLiteral("quokastate") });
     const QList<qlonglong> ended = idsWhere(db, QStringLiteral("SELECT id FROM items WHERE ") + ending, &ok);
     if (!ok)
         return false;
-    written->add(writes.moveToFolder(AdSelection::of(ended).where(ending), -8));
-    return written->ok();
+    writes.plan(int(ended.size()));
+    return writes.run(ended, [&](AdWrites &door, const QList<qlonglong> &ids) {
+        return door.moveToFolder(AdSelection::of(ids).where(ending), -8);
+    }) && writes.proceeds();
 }
 
 } // namespace
 
-bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QString *error, AdWriteResult *written)
+bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QString *error, AdWriteResult *written,
+            Watch *watch)
 {
     const DbRows rows = db.selectRows(QStringLiteral("SELECT platform, username FROM accounts WHERE id=?"), { accountId });
     if (rows.isEmpty()) {
@@ -197,12 +260,17 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
     if (!db.execSql(QStringLiteral("DELETE FROM accounts WHERE id=?"), { accountId }))
         return fail(db.lastError);
     AdWriteResult detached;
-    if (!detachAds(db, storedPlatform, accountId, &detached))
+    if (!detachAds(db, storedPlatform, accountId, &detached, watch)) {
+        if (watch && watch->stopped)
+            return fail(QCoreApplication::translate("AccountRemoval", "Das Löschen wurde abgebrochen"));
         return fail(detached.ok() ? db.lastError : detached.error);
+    }
     for (const QString &statement : qAsConst(extapis)) {
         if (!db.execSql(statement, { accountId }))
             return fail(db.lastError);
     }
+    if (watch)
+        watch->commitSent = true;
     if (!db.commitTransaction()) {
         if (error)
             *error = db.lastError;

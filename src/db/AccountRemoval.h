@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class AdWriteResult;
 class Dbfunc;
 
@@ -21,10 +23,23 @@ struct Counts
     int ended = 0;    // folder -8
 };
 
+// A look into a removal that runs on a thread of its own.
+struct Watch
+{
+    // Asked before each batch of the ads' writes and before the commit, with
+    // the ads written so far and those known to be written in all: false
+    // stops the removal, which is rolled back whole.
+    std::function<bool(int written, int total)> proceed;
+    // proceed stopped it: nothing was deleted.
+    bool stopped = false;
+    // The commit went out: a failure after it may have deleted all the same.
+    bool commitSent = false;
+};
+
 // platform and userName of the deleted row are returned for the caller's
 // clean-up (cookie files).
 bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QString *error,
-            AdWriteResult *written = nullptr);
+            AdWriteResult *written = nullptr, Watch *watch = nullptr);
 
 // COUNT(*) of folders -9, -7 and -8.
 Counts liveFolderCounts(Dbfunc &db);

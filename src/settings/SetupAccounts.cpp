@@ -1,6 +1,8 @@
 // The settings' account page: list, add, edit and delete.
 #include "Setup.h"
 
+#include "AccountRemovalWait.h"
+
 #include "ui_Setup.h"
 
 #include "accounts/BrowserLogin.h"
@@ -8,7 +10,6 @@
 #include "common/AccountCookieFile.h"
 #include "db/AccountDatabase.h"
 #include "db/AccountRemoval.h"
-#include "db/AdWriteResult.h"
 #include "folders/AccountList.h"
 #include "folders/FolderModel.h"
 #include "widgets/MessageBoxes.h"
@@ -142,21 +143,28 @@ void Setup::on_deleteButton_clicked()
                          .arg(name)))
         return;
 
-    QString platform;
-    QString userName;
-    QString error;
-    AdWriteResult detached;
-    if (!AccountRemoval::remove(*m_db, selected.first()->text(4).toInt(), &platform, &userName, &error, &detached)) {
-        showMessage(this, tr("Konto wurde nicht gelöscht: %1").arg(error), 1);
+    const AccountRemovalWait::Outcome removal =
+        AccountRemovalWait::run(this, *m_db, selected.first()->text(4).toInt());
+    switch (removal.ending) {
+    case AccountRemovalWait::Ending::Removed:
+        break;
+    case AccountRemovalWait::Ending::NotRemoved:
+        showMessage(this, tr("Konto wurde nicht gelöscht: %1").arg(removal.error), 1);
         return;
+    case AccountRemovalWait::Ending::Stopped:
+        showMessage(this, tr("Das Löschen wurde abgebrochen, es wurde nichts gelöscht."));
+        return;
+    case AccountRemovalWait::Ending::Unknown:
+        showMessage(this, tr("Ob das Konto gelöscht wurde, ist unbekannt: %1").arg(removal.error), 1);
+        break;
     }
-    if (detached.leftAlone() > 0)
-        showMessage(this, detached.leftAloneText());
+    if (removal.detached.leftAlone() > 0)
+        showMessage(this, removal.detached.leftAloneText());
     // A web session of a deleted account must not stay on disk; another
     // platform's account of the same user name keeps its own.
     BrowserLogin::Site site;
-    if (BrowserLogin::siteOfPlatform(platform, &site))
-        QFile::remove(AccountCookieFile::path(BrowserLogin::cookieFileName(site, userName)));
+    if (BrowserLogin::siteOfPlatform(removal.platform, &site))
+        QFile::remove(AccountCookieFile::path(BrowserLogin::cookieFileName(site, removal.userName)));
 
     const AccountRemoval::Counts counts = AccountRemoval::liveFolderCounts(*m_db);
     if (m_folderModel) {

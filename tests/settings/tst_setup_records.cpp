@@ -1,3 +1,4 @@
+#include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
 #include "NamedChild.h"
@@ -18,14 +19,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <cstdio>
 
 // Stands in for an interface dialog: stores a row of the asked type, the
 // shop kind in brackets after the address, as the real dialogs do.
@@ -85,6 +90,71 @@ private:
             fill(dialog);
         });
     }
+
+    // ads ads of the eBay Kleinanzeigen account 4 (of accounts() below):
+    // two of three live only there, the third in a template folder.
+    static bool fillAccountAds(Dbfunc &db, int ads)
+    {
+        if (!db.execSql(QStringLiteral("INSERT INTO accounts (id, platform, username, accountname, active) VALUES "
+                                       "(4, 'eBay Kleinanzeigen', 'kim@example.org', 'Kim', 1)")))
+            return false;
+        for (int from = 1; from <= ads; from += 1000) {
+            QStringList rows;
+            for (int id = from; id < qMin(from + 1000, ads + 1); ++id)
+                rows << QStringLiteral("(%1, %2, 4, 'e%1', 'ACTIVE', '', '')").arg(id).arg(id % 3 ? -9 : 5);
+            if (!db.execSql(QStringLiteral("INSERT INTO items (id, folder, account, itemid, state, marktdestate, "
+                                           "quokastate) VALUES ")
+                            + rows.join(QLatin1Char(','))))
+                return false;
+        }
+        return true;
+    }
+
+    static DbRows accountState(Dbfunc &db)
+    {
+        return db.selectRows(QStringLiteral("SELECT id, folder, account, itemid, state, ebay_active FROM items ORDER BY id"))
+            + db.selectRows(QStringLiteral("SELECT * FROM accounts ORDER BY id"));
+    }
+
+    // The window's thread while the settings dialog deletes an account: the
+    // longest time it was away from its events and whether the busy dialog
+    // stood; with cancel, its "Abbrechen" is clicked once it counts ads
+    // written.
+    struct WindowWatch : QObject
+    {
+        QWidget *window;
+        bool cancel;
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longestGap = 0;
+        bool busySeen = false;
+        int progressMaximum = 0;
+        WindowWatch(QWidget *window, bool cancel)
+            : window(window)
+            , cancel(cancel)
+        {
+            clock.start();
+            startTimer(10);
+        }
+        void tick()
+        {
+            const qint64 now = clock.elapsed();
+            longestGap = qMax(longestGap, now - last);
+            last = now;
+        }
+        void timerEvent(QTimerEvent *) override
+        {
+            tick();
+            QProgressDialog *busy = BusyWait::dialogOver(window);
+            if (!busy || !busy->isVisible() || !busy->labelText().contains(QStringLiteral("Das Konto wird gelöscht")))
+                return;
+            busySeen = true;
+            progressMaximum = qMax(progressMaximum, busy->maximum());
+            // Half-way: some batches are written.
+            if (cancel && busy->value() > 0)
+                BusyWait::clickCancel(busy);
+        }
+    };
 
 private slots:
     void deletingAnAccountIsOneTransaction_data() { DbTestEngine::addRows(); }
@@ -254,6 +324,76 @@ private slots:
         QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Konto wurde nicht gelöscht: ")), qPrintable(boxes.last().text));
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 1);
         QCOMPARE(count(*db, QStringLiteral("SELECT folder FROM items WHERE id=1")), -9);
+        QVERIFY(!setup.accountsChanged());
+        QCOMPARE(child<QTreeWidget>(&setup, "treeWidget")->topLevelItemCount(), 1);
+    }
+
+    // Tens of thousands of ads: the window's thread answers all along, the
+    // busy dialog counts the ads, and the account is deleted as before.
+    void deletingManyAdsLeavesTheWindowFree_data() { DbTestEngine::addRows(); }
+    void deletingManyAdsLeavesTheWindowFree()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        prepare(env);
+        const int ads = 20000;
+        QVERIFY(fillAccountAds(*db, ads));
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        WindowWatch watch(&setup, false);
+        child<QPushButton>(&setup, "deleteButton")->click();
+        watch.tick();
+        std::fprintf(stderr, "deleting %d ads took %lld ms, the window's longest gap %lld ms\n", ads,
+                     static_cast<long long>(watch.clock.elapsed()), static_cast<long long>(watch.longestGap));
+        QVERIFY2(watch.longestGap < BusyWait::kAnswersWithinMs, qPrintable(QString::number(watch.longestGap)));
+        QVERIFY(watch.busySeen);
+        // The dialog counted the ads.
+        QCOMPARE(watch.progressMaximum, ads);
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 0);
+        QCOMPARE(child<QTreeWidget>(&setup, "treeWidget")->topLevelItemCount(), 0);
+        QVERIFY(setup.accountsChanged());
+        const int live = ads - ads / 3;
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-8 AND state='DELETED'")), live);
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=5")), ads / 3);
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM items WHERE account<>0")), 0);
+    }
+
+    // "Abbrechen" during the removal, or a statement that fails after the
+    // ads were written: account and ads stay exactly as they were.
+    void removalThatDoesNotEndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("told");
+        for (const char *engine : { "sqlite", "mysql" }) {
+            QTest::addRow("%s cancelled", engine)
+                << engine << true << QStringLiteral("Das Löschen wurde abgebrochen, es wurde nichts gelöscht.");
+            QTest::addRow("%s failed", engine) << engine << false << QStringLiteral("Konto wurde nicht gelöscht: ");
+        }
+    }
+    void removalThatDoesNotEndChangesNothing()
+    {
+        KV_DB_ENGINE(env);
+        QFETCH(bool, cancel);
+        QFETCH(QString, told);
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(fillAccountAds(*db, cancel ? 20000 : 2000));
+        // The last statement fails: the shop interfaces table is gone.
+        if (!cancel)
+            QVERIFY(db->execSql(QStringLiteral("DROP TABLE extapis")));
+        const DbRows before = accountState(*db);
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        WindowWatch watch(&setup, cancel);
+        child<QPushButton>(&setup, "deleteButton")->click();
+        QVERIFY(watch.busySeen);
+        if (cancel)
+            QVERIFY(watch.progressMaximum > 0);
+        QVERIFY2(boxes.last().text.startsWith(told), qPrintable(boxes.last().text));
+        QVERIFY(accountState(*db) == before);
         QVERIFY(!setup.accountsChanged());
         QCOMPARE(child<QTreeWidget>(&setup, "treeWidget")->topLevelItemCount(), 1);
     }

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>AccountRemoval</name>
+    <message>
+        <location filename="../../db/AccountRemoval.cpp" line="+265"/>
+        <source>Das Löschen wurde abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountRemovalWait</name>
+    <message>
+        <location filename="../../settings/AccountRemovalWait.cpp" line="+93"/>
+        <source>Das Konto wird gelöscht …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Das Programm wird beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Löschen wird abgebrochen …</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActionProgress</name>
     <message>
         <location filename="../../widgets/ActionProgress.cpp" line="+18"/>
@@ -12005,7 +12031,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../settings/SetupAccounts.cpp" line="+137"/>
+        <location filename="../../settings/SetupAccounts.cpp" line="+138"/>
         <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
         <location filename="../../settings/SetupLists.cpp" line="+114"/>
         <location line="+48"/>
@@ -12028,8 +12054,18 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Konto wurde nicht gelöscht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Löschen wurde abgebrochen, es wurde nichts gelöscht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ob das Konto gelöscht wurde, ist unbekannt: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

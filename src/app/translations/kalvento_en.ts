@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AccountRemoval</name>
+    <message>
+        <location filename="../../db/AccountRemoval.cpp" line="+265"/>
+        <source>Das Löschen wurde abgebrochen</source>
+        <translation>The deletion was cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>AccountRemovalWait</name>
+    <message>
+        <location filename="../../settings/AccountRemovalWait.cpp" line="+93"/>
+        <source>Das Konto wird gelöscht …</source>
+        <translation>Deleting the account …</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Das Programm wird beendet</source>
+        <translation>The program is shutting down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Löschen wird abgebrochen …</source>
+        <translation>Cancelling the deletion …</translation>
+    </message>
+</context>
+<context>
     <name>ActionProgress</name>
     <message>
         <location filename="../../widgets/ActionProgress.cpp" line="+18"/>
@@ -12083,7 +12109,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Edit account</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupAccounts.cpp" line="+137"/>
+        <location filename="../../settings/SetupAccounts.cpp" line="+138"/>
         <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
         <location filename="../../settings/SetupLists.cpp" line="+114"/>
         <location line="+48"/>
@@ -12106,9 +12132,19 @@ They may already be online on the platform named. Check there before you release
         <translation>Attention! The existing ads of - %1 - are moved to the deleted ones and the account is removed. Delete anyway?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Konto wurde nicht gelöscht: %1</source>
         <translation>The account was not deleted: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Löschen wurde abgebrochen, es wurde nichts gelöscht.</source>
+        <translation>The deletion was cancelled, nothing was deleted.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ob das Konto gelöscht wurde, ist unbekannt: %1</source>
+        <translation>Whether the account was deleted is unknown: %1</translation>
     </message>
     <message>
         <location filename="../../settings/SetupInterfaces.cpp" line="-20"/>

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>AccountRemoval</name>
+    <message>
+        <location filename="../../db/AccountRemoval.cpp" line="+265"/>
+        <source>Das Löschen wurde abgebrochen</source>
+        <translation>L&apos;eliminazione è stata annullata</translation>
+    </message>
+</context>
+<context>
+    <name>AccountRemovalWait</name>
+    <message>
+        <location filename="../../settings/AccountRemovalWait.cpp" line="+93"/>
+        <source>Das Konto wird gelöscht …</source>
+        <translation>Eliminazione dell&apos;account in corso …</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Das Programm wird beendet</source>
+        <translation>Il programma si sta chiudendo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Löschen wird abgebrochen …</source>
+        <translation>Annullamento dell&apos;eliminazione in corso …</translation>
+    </message>
+</context>
+<context>
     <name>ActionProgress</name>
     <message>
         <location filename="../../widgets/ActionProgress.cpp" line="+18"/>
@@ -12083,7 +12109,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Modifica account</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupAccounts.cpp" line="+137"/>
+        <location filename="../../settings/SetupAccounts.cpp" line="+138"/>
         <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
         <location filename="../../settings/SetupLists.cpp" line="+114"/>
         <location line="+48"/>
@@ -12106,9 +12132,19 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Attenzione! Gli annunci esistenti di - %1 - vengono spostati tra quelli eliminati e l&apos;account viene rimosso. Eliminare comunque?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Konto wurde nicht gelöscht: %1</source>
         <translation>L&apos;account non è stato eliminato: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Löschen wurde abgebrochen, es wurde nichts gelöscht.</source>
+        <translation>L&apos;eliminazione è stata annullata, non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ob das Konto gelöscht wurde, ist unbekannt: %1</source>
+        <translation>Non si sa se l&apos;account sia stato eliminato: %1</translation>
     </message>
     <message>
         <location filename="../../settings/SetupInterfaces.cpp" line="-20"/>
