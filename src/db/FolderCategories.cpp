@@ -1,5 +1,6 @@
 #include "FolderCategories.h"
 
+#include "AdHold.h"
 #include "AdWrites.h"
 #include "FolderSql.h"
 #include "DbErrorText.h"
@@ -204,19 +205,56 @@ AdWriteResult writePlatformPreset(Dbfunc *db, const QString &platform, const Pre
                 without << id;
         }
         if (!without.isEmpty()) {
+            // A new row is a write of the ad's platform rows: a hold keeps
+            // the ad without one, as the door keeps it.
+            QVariantList values{ platform, preset.first, preset.second, platform };
+            const QString free = gate == AdWrites::Gate::OwnRun
+                ? QStringLiteral("(items.is_edit = %1 AND items.pcname = ?)").arg(AdHold::kPublishing)
+                : AdHold::freeCondition(QStringLiteral("items"), AdHold::Change::Texts);
+            if (gate == AdWrites::Gate::OwnRun)
+                values << db->workstationName();
             const int inserted = FolderSql::execCounted(
                 db,
                 QStringLiteral("INSERT INTO ip_items_platforms (ip_platformtype, ip_parentid, ip_catid, ip_active, "
                                "ip_catattr, ip_cattext) SELECT ?, items.id, ?, 0, ?, '' FROM items WHERE items.id IN (%1) "
                                "AND NOT EXISTS (SELECT 1 FROM ip_items_platforms WHERE ip_parentid = items.id AND "
-                               "ip_platformtype = ?)")
-                    .arg(FolderSql::idList(without)),
-                { platform, preset.first, preset.second, platform });
+                               "ip_platformtype = ?) AND ")
+                        .arg(FolderSql::idList(without))
+                    + free,
+                values);
             if (inserted < 0) {
                 result.error = failedText(db);
                 break;
             }
-            result.changed << without;
+            if (inserted == without.size()) {
+                result.changed << without;
+            } else {
+                // Which of them took a row, which were held, which are gone.
+                bool readBack = false;
+                const QList<QVariantMap> present = FolderSql::selectBound(
+                    db,
+                    QStringLiteral("SELECT items.id AS id, (SELECT COUNT(*) FROM ip_items_platforms WHERE "
+                                   "ip_parentid = items.id AND ip_platformtype = ?) AS withrow FROM items WHERE "
+                                   "items.id IN (%1)")
+                        .arg(FolderSql::idList(without)),
+                    { platform }, &readBack);
+                if (!readBack) {
+                    result.error = failedText(db);
+                    break;
+                }
+                QList<qlonglong> seen;
+                for (const QVariantMap &row : present) {
+                    const qlonglong id = row.value(QStringLiteral("id")).toLongLong();
+                    seen << id;
+                    if (row.value(QStringLiteral("withrow")).toInt() > 0)
+                        result.changed << id;
+                    else
+                        result.held << id;
+                }
+                for (qlonglong id : qAsConst(without))
+                    if (!seen.contains(id))
+                        result.gone << id;
+            }
         }
         if (!withRow.isEmpty())
             result.add(AdWrites(db).write(

@@ -1028,16 +1028,35 @@ private slots:
 
     // An ad a hold keeps (being checked) keeps its texts and is named held;
     // the free one gets the preset.
-    void presetsNameHeldAds_data() { DbTestEngine::addRows(); }
+    // A held ad takes no preset of the folder it is placed in, neither in
+    // its own columns nor as a platform row, made or written, and is named
+    // once; the free ad takes it.
+    void presetsNameHeldAds_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("preset");   // "markt.de", "shpock made" (no row yet), "shpock there"
+        for (const char *engine : { "sqlite", "mysql" })
+            for (const char *preset : { "markt.de", "shpock made", "shpock there" })
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(engine), QLatin1String(preset))))
+                    << QString::fromLatin1(engine) << QString::fromLatin1(preset);
+    }
     void presetsNameHeldAds()
     {
+        QFETCH(QString, preset);
         KV_DB_ENGINE(env);
         auto db = env.openMain();
         const int folder = insertFolder(*db, "Kind", -10, -10);
         db->execSql(QString("UPDATE folders SET cat_markt='12', attr_markt='Farbe=rot' WHERE id=%1").arg(folder));
+        if (preset != QLatin1String("markt.de"))
+            db->execSql(QString("UPDATE folders SET cat_shpock='s1', attr_shpock='a=b' WHERE id=%1").arg(folder));
         const int free = insertItem(*db, folder);
         const int held = insertItem(*db, folder);
         QVERIFY(db->execSql(QString("UPDATE items SET is_edit=%1 WHERE id=%2").arg(AdHold::kBeingChecked).arg(held)));
+        if (preset == QLatin1String("shpock there")) {
+            for (int ad : { free, held })
+                QVERIFY(db->execSql(QString("INSERT INTO ip_items_platforms (ip_platformtype, ip_parentid, ip_catid, "
+                                            "ip_active, ip_catattr) VALUES ('shpock', %1, 'old', 0, '')").arg(ad)));
+        }
         const AdWriteResult result = applyFolderPresets(db.get(), folder, {free, held}, false);
         QVERIFY(result.ok());
         QVERIFY(result.changed.contains(free));
@@ -1045,6 +1064,16 @@ private slots:
         QCOMPARE(result.held, QList<qlonglong>{held});
         QCOMPARE(value(*db, QString("SELECT marktdecatid FROM items WHERE id=%1").arg(free)), QString("12"));
         QCOMPARE(value(*db, QString("SELECT marktdecatid FROM items WHERE id=%1").arg(held)), QString(""));
+        const auto shpockRow = [&](int ad) {
+            return value(*db, QString("SELECT ip_catid FROM ip_items_platforms WHERE ip_parentid=%1 AND "
+                                      "ip_platformtype='shpock'").arg(ad));
+        };
+        if (preset == QLatin1String("markt.de"))
+            return;
+        QCOMPARE(shpockRow(free), QString("s1"));
+        QCOMPARE(shpockRow(held), preset == QLatin1String("shpock there") ? QString("old") : QString());
+        QCOMPARE(value(*db, QString("SELECT COUNT(*) FROM ip_items_platforms WHERE ip_parentid=%1").arg(held)),
+                 preset == QLatin1String("shpock there") ? QString("1") : QString("0"));
     }
 
     void presets_data() { DbTestEngine::addRows(); }
