@@ -179,6 +179,7 @@ private:
     // adds its platform row.
     bool readById(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor,
                   const BatchDone &batchDone);
+    bool readBatch(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor);
     // The ids of the last reload's statement, in its order.
     QList<qlonglong> orderedIds(bool *ok);
     void updateFolderControls(bool agents);

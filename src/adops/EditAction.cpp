@@ -5,6 +5,7 @@
 #include "BrowserAction.h"
 #include "Outbox.h"
 
+#include "adlist/ItemListReader.h"
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "common/HttpHelpers.h"
@@ -19,6 +20,7 @@
 
 #include <QDebug>
 #include <QSet>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -56,28 +58,27 @@ struct SavedAd
     bool changed = false;
 };
 
-// The saved ads that are still stored, read a few hundred a statement with
-// their platform rows; false when a read failed.
+// The saved ads that are still stored, read a few hundred a statement, one
+// row each (whether the save marked a platform as changed, a platform row
+// included, is the database's answer); false when a read failed.
 bool readSaved(Dbfunc *db, const QList<qlonglong> &ids, QHash<qlonglong, SavedAd> *saved)
 {
     for (int begin = 0; begin < ids.size(); begin += AdWrites::kBatch) {
-        bool read = false;
-        const QList<QVariantMap> rows = FolderSql::selectBound(
-            db,
-            QStringLiteral("SELECT items.id, items.folder, items.folderactive, items.do_update_ebay, items.do_update_marktde, "
-                           "items.do_update_quoka, ip_items_platforms.ip_do_update FROM items LEFT JOIN ip_items_platforms "
-                           "ON items.id = ip_items_platforms.ip_parentid WHERE items.id IN (%1)")
+        const ItemListQuery query{
+            QStringLiteral("SELECT id, folder, folderactive, (do_update_ebay = 1 OR do_update_marktde = 1 OR "
+                           "do_update_quoka = 1 OR EXISTS (SELECT 1 FROM ip_items_platforms WHERE ip_parentid = "
+                           "items.id AND ip_do_update = 1)) FROM items WHERE id IN (%1)")
                 .arg(FolderSql::idList(ids.mid(begin, AdWrites::kBatch))),
-            {}, &read);
+            {}
+        };
+        const bool read = ItemListReader::run(*db, query, {}, [saved](const QSqlQuery &q) {
+            SavedAd &ad = (*saved)[q.value(0).toLongLong()];
+            ad.folder = q.value(1).toInt();
+            ad.folderActive = q.value(2).toInt();
+            ad.changed = q.value(3).toInt() == 1;
+        });
         if (!read)
             return false;
-        for (const QVariantMap &row : rows) {
-            SavedAd &ad = (*saved)[row.value(QStringLiteral("id")).toLongLong()];
-            ad.folder = row.value(QStringLiteral("folder")).toInt();
-            ad.folderActive = row.value(QStringLiteral("folderactive")).toInt();
-            for (const char *flag : { "ip_do_update", "do_update_ebay", "do_update_marktde", "do_update_quoka" })
-                ad.changed = ad.changed || row.value(QLatin1String(flag)).toInt() == 1;
-        }
     }
     return true;
 }
