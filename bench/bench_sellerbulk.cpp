@@ -549,7 +549,7 @@ void sellerBulk(const QString &engine)
         double editorMs = 0;
         QElapsedTimer sinceOk;
         // The editor's OK: its bulk save of every selected ad.
-        window.host.runEditor = [&](const QStringList &texts) {
+        window.host.runEditor = [&](const QStringList &texts, std::unique_ptr<ActionProgress> *) {
             QList<qint64> numeric;
             for (const QString &text : texts)
                 numeric << text.toLongLong();

@@ -135,8 +135,9 @@ void EditAction::run()
     ids = withoutCheckedAds(ids);
     if (ids.isEmpty())
         return;
-    if (h.runEditor(ids))
-        afterSave(ids);
+    std::unique_ptr<ActionProgress> progress;
+    if (h.runEditor(ids, &progress))
+        afterSave(ids, std::move(progress));
 }
 
 void EditAction::editAd(const QString &itemId)
@@ -145,11 +146,12 @@ void EditAction::editAd(const QString &itemId)
         return;
     if (withoutCheckedAds({ itemId }).isEmpty())
         return;
-    if (h.runEditor({ itemId }))
-        afterSave({ itemId });
+    std::unique_ptr<ActionProgress> progress;
+    if (h.runEditor({ itemId }, &progress))
+        afterSave({ itemId }, std::move(progress));
 }
 
-void EditAction::afterSave(const QStringList &ids)
+void EditAction::afterSave(const QStringList &ids, std::unique_ptr<ActionProgress> progress)
 {
     Dbfunc *db = h.db;
     const QString waiting = Outbox::waitingState(Outbox::Kind::NewListing);
@@ -157,11 +159,11 @@ void EditAction::afterSave(const QStringList &ids)
     if (h.list)
         frame.begin();
     // Over the outbox's writes and the list's refresh, opened once the
-    // saved ads are read: each ad is a step of the one or the other (an ad
-    // queued again of both). "Abbrechen" while the outbox is written undoes
-    // all of that (the editor's save stands) and loads the list anew;
-    // during the refresh it stops that (refreshRows).
-    std::unique_ptr<ActionProgress> progress;
+    // saved ads are read (or the editor's, going on): each ad is a step of
+    // the one or the other (an ad queued again of both). "Abbrechen" while
+    // the outbox is written undoes all of that (the editor's save stands)
+    // and loads the list anew; during the refresh it stops that
+    // (refreshRows).
     bool cancelled = false;
     int moved = 0, requeued = 0, held = 0, checking = 0;
     QStringList refresh, leaving, waitingRows;
@@ -191,9 +193,12 @@ void EditAction::afterSave(const QStringList &ids)
             else if (ad.folder == -2)
                 inOutbox << numeric.first();
         }
-        progress = std::make_unique<ActionProgress>(h.list ? static_cast<QWidget *>(h.list) : h.window,
-                                                    tr("Anzeigen werden aktualisiert..."),
-                                                    ids.size() + inOutbox.size());
+        const int steps = int(ids.size() + inOutbox.size());
+        if (progress)
+            progress->goOn(tr("Anzeigen werden aktualisiert..."), steps);
+        else
+            progress = std::make_unique<ActionProgress>(h.list ? static_cast<QWidget *>(h.list) : h.window,
+                                                        tr("Anzeigen werden aktualisiert..."), steps);
         AdWriteResult written;
         for (auto it = toQueue.cbegin(); read && !cancelled && written.ok() && it != toQueue.cend(); ++it) {
             for (int begin = 0; !cancelled && written.ok() && begin < it.value().size(); begin += kQueueSlice) {
