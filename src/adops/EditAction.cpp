@@ -59,8 +59,9 @@ struct SavedAd
 };
 
 // The saved ads that are still stored, read a few hundred a statement, one
-// row each (whether the save marked a platform as changed, a platform row
-// included, is the database's answer); false when a read failed.
+// row each: where the ad lies, and whether the save marked a platform as
+// changed (in its own columns or in any of its platform rows); false when
+// a read failed.
 bool readSaved(Dbfunc *db, const QList<qlonglong> &ids, QHash<qlonglong, SavedAd> *saved)
 {
     for (int begin = 0; begin < ids.size(); begin += AdWrites::kBatch) {
