@@ -543,22 +543,27 @@ void sellerBulk(const QString &engine)
                                          history(QStringLiteral("Preis wurde geändert"), kUserFolder),
                                          history(QStringLiteral("wurde gebündelt geändert"), kUserFolder),
                                          listRead(mysql, kUserFolder) });
-        const double settleRaw = raw(data, { listRead(mysql, kUserFolder) });
         ListWindow window(db, kUserFolder, -10);
         showAll(window);
         BulkItemEdit::Result result;
         double editorMs = 0;
+        QElapsedTimer sinceOk;
         // The editor's OK: its bulk save of every selected ad.
-        window.host.runEditor = [&](const QStringList &texts) {
+        window.host.runEditor = [&](const QStringList &texts, std::unique_ptr<ActionProgress> *) {
             QList<qint64> numeric;
             for (const QString &text : texts)
                 numeric << text.toLongLong();
             BulkItemEdit edit(db);
             edit.setPrice(QStringLiteral("price"), PriceFormula::parse(QStringLiteral("+20%")));
+            sinceOk.start();
             editorMs = timed([&] { result = edit.run(numeric); });
             return result.saved;
         };
-        const double ms = timed([&] { EditAction(window.host).run(); });
+        EditAction(window.host).run();
+        const double ms = sinceOk.nsecsElapsed() / 1e6;
+        // The list's own read of the rows as the save left them, each ad
+        // with the platform rows it made.
+        const double settleRaw = raw(data, { listRead(mysql, kUserFolder) });
         const QTreeWidgetItem *first = window.list.topLevelItem(0);
         if (!result.saved)
             BenchRegistry::report(QStringLiteral("seller bulk +20 % UNEXPECTED not saved: %1").arg(result.error), 1, "");

@@ -4,6 +4,7 @@
 #include "db/ItemHelpers.h"
 #include "folders/AdListState.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QStringList>
 
@@ -68,6 +69,36 @@ QString ItemListQueryBuilder::itemListColumns(bool mySql, bool detailedView)
     if (detailedView)
         columns += QStringLiteral(", free_01, free_02, free_03, free_04, free_05");
     return columns;
+}
+
+QString ItemListQueryBuilder::platformColumns()
+{
+    // What ItemRowFiller::fillPlatform reads of a platform row.
+    return QStringLiteral("ip_parentid, ip_platformtype, ip_active, ip_account, ip_state, ip_itemid, ip_viewcount");
+}
+
+ItemListQuery ItemListQueryBuilder::adsById(const QList<qlonglong> &ids, bool mySql, bool detailedView)
+{
+    return { QStringLiteral("SELECT %1 FROM items WHERE items.id IN (%2)")
+                 .arg(itemListColumns(mySql, detailedView), FolderSql::idList(ids)),
+             {} };
+}
+
+ItemListQuery ItemListQueryBuilder::platformRowsById(const QList<qlonglong> &ids)
+{
+    // The order of the platform index, as a reload joins them.
+    return { QStringLiteral("SELECT %1 FROM ip_items_platforms WHERE ip_parentid IN (%2) ORDER BY ip_parentid, "
+                            "ip_platformtype")
+                 .arg(platformColumns(), FolderSql::idList(ids)),
+             {} };
+}
+
+ItemListQuery ItemListQueryBuilder::idsOnly(const ItemListQuery &listQuery)
+{
+    const int from = listQuery.sql.indexOf(QStringLiteral(" FROM items "), 0, Qt::CaseInsensitive);
+    if (from < 0)
+        return {};
+    return { QStringLiteral("SELECT items.id") + listQuery.sql.mid(from), listQuery.values };
 }
 
 QString ItemListQueryBuilder::sortClause(int way, int folder, int kind)

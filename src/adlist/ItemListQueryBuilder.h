@@ -26,6 +26,19 @@ class ItemListQueryBuilder
 {
 public:
     static QString itemListColumns(bool mySql, bool detailedView);
+    // The columns of ip_items_platforms a row shows (ip_parentid first).
+    static QString platformColumns();
+
+    // Statements of a batch of ads read by id after a bulk action (the ids
+    // are numbers, written as digits): the ads with the reload's columns,
+    // and apart from them their platform rows, by ad and platform. Apart,
+    // an ad's columns come once, not once per platform row.
+    static ItemListQuery adsById(const QList<qlonglong> &ids, bool mySql, bool detailedView);
+    static ItemListQuery platformRowsById(const QList<qlonglong> &ids);
+    // A statement of the list (as build() makes it, or one handed to the
+    // list) with the ad's id as its only column: the same rows in the same
+    // order. Empty when the statement reads no "FROM items".
+    static ItemListQuery idsOnly(const ItemListQuery &listQuery);
 
     // Sort clause of a sort way (empty for an unknown way). Every clause ends
     // with items.id, so the rows of one ad always stand together.

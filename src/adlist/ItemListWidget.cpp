@@ -61,6 +61,9 @@ ItemListWidget::ItemListWidget(QWidget *parent)
     setAutoScroll(true);
     setFrameShape(QFrame::NoFrame);
     setMinimumSize(450, 0);
+    // The compact view's rows are all of one height (the detailed view's
+    // set-up turns this off): rows read again are not asked one by one.
+    setUniformRowHeights(true);
 
     filler.setThumbnailQueue(thumbnails);
     fillTimer.setSingleShot(false);
@@ -512,29 +515,9 @@ bool ItemListWidget::readById(const QList<qlonglong> &ids, const std::function<Q
     const bool bulk = !isFilling();
     if (bulk)
         filler.beginBulk();
-    const QString columns = ItemListQueryBuilder::itemListColumns(db->isMySql, listState->viewStyle == QLatin1String("1"));
     bool ok = true;
     for (int begin = 0; ok && begin < ids.size(); begin += AdWrites::kBatch) {
-        const ItemListQuery query{ QStringLiteral("SELECT %1, ip_items_platforms.* FROM items LEFT JOIN ip_items_platforms "
-                                                  "ON items.id = ip_items_platforms.ip_parentid WHERE items.id IN (%2)")
-                                       .arg(columns, FolderSql::idList(ids.mid(begin, AdWrites::kBatch))),
-                                   {} };
-        std::unique_ptr<ItemRowFiller::Columns> header;
-        QSet<qlonglong> filled;
-        ok = ItemListReader::run(
-            *db, query, [&](const QSqlRecord &record) { header.reset(new ItemRowFiller::Columns(record)); },
-            [&](const QSqlQuery &q) {
-                const ItemRowFiller::Record record = ItemRowFiller::readRecord(q, *header);
-                const qlonglong id = record.text(0).toLongLong();
-                QTreeWidgetItem *row = rowFor(id);
-                if (!row)
-                    return;
-                if (!filled.contains(id)) {
-                    filled.insert(id);
-                    filler.fill(row, record);
-                }
-                filler.fillPlatform(row, record);
-            });
+        ok = readBatch(ids.mid(begin, AdWrites::kBatch), rowFor);
         const int read = qMin(int(AdWrites::kBatch), ids.size() - begin);
         if (ok && batchDone && !batchDone(read) && begin + read < ids.size())
             ok = false;
@@ -545,6 +528,42 @@ bool ItemListWidget::readById(const QList<qlonglong> &ids, const std::function<Q
     totalsStale = true;
     totalsTimer.start();
     return ok;
+}
+
+bool ItemListWidget::readBatch(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor)
+{
+    const ItemListQuery ads = ItemListQueryBuilder::adsById(ids, db->isMySql, listState->viewStyle == QLatin1String("1"));
+    const ItemListQuery platforms = ItemListQueryBuilder::platformRowsById(ids);
+    for (int attempt = 0;; ++attempt) {
+        // The ads and their platform rows as they stood together: both
+        // reads in one transaction (or in the caller's).
+        const bool own = !db->inTransaction() && db->beginTransaction();
+        QHash<qlonglong, QTreeWidgetItem *> filled;
+        std::unique_ptr<ItemRowFiller::Columns> header;
+        const auto takeHeader = [&header](const QSqlRecord &record) { header.reset(new ItemRowFiller::Columns(record)); };
+        bool ok = ItemListReader::run(*db, ads, takeHeader, [&](const QSqlQuery &q) {
+            const ItemRowFiller::Record record = ItemRowFiller::readRecord(q, *header);
+            const qlonglong id = record.text(0).toLongLong();
+            QTreeWidgetItem *row = rowFor(id);
+            if (!row)
+                return;
+            filler.fill(row, record);
+            // The platform states come from the rows read next, as a new
+            // row gets them: a platform row gone since leaves none behind.
+            row->setData(0, ExtraPlatformStatesRole, QVariant());
+            filled.insert(id, row);
+        });
+        ok = ok && ItemListReader::run(*db, platforms, takeHeader, [&](const QSqlQuery &q) {
+            if (QTreeWidgetItem *row = filled.value(q.value(0).toLongLong()))
+                filler.fillPlatform(row, ItemRowFiller::readRecord(q, *header));
+        });
+        if (own)
+            db->rollbackTransaction();   // nothing written: only the reads end
+        // A connection lost in the reads' own transaction is opened anew
+        // for one more try, as a read outside of one would be.
+        if (ok || !own || attempt > 0 || db->database.isOpen())
+            return ok;
+    }
 }
 
 QList<QTreeWidgetItem *> ItemListWidget::readRows(const QList<qlonglong> &ids, bool *ok, const BatchDone &batchDone)
@@ -566,7 +585,6 @@ QList<QTreeWidgetItem *> ItemListWidget::readRows(const QList<qlonglong> &ids, b
         if (QTreeWidgetItem *row = made.take(id))
             rows << row;
     }
-    qDeleteAll(made);   // an id asked for twice
     return rows;
 }
 
@@ -590,10 +608,9 @@ QList<qlonglong> ItemListWidget::orderedIds(bool *ok)
     // order the database gives the rows is the list's.
     QList<qlonglong> ids;
     *ok = false;
-    const int from = lastQuery.sql.indexOf(QStringLiteral(" FROM items "), 0, Qt::CaseInsensitive);
-    if (!db || from < 0)
+    const ItemListQuery query = ItemListQueryBuilder::idsOnly(lastQuery);
+    if (!db || query.isEmpty())
         return ids;
-    const ItemListQuery query{ QStringLiteral("SELECT items.id") + lastQuery.sql.mid(from), lastQuery.values };
     qlonglong last = -1;
     *ok = ItemListReader::run(*db, query, [](const QSqlRecord &) {}, [&](const QSqlQuery &q) {
         const qlonglong id = q.value(0).toLongLong();

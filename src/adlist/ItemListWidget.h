@@ -175,10 +175,11 @@ private:
     void fillSomeOrAll(bool all);
     void reportFailedRead();
     // Reads the ads' list records in batches; rowFor gives the row an ad's
-    // records fill (null: none), its first record fills it, each of them
-    // adds its platform row.
+    // record fills (null: none), each of its platform rows is added to it.
     bool readById(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor,
                   const BatchDone &batchDone);
+    // One batch: the ads, then their platform rows, in one snapshot.
+    bool readBatch(const QList<qlonglong> &ids, const std::function<QTreeWidgetItem *(qlonglong)> &rowFor);
     // The ids of the last reload's statement, in its order.
     QList<qlonglong> orderedIds(bool *ok);
     void updateFolderControls(bool agents);

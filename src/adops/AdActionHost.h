@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class ActionProgress;
 class Conversations;
 class Dbfunc;
 class ItemListWidget;
@@ -73,7 +75,9 @@ struct AdActionHost
     std::function<bool()> showsUnreadOnly;
 
     // Runs the ad editor on existing ads, window-modal; true when it saved.
-    std::function<bool(const QStringList &ids)> runEditor;
+    // A save with a progress of its own (a bulk edit) hands it on in
+    // *progress, for the rest of the action to go on with.
+    std::function<bool(const QStringList &ids, std::unique_ptr<ActionProgress> *progress)> runEditor;
     // Runs the editor on a copy of one ad as a new template for
     // targetFolder; the id of the ad it inserted, 0 when it did not save.
     std::function<qlonglong(const QString &sourceId, int targetFolder)> runTemplateEditor;

@@ -5,6 +5,7 @@
 #include "BrowserAction.h"
 #include "Outbox.h"
 
+#include "adlist/ItemListReader.h"
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "common/HttpHelpers.h"
@@ -19,6 +20,7 @@
 
 #include <QDebug>
 #include <QSet>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -64,29 +66,28 @@ struct SavedAd
     bool changed = false;
 };
 
-// The saved ads that are still stored, read a few hundred a statement, an
-// online one with its platform rows (only those are queued); false when a
-// read failed.
+// The saved ads that are still stored, read a few hundred a statement, one
+// row each: where the ad lies, and whether the save marked a platform as
+// changed (in its own columns or, online, in any of its platform rows: only
+// online ads are queued); false when a read failed.
 bool readSaved(Dbfunc *db, const QList<qlonglong> &ids, QHash<qlonglong, SavedAd> *saved)
 {
     for (int begin = 0; begin < ids.size(); begin += AdWrites::kBatch) {
-        bool read = false;
-        const QList<QVariantMap> rows = FolderSql::selectBound(
-            db,
-            QStringLiteral("SELECT items.id, items.folder, items.folderactive, items.do_update_ebay, items.do_update_marktde, "
-                           "items.do_update_quoka, ip_items_platforms.ip_do_update FROM items LEFT JOIN ip_items_platforms "
-                           "ON items.id = ip_items_platforms.ip_parentid AND items.folder IN (-9, -7) WHERE items.id IN (%1)")
+        const ItemListQuery query{
+            QStringLiteral("SELECT id, folder, folderactive, (do_update_ebay = 1 OR do_update_marktde = 1 OR "
+                           "do_update_quoka = 1 OR (folder IN (-9, -7) AND EXISTS (SELECT 1 FROM ip_items_platforms WHERE "
+                           "ip_parentid = items.id AND ip_do_update = 1))) FROM items WHERE id IN (%1)")
                 .arg(FolderSql::idList(ids.mid(begin, AdWrites::kBatch))),
-            {}, &read);
+            {}
+        };
+        const bool read = ItemListReader::run(*db, query, {}, [saved](const QSqlQuery &q) {
+            SavedAd &ad = (*saved)[q.value(0).toLongLong()];
+            ad.folder = q.value(1).toInt();
+            ad.folderActive = q.value(2).toInt();
+            ad.changed = q.value(3).toInt() == 1;
+        });
         if (!read)
             return false;
-        for (const QVariantMap &row : rows) {
-            SavedAd &ad = (*saved)[row.value(QStringLiteral("id")).toLongLong()];
-            ad.folder = row.value(QStringLiteral("folder")).toInt();
-            ad.folderActive = row.value(QStringLiteral("folderactive")).toInt();
-            for (const char *flag : { "ip_do_update", "do_update_ebay", "do_update_marktde", "do_update_quoka" })
-                ad.changed = ad.changed || row.value(QLatin1String(flag)).toInt() == 1;
-        }
     }
     return true;
 }
@@ -143,8 +144,9 @@ void EditAction::run()
     ids = withoutCheckedAds(ids);
     if (ids.isEmpty())
         return;
-    if (h.runEditor(ids))
-        afterSave(ids);
+    std::unique_ptr<ActionProgress> progress;
+    if (h.runEditor(ids, &progress))
+        afterSave(ids, std::move(progress));
 }
 
 void EditAction::editAd(const QString &itemId)
@@ -153,11 +155,12 @@ void EditAction::editAd(const QString &itemId)
         return;
     if (withoutCheckedAds({ itemId }).isEmpty())
         return;
-    if (h.runEditor({ itemId }))
-        afterSave({ itemId });
+    std::unique_ptr<ActionProgress> progress;
+    if (h.runEditor({ itemId }, &progress))
+        afterSave({ itemId }, std::move(progress));
 }
 
-void EditAction::afterSave(const QStringList &ids)
+void EditAction::afterSave(const QStringList &ids, std::unique_ptr<ActionProgress> progress)
 {
     Dbfunc *db = h.db;
     const QString waiting = Outbox::waitingState(Outbox::Kind::NewListing);
@@ -165,11 +168,11 @@ void EditAction::afterSave(const QStringList &ids)
     if (h.list)
         frame.begin();
     // Over the outbox's writes and the list's refresh, opened once the
-    // saved ads are read: each ad is a step of the one or the other (an ad
-    // queued again of both). "Abbrechen" while the outbox is written undoes
-    // all of that (the editor's save stands) and loads the list anew;
-    // during the refresh it stops that (refreshRows).
-    std::unique_ptr<ActionProgress> progress;
+    // saved ads are read (or the editor's, going on): each ad is a step of
+    // the one or the other (an ad queued again of both). "Abbrechen" while
+    // the outbox is written undoes all of that (the editor's save stands)
+    // and loads the list anew; during the refresh it stops that
+    // (refreshRows).
     bool cancelled = false;
     int moved = 0, requeued = 0, held = 0, checking = 0;
     QStringList refresh, leaving, waitingRows;
@@ -199,9 +202,12 @@ void EditAction::afterSave(const QStringList &ids)
             else if (ad.folder == -2)
                 inOutbox << numeric.first();
         }
-        progress = std::make_unique<ActionProgress>(h.list ? static_cast<QWidget *>(h.list) : h.window,
-                                                    tr("Anzeigen werden aktualisiert..."),
-                                                    ids.size() + inOutbox.size());
+        const int steps = int(ids.size() + inOutbox.size());
+        if (progress)
+            progress->goOn(tr("Anzeigen werden aktualisiert..."), steps);
+        else
+            progress = std::make_unique<ActionProgress>(h.list ? static_cast<QWidget *>(h.list) : h.window,
+                                                        tr("Anzeigen werden aktualisiert..."), steps);
         AdWriteResult written;
         for (auto it = toQueue.cbegin(); read && !cancelled && written.ok() && it != toQueue.cend(); ++it) {
             for (int begin = 0; !cancelled && written.ok() && begin < it.value().size(); begin += kQueueSlice) {

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 // Editing ads that exist: after the editor saved, online ads whose save
 // marked a platform as changed go to the outbox for an update, ads already
 // in the outbox are queued again, and the other rows are refreshed. The
@@ -28,8 +30,9 @@ private:
     // (the seller is told about those).
     QStringList withoutCheckedAds(const QStringList &ids);
     // Decides and writes for the ads after the save; rows are looked up
-    // again by id.
-    void afterSave(const QStringList &ids);
+    // again by id. progress: the editor's, when its save showed one; the
+    // action goes on in it.
+    void afterSave(const QStringList &ids, std::unique_ptr<ActionProgress> progress);
 
     AdActionHost h;
 };

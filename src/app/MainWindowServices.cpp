@@ -99,7 +99,7 @@ static AdOperations *adOperationsOf(MainWindow *w)
     // Bulk edits whose outcome is unknown outlive their editor: every editor
     // the window opens gets this list, and looks those ads up first.
     const auto unconfirmed = std::make_shared<UnconfirmedBulkEdits>();
-    host.runEditor = [w, unconfirmed](const QStringList &ids) {
+    host.runEditor = [w, unconfirmed](const QStringList &ids, std::unique_ptr<ActionProgress> *progress) {
         QList<qint64> numeric;
         for (const QString &id : ids)
             numeric << id.trimmed().toLongLong();
@@ -123,6 +123,7 @@ static AdOperations *adOperationsOf(MainWindow *w)
         }
         auto *editor = new AddItem(w->db, w->listState.currentFolder, w, ids, false);
         editor->shareUnconfirmedBulkEdits(unconfirmed.get());
+        editor->handSaveProgressTo(progress);
         const bool saved = w->runEditor(editor, false);
         if (w->listState.viewStyle == QLatin1String("1"))
             w->setItemListHeaders();

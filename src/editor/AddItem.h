@@ -19,6 +19,7 @@ class PeerCall;
 class Categories;
 class DroppedPictures;
 class TypedChanges;
+class ActionProgress;
 class PictureStore;
 class Dbfunc;
 class PictureWidget;
@@ -81,6 +82,11 @@ public:
     // writes, and where it leaves its own (the opener's list outlives the
     // editor); without one the editor keeps a list of its own.
     void shareUnconfirmedBulkEdits(UnconfirmedBulkEdits *edits) { m_bulkEdits = edits ? edits : &m_ownBulkEdits; }
+    // A bulk save is the first part of the opener's action: its progress
+    // (over the opener's window, with its "Abbrechen") is handed on in
+    // *next once the save is done, for the action to go on in; without
+    // one it closes with the save.
+    void handSaveProgressTo(std::unique_ptr<ActionProgress> *next) { m_saveProgressOut = next; }
     // True while a postal code lookup or a category picker's attribute load
     // runs; OK and closing wait for it. A picker's tree download or
     // suggestions do not count: they end with the editor; nor does a
@@ -280,7 +286,8 @@ private:
     // and before the next bulk save writes anything.
     bool settleBulk(const BulkItemEdit::Result &result, PictureStore &store);
     bool checkBulkUnconfirmed(bool relativePrice, bool *done);
-    bool finishBulk(const BulkItemEdit::Result &result, PictureStore &store);
+    bool finishBulk(const BulkItemEdit::Result &result, PictureStore &store,
+                    std::unique_ptr<ActionProgress> progress = nullptr);
     QString postalCodeValue() const;
     static int accountValue(const QComboBox *box);
     bool collectPictures(PictureStore &store, QStringList *names, QString *thumb);
@@ -336,6 +343,7 @@ private:
     bool m_bulkPending = false;
     UnconfirmedBulkEdits m_ownBulkEdits;
     UnconfirmedBulkEdits *m_bulkEdits = &m_ownBulkEdits;
+    std::unique_ptr<ActionProgress> *m_saveProgressOut = nullptr;
     // The new ad was found stored after a lost answer; its later save
     // still tells the opener of a new ad.
     bool m_newAdFound = false;

@@ -16,11 +16,11 @@
 #include "db/AdHold.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
+#include "widgets/ActionProgress.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProgressDialog>
 
 namespace {
 
@@ -285,26 +285,23 @@ bool AddItem::saveBulk()
 
     const QList<qint64> ids = editedIds(itemIds);
 
-    // The progress window keeps the program answering while many ads are
-    // written; cancelling rolls the whole edit back.
-    QProgressDialog progress(tr("Anzeigen werden gespeichert..."), tr("Abbrechen"), 0, ids.size(), this);
-    // Application-modal: no other window may write on the connection
-    // while the edit's transaction is open.
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(400);
-    progress.setValue(0);
-    QElapsedTimer shown;
-    shown.start();
+    // The progress of the whole action from the OK on, over the opener's
+    // window (it outlives this editor and goes on after the save, see
+    // handSaveProgressTo); "Abbrechen" during the save rolls the whole
+    // edit back. Told a few times a second.
+    auto progress = std::make_unique<ActionProgress>(parentWidget(), tr("Anzeigen werden gespeichert..."), ids.size());
+    QElapsedTimer told;
+    told.start();
     edit.setProgress([&](int done, int total) {
-        if (done == total || shown.elapsed() >= 40) {
-            progress.setValue(done);
-            QCoreApplication::processEvents();
-            shown.restart();
-        }
-        return !progress.wasCanceled();
+        if (done != total && told.elapsed() < 40)
+            return !progress->cancelled();
+        told.restart();
+        return progress->advanceTo(done);
     });
     const BulkItemEdit::Result result = edit.run(ids);
-    progress.reset();
+    // The seller reads why without it.
+    if (!result.saved)
+        progress.reset();
 
     if (result.cancelled) {
         // The edit is one change: cancelled, it changed nothing.
@@ -327,10 +324,10 @@ bool AddItem::saveBulk()
         }
         return failSave(text, result.error);
     }
-    return finishBulk(result, store);
+    return finishBulk(result, store, std::move(progress));
 }
 
-bool AddItem::finishBulk(const BulkItemEdit::Result &result, PictureStore &store)
+bool AddItem::finishBulk(const BulkItemEdit::Result &result, PictureStore &store, std::unique_ptr<ActionProgress> progress)
 {
     store.keepCopies();
     if (!result.vanished.isEmpty()) {
@@ -344,6 +341,8 @@ bool AddItem::finishBulk(const BulkItemEdit::Result &result, PictureStore &store
     }
     if (!result.held.isEmpty())
         showMessage(this, AdHold::leftAloneMessage(result.held.size()), 1);
+    if (progress && m_saveProgressOut)
+        *m_saveProgressOut = std::move(progress);
     finish(QDialog::Accepted);
     return true;
 }

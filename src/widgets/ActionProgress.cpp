@@ -39,6 +39,12 @@ bool ActionProgress::advanceTo(int step)
     return advance(step - m_done);
 }
 
+void ActionProgress::goOn(const QString &label, int moreSteps)
+{
+    m_dialog.setMaximum(m_dialog.maximum() + qMax(0, moreSteps));
+    m_dialog.setLabelText(label);
+}
+
 void ActionProgress::showRefresh()
 {
     m_dialog.setLabelText(refreshText());

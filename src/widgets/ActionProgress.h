@@ -7,7 +7,8 @@
 class QWidget;
 
 // The progress of a long action over many ads with its "Abbrechen", shown
-// once the action lasts longer than a second. Application-modal: the
+// once the action lasts longer than a second; one progress may go on over
+// the parts of one action (goOn). Application-modal: the
 // events run only when the action tells its progress, between its steps;
 // what a queued signal writes meanwhile waits for the action's transaction
 // to end (MidActionEvents, Dbfunc::writeApart). The dialog closes when the
@@ -31,6 +32,11 @@ public:
     // hands on to the next.
     bool advanceTo(int step);
     bool cancelled() const { return m_dialog.wasCanceled(); }
+    // The action's next part, done elsewhere (the edit action after its
+    // editor's save): more steps, told in the label. The one dialog goes
+    // on, shown once the whole action has lasted a second, with the one
+    // "Abbrechen".
+    void goOn(const QString &label, int moreSteps);
     // The action's next part, told in the label: bringing the list up to
     // date after its write.
     void showRefresh();

@@ -68,6 +68,28 @@ class TstItemList : public QObject
         return rows;
     }
 
+    // Everything a row carries: every role of column 0, the texts of the
+    // columns, the tool tip.
+    static QStringList carried(const QTreeWidgetItem *row)
+    {
+        QStringList values;
+        for (int role = DescExcerptRole; role <= SaleShipDateTimeRole; ++role)
+            values << row->data(0, role).toString();
+        for (int role : {int(ExtraPlatformStatesRole), int(Qt::DecorationRole)})
+            values << row->data(0, role).toString();
+        for (int column = 0; column < 16; ++column)
+            values << row->text(column);
+        values << row->toolTip(0);
+        return values;
+    }
+    static QList<QStringList> carried(const ItemListWidget &list)
+    {
+        QList<QStringList> rows;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            rows << carried(list.topLevelItem(i));
+        return rows;
+    }
+
     // Runs the event loop until the fill ends; checks at every turn that
     // the list holds only complete rows, in the order of the full list.
     static int waitForFill(ItemListWidget &list, const QStringList &complete)
@@ -559,6 +581,60 @@ private slots:
         QVERIFY(!delegate.clickBadge(r2, view.model()->index(2, 0), inBadge2));
         QCOMPARE(urls.openedUrls().size(), 1);
         QVERIFY(!delegate.clickBadge(r0, view.model()->index(0, 0), QPoint(5, 5)));
+    }
+
+    // Rows read by id after a bulk action (readRows for new rows,
+    // refillRows for the rows shown) carry exactly what a reload of the
+    // same ads gives: in batches, with every platform row, a platform
+    // gone, switched off or added since included.
+    void rowsReadByIdAreWhatAReloadShows()
+    {
+        addAds(1200, -9, QStringLiteral("Aktiv"));
+        AdListState state;
+        state.currentFolder = -9;
+        state.accountNames = {{"1", "Shop"}, {"2", "Privat"}};
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        list.reloadData();
+        QCOMPARE(list.topLevelItemCount(), 1200);
+        QList<qlonglong> ids;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            ids << list.topLevelItem(i)->data(0, IdRole).toLongLong();
+
+        // Changes since the list was read: texts and prices, a platform row
+        // gone, one switched off, one added.
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET title = title || ' neu', price = price + 7, "
+                                           "lasterror = 'Fehler' WHERE id % 3 = 0")));
+        QVERIFY(db->execSql(QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_platformtype = 'willhaben.at' "
+                                           "AND ip_parentid % 4 = 2")));
+        QVERIFY(db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_active = 0 WHERE ip_platformtype = "
+                                           "'locanto.de' AND ip_parentid % 5 = 1")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype, ip_active, "
+                                           "ip_account, ip_state) SELECT id, 'willhaben.at', 1, 2, 'ACTIVE' FROM items "
+                                           "WHERE id % 6 = 3 AND id NOT IN (SELECT ip_parentid FROM "
+                                           "ip_items_platforms WHERE ip_platformtype = 'willhaben.at')")));
+        ItemListWidget reloaded;
+        reloaded.setDatabase(db.get());
+        reloaded.setState(&state);
+        reloaded.reloadData();
+        const QList<QStringList> stored = carried(reloaded);
+        QCOMPARE(stored.size(), 1200);
+        QVERIFY(stored != carried(list));
+
+        int batches = 0;
+        QVERIFY(list.refillRows(ids, [&batches](int) { return ++batches > 0; }));
+        QCOMPARE(batches, 3);
+        QCOMPARE(carried(list), stored);
+
+        bool ok = false;
+        const QList<QTreeWidgetItem *> made = list.readRows(ids, &ok);
+        QVERIFY(ok);
+        QList<QStringList> madeRows;
+        for (const QTreeWidgetItem *row : made)
+            madeRows << carried(row);
+        qDeleteAll(made);
+        QCOMPARE(madeRows, stored);
     }
 
     void batchedFillShowsCompleteRowsOnly()

@@ -67,6 +67,17 @@ private slots:
         db->setOption(QStringLiteral("folderXsort"), QStringLiteral("7"));
         QCOMPARE(run(f), (QStringList{S, L, K}));
         QCOMPARE(state.sortWay, 7);
+        // The same rows in the same order with the id alone; the ads by id
+        // apart from their platform rows, those by ad and platform.
+        const ItemListQuery full = ItemListQueryBuilder::build(state, f, *db, FolderIdLookup());
+        QCOMPARE(ids(*db, ItemListQueryBuilder::idsOnly(full)), (QStringList{S, L, K}));
+        QVERIFY(ItemListQueryBuilder::idsOnly({QStringLiteral("SELECT 1"), {}}).isEmpty());
+        QCOMPARE(ids(*db, ItemListQueryBuilder::adsById({lamp, sofa, 99999}, db->isMySql, false)).size(), 2);
+        QStringList platforms;
+        for (const QVariantMap &row : ItemListReader::selectRows(*db, ItemListQueryBuilder::platformRowsById({lamp, sofa})))
+            platforms << row.value(QStringLiteral("ip_parentid")).toString() + QLatin1Char(' ')
+                             + row.value(QStringLiteral("ip_platformtype")).toString();
+        QCOMPARE(platforms, (QStringList{S + QStringLiteral(" shpock"), S + QStringLiteral(" willhaben.at")}));
 
         f.searchText = QStringLiteral("  O'Neil ");
         QCOMPARE(run(f), QStringList{S});

@@ -136,7 +136,7 @@ private slots:
         MessageBoxRecorder boxes;
         prepare(f, { { "folder", -9 }, { "itemid", "K1" }, { "ebay_active", 1 } }, QStringLiteral("folder"), -100);
         // The editor's save: every price, the platform flag of half of them.
-        f.host.runEditor = [&](const QStringList &ids) {
+        f.host.runEditor = [&](const QStringList &ids, std::unique_ptr<ActionProgress> *) {
             return f.db->execSql(QStringLiteral("UPDATE items SET price = price * 6 / 5, do_update_ebay = "
                                                 "CASE WHEN id % 2 = 0 THEN 1 ELSE 0 END WHERE id IN (%1)")
                                      .arg(ids.join(QLatin1Char(','))));

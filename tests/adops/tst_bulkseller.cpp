@@ -132,8 +132,9 @@ private slots:
                          .arg(kUserFolder),
                      listRead(mysql) });
         QElapsedTimer sinceOk;
-        f.host.runEditor = [&](const QStringList &ids) {
+        f.host.runEditor = [&](const QStringList &ids, std::unique_ptr<ActionProgress> *progress) {
             AddItem editor(f.db.get(), kUserFolder, nullptr, ids, false);
+            editor.handSaveProgressTo(progress);
             editor.show();
             auto *price = editor.findChild<QLineEdit *>(QStringLiteral("price"));
             price->selectAll();

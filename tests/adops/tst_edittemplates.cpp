@@ -27,7 +27,7 @@ class TstEditTemplates : public QObject
         wakes = 0;
         edited.clear();
         f.host.wakePublisher = [this] { ++wakes; };
-        f.host.runEditor = [this, accept, save](const QStringList &ids) {
+        f.host.runEditor = [this, accept, save](const QStringList &ids, std::unique_ptr<ActionProgress> *) {
             edited = ids;
             if (accept && save)
                 save();

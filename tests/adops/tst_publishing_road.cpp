@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
 
         int edits = 0;
-        f.host.runEditor = [&edits](const QStringList &) {
+        f.host.runEditor = [&edits](const QStringList &, std::unique_ptr<ActionProgress> *) {
             ++edits;
             return true;
         };

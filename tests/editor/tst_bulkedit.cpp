@@ -12,6 +12,7 @@
 #include "editor/PictureWidget.h"
 #include "ui_AddItem.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -530,8 +533,9 @@ void TestBulkEdit::adRemovedBetweenBatchesIsSkipped()
     QVERIFY(platformRow(db, int(ids[3]), QStringLiteral("shpock")).isEmpty());
 }
 
-// "Abbrechen" in the progress window: the edit is one change, nothing of it
-// stays, and the seller reads so.
+// "Abbrechen" in the progress window, clicked once it shows (the save
+// lasts: every price write reads a large table first): the edit is one
+// change, nothing of it stays, and the seller reads so.
 void TestBulkEdit::cancelChangesNothing()
 {
     EditorFixture f;
@@ -542,14 +546,30 @@ void TestBulkEdit::cancelChangesNothing()
         ids << f.addItem({ { "price", 100 } });
         selected << QString::number(ids.last());
     }
+    QSqlQuery query(f.db->database);
+    QVERIFY(query.exec("CREATE TABLE slow (x INTEGER)"));
+    QVERIFY(query.exec("INSERT INTO slow (x) SELECT id FROM items"));
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(query.exec("INSERT INTO slow (x) SELECT x FROM slow"));
+    QVERIFY(query.exec("CREATE TRIGGER slow_write BEFORE UPDATE OF price ON items BEGIN SELECT count(*) FROM slow "
+                       "WHERE x % 7 = 3; END"));
     AddItem editor(f.db.get(), 4, nullptr, selected, false);
     type(editor.ui->price, QStringLiteral("+20%"));
     f.messages.answerNext(true);
-    QTimer::singleShot(0, &editor, [&] {
-        for (QProgressDialog *progress : editor.findChildren<QProgressDialog *>())
-            progress->cancel();
+    bool clicked = false;
+    QTimer seller;
+    connect(&seller, &QTimer::timeout, [&clicked] {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (!clicked && progress && progress->isVisible()) {
+                progress->findChild<QPushButton *>()->click();
+                clicked = progress->wasCanceled();
+            }
+        }
     });
+    seller.start(5);
     editor.accept();
+    QVERIFY2(clicked, "no progress with a working Abbrechen");
     QVERIFY(editor.result() != int(QDialog::Accepted));
     QCOMPARE(f.messages.last().text, QStringLiteral("Abgebrochen: keine der ausgewählten Anzeigen wurde geändert."));
     for (int id : { ids.first(), ids.at(300), ids.last() }) {

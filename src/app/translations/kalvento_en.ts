@@ -35,7 +35,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Die Liste wird aktualisiert...</source>
         <translation>Updating the list...</translation>
     </message>
@@ -175,7 +175,7 @@
         <location line="+28"/>
         <location line="+248"/>
         <location line="+60"/>
-        <location filename="../../db/FolderCategories.cpp" line="+55"/>
+        <location filename="../../db/FolderCategories.cpp" line="+56"/>
         <location filename="../../db/FolderSql.cpp" line="+168"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
@@ -920,7 +920,7 @@ Weitermachen?</source>
 Continue?</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Abgebrochen: keine der ausgewählten Anzeigen wurde geändert.</source>
         <translation>Cancelled: none of the selected ads was changed.</translation>
     </message>
@@ -935,7 +935,7 @@ Continue?</translation>
         <translation>The database refused the change of the ad %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
         <translation>The connection to the database server broke off before it confirmed the save; checked: the changes were not saved, none of the selected ads was changed. Your input stays in this window; save again.</translation>
     </message>
@@ -955,14 +955,9 @@ Continue?</translation>
         <translation>An earlier bulk change of these ads whose outcome was unknown has been saved (checked). So that no price change is applied twice, nothing was written. Check the prices in the list; save again if they are to be changed once more.</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-136"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Saving ads...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <location filename="../../editor/AddItemSave.cpp" line="-221"/>
@@ -978,7 +973,7 @@ Continue?</translation>
         <translation>The record could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+51"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+46"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
@@ -6656,12 +6651,13 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+203"/>
+        <location filename="../../adops/EditAction.cpp" line="+207"/>
+        <location line="+3"/>
         <source>Anzeigen werden aktualisiert...</source>
         <translation>Updating ads...</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+111"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -8189,7 +8185,7 @@ If you release them, they stay where they are with the numbers stored here, and 
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+446"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+449"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -8203,7 +8199,7 @@ Message of the database: %1</translation>
         <translation>The view was filtered by %1 and gave %2 hits</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+233"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 ad(s), %2 selected  |  total value: %3€, selected: %4€</translation>
     </message>
@@ -9343,7 +9339,7 @@ Message of the database: %1</translation>
         <translation>It cannot be checked yet whether this bulk change of the ad was saved; so that the ad is not changed twice, Kalvento opens it only once that is known. Try again in a moment.</translation>
     </message>
     <message>
-        <location line="+298"/>
+        <location line="+299"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
@@ -10946,7 +10942,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+47"/>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+48"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: hat das Konto dort eine Anzeige, die keiner Anzeige hier gehört, entscheidest Du, außer sie passt genau zu dieser Anzeige und keiner anderen; gesendet wird sie erst, wenn dort keine solche ist.</source>
         <translation>Restored from a backup: the ad may have gone online since. This is being checked: if the account has an ad there that belongs to no ad here, you decide, unless it matches exactly this ad and no other; it is sent only if there is no such ad there.</translation>
     </message>

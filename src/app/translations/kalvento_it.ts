@@ -35,7 +35,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Die Liste wird aktualisiert...</source>
         <translation>Aggiornamento dell&apos;elenco...</translation>
     </message>
@@ -175,7 +175,7 @@
         <location line="+28"/>
         <location line="+248"/>
         <location line="+60"/>
-        <location filename="../../db/FolderCategories.cpp" line="+55"/>
+        <location filename="../../db/FolderCategories.cpp" line="+56"/>
         <location filename="../../db/FolderSql.cpp" line="+168"/>
         <location line="+14"/>
         <location filename="../../db/ItemHelpers.cpp" line="+94"/>
@@ -920,7 +920,7 @@ Weitermachen?</source>
 Continuare?</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Abgebrochen: keine der ausgewählten Anzeigen wurde geändert.</source>
         <translation>Annullato: nessuno degli annunci selezionati è stato modificato.</translation>
     </message>
@@ -935,7 +935,7 @@ Continuare?</translation>
         <translation>Il database ha rifiutato la modifica dell&apos;annuncio %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Änderungen wurden nicht gespeichert, keine der ausgewählten Anzeigen wurde geändert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
         <translation>La connessione al server del database si è interrotta prima che confermasse il salvataggio; verificato: le modifiche non sono state salvate, nessuno degli annunci selezionati è stato modificato. I tuoi dati restano in questa finestra; salva di nuovo.</translation>
     </message>
@@ -955,14 +955,9 @@ Continuare?</translation>
         <translation>Una precedente modifica in blocco di questi annunci, il cui esito era sconosciuto, è stata salvata (verificato). Per non applicare due volte una variazione di prezzo non è stato scritto nulla. Controlla i prezzi nell&apos;elenco; salva di nuovo se devono essere modificati ancora.</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-136"/>
         <source>Anzeigen werden gespeichert...</source>
         <translation>Salvataggio annunci...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../../editor/AddItemSave.cpp" line="-221"/>
@@ -978,7 +973,7 @@ Continuare?</translation>
         <translation>Non è stato possibile salvare il record.</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+51"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+46"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
@@ -6656,12 +6651,13 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+203"/>
+        <location filename="../../adops/EditAction.cpp" line="+207"/>
+        <location line="+3"/>
         <source>Anzeigen werden aktualisiert...</source>
         <translation>Aggiornamento degli annunci...</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+111"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -8189,7 +8185,7 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+446"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+449"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -8203,7 +8199,7 @@ Messaggio del database: %1</translation>
         <translation>La vista è stata filtrata per %1 e ha dato %2 risultati</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+233"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 annuncio/i, %2 selezionati  |  valore totale: %3€, selezionati: %4€</translation>
     </message>
@@ -9343,7 +9339,7 @@ Messaggio del database: %1</translation>
         <translation>Non è ancora possibile verificare se questa modifica in blocco dell&apos;annuncio è stata salvata; per non modificarlo due volte, Kalvento lo apre solo dopo. Riprova tra poco.</translation>
     </message>
     <message>
-        <location line="+298"/>
+        <location line="+299"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
@@ -10946,7 +10942,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredPublications</name>
     <message>
-        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+47"/>
+        <location filename="../../workers/publishing/RestoredPublications.cpp" line="+48"/>
         <source>Aus einer Sicherung wiederhergestellt: die Anzeige ist vielleicht seitdem schon online gegangen. Das wird geprüft: hat das Konto dort eine Anzeige, die keiner Anzeige hier gehört, entscheidest Du, außer sie passt genau zu dieser Anzeige und keiner anderen; gesendet wird sie erst, wenn dort keine solche ist.</source>
         <translation>Ripristinato da un backup: l&apos;annuncio potrebbe essere già andato online nel frattempo. Viene verificato: se l&apos;account ha lì un annuncio che non appartiene a nessun annuncio qui, decidi tu, a meno che corrisponda esattamente a questo annuncio e a nessun altro; viene inviato solo se lì non ce n&apos;è nessuno.</translation>
     </message>
