@@ -123,7 +123,7 @@ private slots:
         prepare(f, { { "folder", -9 }, { "itemid", "K1" }, { "ebay_active", 1 } }, -100);
         // The editor's save; what follows it is counted.
         int before = 0;
-        f.host.runEditor = [&](const QStringList &ids) {
+        f.host.runEditor = [&](const QStringList &ids, std::unique_ptr<ActionProgress> *) {
             const bool saved = f.db->execSql(QStringLiteral("UPDATE items SET price = 120, do_update_ebay = 1 WHERE id IN (%1)")
                                                  .arg(ids.join(QLatin1Char(','))));
             before = sent(f, QStringLiteral("Com_update_multi"));
