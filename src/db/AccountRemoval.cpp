@@ -297,9 +297,13 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
 Counts liveFolderCounts(Dbfunc &db)
 {
     Counts counts;
-    counts.active = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-9")).toInt();
-    counts.paused = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-7")).toInt();
-    counts.ended = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-8")).toInt();
+    bool active = false;
+    bool paused = false;
+    bool ended = false;
+    counts.active = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-9")).toInt(&active);
+    counts.paused = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-7")).toInt(&paused);
+    counts.ended = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-8")).toInt(&ended);
+    counts.read = active && paused && ended;
     return counts;
 }
 

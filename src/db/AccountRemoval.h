@@ -21,6 +21,7 @@ struct Counts
     int active = 0;   // folder -9
     int paused = 0;   // folder -7
     int ended = 0;    // folder -8
+    bool read = false;   // false: a count could not be read, none is known
 };
 
 // A look into a removal that runs on a thread of its own.
@@ -41,7 +42,7 @@ struct Watch
 bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QString *error,
             AdWriteResult *written = nullptr, Watch *watch = nullptr);
 
-// COUNT(*) of folders -9, -7 and -8.
+// COUNT(*) of folders -9, -7 and -8; read tells whether all three came.
 Counts liveFolderCounts(Dbfunc &db);
 
 } // namespace AccountRemoval
