@@ -269,15 +269,10 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
         if (!db.execSql(statement, { accountId }))
             return fail(db.lastError);
     }
-    if (watch)
-        watch->commitSent = true;
-    if (!db.commitTransaction()) {
-        if (error)
-            *error = db.lastError;
-        return false;
-    }
     if (written) {
-        // An ad left alone by two of the writes is named once.
+        // Handed back before the commit goes out: a commit whose answer was
+        // a failure may stand all the same. An ad left alone by two of the
+        // writes is named once.
         for (QList<qlonglong> *ids : { &detached.held, &detached.moved, &detached.gone }) {
             QList<qlonglong> once;
             QSet<qlonglong> seen;
@@ -290,6 +285,13 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
             *ids = once;
         }
         *written = detached;
+    }
+    if (watch)
+        watch->commitSent = true;
+    if (!db.commitTransaction()) {
+        if (error)
+            *error = db.lastError;
+        return false;
     }
     return true;
 }

@@ -13,7 +13,8 @@ class Dbfunc;
 // shop interfaces forget the account. On any failure everything is rolled
 // back and error holds the database's text. Conversations and options of
 // the account stay. The ads go through AdWrites: an ad a publishing run
-// holds keeps its columns and is named in written (when given).
+// holds keeps its columns and is named in written (when given), which is
+// filled once the commit goes out, whatever its answer.
 namespace AccountRemoval {
 
 struct Counts

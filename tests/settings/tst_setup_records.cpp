@@ -415,22 +415,25 @@ private slots:
         // never reached the server; unreachable: its answer lost and the
         // server out of reach for every connection with it
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("told");   // what the window tells, empty: nothing
-        QTest::newRow("answer lost after the commit") << "commit" << QString();
-        QTest::newRow("commit withheld") << "withheld" << QStringLiteral("Konto wurde nicht gelöscht: ");
+        QTest::addColumn<QStringList>("told");   // how the window's messages begin
+        const QString held = AdHold::leftAloneMessage(1);
+        QTest::newRow("answer lost after the commit") << "commit" << QStringList{ held };
+        QTest::newRow("commit withheld") << "withheld" << QStringList{ QStringLiteral("Konto wurde nicht gelöscht: ") };
         QTest::newRow("look-up fails too")
-            << "unreachable" << QStringLiteral("Ob das Konto gelöscht wurde, ist unbekannt: ");
+            << "unreachable" << QStringList{ QStringLiteral("Ob das Konto gelöscht wurde, ist unbekannt: "), held };
     }
     void lostCommitAnswerOfARemovalIsLookedUp()
     {
         QFETCH(QString, fault);
-        QFETCH(QString, told);
+        QFETCH(QStringList, told);
         KV_REQUIRE_MARIADB();
         DbTestEngine env(QStringLiteral("mysql"));
         QVERIFY(env.isValid());
         auto db = env.openMain();
         prepare(env);
         QVERIFY(fillAccountAds(*db, 30));
+        // A publishing run holds one of the live ads: it stays, and is named.
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET is_edit=%1 WHERE id=1").arg(AdHold::kPublishing)));
         const QString cookie = writtenSession(BrowserLogin::Site::Ebay);
         QVERIFY(!cookie.isEmpty());
         FolderTreeBuilder builder(db.get());
@@ -462,13 +465,13 @@ private slots:
         child<QPushButton>(&setup, "deleteButton")->click();
         QCOMPARE(relay.dropped(), 1);
 
-        // After the two questions, the one message or none.
+        // After the two questions.
         QStringList shown;
         for (int i = 2; i < boxes.count(); ++i)
             shown << boxes.shown.at(i).text;
-        QCOMPARE(shown.size(), told.isEmpty() ? 0 : 1);
-        if (!told.isEmpty())
-            QVERIFY2(shown.first().startsWith(told), qPrintable(shown.first()));
+        QCOMPARE(shown.size(), told.size());
+        for (int i = 0; i < told.size(); ++i)
+            QVERIFY2(shown.at(i).startsWith(told.at(i)), qPrintable(shown.at(i)));
         const bool gone = fault != "withheld";
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), gone ? 0 : 1);
         // Taken as deleted whenever it may be: the window cleans up.
@@ -478,7 +481,7 @@ private slots:
         const QList<int> shownAfter{ folders.findFolder(-9)->count, folders.findFolder(-8)->count };
         if (fault == "commit") {
             QCOMPARE(tree->topLevelItemCount(), 0);
-            QCOMPARE(shownAfter, QList<int>({ 0, 20 }));
+            QCOMPARE(shownAfter, QList<int>({ 1, 19 }));
         } else {
             QCOMPARE(shownAfter, shownBefore);
         }
