@@ -269,15 +269,10 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
         if (!db.execSql(statement, { accountId }))
             return fail(db.lastError);
     }
-    if (watch)
-        watch->commitSent = true;
-    if (!db.commitTransaction()) {
-        if (error)
-            *error = db.lastError;
-        return false;
-    }
     if (written) {
-        // An ad left alone by two of the writes is named once.
+        // Handed back before the commit goes out: a commit whose answer was
+        // a failure may stand all the same. An ad left alone by two of the
+        // writes is named once.
         for (QList<qlonglong> *ids : { &detached.held, &detached.moved, &detached.gone }) {
             QList<qlonglong> once;
             QSet<qlonglong> seen;
@@ -291,15 +286,26 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
         }
         *written = detached;
     }
+    if (watch)
+        watch->commitSent = true;
+    if (!db.commitTransaction()) {
+        if (error)
+            *error = db.lastError;
+        return false;
+    }
     return true;
 }
 
 Counts liveFolderCounts(Dbfunc &db)
 {
     Counts counts;
-    counts.active = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-9")).toInt();
-    counts.paused = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-7")).toInt();
-    counts.ended = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-8")).toInt();
+    bool active = false;
+    bool paused = false;
+    bool ended = false;
+    counts.active = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-9")).toInt(&active);
+    counts.paused = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-7")).toInt(&paused);
+    counts.ended = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=-8")).toInt(&ended);
+    counts.read = active && paused && ended;
     return counts;
 }
 

@@ -13,7 +13,8 @@ class Dbfunc;
 // shop interfaces forget the account. On any failure everything is rolled
 // back and error holds the database's text. Conversations and options of
 // the account stay. The ads go through AdWrites: an ad a publishing run
-// holds keeps its columns and is named in written (when given).
+// holds keeps its columns and is named in written (when given), which is
+// filled once the commit goes out, whatever its answer.
 namespace AccountRemoval {
 
 struct Counts
@@ -21,6 +22,7 @@ struct Counts
     int active = 0;   // folder -9
     int paused = 0;   // folder -7
     int ended = 0;    // folder -8
+    bool read = false;   // false: a count could not be read, none is known
 };
 
 // A look into a removal that runs on a thread of its own.
@@ -41,7 +43,7 @@ struct Watch
 bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QString *error,
             AdWriteResult *written = nullptr, Watch *watch = nullptr);
 
-// COUNT(*) of folders -9, -7 and -8.
+// COUNT(*) of folders -9, -7 and -8; read tells whether all three came.
 Counts liveFolderCounts(Dbfunc &db);
 
 } // namespace AccountRemoval

@@ -166,8 +166,9 @@ void Setup::on_deleteButton_clicked()
     if (BrowserLogin::siteOfPlatform(removal.platform, &site))
         QFile::remove(AccountCookieFile::path(BrowserLogin::cookieFileName(site, removal.userName)));
 
+    // Counts that could not be read are unknown: the tree keeps its own.
     const AccountRemoval::Counts counts = AccountRemoval::liveFolderCounts(*m_db);
-    if (m_folderModel) {
+    if (m_folderModel && counts.read) {
         m_folderModel->ChangeFolderCount(-9, counts.active, true, false);
         m_folderModel->ChangeFolderCount(-7, counts.paused, true, false);
         m_folderModel->ChangeFolderCount(-8, counts.ended, true, false);

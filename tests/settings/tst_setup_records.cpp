@@ -1,3 +1,4 @@
+#include "AnswerDropRelay.h"
 #include "BusyWait.h"
 #include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
@@ -8,8 +9,12 @@
 #include "db/AccountRemoval.h"
 #include "db/AdHold.h"
 #include "db/Dbfunc.h"
+#include "db/MySqlSettings.h"
 #include "db/InterfaceRemoval.h"
 #include "db/ShopInterface.h"
+#include "folders/FolderModel.h"
+#include "folders/FolderTreeBuilder.h"
+#include "folders/FolderTreeItem.h"
 #include "settings/InterfaceDialogs.h"
 #include "settings/SetupMessageTemplate.h"
 #include "settings/SetupShortCuts.h"
@@ -110,6 +115,15 @@ private:
         return true;
     }
 
+    // The web session file of kim@example.org on site, written: its path
+    // (empty when it could not be written).
+    static QString writtenSession(BrowserLogin::Site site)
+    {
+        const QString path = AccountCookieFile::path(BrowserLogin::cookieFileName(site, QStringLiteral("kim@example.org")));
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("session") == 7 ? path : QString();
+    }
+
     static DbRows accountState(Dbfunc &db)
     {
         return db.selectRows(QStringLiteral("SELECT id, folder, account, itemid, state, ebay_active FROM items ORDER BY id"))
@@ -173,12 +187,8 @@ private slots:
                                            "ip_itemid) VALUES (1, 4, 1, 'ACTIVE', 'w1'), (2, 4, 1, 'ACTIVE', 'w2')")));
         QVERIFY(db->execSql(QStringLiteral("INSERT INTO extapis (id, extapis_uid, extapis_name, extapis_account_willhabenat) "
                                            "VALUES (1, 'k7', 'Shop', 4)")));
-        const QString cookie = AccountCookieFile::path(
-            BrowserLogin::cookieFileName(BrowserLogin::Site::Willhaben, QStringLiteral("kim@example.org")));
-        QFile file(cookie);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("session");
-        file.close();
+        const QString cookie = writtenSession(BrowserLogin::Site::Willhaben);
+        QVERIFY(!cookie.isEmpty());
 
         MessageBoxRecorder boxes;
         boxes.defaultAnswer = true;
@@ -227,11 +237,8 @@ private slots:
                 > 0);
         const BrowserLogin::Site sites[] = { BrowserLogin::Site::Willhaben, BrowserLogin::Site::Shpock,
                                              BrowserLogin::Site::Ebay };
-        for (BrowserLogin::Site site : sites) {
-            QFile file(AccountCookieFile::path(BrowserLogin::cookieFileName(site, QStringLiteral("kim@example.org"))));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("session");
-        }
+        for (BrowserLogin::Site site : sites)
+            QVERIFY(!writtenSession(site).isEmpty());
         MessageBoxRecorder boxes;
         boxes.defaultAnswer = true;
         Setup setup;
@@ -396,6 +403,92 @@ private slots:
         QVERIFY(accountState(*db) == before);
         QVERIFY(!setup.accountsChanged());
         QCOMPARE(child<QTreeWidget>(&setup, "treeWidget")->topLevelItemCount(), 1);
+    }
+
+    // The commit went out and its answer was lost: the account is looked up
+    // on the dialog's own connection. Gone: deleted, with the clean-up;
+    // still there: not deleted, nothing changed; the look-up lost too:
+    // unknown, taken as deleted, and no count that could not be read.
+    void lostCommitAnswerOfARemovalIsLookedUp_data()
+    {
+        // commit: its answer lost after the server committed; withheld: it
+        // never reached the server; unreachable: its answer lost and the
+        // server out of reach for every connection with it
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("told");   // how the window's messages begin
+        const QString held = AdHold::leftAloneMessage(1);
+        QTest::newRow("answer lost after the commit") << "commit" << QStringList{ held };
+        QTest::newRow("commit withheld") << "withheld" << QStringList{ QStringLiteral("Konto wurde nicht gelöscht: ") };
+        QTest::newRow("look-up fails too")
+            << "unreachable" << QStringList{ QStringLiteral("Ob das Konto gelöscht wurde, ist unbekannt: "), held };
+    }
+    void lostCommitAnswerOfARemovalIsLookedUp()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, told);
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(fillAccountAds(*db, 30));
+        // A publishing run holds one of the live ads: it stays, and is named.
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET is_edit=%1 WHERE id=1").arg(AdHold::kPublishing)));
+        const QString cookie = writtenSession(BrowserLogin::Site::Ebay);
+        QVERIFY(!cookie.isEmpty());
+        FolderTreeBuilder builder(db.get());
+        FolderModel folders(builder.buildLines().join(QLatin1Char('\n')), db.get(), nullptr, nullptr, nullptr);
+        const QList<int> shownBefore{ folders.findFolder(-9)->count, folders.findFolder(-8)->count };
+        QCOMPARE(shownBefore, QList<int>({ 20, 0 }));
+        const DbRows before = accountState(*db);
+
+        // The dialog and the removal's thread reach the server through the relay.
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        relayed.publish();
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        setup.setFolderModel(&folders);
+        QSignalSpy detached(&setup, &Setup::adsDetached);
+        auto *tree = child<QTreeWidget>(&setup, "treeWidget");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        if (fault == "withheld") {
+            relay.withholdNextCommit();
+        } else {
+            relay.dropNextCommit();
+            if (fault == "unreachable")
+                relay.cutEveryClientAtTheDrop();
+        }
+        child<QPushButton>(&setup, "deleteButton")->click();
+        QCOMPARE(relay.dropped(), 1);
+
+        // After the two questions.
+        QStringList shown;
+        for (int i = 2; i < boxes.count(); ++i)
+            shown << boxes.shown.at(i).text;
+        QCOMPARE(shown.size(), told.size());
+        for (int i = 0; i < told.size(); ++i)
+            QVERIFY2(shown.at(i).startsWith(told.at(i)), qPrintable(shown.at(i)));
+        const bool gone = fault != "withheld";
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), gone ? 0 : 1);
+        // Taken as deleted whenever it may be: the window cleans up.
+        QCOMPARE(setup.accountsChanged(), gone);
+        QCOMPARE(detached.count(), gone ? 1 : 0);
+        QCOMPARE(QFile::exists(cookie), !gone);
+        const QList<int> shownAfter{ folders.findFolder(-9)->count, folders.findFolder(-8)->count };
+        if (fault == "commit") {
+            QCOMPARE(tree->topLevelItemCount(), 0);
+            QCOMPARE(shownAfter, QList<int>({ 1, 19 }));
+        } else {
+            QCOMPARE(shownAfter, shownBefore);
+        }
+        if (fault == "withheld") {
+            QCOMPARE(tree->topLevelItemCount(), 1);
+            QVERIFY(accountState(*db) == before);
+        }
     }
 
     void answeringNoKeepsTheAccount()

@@ -39,6 +39,10 @@ void AnswerDropRelay::cutOff(const Pair &pair)
     ++m_dropped;
     if (m_refuseAfterDrop.exchange(false))
         m_refusing = true;
+    if (m_cutAllAtDrop.exchange(false)) {
+        m_refusing = true;
+        m_cutAllPending = true;
+    }
     ::shutdown(pair.client, SHUT_RDWR);
     ::close(pair.client);
 }
@@ -112,6 +116,16 @@ void AnswerDropRelay::run()
                 ::close(pair.client);
                 ::close(pair.server);
             }
+        }
+        if (m_cutAllPending) {
+            // The server out of reach: every other client loses its link.
+            m_cutAllPending = false;
+            for (const Pair &pair : kept) {
+                ::shutdown(pair.client, SHUT_RDWR);
+                ::close(pair.client);
+                orphans.push_back(pair.server);
+            }
+            kept.clear();
         }
         // A new client after the pairs that were polled.
         if (fds[0].revents & POLLIN) {

@@ -50,6 +50,10 @@ public:
     // With the next answer dropped the relay lets no new client in any more
     // (the server goes out of reach with it), until refuseNewClients(false).
     void refuseNewClientsAfterTheDrop() { m_refuseAfterDrop = true; }
+    // With the next answer dropped the server goes out of reach for every
+    // client: those already in are cut off too (their sessions stay on the
+    // server's side), and no new one is let in until refuseNewClients(false).
+    void cutEveryClientAtTheDrop() { m_cutAllAtDrop = true; }
     // Statements passed on (or withheld) and then cut off so far.
     int dropped() const { return m_dropped; }
 
@@ -65,5 +69,7 @@ private:
     std::atomic_bool m_armedCommit { false };
     std::atomic_bool m_withheldCommit { false };
     std::atomic_bool m_refuseAfterDrop { false };
+    std::atomic_bool m_cutAllAtDrop { false };
+    bool m_cutAllPending = false;   // the relay's thread only
     std::atomic_int m_dropped { 0 };
 };
