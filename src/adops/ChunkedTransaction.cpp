@@ -48,6 +48,12 @@ bool ChunkedTransaction::begin()
 
 int ChunkedTransaction::slice() const
 {
+    m_sliceLeft = sliceSize();
+    return m_sliceLeft;
+}
+
+int ChunkedTransaction::sliceSize() const
+{
     const int left = qMax(1, m_size - m_inChunk);
     // On MySQL no other writer waits for a file: a slice is a whole batch of
     // the door's, whose statements cost about the same for a few ads as for
@@ -66,7 +72,11 @@ bool ChunkedTransaction::next()
 {
     if (!m_transaction)
         return false;
-    if (++m_inChunk < m_size && m_chunkTime.elapsed() < kChunkMs)
+    // A slice was written whole in this chunk: the chunk ends with it, so
+    // that the next slice starts a chunk and the slices stay whole batches.
+    if (m_sliceLeft > 0)
+        --m_sliceLeft;
+    if (++m_inChunk < m_size && (m_sliceLeft > 0 || m_chunkTime.elapsed() < kChunkMs))
         return true;
     m_timedAds += m_inChunk;
     m_timedNs += m_chunkTime.nsecsElapsed();

@@ -48,6 +48,7 @@ public:
     int slice() const;
 
 private:
+    int sliceSize() const;
     bool commitChunk();
     void letOthersIn();
 
@@ -55,6 +56,8 @@ private:
     std::function<void()> m_committed;
     int m_size;
     int m_inChunk = 0;
+    // Calls of next() left in the slice slice() gave last.
+    mutable int m_sliceLeft = 0;
     FolderTransaction *m_transaction = nullptr;
     QElapsedTimer m_chunkTime;
     QString m_error;

@@ -1,4 +1,5 @@
 #include "AdOpsFixture.h"
+#include "DbTestEngine.h"
 
 #include "adops/ChunkedTransaction.h"
 #include "db/Dbfunc.h"
@@ -60,6 +61,34 @@ private slots:
         worker.join();
         QCOMPARE(refusal, QString());
         QVERIFY2(wroteAt >= 0 && wroteAt < ended - 500, qPrintable(QStringLiteral("%1 of %2 ms").arg(wroteAt).arg(ended)));
+    }
+
+    // A chunk whose time runs out while its slice is counted ends with that
+    // slice, whose writes it holds whole, not halfway through its ads: the
+    // next slice starts a chunk of its own, so the slices stay whole batches
+    // of the door however slow the machine.
+    void chunkEndsWithItsSlice_data() { DbTestEngine::addRows(); }
+    void chunkEndsWithItsSlice()
+    {
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        AdOpsFixture f(engine);
+        QVERIFY(f.isValid());
+        int counted = 0;
+        QList<int> commitsAt;
+        ChunkedTransaction chunks(f.db.get(), [&] { commitsAt << counted; });
+        QVERIFY(chunks.begin());
+        const int slice = chunks.slice();
+        QVERIFY(slice > 2);
+        for (int i = 0; i < slice; ++i) {
+            if (i == 1)
+                QThread::msleep(200);   // past a chunk's time
+            ++counted;
+            QVERIFY(chunks.next());
+        }
+        QCOMPARE(commitsAt, QList<int>{ slice });
+        QVERIFY(chunks.finish());
     }
 };
 
