@@ -109,6 +109,74 @@ struct PlatformFake
                                      .arg(itemId));
     }
 
+    // The ad with these texts; its id.
+    int withTexts(const QString &title, int price, const QString &description)
+    {
+        f.db->execSql(QStringLiteral("UPDATE items SET title = '%1', price = %2, desc = '%3' WHERE id = %4")
+                          .arg(title)
+                          .arg(price)
+                          .arg(description)
+                          .arg(ad));
+        return ad;
+    }
+
+    // Another account of the seller there: known to the peer with
+    // password, stored here with storedPassword; its row's id.
+    int secondAccount(const QString &userName, const QString &password, const QString &storedPassword)
+    {
+        const QString stored = CredentialCipher(CredentialCipher::Kind::Accounts).encryptText(storedPassword);
+        if (marktDe) {
+            FakeMarktDe::Account a;
+            a.email = userName;
+            a.password = password;
+            a.userId = QStringLiteral("u-2");
+            marktDe->addAccount(a);
+        }
+        return f.account(platform, { { "username", userName }, { "password", stored } });
+    }
+
+    // A listing on the peer, of the first account unless owner names
+    // another one; the start is when it went online.
+    void list(const QString &id, const QString &title, int price, const QString &description, const QDateTime &start,
+              const QString &owner = QString())
+    {
+        if (marktDe) {
+            FakeMarktDe::Ad listed;
+            listed.id = id;
+            listed.subject = title;
+            listed.price = QString::number(price * 100);
+            listed.body = description;
+            listed.activatedOnMs = start.toMSecsSinceEpoch();
+            listed.owner = owner;
+            marktDe->addAd(listed);
+        }
+    }
+    void unlist(const QString &id)
+    {
+        if (marktDe)
+            marktDe->removeAd(id);
+    }
+
+    // Publications sent to the peer.
+    int sent() const
+    {
+        if (marktDe)
+            return marktDe->actionCount(QStringLiteral("createAdvert"));
+        if (shpock)
+            return shpock->operations(QStringLiteral("ListItemNEW")).size()
+                + shpock->operations(QStringLiteral("ListItem_Plus")).size();
+        return willhaben->requests(QStringLiteral("/iad/anzeigenaufgabe/marktplatz")).size();
+    }
+
+    // The account the ad's id there is stored with.
+    int storedAccount(int itemId) const
+    {
+        if (marktDe)
+            return f.value(itemId, "account_marktde").toInt();
+        return f.db->selectValue(QStringLiteral("SELECT ip_account FROM ip_items_platforms WHERE ip_parentid = %1").arg(itemId))
+            .toInt();
+    }
+
     ListerFixture &f;
     QString platform;
     std::unique_ptr<FakeMarktDe> marktDe;

@@ -1477,6 +1477,7 @@ private slots:
     // is decided and nothing sent.
     void restoredClaimMeetsListingsSinceTheBackup_data()
     {
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("holder");   // "none", "backup ad", "later ad", "twin" (another ad of its title)
         QTest::addColumn<int>("startedMinutes");   // the listing's start from the backup
         QTest::addColumn<bool>("asSent");          // the listing has the ad's title, price and text
@@ -1487,20 +1488,34 @@ private slots:
         // The seller's other account there: "" (none), "listed" (the
         // listing is that account's), "unreadable" (it refuses the log-in).
         QTest::addColumn<QString>("otherAccount");
-        QTest::newRow("nobody's listing since") << "none" << 5 << false << "seller" << false << "";
-        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << false << "seller" << false << "";
-        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << "check" << false << "";
-        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << "seller" << false << "";
-        QTest::newRow("seller's hold not written") << "none" << 5 << false << "seller" << true << "";
-        QTest::newRow("exact one-to-one match linked") << "none" << 5 << true << "linked" << false << "";
-        QTest::newRow("exact match, another ad of its title") << "twin" << 5 << true << "seller" << false << "";
-        QTest::newRow("exact match started before the backup") << "none" << -120 << true << "seller" << false << "";
-        QTest::newRow("never known, moved to the other account") << "none" << 5 << true << "linked" << false << "listed";
-        QTest::newRow("other account's listing unreadable") << "none" << 5 << true << "check" << false << "unreadable";
-        QTest::newRow("other account's listing, not as sent") << "none" << 5 << false << "seller" << false << "listed";
+        QTest::newRow("nobody's listing since") << "eBay Kleinanzeigen" << "none" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad made since the restore") << "eBay Kleinanzeigen" << "later ad" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad of the backup") << "eBay Kleinanzeigen" << "backup ad" << 5 << false << "check" << false << "";
+        QTest::newRow("nobody's listing, older than the backup") << "eBay Kleinanzeigen" << "none" << -120 << false << "seller" << false << "";
+        QTest::newRow("seller's hold not written") << "eBay Kleinanzeigen" << "none" << 5 << false << "seller" << true << "";
+        QTest::newRow("exact one-to-one match linked") << "eBay Kleinanzeigen" << "none" << 5 << true << "linked" << false << "";
+        QTest::newRow("exact match, another ad of its title") << "eBay Kleinanzeigen" << "twin" << 5 << true << "seller" << false << "";
+        QTest::newRow("exact match started before the backup") << "eBay Kleinanzeigen" << "none" << -120 << true << "seller" << false << "";
+        QTest::newRow("never known, moved to the other account") << "eBay Kleinanzeigen" << "none" << 5 << true << "linked" << false << "listed";
+        QTest::newRow("other account's listing unreadable") << "eBay Kleinanzeigen" << "none" << 5 << true << "check" << false << "unreadable";
+        QTest::newRow("other account's listing, not as sent") << "eBay Kleinanzeigen" << "none" << 5 << false << "seller" << false << "listed";
+        // The other marketplaces through their adapters: the list of each
+        // account's own ads.
+        for (const char *p : { "markt.de" }) {
+            const QString name = QString::fromLatin1(p);
+            QTest::newRow(qPrintable(name + QStringLiteral(" nobody's listing since"))) << name << "none" << 5 << false << "seller" << false << "";
+            QTest::newRow(qPrintable(name + QStringLiteral(" exact one-to-one match linked"))) << name << "none" << 5 << true << "linked" << false << "";
+            QTest::newRow(qPrintable(name + QStringLiteral(" never known, moved to the other account")))
+                << name << "none" << 5 << true << "linked" << false << "listed";
+            QTest::newRow(qPrintable(name + QStringLiteral(" other account's listing unreadable")))
+                << name << "none" << 5 << true << "check" << false << "unreadable";
+            QTest::newRow(qPrintable(name + QStringLiteral(" other account's listing, not as sent")))
+                << name << "none" << 5 << false << "seller" << false << "listed";
+        }
     }
     void restoredClaimMeetsListingsSinceTheBackup()
     {
+        QFETCH(QString, platform);
         QFETCH(QString, holder);
         QFETCH(int, startedMinutes);
         QFETCH(bool, asSent);
@@ -1511,24 +1526,26 @@ private slots:
         ListerFixture f;
         EbayKlFixture relay;
         relay.relay.setClock([] { return Clock::now(); });
-        const int account = saveRelayAccount(f, relay);
+        const bool ebay = platform == QLatin1String("eBay Kleinanzeigen");
+        std::unique_ptr<PlatformFake> fake = ebay ? nullptr : std::make_unique<PlatformFake>(f, platform);
+        const int account = ebay ? saveRelayAccount(f, relay) : fake->account;
         FakeRelay::Account second;
         second.userName = QStringLiteral("zweites@example.org");
         second.password = QStringLiteral("Anderes+2");
         second.userIdToken = QStringLiteral("uit-2");
         relay.relay.addAccount(second);
-        const int secondAccount = otherAccount.isEmpty()
-            ? 0
+        const QString secondPassword = otherAccount == QLatin1String("unreadable") ? QStringLiteral("falsch") : second.password;
+        const int secondAccount = otherAccount.isEmpty() ? 0
+            : !ebay ? fake->secondAccount(second.userName, second.password, secondPassword)
             : f.account(QStringLiteral("eBay Kleinanzeigen"),
                         { { "username", second.userName },
-                          { "password", EbayKlFixture::encipher(otherAccount == QLatin1String("unreadable")
-                                                                    ? QStringLiteral("falsch")
-                                                                    : second.password) },
+                          { "password", EbayKlFixture::encipher(secondPassword) },
                           { "token", AccountDatabase::encipherToken(QStringLiteral(
                                          "{\"userIdToken\" : \"uit-2\", \"accountType\" : \"PRIVATE\"}")) } });
-        const int other = relayAd(f, account, QStringLiteral("Sessel"));
-        const int ad = relayAd(f, account);
-        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 0 WHERE id = %1").arg(other)));
+        const int other = ebay ? relayAd(f, account, QStringLiteral("Sessel")) : 0;
+        const int ad = ebay ? relayAd(f, account) : fake->withTexts(QStringLiteral("Lampe"), 25, QStringLiteral("Messing, 40 cm"));
+        if (ebay)
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 0 WHERE id = %1").arg(other)));
         if (holder == QLatin1String("twin"))
             QVERIFY(f.item({ { "folder", 5 }, { "account", account }, { "ebay_active", 1 }, { "title", "Lampe" },
                              { "price", 25 } })
@@ -1540,8 +1557,14 @@ private slots:
         listing.price = asSent ? 25 : 99;
         listing.description = asSent ? QStringLiteral("Messing, 40 cm") : QString();
         listing.start = backup.addSecs(startedMinutes * 60);
-        listing.owner = otherAccount == QLatin1String("listed") ? second.userName : relay.account.username;
-        relay.relay.addAd(listing);
+        listing.owner = otherAccount == QLatin1String("listed") ? second.userName : QString();
+        if (ebay) {
+            if (listing.owner.isEmpty())
+                listing.owner = relay.account.username;
+            relay.relay.addAd(listing);
+        } else {
+            fake->list(listing.id, listing.title, listing.price, listing.description, listing.start, listing.owner);
+        }
         if (holder == QLatin1String("backup ad"))
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET itemid = '%1', state = 'ACTIVE' WHERE id = %2")
                                       .arg(listing.id)
@@ -1581,23 +1604,27 @@ private slots:
         if (otherAccount == QLatin1String("unreadable")) {
             // Own account without it, the other one unread: the passes of
             // the half hour send nothing.
-            relay.relay.removeAd(listing.id);
+            if (ebay)
+                relay.relay.removeAd(listing.id);
+            else
+                fake->unlist(listing.id);
             ListerFixture::passesOverHalfAnHour(f.worker);
             QVERIFY2(f.value(ad, "lasterror").contains(second.userName), qPrintable(f.value(ad, "lasterror")));
         }
         const QString why = f.value(ad, "lasterror");
-        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+        QCOMPARE(ebay ? relay.relay.requests(QStringLiteral("/listad.php")).size() : fake->sent(), 0);
         if (outcome == QLatin1String("linked")) {
             // Without the seller: its id stored under the account it is
             // listed on, waiting in the outbox for the run that reports it
             // as published.
-            QCOMPARE(f.value(ad, "itemid"), listing.id);
-            QCOMPARE(f.value(ad, "account").toInt(), otherAccount.isEmpty() ? account : secondAccount);
+            QCOMPARE(ebay ? f.value(ad, "itemid") : fake->stored(ad).section(QLatin1Char('/'), 0, 0), listing.id);
+            QCOMPARE(ebay ? f.value(ad, "account").toInt() : fake->storedAccount(ad),
+                     otherAccount.isEmpty() ? account : secondAccount);
             QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
             QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
             return;
         }
-        QCOMPARE(f.value(ad, "itemid"), QString());
+        QCOMPARE(ebay ? f.value(ad, "itemid") : fake->stored(ad).section(QLatin1Char('/'), 0, 0), QString());
         QCOMPARE(f.value(ad, "is_edit"),
                  QString::number(forSeller ? ListerSql::kCheckRefused : ListerSql::kBeingChecked));
         QVERIFY2(why.contains(listing.id) == forSeller, qPrintable(why));
