@@ -109,17 +109,6 @@ struct PlatformFake
                                      .arg(itemId));
     }
 
-    // The ad with these texts; its id.
-    int withTexts(const QString &title, int price, const QString &description)
-    {
-        f.db->execSql(QStringLiteral("UPDATE items SET title = '%1', price = %2, desc = '%3' WHERE id = %4")
-                          .arg(title)
-                          .arg(price)
-                          .arg(description)
-                          .arg(ad));
-        return ad;
-    }
-
     // Another account of the seller there: known to the peer with
     // password, stored here with storedPassword; its row's id.
     int secondAccount(const QString &userName, const QString &password, const QString &storedPassword)
@@ -155,6 +144,70 @@ struct PlatformFake
     {
         if (marktDe)
             marktDe->removeAd(id);
+    }
+
+    // The ids of the listings on the peer, in their order.
+    QStringList listed() const
+    {
+        if (marktDe)
+            return marktDe->adIds();
+        QStringList ids;
+        if (shpock)
+            for (const FakeShpock::Item &item : qAsConst(shpock->items))
+                ids << item.id;
+        if (willhaben)
+            for (const FakeWillhaben::Ad &listing : qAsConst(willhaben->ads))
+                ids << listing.id;
+        return ids;
+    }
+
+    // The time-out of the adapter's posting requests.
+    QString postTimeoutKey() const
+    {
+        return marktDe ? QStringLiteral("marktde.api") : shpock ? QStringLiteral("shpock.api") : QStringLiteral("api");
+    }
+    // The time-out of its picture uploads where they have one of their own.
+    QString pictureTimeoutKey() const
+    {
+        return marktDe ? QStringLiteral("marktde.upload") : shpock ? QStringLiteral("shpock.upload") : QString();
+    }
+    // The peer makes the listing and answers the request that puts it
+    // online ms late (0: in time).
+    void answerPostLate(int ms)
+    {
+        FakeHttpServer &server = marktDe ? marktDe->server() : shpock ? shpock->server() : willhaben->server();
+        if (ms == 0) {
+            server.lateAnswerMs = nullptr;
+            return;
+        }
+        server.lateAnswerMs = [this, ms](const FakeHttpServer::Request &request) {
+            const bool posting = marktDe ? request.path.endsWith(QLatin1String("activateAdvert"))
+                : shpock                 ? request.body.contains("\"ListItem")
+                                         : request.body.contains("_eventId_payAndPublish");
+            return posting ? ms : 0;
+        };
+    }
+    // The peer answers the post without the new listing's id and makes none.
+    void answerPostWithoutId()
+    {
+        if (marktDe)
+            marktDe->overrideAction(QStringLiteral("createAdvert"),
+                                    FakeMarktDe::json(QJsonObject{ { "result", QJsonObject{} }, { "fault", QJsonValue() } }));
+    }
+    void clearOverrides()
+    {
+        if (marktDe)
+            marktDe->clearOverrides();
+        if (shpock)
+            shpock->clearOverrides();
+    }
+    // The ads here that carry the listing id %1 there.
+    QString rowsWithIdSql() const
+    {
+        if (marktDe)
+            return QStringLiteral("SELECT items.id FROM items WHERE marktdeid = '%1'");
+        return QStringLiteral("SELECT items.id FROM items JOIN ip_items_platforms ON ip_parentid = items.id "
+                              "WHERE ip_itemid = '%1'");
     }
 
     // Publications sent to the peer.
