@@ -340,6 +340,12 @@ FakeHttpServer::Reply FakeWillhaben::wizard(const FakeHttpServer::Request &reque
             m_pendingAd = form(request.body);
             return redirect("/iad/adinput/bap?execution=" + (stem + QStringLiteral("2")).toUtf8());
         }
+        if (step == lastStep && publishLost) {
+            FakeHttpServer::Reply broken;
+            broken.body = "<html>";
+            broken.truncate = true;
+            return broken;
+        }
         if (step == lastStep) {
             // A published ad joins the account's list, started now.
             if (!lastPayLocation.contains("error=true") && !m_pendingAd.isEmpty()) {

@@ -66,6 +66,9 @@ public:
     QByteArray upsellingPage;              // page of the upselling step; a default one when empty
     int picturesUploaded = 0;
     QByteArray lastPayLocation = "/iad/adinput/bap/done?error=false";
+    // The pay-and-publish request reaches no one: no ad is made and the
+    // connection breaks off mid-answer.
+    bool publishLost = false;
 
     // Posted forms, by path ("/iad/adinput/bap?execution=e1s1" style keys
     // for the wizard), decoded.

@@ -104,9 +104,13 @@ struct PlatformFake
     {
         if (marktDe)
             return f.value(itemId, "marktdeid") + QLatin1Char('/') + f.value(itemId, "marktdestate");
-        return f.db->selectValue(QStringLiteral("SELECT ip_itemid || '/' || ip_state FROM ip_items_platforms "
-                                                "WHERE ip_parentid = %1")
-                                     .arg(itemId));
+        // Joined here: "||" is no concatenation on MySQL.
+        const DbRows rows = f.db->selectRows(
+            QStringLiteral("SELECT ip_itemid, ip_state FROM ip_items_platforms WHERE ip_parentid = %1").arg(itemId));
+        if (rows.isEmpty())
+            return QString();
+        return rows.first().value(QStringLiteral("ip_itemid")).toString() + QLatin1Char('/')
+            + rows.first().value(QStringLiteral("ip_state")).toString();
     }
 
     // Another account of the seller there: known to the peer with
@@ -166,6 +170,15 @@ struct PlatformFake
     {
         return marktDe ? QStringLiteral("marktde.api") : shpock ? QStringLiteral("shpock.api") : QStringLiteral("api");
     }
+    // The next listing the peer makes gets an id of its own.
+    void nextListingId()
+    {
+        if (shpock)
+            shpock->nextItemId += QLatin1Char('2');
+        if (willhaben)
+            willhaben->newAdId += QLatin1Char('2');
+    }
+
     // The time-out of its picture uploads where they have one of their own.
     QString pictureTimeoutKey() const
     {
@@ -187,12 +200,17 @@ struct PlatformFake
             return posting ? ms : 0;
         };
     }
-    // The peer answers the post without the new listing's id and makes none.
+    // The peer answers the post without the new listing's id (willhaben:
+    // the answer breaks off) and makes none.
     void answerPostWithoutId()
     {
         if (marktDe)
             marktDe->overrideAction(QStringLiteral("createAdvert"),
                                     FakeMarktDe::json(QJsonObject{ { "result", QJsonObject{} }, { "fault", QJsonValue() } }));
+        if (shpock)
+            shpock->overrideReply(QStringLiteral("ListItemNEW"), "{\"data\":{\"listItem\":{\"success\":true}}}");
+        if (willhaben)
+            willhaben->publishLost = true;
     }
     void clearOverrides()
     {
@@ -200,6 +218,8 @@ struct PlatformFake
             marktDe->clearOverrides();
         if (shpock)
             shpock->clearOverrides();
+        if (willhaben)
+            willhaben->publishLost = false;
     }
     // The ads here that carry the listing id %1 there.
     QString rowsWithIdSql() const

@@ -851,7 +851,7 @@ private slots:
         QTest::addColumn<int>("otherMinutes");   // wsA's claim, post and release, from this claim
         QTest::addColumn<bool>("ownMade");       // this run's post made a listing
         QTest::addColumn<bool>("forSeller");     // else wsA's listing is linked
-        for (const char *p : { "eBay Kleinanzeigen", "markt.de" }) {
+        for (const char *p : { "eBay Kleinanzeigen", "markt.de", "shpock", "willhaben.at" }) {
             const QString name = QString::fromLatin1(p);
             // eBay Kleinanzeigen's rows carry no prefix.
             const QString prefix = name == QLatin1String("eBay Kleinanzeigen") ? QString() : name + QLatin1Char(' ');
@@ -904,6 +904,8 @@ private slots:
                  QString::number(ListerSql::kBeingChecked));
         QCOMPARE(listings(), 1);
         const QString othersId = ebay ? relay.relay.listings().last().id : fake->listed().last();
+        if (fake)
+            fake->nextListingId();
 
         // The seller's "Ja" here: wsA's claim released, the ad queued again.
         QCOMPARE(AdHold::releaseBySeller(f.db.get(), ad, -2,
