@@ -15,8 +15,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 
 // The local fake of markt.de, Shpock or willhaben with a known account
@@ -143,11 +145,42 @@ struct PlatformFake
             listed.owner = owner;
             marktDe->addAd(listed);
         }
+        if (shpock) {
+            FakeShpock::Item listed;
+            listed.id = id;
+            listed.title = title;
+            listed.description = description;
+            listed.price = price;
+            listed.startMs = start.toMSecsSinceEpoch();
+            shpock->items.append(listed);
+        }
+        if (willhaben) {
+            FakeWillhaben::Ad listed;
+            listed.id = id;
+            listed.title = title;
+            listed.price = QString::number(price);
+            listed.startDate = start.toOffsetFromUtc(3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss+0100"));
+            // The detail record names the heading "description", the text an attribute.
+            const QJsonObject text{ { "name", "DESCRIPTION" }, { "values", QJsonArray{ description } } };
+            listed.detail = QJsonDocument(QJsonObject{ { "description", title },
+                                                       { "categoryTreeId", 4711 },
+                                                       { "attributes", QJsonObject{ { "attribute", QJsonArray{ text } } } } })
+                                .toJson(QJsonDocument::Compact);
+            willhaben->ads.append(listed);
+        }
     }
     void unlist(const QString &id)
     {
         if (marktDe)
             marktDe->removeAd(id);
+        if (shpock)
+            shpock->items.erase(std::remove_if(shpock->items.begin(), shpock->items.end(),
+                                               [&id](const FakeShpock::Item &item) { return item.id == id; }),
+                                shpock->items.end());
+        if (willhaben)
+            willhaben->ads.erase(std::remove_if(willhaben->ads.begin(), willhaben->ads.end(),
+                                                [&id](const FakeWillhaben::Ad &listed) { return listed.id == id; }),
+                                 willhaben->ads.end());
     }
 
     // The ids of the listings on the peer, in their order.

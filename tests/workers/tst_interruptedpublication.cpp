@@ -1548,10 +1548,12 @@ private slots:
         QTest::newRow("other account's listing, not as sent") << "eBay Kleinanzeigen" << "none" << 5 << false << "seller" << false << "listed";
         // The other marketplaces through their adapters: the list of each
         // account's own ads.
-        for (const char *p : { "markt.de" }) {
+        for (const char *p : { "markt.de", "shpock", "willhaben.at" }) {
             const QString name = QString::fromLatin1(p);
             QTest::newRow(qPrintable(name + QStringLiteral(" nobody's listing since"))) << name << "none" << 5 << false << "seller" << false << "";
             QTest::newRow(qPrintable(name + QStringLiteral(" exact one-to-one match linked"))) << name << "none" << 5 << true << "linked" << false << "";
+            if (name != QLatin1String("markt.de"))
+                continue;
             QTest::newRow(qPrintable(name + QStringLiteral(" never known, moved to the other account")))
                 << name << "none" << 5 << true << "linked" << false << "listed";
             QTest::newRow(qPrintable(name + QStringLiteral(" other account's listing unreadable")))
