@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,6 +128,12 @@ struct PlatformFake
             a.userId = QStringLiteral("u-2");
             marktDe->addAccount(a);
         }
+        // A willhaben account's session is the browser log-in's: with the
+        // stored password refused there is none.
+        if (willhaben && password == storedPassword) {
+            sessions.insert(userName, QStringLiteral("zweite-sitzung"));
+            willhaben->writeBrowserSession(userName, sessions.value(userName));
+        }
         return f.account(platform, { { "username", userName }, { "password", stored } });
     }
 
@@ -160,6 +167,7 @@ struct PlatformFake
             listed.title = title;
             listed.price = QString::number(price);
             listed.startDate = start.toOffsetFromUtc(3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss+0100"));
+            listed.session = sessions.value(owner);
             // The detail record names the heading "description", the text an attribute.
             const QJsonObject text{ { "name", "DESCRIPTION" }, { "values", QJsonArray{ description } } };
             listed.detail = QJsonDocument(QJsonObject{ { "description", title },
@@ -290,4 +298,6 @@ struct PlatformFake
     std::unique_ptr<FakeWillhaben> willhaben;
     int account = 0;
     int ad = 0;
+    // willhaben: the session of each further account, by its user name.
+    QMap<QString, QString> sessions;
 };

@@ -1552,7 +1552,8 @@ private slots:
             const QString name = QString::fromLatin1(p);
             QTest::newRow(qPrintable(name + QStringLiteral(" nobody's listing since"))) << name << "none" << 5 << false << "seller" << false << "";
             QTest::newRow(qPrintable(name + QStringLiteral(" exact one-to-one match linked"))) << name << "none" << 5 << true << "linked" << false << "";
-            if (name != QLatin1String("markt.de"))
+            // Shpock's fake tells no accounts apart.
+            if (name == QLatin1String("shpock"))
                 continue;
             QTest::newRow(qPrintable(name + QStringLiteral(" never known, moved to the other account")))
                 << name << "none" << 5 << true << "linked" << false << "listed";
