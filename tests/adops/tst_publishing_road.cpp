@@ -1,6 +1,7 @@
 #include "AdOpsFixture.h"
 #include "EbayKlFixture.h"
 #include "FakeHttpServer.h"
+#include "FakeMarktDe.h"
 #include "MessageBoxRecorder.h"
 #include "TestDataDir.h"
 
@@ -9,11 +10,13 @@
 #include "adops/PauseAction.h"
 #include "adops/UploadAction.h"
 #include "common/Clock.h"
+#include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "editor/AddItem.h"
+#include "platforms/marktde/MarktDeServerTime.h"
 #include "workers/adsync/EbayKl_Ads.h"
 #include "workers/publishing/EbayKl_Lister.h"
 #include "workers/publishing/ListerSql.h"
@@ -45,6 +48,13 @@ class TstPublishingRoad : public QObject
                                                QStringLiteral("accounts"));
         AccountDatabase::storeToken(*f.db, account, relay.account.token);
         return account;
+    }
+    int marktDeAccount(AdOpsFixture &f, const QString &password)
+    {
+        return f.db->insertRecord({ { "platform", "markt.de" }, { "accountname", "M" }, { "username", "seller@example.org" },
+                                    { "password", CredentialCipher(CredentialCipher::Kind::Accounts).encryptText(password) },
+                                    { "active", 1 } },
+                                  QStringLiteral("accounts"));
     }
     // An outbox ad that a publishing run took on the workstation.
     int claimedAd(AdOpsFixture &f, int account, const QString &workstation)
@@ -656,12 +666,17 @@ private slots:
     // run's own listing the ad waits for the seller with both numbers.
     void releasedClaimIsCheckedBackToIt_data()
     {
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("ownMade");   // this run's post made a listing
-        QTest::newRow("other workstation's listing only") << false;
-        QTest::newRow("both listings") << true;
+        QTest::newRow("other workstation's listing only") << QStringLiteral("eBay Kleinanzeigen") << false;
+        QTest::newRow("both listings") << QStringLiteral("eBay Kleinanzeigen") << true;
+        // markt.de through its adapter against its fake.
+        QTest::newRow("markt.de other workstation's listing only") << QStringLiteral("markt.de") << false;
+        QTest::newRow("markt.de both listings") << QStringLiteral("markt.de") << true;
     }
     void releasedClaimIsCheckedBackToIt()
     {
+        QFETCH(QString, platform);
         QFETCH(bool, ownMade);
         KV_REQUIRE_MARIADB();
         AdOpsFixture f(QStringLiteral("mysql"), false);
@@ -669,8 +684,42 @@ private slots:
         MessageBoxRecorder boxes;
         EbayKlFixture relay;
         relay.relay.setClock([] { return Clock::now(); });
-        const int account = relayAccount(f, relay);
+        const bool ebay = platform == QLatin1String("eBay Kleinanzeigen");
+        std::unique_ptr<FakeMarktDe> marktDe;
+        if (!ebay) {
+            MarktDeServerTime::reset();
+            marktDe = std::make_unique<FakeMarktDe>();
+            marktDe->install();
+            FakeMarktDe::Account seller;
+            seller.email = QStringLiteral("seller@example.org");
+            seller.password = QStringLiteral("Pass+1 &x");
+            marktDe->addAccount(seller);
+        }
+        const auto restoreEndpoints = qScopeGuard([] { ServiceEndpoints::instance().reload(); });
+        const int account = ebay ? relayAccount(f, relay) : marktDeAccount(f, QStringLiteral("Pass+1 &x"));
         const int ad = claimedAd(f, account, QStringLiteral("station-a"));
+        if (!ebay)
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET ebay_active = 0, account = 0, marktde_active = 1, "
+                                                 "account_marktde = %1, marktdecatid = '1101030000' WHERE id = %2")
+                                      .arg(account)
+                                      .arg(ad)));
+        const auto listed = [&] { return ebay ? relay.relay.adCount() : marktDe->adIds().size(); };
+        const auto lastListed = [&] { return ebay ? relay.relay.listings().last().id : marktDe->adIds().last(); };
+        const auto sent = [&] {
+            return ebay ? relay.relay.requests(QStringLiteral("/listad.php")).size()
+                        : marktDe->actionCount(QStringLiteral("createAdvert"));
+        };
+        // The post's answer comes after its time-out.
+        const auto answerLate = [&](bool late) {
+            if (ebay)
+                relay.relay.setDelay(QStringLiteral("/listad.php"), late ? 1500 : 0);
+            else if (late)
+                marktDe->server().lateAnswerMs = [](const FakeHttpServer::Request &request) {
+                    return request.path.endsWith(QLatin1String("activateAdvert")) ? 1500 : 0;
+                };
+            else
+                marktDe->server().lateAnswerMs = nullptr;
+        };
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 0 WHERE id = %1").arg(ad)));
         TestDataDir stationFolder;
         QVERIFY(stationFolder.isValid());
@@ -679,17 +728,17 @@ private slots:
         EbayKl_Lister publisher;
         publisher.setDatabase(station.get());
         const auto clock = qScopeGuard([] { Clock::reset(); });
-        const QString upload = QStringLiteral("ebaykl.upload");
+        const QString upload = ebay ? QStringLiteral("ebaykl.upload") : QStringLiteral("marktde.api");
         const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
         const auto timeout = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
         ServiceEndpoints::instance().setTimeoutMs(upload, 300);
-        relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+        answerLate(true);
         const QDateTime now = QDateTime::currentDateTime();
         Clock::setFixed(now.addSecs(-45 * 60));
         publisher.publishAd(QString::number(ad));
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-        QCOMPARE(relay.relay.adCount(), 1);
-        const QString stations = relay.relay.listings().last().id;
+        QCOMPARE(listed(), 1);
+        const QString stations = lastListed();
 
         // The seller here: "Inserieren abbrechen", "Ja", and into the outbox again.
         Clock::setFixed(now.addSecs(-44 * 60));
@@ -706,28 +755,35 @@ private slots:
 
         Clock::setFixed(now);
         if (!ownMade) {
-            relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
-            relay.relay.overrideScript(QStringLiteral("/listad.php"), [](const FakeHttpServer::Request &) {
-                FakeHttpServer::Reply noId;
-                noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-                noId.body = "{\"ad\":{\"value\":{}}}";
-                return noId;
-            });
+            answerLate(false);
+            if (ebay)
+                relay.relay.overrideScript(QStringLiteral("/listad.php"), [](const FakeHttpServer::Request &) {
+                    FakeHttpServer::Reply noId;
+                    noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+                    noId.body = "{\"ad\":{\"value\":{}}}";
+                    return noId;
+                });
+            else
+                marktDe->overrideAction(QStringLiteral("createAdvert"),
+                                        FakeMarktDe::json(QJsonObject{ { "result", QJsonObject{} }, { "fault", QJsonValue() } }));
         }
         EbayKl_Lister here;
         here.setDatabase(f.db.get());
         here.publishAd(QString::number(ad));
-        relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+        answerLate(false);
         relay.relay.clearOverrides();
+        if (marktDe)
+            marktDe->clearOverrides();
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-        const QString own = ownMade ? relay.relay.listings().last().id : QString();
+        const QString own = ownMade ? lastListed() : QString();
         for (int minutes : { 0, 2, 7, 23, 31, 40 }) {
             Clock::setFixed(now.addSecs(minutes * 60));
             here.runPass();
         }
-        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
-        QCOMPARE(relay.relay.adCount(), ownMade ? 2 : 1);
-        const QString withId = QStringLiteral("SELECT id FROM items WHERE itemid = '%1'");
+        QCOMPARE(sent(), 2);
+        QCOMPARE(listed(), ownMade ? 2 : 1);
+        const QString withId = ebay ? QStringLiteral("SELECT id FROM items WHERE itemid = '%1'")
+                                    : QStringLiteral("SELECT id FROM items WHERE marktdeid = '%1'");
         if (!ownMade) {
             QCOMPARE(f.db->countRows(withId.arg(stations)), 1);
             return;
