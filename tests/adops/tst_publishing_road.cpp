@@ -1,7 +1,7 @@
 #include "AdOpsFixture.h"
 #include "EbayKlFixture.h"
 #include "FakeHttpServer.h"
-#include "FakeMarktDe.h"
+#include "MarktDeFixture.h"
 #include "MessageBoxRecorder.h"
 #include "TestDataDir.h"
 
@@ -10,13 +10,11 @@
 #include "adops/PauseAction.h"
 #include "adops/UploadAction.h"
 #include "common/Clock.h"
-#include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "editor/AddItem.h"
-#include "platforms/marktde/MarktDeServerTime.h"
 #include "workers/adsync/EbayKl_Ads.h"
 #include "workers/publishing/EbayKl_Lister.h"
 #include "workers/publishing/ListerSql.h"
@@ -49,11 +47,10 @@ class TstPublishingRoad : public QObject
         AccountDatabase::storeToken(*f.db, account, relay.account.token);
         return account;
     }
-    int marktDeAccount(AdOpsFixture &f, const QString &password)
+    int marktDeAccount(AdOpsFixture &f, const AccountItem &known)
     {
-        return f.db->insertRecord({ { "platform", "markt.de" }, { "accountname", "M" }, { "username", "seller@example.org" },
-                                    { "password", CredentialCipher(CredentialCipher::Kind::Accounts).encryptText(password) },
-                                    { "active", 1 } },
+        return f.db->insertRecord({ { "platform", known.platform }, { "accountname", "M" }, { "username", known.username },
+                                    { "password", known.password }, { "active", 1 } },
                                   QStringLiteral("accounts"));
     }
     // An outbox ad that a publishing run took on the workstation.
@@ -685,18 +682,10 @@ private slots:
         EbayKlFixture relay;
         relay.relay.setClock([] { return Clock::now(); });
         const bool ebay = platform == QLatin1String("eBay Kleinanzeigen");
-        std::unique_ptr<FakeMarktDe> marktDe;
-        if (!ebay) {
-            MarktDeServerTime::reset();
-            marktDe = std::make_unique<FakeMarktDe>();
-            marktDe->install();
-            FakeMarktDe::Account seller;
-            seller.email = QStringLiteral("seller@example.org");
-            seller.password = QStringLiteral("Pass+1 &x");
-            marktDe->addAccount(seller);
-        }
+        std::unique_ptr<MarktDeFixture> md = ebay ? nullptr : std::make_unique<MarktDeFixture>();
+        FakeMarktDe *marktDe = md ? &md->fake : nullptr;
         const auto restoreEndpoints = qScopeGuard([] { ServiceEndpoints::instance().reload(); });
-        const int account = ebay ? relayAccount(f, relay) : marktDeAccount(f, QStringLiteral("Pass+1 &x"));
+        const int account = ebay ? relayAccount(f, relay) : marktDeAccount(f, md->account);
         const int ad = claimedAd(f, account, QStringLiteral("station-a"));
         if (!ebay)
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET ebay_active = 0, account = 0, marktde_active = 1, "
