@@ -2,6 +2,7 @@
 #include "EbayKlFixture.h"
 #include "FakeHttpServer.h"
 #include "MarktDeFixture.h"
+#include "WillhabenFixture.h"
 #include "MessageBoxRecorder.h"
 #include "TestDataDir.h"
 
@@ -47,7 +48,8 @@ class TstPublishingRoad : public QObject
         AccountDatabase::storeToken(*f.db, account, relay.account.token);
         return account;
     }
-    int marktDeAccount(AdOpsFixture &f, const AccountItem &known)
+    // The account a marketplace's fixture knows, stored.
+    int storedAccount(AdOpsFixture &f, const AccountItem &known)
     {
         return f.db->insertRecord({ { "platform", known.platform }, { "accountname", "M" }, { "username", known.username },
                                     { "password", known.password }, { "active", 1 } },
@@ -667,9 +669,12 @@ private slots:
         QTest::addColumn<bool>("ownMade");   // this run's post made a listing
         QTest::newRow("other workstation's listing only") << QStringLiteral("eBay Kleinanzeigen") << false;
         QTest::newRow("both listings") << QStringLiteral("eBay Kleinanzeigen") << true;
-        // markt.de through its adapter against its fake.
-        QTest::newRow("markt.de other workstation's listing only") << QStringLiteral("markt.de") << false;
-        QTest::newRow("markt.de both listings") << QStringLiteral("markt.de") << true;
+        // markt.de and willhaben.at through their adapters against their fakes.
+        for (const char *p : { "markt.de", "willhaben.at" }) {
+            const QString name = QString::fromLatin1(p);
+            QTest::newRow(qPrintable(name + QStringLiteral(" other workstation's listing only"))) << name << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" both listings"))) << name << true;
+        }
     }
     void releasedClaimIsCheckedBackToIt()
     {
@@ -682,32 +687,60 @@ private slots:
         EbayKlFixture relay;
         relay.relay.setClock([] { return Clock::now(); });
         const bool ebay = platform == QLatin1String("eBay Kleinanzeigen");
-        std::unique_ptr<MarktDeFixture> md = ebay ? nullptr : std::make_unique<MarktDeFixture>();
+        std::unique_ptr<MarktDeFixture> md = platform == QLatin1String("markt.de") ? std::make_unique<MarktDeFixture>() : nullptr;
+        std::unique_ptr<WillhabenFixture> wh =
+            platform == QLatin1String("willhaben.at") ? std::make_unique<WillhabenFixture>() : nullptr;
         FakeMarktDe *marktDe = md ? &md->fake : nullptr;
+        FakeWillhaben *willhaben = wh ? &wh->fake : nullptr;
         const auto restoreEndpoints = qScopeGuard([] { ServiceEndpoints::instance().reload(); });
-        const int account = ebay ? relayAccount(f, relay) : marktDeAccount(f, md->account);
+        const int account = ebay ? relayAccount(f, relay) : storedAccount(f, md ? md->account : wh->account);
         const int ad = claimedAd(f, account, QStringLiteral("station-a"));
-        if (!ebay)
+        if (marktDe)
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET ebay_active = 0, account = 0, marktde_active = 1, "
                                                  "account_marktde = %1, marktdecatid = '1101030000' WHERE id = %2")
                                       .arg(account)
                                       .arg(ad)));
-        const auto listed = [&] { return ebay ? relay.relay.adCount() : marktDe->adIds().size(); };
-        const auto lastListed = [&] { return ebay ? relay.relay.listings().last().id : marktDe->adIds().last(); };
+        if (willhaben) {
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET ebay_active = 0, account = 0 WHERE id = %1").arg(ad)));
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET myname = 'Eva Muster', street = 'Ring 1', "
+                                                 "country = '-141', postalcode = '1010 [900]' WHERE id = %1")
+                                      .arg(account)));
+            QVERIFY(f.db->insertRecord({ { "ip_parentid", ad }, { "ip_platformtype", platform }, { "ip_account", account },
+                                         { "ip_active", 1 }, { "ip_catid", "4711" }, { "ip_catattr", "2536=1|Zustand=22" } },
+                                       QStringLiteral("ip_items_platforms"))
+                    > 0);
+        }
+        const auto listings = [&] {
+            QStringList ids;
+            if (ebay)
+                for (const FakeRelay::Listing &listed : relay.relay.listings())
+                    ids << listed.id;
+            else if (marktDe)
+                ids = marktDe->adIds();
+            else
+                for (const FakeWillhaben::Ad &listed : qAsConst(willhaben->ads))
+                    ids << listed.id;
+            return ids;
+        };
         const auto sent = [&] {
-            return ebay ? relay.relay.requests(QStringLiteral("/listad.php")).size()
-                        : marktDe->actionCount(QStringLiteral("createAdvert"));
+            return ebay       ? relay.relay.requests(QStringLiteral("/listad.php")).size()
+                : marktDe ? marktDe->actionCount(QStringLiteral("createAdvert"))
+                          : willhaben->requests(QStringLiteral("/iad/anzeigenaufgabe/marktplatz")).size();
         };
         // The post's answer comes after its time-out.
         const auto answerLate = [&](bool late) {
-            if (ebay)
+            if (ebay) {
                 relay.relay.setDelay(QStringLiteral("/listad.php"), late ? 1500 : 0);
-            else if (late)
-                marktDe->server().lateAnswerMs = [](const FakeHttpServer::Request &request) {
-                    return request.path.endsWith(QLatin1String("activateAdvert")) ? 1500 : 0;
+                return;
+            }
+            FakeHttpServer &server = marktDe ? marktDe->server() : willhaben->server();
+            server.lateAnswerMs = nullptr;
+            if (late)
+                server.lateAnswerMs = [](const FakeHttpServer::Request &request) {
+                    const bool posting = request.path.endsWith(QLatin1String("activateAdvert"))
+                        || request.body.contains("_eventId_payAndPublish");
+                    return posting ? 1500 : 0;
                 };
-            else
-                marktDe->server().lateAnswerMs = nullptr;
         };
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 0 WHERE id = %1").arg(ad)));
         TestDataDir stationFolder;
@@ -717,7 +750,7 @@ private slots:
         EbayKl_Lister publisher;
         publisher.setDatabase(station.get());
         const auto clock = qScopeGuard([] { Clock::reset(); });
-        const QString upload = ebay ? QStringLiteral("ebaykl.upload") : QStringLiteral("marktde.api");
+        const QString upload = ebay ? QStringLiteral("ebaykl.upload") : marktDe ? QStringLiteral("marktde.api") : QStringLiteral("api");
         const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
         const auto timeout = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
         ServiceEndpoints::instance().setTimeoutMs(upload, 300);
@@ -726,8 +759,10 @@ private slots:
         Clock::setFixed(now.addSecs(-45 * 60));
         publisher.publishAd(QString::number(ad));
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-        QCOMPARE(listed(), 1);
-        const QString stations = lastListed();
+        QCOMPARE(listings().size(), 1);
+        const QString stations = listings().last();
+        if (willhaben)
+            willhaben->newAdId += QLatin1Char('2');   // the next listing's own id
 
         // The seller here: "Inserieren abbrechen", "Ja", and into the outbox again.
         Clock::setFixed(now.addSecs(-44 * 60));
@@ -752,9 +787,11 @@ private slots:
                     noId.body = "{\"ad\":{\"value\":{}}}";
                     return noId;
                 });
-            else
+            else if (marktDe)
                 marktDe->overrideAction(QStringLiteral("createAdvert"),
                                         FakeMarktDe::json(QJsonObject{ { "result", QJsonObject{} }, { "fault", QJsonValue() } }));
+            else
+                willhaben->publishLost = true;
         }
         EbayKl_Lister here;
         here.setDatabase(f.db.get());
@@ -763,16 +800,19 @@ private slots:
         relay.relay.clearOverrides();
         if (marktDe)
             marktDe->clearOverrides();
+        if (willhaben)
+            willhaben->publishLost = false;
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-        const QString own = ownMade ? lastListed() : QString();
+        const QString own = ownMade ? listings().last() : QString();
         for (int minutes : { 0, 2, 7, 23, 31, 40 }) {
             Clock::setFixed(now.addSecs(minutes * 60));
             here.runPass();
         }
         QCOMPARE(sent(), 2);
-        QCOMPARE(listed(), ownMade ? 2 : 1);
+        QCOMPARE(listings().size(), ownMade ? 2 : 1);
         const QString withId = ebay ? QStringLiteral("SELECT id FROM items WHERE itemid = '%1'")
-                                    : QStringLiteral("SELECT id FROM items WHERE marktdeid = '%1'");
+            : marktDe ? QStringLiteral("SELECT id FROM items WHERE marktdeid = '%1'")
+                      : QStringLiteral("SELECT ip_parentid FROM ip_items_platforms WHERE ip_itemid = '%1'");
         if (!ownMade) {
             QCOMPARE(f.db->countRows(withId.arg(stations)), 1);
             return;
