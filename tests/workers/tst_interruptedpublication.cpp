@@ -1535,17 +1535,18 @@ private slots:
         // The seller's other account there: "" (none), "listed" (the
         // listing is that account's), "unreadable" (it refuses the log-in).
         QTest::addColumn<QString>("otherAccount");
-        QTest::newRow("nobody's listing since") << "eBay Kleinanzeigen" << "none" << 5 << false << "seller" << false << "";
-        QTest::newRow("held by an ad made since the restore") << "eBay Kleinanzeigen" << "later ad" << 5 << false << "seller" << false << "";
-        QTest::newRow("held by an ad of the backup") << "eBay Kleinanzeigen" << "backup ad" << 5 << false << "check" << false << "";
-        QTest::newRow("nobody's listing, older than the backup") << "eBay Kleinanzeigen" << "none" << -120 << false << "seller" << false << "";
-        QTest::newRow("seller's hold not written") << "eBay Kleinanzeigen" << "none" << 5 << false << "seller" << true << "";
-        QTest::newRow("exact one-to-one match linked") << "eBay Kleinanzeigen" << "none" << 5 << true << "linked" << false << "";
-        QTest::newRow("exact match, another ad of its title") << "eBay Kleinanzeigen" << "twin" << 5 << true << "seller" << false << "";
-        QTest::newRow("exact match started before the backup") << "eBay Kleinanzeigen" << "none" << -120 << true << "seller" << false << "";
-        QTest::newRow("never known, moved to the other account") << "eBay Kleinanzeigen" << "none" << 5 << true << "linked" << false << "listed";
-        QTest::newRow("other account's listing unreadable") << "eBay Kleinanzeigen" << "none" << 5 << true << "check" << false << "unreadable";
-        QTest::newRow("other account's listing, not as sent") << "eBay Kleinanzeigen" << "none" << 5 << false << "seller" << false << "listed";
+        const QString kl = QStringLiteral("eBay Kleinanzeigen");
+        QTest::newRow("nobody's listing since") << kl << "none" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad made since the restore") << kl << "later ad" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad of the backup") << kl << "backup ad" << 5 << false << "check" << false << "";
+        QTest::newRow("nobody's listing, older than the backup") << kl << "none" << -120 << false << "seller" << false << "";
+        QTest::newRow("seller's hold not written") << kl << "none" << 5 << false << "seller" << true << "";
+        QTest::newRow("exact one-to-one match linked") << kl << "none" << 5 << true << "linked" << false << "";
+        QTest::newRow("exact match, another ad of its title") << kl << "twin" << 5 << true << "seller" << false << "";
+        QTest::newRow("exact match started before the backup") << kl << "none" << -120 << true << "seller" << false << "";
+        QTest::newRow("never known, moved to the other account") << kl << "none" << 5 << true << "linked" << false << "listed";
+        QTest::newRow("other account's listing unreadable") << kl << "none" << 5 << true << "check" << false << "unreadable";
+        QTest::newRow("other account's listing, not as sent") << kl << "none" << 5 << false << "seller" << false << "listed";
         // The other marketplaces through their adapters: the list of each
         // account's own ads.
         for (const char *p : { "markt.de", "shpock", "willhaben.at" }) {
