@@ -1,6 +1,8 @@
 #include "AdOpsFixture.h"
 #include "EbayKlFixture.h"
 #include "FakeHttpServer.h"
+#include "MarktDeFixture.h"
+#include "WillhabenFixture.h"
 #include "MessageBoxRecorder.h"
 #include "TestDataDir.h"
 
@@ -45,6 +47,13 @@ class TstPublishingRoad : public QObject
                                                QStringLiteral("accounts"));
         AccountDatabase::storeToken(*f.db, account, relay.account.token);
         return account;
+    }
+    // The account a marketplace's fixture knows, stored.
+    int storedAccount(AdOpsFixture &f, const AccountItem &known)
+    {
+        return f.db->insertRecord({ { "platform", known.platform }, { "accountname", "M" }, { "username", known.username },
+                                    { "password", known.password }, { "active", 1 } },
+                                  QStringLiteral("accounts"));
     }
     // An outbox ad that a publishing run took on the workstation.
     int claimedAd(AdOpsFixture &f, int account, const QString &workstation)
@@ -656,12 +665,20 @@ private slots:
     // run's own listing the ad waits for the seller with both numbers.
     void releasedClaimIsCheckedBackToIt_data()
     {
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("ownMade");   // this run's post made a listing
-        QTest::newRow("other workstation's listing only") << false;
-        QTest::newRow("both listings") << true;
+        QTest::newRow("other workstation's listing only") << QStringLiteral("eBay Kleinanzeigen") << false;
+        QTest::newRow("both listings") << QStringLiteral("eBay Kleinanzeigen") << true;
+        // markt.de and willhaben.at through their adapters against their fakes.
+        for (const char *p : { "markt.de", "willhaben.at" }) {
+            const QString name = QString::fromLatin1(p);
+            QTest::newRow(qPrintable(name + QStringLiteral(" other workstation's listing only"))) << name << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" both listings"))) << name << true;
+        }
     }
     void releasedClaimIsCheckedBackToIt()
     {
+        QFETCH(QString, platform);
         QFETCH(bool, ownMade);
         KV_REQUIRE_MARIADB();
         AdOpsFixture f(QStringLiteral("mysql"), false);
@@ -669,8 +686,62 @@ private slots:
         MessageBoxRecorder boxes;
         EbayKlFixture relay;
         relay.relay.setClock([] { return Clock::now(); });
-        const int account = relayAccount(f, relay);
+        const bool ebay = platform == QLatin1String("eBay Kleinanzeigen");
+        std::unique_ptr<MarktDeFixture> md = platform == QLatin1String("markt.de") ? std::make_unique<MarktDeFixture>() : nullptr;
+        std::unique_ptr<WillhabenFixture> wh =
+            platform == QLatin1String("willhaben.at") ? std::make_unique<WillhabenFixture>() : nullptr;
+        FakeMarktDe *marktDe = md ? &md->fake : nullptr;
+        FakeWillhaben *willhaben = wh ? &wh->fake : nullptr;
+        const auto restoreEndpoints = qScopeGuard([] { ServiceEndpoints::instance().reload(); });
+        const int account = ebay ? relayAccount(f, relay) : storedAccount(f, md ? md->account : wh->account);
         const int ad = claimedAd(f, account, QStringLiteral("station-a"));
+        if (marktDe)
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET ebay_active = 0, account = 0, marktde_active = 1, "
+                                                 "account_marktde = %1, marktdecatid = '1101030000' WHERE id = %2")
+                                      .arg(account)
+                                      .arg(ad)));
+        if (willhaben) {
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET ebay_active = 0, account = 0 WHERE id = %1").arg(ad)));
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET myname = 'Eva Muster', street = 'Ring 1', "
+                                                 "country = '-141', postalcode = '1010 [900]' WHERE id = %1")
+                                      .arg(account)));
+            QVERIFY(f.db->insertRecord({ { "ip_parentid", ad }, { "ip_platformtype", platform }, { "ip_account", account },
+                                         { "ip_active", 1 }, { "ip_catid", "4711" }, { "ip_catattr", "2536=1|Zustand=22" } },
+                                       QStringLiteral("ip_items_platforms"))
+                    > 0);
+        }
+        const auto listings = [&] {
+            QStringList ids;
+            if (ebay)
+                for (const FakeRelay::Listing &listed : relay.relay.listings())
+                    ids << listed.id;
+            else if (marktDe)
+                ids = marktDe->adIds();
+            else
+                for (const FakeWillhaben::Ad &listed : qAsConst(willhaben->ads))
+                    ids << listed.id;
+            return ids;
+        };
+        const auto sent = [&] {
+            return ebay       ? relay.relay.requests(QStringLiteral("/listad.php")).size()
+                : marktDe ? marktDe->actionCount(QStringLiteral("createAdvert"))
+                          : willhaben->requests(QStringLiteral("/iad/anzeigenaufgabe/marktplatz")).size();
+        };
+        // The post's answer comes after its time-out.
+        const auto answerLate = [&](bool late) {
+            if (ebay) {
+                relay.relay.setDelay(QStringLiteral("/listad.php"), late ? 1500 : 0);
+                return;
+            }
+            FakeHttpServer &server = marktDe ? marktDe->server() : willhaben->server();
+            server.lateAnswerMs = nullptr;
+            if (late)
+                server.lateAnswerMs = [](const FakeHttpServer::Request &request) {
+                    const bool posting = request.path.endsWith(QLatin1String("activateAdvert"))
+                        || request.body.contains("_eventId_payAndPublish");
+                    return posting ? 1500 : 0;
+                };
+        };
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 0 WHERE id = %1").arg(ad)));
         TestDataDir stationFolder;
         QVERIFY(stationFolder.isValid());
@@ -679,17 +750,19 @@ private slots:
         EbayKl_Lister publisher;
         publisher.setDatabase(station.get());
         const auto clock = qScopeGuard([] { Clock::reset(); });
-        const QString upload = QStringLiteral("ebaykl.upload");
+        const QString upload = ebay ? QStringLiteral("ebaykl.upload") : marktDe ? QStringLiteral("marktde.api") : QStringLiteral("api");
         const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
         const auto timeout = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
         ServiceEndpoints::instance().setTimeoutMs(upload, 300);
-        relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+        answerLate(true);
         const QDateTime now = QDateTime::currentDateTime();
         Clock::setFixed(now.addSecs(-45 * 60));
         publisher.publishAd(QString::number(ad));
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-        QCOMPARE(relay.relay.adCount(), 1);
-        const QString stations = relay.relay.listings().last().id;
+        QCOMPARE(listings().size(), 1);
+        const QString stations = listings().last();
+        if (willhaben)
+            willhaben->newAdId += QLatin1Char('2');   // the next listing's own id
 
         // The seller here: "Inserieren abbrechen", "Ja", and into the outbox again.
         Clock::setFixed(now.addSecs(-44 * 60));
@@ -706,28 +779,40 @@ private slots:
 
         Clock::setFixed(now);
         if (!ownMade) {
-            relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
-            relay.relay.overrideScript(QStringLiteral("/listad.php"), [](const FakeHttpServer::Request &) {
-                FakeHttpServer::Reply noId;
-                noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-                noId.body = "{\"ad\":{\"value\":{}}}";
-                return noId;
-            });
+            answerLate(false);
+            if (ebay)
+                relay.relay.overrideScript(QStringLiteral("/listad.php"), [](const FakeHttpServer::Request &) {
+                    FakeHttpServer::Reply noId;
+                    noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+                    noId.body = "{\"ad\":{\"value\":{}}}";
+                    return noId;
+                });
+            else if (marktDe)
+                marktDe->overrideAction(QStringLiteral("createAdvert"),
+                                        FakeMarktDe::json(QJsonObject{ { "result", QJsonObject{} }, { "fault", QJsonValue() } }));
+            else
+                willhaben->publishLost = true;
         }
         EbayKl_Lister here;
         here.setDatabase(f.db.get());
         here.publishAd(QString::number(ad));
-        relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+        answerLate(false);
         relay.relay.clearOverrides();
+        if (marktDe)
+            marktDe->clearOverrides();
+        if (willhaben)
+            willhaben->publishLost = false;
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-        const QString own = ownMade ? relay.relay.listings().last().id : QString();
+        const QString own = ownMade ? listings().last() : QString();
         for (int minutes : { 0, 2, 7, 23, 31, 40 }) {
             Clock::setFixed(now.addSecs(minutes * 60));
             here.runPass();
         }
-        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
-        QCOMPARE(relay.relay.adCount(), ownMade ? 2 : 1);
-        const QString withId = QStringLiteral("SELECT id FROM items WHERE itemid = '%1'");
+        QCOMPARE(sent(), 2);
+        QCOMPARE(listings().size(), ownMade ? 2 : 1);
+        const QString withId = ebay ? QStringLiteral("SELECT id FROM items WHERE itemid = '%1'")
+            : marktDe ? QStringLiteral("SELECT id FROM items WHERE marktdeid = '%1'")
+                      : QStringLiteral("SELECT ip_parentid FROM ip_items_platforms WHERE ip_itemid = '%1'");
         if (!ownMade) {
             QCOMPARE(f.db->countRows(withId.arg(stations)), 1);
             return;

@@ -60,7 +60,7 @@ FakeMarktDe::FakeMarktDe(Site site, bool tls, QObject *parent)
     action(QStringLiteral("getMyAdverts"), [this](const Form &form) { return myAdverts(form); });
     action(QStringLiteral("getAdvert"), [this](const Form &form) {
         const QString id = value(form, QStringLiteral("advertId"));
-        if (!m_ads.contains(id))
+        if (!m_ads.contains(id) || !ownedBy(m_ads[id], form))
             return fault(QStringLiteral("Advert %1 not found").arg(id));
         const Ad &ad = m_ads[id];
         return json(QJsonObject{ { QStringLiteral("result"),
@@ -371,6 +371,14 @@ bool FakeMarktDe::authenticate(const Form &form, bool needsLogin, QString *why) 
     return false;
 }
 
+bool FakeMarktDe::ownedBy(const Ad &ad, const Form &form) const
+{
+    const QString email = value(form, QStringLiteral("authUserEmail"));
+    if (!ad.owner.isEmpty())
+        return ad.owner == email;
+    return !m_accounts.isEmpty() && m_accounts.first().email == email;
+}
+
 void FakeMarktDe::action(const QString &name, Action handler, bool multipart)
 {
     static const QSet<QString> withLogin = { QStringLiteral("validateLogin"), QStringLiteral("getMailboxThreads"),
@@ -461,7 +469,7 @@ FakeHttpServer::Reply FakeMarktDe::myAdverts(const Form &form)
     int total = 0;
     for (const QString &id : qAsConst(m_adOrder)) {
         const Ad &ad = m_ads[id];
-        if (!states.contains(ad.status))
+        if (!states.contains(ad.status) || !ownedBy(ad, form))
             continue;
         if (total >= offset && page.size() < limit) {
             QJsonArray actions{ QStringLiteral("PAUSE"), QStringLiteral("DEACTIVATE") };
@@ -511,6 +519,7 @@ FakeHttpServer::Reply FakeMarktDe::createOrEdit(const Form &original, bool edit)
         id = QString::number(++m_nextId);
         Ad ad;
         ad.id = id;
+        ad.owner = value(original, QStringLiteral("authUserEmail"));
         ad.status = value(form, QStringLiteral("activation")) == QLatin1String("prebooked") ? QStringLiteral("PREBOOKED")
                                                                                               : QStringLiteral("ACTIVE");
         addAd(ad);

@@ -55,6 +55,9 @@ public:
         QString body;
         QString price;                               // in cents, as the list gives it; empty: none
         qint64 activatedOnMs = 0;                    // when it went online; 0: not told
+        // The account whose ad it is (its e-mail); empty: the first account's.
+        // The list and an ad's details answer the logged-in account's ads only.
+        QString owner;
     };
     struct Picture
     {
@@ -144,6 +147,7 @@ private:
     using Action = std::function<FakeHttpServer::Reply(const Form &)>;
     void action(const QString &name, Action handler, bool multipart = false);
     bool authenticate(const Form &form, bool needsLogin, QString *why) const;
+    bool ownedBy(const Ad &ad, const Form &form) const;
     static QString value(const Form &form, const QString &key);
     static QStringList values(const Form &form, const QString &key);
     static Form parseMultipart(const FakeHttpServer::Request &request, Picture *file);

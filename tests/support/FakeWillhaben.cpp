@@ -85,10 +85,12 @@ void FakeWillhaben::install()
         qApp->setProperty("browseragent", QStringLiteral("Mozilla/5.0 (Test)"));
 }
 
-void FakeWillhaben::writeBrowserSession(const QString &userName)
+void FakeWillhaben::writeBrowserSession(const QString &userName, const QString &ownSession)
 {
+    if (!ownSession.isEmpty() && ownSession != session)
+        m_otherSessions << ownSession;
     PersistentCookieJar jar(nullptr, AccountCookieFile::name(QStringLiteral("willhaben_nx_"), userName));
-    QNetworkCookie sessionCookie("wh_session", session.toUtf8());
+    QNetworkCookie sessionCookie("wh_session", (ownSession.isEmpty() ? session : ownSession).toUtf8());
     sessionCookie.setPath(QStringLiteral("/"));
     sessionCookie.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(30));
     QNetworkCookie csrfCookie("x-bbx-csrf-token", csrf.toUtf8());
@@ -113,7 +115,25 @@ QList<FakeHttpServer::Request> FakeWillhaben::requests(const QString &path) cons
 
 bool FakeWillhaben::hasSession(const FakeHttpServer::Request &request) const
 {
-    return request.header("Cookie").contains("wh_session=" + session.toUtf8());
+    return !sessionOf(request).isEmpty();
+}
+
+QString FakeWillhaben::sessionOf(const FakeHttpServer::Request &request) const
+{
+    for (const QByteArray &pair : request.header("Cookie").split(';')) {
+        const QByteArray cookie = pair.trimmed();
+        if (!cookie.startsWith("wh_session="))
+            continue;
+        const QString value = QString::fromUtf8(cookie.mid(int(qstrlen("wh_session="))));
+        if (value == session || m_otherSessions.contains(value))
+            return value;
+    }
+    return QString();
+}
+
+bool FakeWillhaben::ownedBy(const Ad &ad, const QString &owner) const
+{
+    return (ad.session.isEmpty() ? session : ad.session) == owner;
 }
 
 FakeHttpServer::Reply FakeWillhaben::dispatch(const FakeHttpServer::Request &request)
@@ -215,11 +235,11 @@ FakeHttpServer::Reply FakeWillhaben::webApi(const FakeHttpServer::Request &reque
         return failed.isEmpty() ? json(200, "{}") : json(400, "{\"error\":\"unknown ad\"}");
     }
     if (path == QLatin1String("/webapi/myatz/atverz/showpagedadsfromuser"))
-        return json(200, adList(request.query.queryItemValue(QStringLiteral("page")).toInt()));
+        return json(200, adList(request.query.queryItemValue(QStringLiteral("page")).toInt(), sessionOf(request)));
     if (path.startsWith(QLatin1String("/webapi/iad/atverz/"))) {
         const QString id = path.mid(int(qstrlen("/webapi/iad/atverz/")));
         for (const Ad &ad : qAsConst(ads))
-            if (ad.id == id)
+            if (ad.id == id && ownedBy(ad, sessionOf(request)))
                 return json(200, ad.detail.isEmpty() ? defaultDetail(ad) : ad.detail);
         return json(404, "{}");
     }
@@ -242,11 +262,15 @@ FakeHttpServer::Reply FakeWillhaben::webApi(const FakeHttpServer::Request &reque
     return json(404, "{\"error\":\"not found\"}");
 }
 
-QByteArray FakeWillhaben::adList(int page) const
+QByteArray FakeWillhaben::adList(int page, const QString &owner) const
 {
+    QList<Ad> own;
+    for (const Ad &ad : ads)
+        if (ownedBy(ad, owner))
+            own << ad;
     QJsonArray details;
-    for (int i = (page - 1) * 50; i >= 0 && i < ads.size() && i < page * 50; ++i) {
-        const Ad &ad = ads.at(i);
+    for (int i = (page - 1) * 50; i >= 0 && i < own.size() && i < page * 50; ++i) {
+        const Ad &ad = own.at(i);
         QJsonArray views;
         for (const QString &v : ad.pageViews)
             views.append(v);
@@ -270,7 +294,7 @@ QByteArray FakeWillhaben::adList(int page) const
         details.append(entry);
     }
     QJsonObject root{
-        { "totalNumberOfAdvertDetails", totalOverride >= 0 ? totalOverride : ads.size() },
+        { "totalNumberOfAdvertDetails", totalOverride >= 0 ? totalOverride : own.size() },
         { "verticalList", QJsonArray{ QJsonObject{ { "advertDetails", details } } } },
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
@@ -340,11 +364,19 @@ FakeHttpServer::Reply FakeWillhaben::wizard(const FakeHttpServer::Request &reque
             m_pendingAd = form(request.body);
             return redirect("/iad/adinput/bap?execution=" + (stem + QStringLiteral("2")).toUtf8());
         }
+        if (step == lastStep && publishLost) {
+            FakeHttpServer::Reply broken;
+            broken.body = "<html>";
+            broken.truncate = true;
+            return broken;
+        }
         if (step == lastStep) {
             // A published ad joins the account's list, started now.
             if (!lastPayLocation.contains("error=true") && !m_pendingAd.isEmpty()) {
                 Ad ad;
                 ad.id = newAdId;
+                if (sessionOf(request) != session)
+                    ad.session = sessionOf(request);
                 ad.title = m_pendingAd.queryItemValue(QStringLiteral("heading"), QUrl::FullyDecoded);
                 ad.price = m_pendingAd.queryItemValue(QStringLiteral("price"), QUrl::FullyDecoded);
                 const QDateTime started = QDateTime::currentDateTime().toOffsetFromUtc(startOffsetSeconds);

@@ -29,6 +29,10 @@ public:
         QStringList pageViews;     // values of the PAGEVIEWS attribute
         QString price = QStringLiteral("10");
         QByteArray detail;         // the detail record; a default one when empty
+        // The session of the account whose ad it is; empty: the first
+        // account's (session). The list and an ad's details answer the
+        // ads of the request's session only.
+        QString session;
     };
 
     explicit FakeWillhaben(QObject *parent = nullptr);
@@ -39,7 +43,9 @@ public:
 
     // The session a browser log-in of the private account left: writes it
     // (and the csrf cookie) into the account's cookie file.
-    void writeBrowserSession(const QString &userName);
+    // Another account's session (ownSession, not empty) becomes known to
+    // the fake as well.
+    void writeBrowserSession(const QString &userName, const QString &ownSession = QString());
     void addCompany(const QString &organisation, const QString &userName, const QString &password);
 
     QString uuid = QStringLiteral("4f0c-uuid-77");
@@ -66,6 +72,9 @@ public:
     QByteArray upsellingPage;              // page of the upselling step; a default one when empty
     int picturesUploaded = 0;
     QByteArray lastPayLocation = "/iad/adinput/bap/done?error=false";
+    // The pay-and-publish request reaches no one: no ad is made and the
+    // connection breaks off mid-answer.
+    bool publishLost = false;
 
     // Posted forms, by path ("/iad/adinput/bap?execution=e1s1" style keys
     // for the wizard), decoded.
@@ -83,10 +92,14 @@ private:
     FakeHttpServer::Reply webApi(const FakeHttpServer::Request &request);
     FakeHttpServer::Reply wizard(const FakeHttpServer::Request &request);
     bool hasSession(const FakeHttpServer::Request &request) const;
-    QByteArray adList(int page) const;
+    // The known session the request's cookie names; empty: none.
+    QString sessionOf(const FakeHttpServer::Request &request) const;
+    bool ownedBy(const Ad &ad, const QString &owner) const;
+    QByteArray adList(int page, const QString &owner) const;
     QByteArray defaultDetail(const Ad &ad) const;
 
     FakeHttpServer m_server;
+    QStringList m_otherSessions;
     QUrlQuery m_pendingAd;   // the first wizard step's form, until the ad is published
     struct Company {
         QString organisation, userName, password;

@@ -121,6 +121,16 @@ class TestInterruptedPublication : public QObject
         return listed;
     }
 
+    // The ad, given the relay ad's texts; 0 when they could not be written.
+    static int lampTexts(ListerFixture &f, int ad)
+    {
+        return f.db->execSql(QStringLiteral("UPDATE items SET title = 'Lampe', price = 25, `desc` = 'Messing, 40 cm' "
+                                            "WHERE id = %1")
+                                 .arg(ad))
+            ? ad
+            : 0;
+    }
+
     int rowsWithId(ListerFixture &f, const QString &adId)
     {
         return f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(adId));
@@ -837,15 +847,24 @@ private slots:
     // than its time-out ago, here ten minutes).
     void claimTakenOverFromAnotherWorkstation_data()
     {
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<int>("otherMinutes");   // wsA's claim, post and release, from this claim
         QTest::addColumn<bool>("ownMade");       // this run's post made a listing
         QTest::addColumn<bool>("forSeller");     // else wsA's listing is linked
-        QTest::newRow("other workstation's listing only") << -45 << false << false;
-        QTest::newRow("both listings") << -45 << true << true;
-        QTest::newRow("other workstation still within its time") << 0 << false << true;
+        for (const char *p : { "eBay Kleinanzeigen", "markt.de", "shpock", "willhaben.at" }) {
+            const QString name = QString::fromLatin1(p);
+            // eBay Kleinanzeigen's rows carry no prefix.
+            const QString prefix = name == QLatin1String("eBay Kleinanzeigen") ? QString() : name + QLatin1Char(' ');
+            QTest::newRow(qPrintable(prefix + QStringLiteral("other workstation's listing only")))
+                << name << -45 << false << false;
+            QTest::newRow(qPrintable(prefix + QStringLiteral("both listings"))) << name << -45 << true << true;
+            QTest::newRow(qPrintable(prefix + QStringLiteral("other workstation still within its time")))
+                << name << 0 << false << true;
+        }
     }
     void claimTakenOverFromAnotherWorkstation()
     {
+        QFETCH(QString, platform);
         QFETCH(int, otherMinutes);
         QFETCH(bool, ownMade);
         QFETCH(bool, forSeller);
@@ -853,8 +872,12 @@ private slots:
         ListerFixture f(QStringLiteral("mysql"));
         EbayKlFixture relay;
         relay.relay.setClock([] { return Clock::now(); });
-        const int ebay = saveRelayAccount(f, relay);
-        const int ad = relayAd(f, ebay);
+        const bool ebay = platform == QLatin1String("eBay Kleinanzeigen");
+        std::unique_ptr<PlatformFake> fake = ebay ? nullptr : std::make_unique<PlatformFake>(f, platform);
+        const int ad = ebay ? relayAd(f, saveRelayAccount(f, relay))
+                            : lampTexts(f, fake->ad);
+        const auto listings = [&] { return ebay ? relay.relay.adCount() : fake->listed().size(); };
+        const auto sent = [&] { return ebay ? relay.relay.requests(QStringLiteral("/listad.php")).size() : fake->sent(); };
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pcname = 'wsA' WHERE id = %1").arg(ad)));
         QTemporaryDir otherFolder;
         std::unique_ptr<Dbfunc> otherDb = f.env.open(QStringLiteral("wsA"), otherFolder.path());
@@ -862,18 +885,27 @@ private slots:
         EbayKl_Lister other;
         other.setDatabase(otherDb.get());
 
-        const QString upload = QStringLiteral("ebaykl.upload");
+        // The post's answer comes after its time-out.
+        const QString upload = ebay ? QStringLiteral("ebaykl.upload") : fake->postTimeoutKey();
         const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
         const auto restore = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
         ServiceEndpoints::instance().setTimeoutMs(upload, 300);
+        const auto answerLate = [&](bool late) {
+            if (ebay)
+                relay.relay.setDelay(QStringLiteral("/listad.php"), late ? 1500 : 0);
+            else
+                fake->answerPostLate(late ? 1500 : 0);
+        };
         const QDateTime now = QDateTime::currentDateTime();
         Clock::setFixed(now.addSecs(otherMinutes * 60));
-        relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+        answerLate(true);
         other.publishAd(QString::number(ad));
         QCOMPARE(otherDb->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ad)),
                  QString::number(ListerSql::kBeingChecked));
-        QCOMPARE(relay.relay.adCount(), 1);
-        const QString othersId = relay.relay.listings().last().id;
+        QCOMPARE(listings(), 1);
+        const QString othersId = ebay ? relay.relay.listings().last().id : fake->listed().last();
+        if (fake)
+            fake->nextListingId();
 
         // The seller's "Ja" here: wsA's claim released, the ad queued again.
         QCOMPARE(AdHold::releaseBySeller(f.db.get(), ad, -2,
@@ -887,38 +919,53 @@ private slots:
                                   .arg(ad)));
         Clock::setFixed(now);
         if (!ownMade) {
-            relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
-            FakeHttpServer::Reply noId;
-            noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-            noId.body = "{\"ad\":{\"value\":{}}}";
-            relay.relay.overrideScript(QStringLiteral("/listad.php"), noId);
+            answerLate(false);
+            if (ebay) {
+                FakeHttpServer::Reply noId;
+                noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+                noId.body = "{\"ad\":{\"value\":{}}}";
+                relay.relay.overrideScript(QStringLiteral("/listad.php"), noId);
+            } else {
+                fake->answerPostWithoutId();
+            }
         }
         f.worker.publishAd(QString::number(ad));
-        relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+        answerLate(false);
         relay.relay.clearOverrides();
+        if (fake)
+            fake->clearOverrides();
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-        QCOMPARE(relay.relay.adCount(), ownMade ? 2 : 1);
-        const QString ownId = ownMade ? relay.relay.listings().last().id : QString();
+        QCOMPARE(listings(), ownMade ? 2 : 1);
+        const QString ownId = !ownMade ? QString() : ebay ? relay.relay.listings().last().id : fake->listed().last();
 
         // The passes of the half hour; wsA's post was released just now and
         // may land within ten minutes.
         if (otherMinutes == 0)
             ServiceEndpoints::instance().setTimeoutMs(upload, 10 * 60 * 1000);
+        // The adapter's picture uploads give up within a second: the post's
+        // own time-out is the one that counts.
+        const QString pictures = fake ? fake->pictureTimeoutKey() : QString();
+        const int picturesMs = ServiceEndpoints::instance().timeoutMs(pictures, 120000);
+        const auto picturesBack = qScopeGuard([&] {
+            if (!pictures.isEmpty())
+                ServiceEndpoints::instance().setTimeoutMs(pictures, picturesMs);
+        });
+        if (!pictures.isEmpty())
+            ServiceEndpoints::instance().setTimeoutMs(pictures, 1000);
         ListerFixture::passesOverHalfAnHour(f.worker);
 
-        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 2);
-        QCOMPARE(relay.relay.adCount(), ownMade ? 2 : 1);
+        QCOMPARE(sent(), 2);
+        QCOMPARE(listings(), ownMade ? 2 : 1);
+        const QString withId = ebay ? QStringLiteral("SELECT id FROM items WHERE itemid = '%1'") : fake->rowsWithIdSql();
         if (!forSeller) {
             // The ad (or the copy its run made of it) carries wsA's listing.
-            QCOMPARE(rowsWithId(f, othersId), 1);
-            QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1' AND (id = %2 OR parentad = %2)")
-                                         .arg(othersId)
-                                         .arg(ad)),
+            QCOMPARE(f.db->countRows(withId.arg(othersId)), 1);
+            QCOMPARE(f.db->countRows(withId.arg(othersId) + QStringLiteral(" AND (items.id = %1 OR items.parentad = %1)").arg(ad)),
                      1);
             return;
         }
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
-        QCOMPARE(f.value(ad, "itemid"), QString());
+        QCOMPARE(ebay ? f.value(ad, "itemid") : fake->stored(ad).section(QLatin1Char('/'), 0, 0), QString());
         const QString text = f.value(ad, "lasterror");
         QVERIFY2(text.contains(QStringLiteral("\"wsA\"")) && text.contains(QStringLiteral("AnzNr ") + othersId + QStringLiteral(": \"Lampe\", 25 €"))
                      && (ownId.isEmpty() || text.contains(QStringLiteral("AnzNr ") + ownId)),
@@ -1477,6 +1524,7 @@ private slots:
     // is decided and nothing sent.
     void restoredClaimMeetsListingsSinceTheBackup_data()
     {
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("holder");   // "none", "backup ad", "later ad", "twin" (another ad of its title)
         QTest::addColumn<int>("startedMinutes");   // the listing's start from the backup
         QTest::addColumn<bool>("asSent");          // the listing has the ad's title, price and text
@@ -1487,20 +1535,38 @@ private slots:
         // The seller's other account there: "" (none), "listed" (the
         // listing is that account's), "unreadable" (it refuses the log-in).
         QTest::addColumn<QString>("otherAccount");
-        QTest::newRow("nobody's listing since") << "none" << 5 << false << "seller" << false << "";
-        QTest::newRow("held by an ad made since the restore") << "later ad" << 5 << false << "seller" << false << "";
-        QTest::newRow("held by an ad of the backup") << "backup ad" << 5 << false << "check" << false << "";
-        QTest::newRow("nobody's listing, older than the backup") << "none" << -120 << false << "seller" << false << "";
-        QTest::newRow("seller's hold not written") << "none" << 5 << false << "seller" << true << "";
-        QTest::newRow("exact one-to-one match linked") << "none" << 5 << true << "linked" << false << "";
-        QTest::newRow("exact match, another ad of its title") << "twin" << 5 << true << "seller" << false << "";
-        QTest::newRow("exact match started before the backup") << "none" << -120 << true << "seller" << false << "";
-        QTest::newRow("never known, moved to the other account") << "none" << 5 << true << "linked" << false << "listed";
-        QTest::newRow("other account's listing unreadable") << "none" << 5 << true << "check" << false << "unreadable";
-        QTest::newRow("other account's listing, not as sent") << "none" << 5 << false << "seller" << false << "listed";
+        const QString kl = QStringLiteral("eBay Kleinanzeigen");
+        QTest::newRow("nobody's listing since") << kl << "none" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad made since the restore") << kl << "later ad" << 5 << false << "seller" << false << "";
+        QTest::newRow("held by an ad of the backup") << kl << "backup ad" << 5 << false << "check" << false << "";
+        QTest::newRow("nobody's listing, older than the backup") << kl << "none" << -120 << false << "seller" << false << "";
+        QTest::newRow("seller's hold not written") << kl << "none" << 5 << false << "seller" << true << "";
+        QTest::newRow("exact one-to-one match linked") << kl << "none" << 5 << true << "linked" << false << "";
+        QTest::newRow("exact match, another ad of its title") << kl << "twin" << 5 << true << "seller" << false << "";
+        QTest::newRow("exact match started before the backup") << kl << "none" << -120 << true << "seller" << false << "";
+        QTest::newRow("never known, moved to the other account") << kl << "none" << 5 << true << "linked" << false << "listed";
+        QTest::newRow("other account's listing unreadable") << kl << "none" << 5 << true << "check" << false << "unreadable";
+        QTest::newRow("other account's listing, not as sent") << kl << "none" << 5 << false << "seller" << false << "listed";
+        // The other marketplaces through their adapters: the list of each
+        // account's own ads.
+        for (const char *p : { "markt.de", "shpock", "willhaben.at" }) {
+            const QString name = QString::fromLatin1(p);
+            QTest::newRow(qPrintable(name + QStringLiteral(" nobody's listing since"))) << name << "none" << 5 << false << "seller" << false << "";
+            QTest::newRow(qPrintable(name + QStringLiteral(" exact one-to-one match linked"))) << name << "none" << 5 << true << "linked" << false << "";
+            // Shpock's fake tells no accounts apart.
+            if (name == QLatin1String("shpock"))
+                continue;
+            QTest::newRow(qPrintable(name + QStringLiteral(" never known, moved to the other account")))
+                << name << "none" << 5 << true << "linked" << false << "listed";
+            QTest::newRow(qPrintable(name + QStringLiteral(" other account's listing unreadable")))
+                << name << "none" << 5 << true << "check" << false << "unreadable";
+            QTest::newRow(qPrintable(name + QStringLiteral(" other account's listing, not as sent")))
+                << name << "none" << 5 << false << "seller" << false << "listed";
+        }
     }
     void restoredClaimMeetsListingsSinceTheBackup()
     {
+        QFETCH(QString, platform);
         QFETCH(QString, holder);
         QFETCH(int, startedMinutes);
         QFETCH(bool, asSent);
@@ -1511,24 +1577,26 @@ private slots:
         ListerFixture f;
         EbayKlFixture relay;
         relay.relay.setClock([] { return Clock::now(); });
-        const int account = saveRelayAccount(f, relay);
+        const bool ebay = platform == QLatin1String("eBay Kleinanzeigen");
+        std::unique_ptr<PlatformFake> fake = ebay ? nullptr : std::make_unique<PlatformFake>(f, platform);
+        const int account = ebay ? saveRelayAccount(f, relay) : fake->account;
         FakeRelay::Account second;
         second.userName = QStringLiteral("zweites@example.org");
         second.password = QStringLiteral("Anderes+2");
         second.userIdToken = QStringLiteral("uit-2");
         relay.relay.addAccount(second);
-        const int secondAccount = otherAccount.isEmpty()
-            ? 0
+        const QString secondPassword = otherAccount == QLatin1String("unreadable") ? QStringLiteral("falsch") : second.password;
+        const int secondAccount = otherAccount.isEmpty() ? 0
+            : !ebay ? fake->secondAccount(second.userName, second.password, secondPassword)
             : f.account(QStringLiteral("eBay Kleinanzeigen"),
                         { { "username", second.userName },
-                          { "password", EbayKlFixture::encipher(otherAccount == QLatin1String("unreadable")
-                                                                    ? QStringLiteral("falsch")
-                                                                    : second.password) },
+                          { "password", EbayKlFixture::encipher(secondPassword) },
                           { "token", AccountDatabase::encipherToken(QStringLiteral(
                                          "{\"userIdToken\" : \"uit-2\", \"accountType\" : \"PRIVATE\"}")) } });
-        const int other = relayAd(f, account, QStringLiteral("Sessel"));
-        const int ad = relayAd(f, account);
-        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 0 WHERE id = %1").arg(other)));
+        const int other = ebay ? relayAd(f, account, QStringLiteral("Sessel")) : 0;
+        const int ad = ebay ? relayAd(f, account) : lampTexts(f, fake->ad);
+        if (ebay)
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 0 WHERE id = %1").arg(other)));
         if (holder == QLatin1String("twin"))
             QVERIFY(f.item({ { "folder", 5 }, { "account", account }, { "ebay_active", 1 }, { "title", "Lampe" },
                              { "price", 25 } })
@@ -1540,8 +1608,14 @@ private slots:
         listing.price = asSent ? 25 : 99;
         listing.description = asSent ? QStringLiteral("Messing, 40 cm") : QString();
         listing.start = backup.addSecs(startedMinutes * 60);
-        listing.owner = otherAccount == QLatin1String("listed") ? second.userName : relay.account.username;
-        relay.relay.addAd(listing);
+        listing.owner = otherAccount == QLatin1String("listed") ? second.userName : QString();
+        if (ebay) {
+            if (listing.owner.isEmpty())
+                listing.owner = relay.account.username;
+            relay.relay.addAd(listing);
+        } else {
+            fake->list(listing.id, listing.title, listing.price, listing.description, listing.start, listing.owner);
+        }
         if (holder == QLatin1String("backup ad"))
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET itemid = '%1', state = 'ACTIVE' WHERE id = %2")
                                       .arg(listing.id)
@@ -1581,23 +1655,27 @@ private slots:
         if (otherAccount == QLatin1String("unreadable")) {
             // Own account without it, the other one unread: the passes of
             // the half hour send nothing.
-            relay.relay.removeAd(listing.id);
+            if (ebay)
+                relay.relay.removeAd(listing.id);
+            else
+                fake->unlist(listing.id);
             ListerFixture::passesOverHalfAnHour(f.worker);
             QVERIFY2(f.value(ad, "lasterror").contains(second.userName), qPrintable(f.value(ad, "lasterror")));
         }
         const QString why = f.value(ad, "lasterror");
-        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+        QCOMPARE(ebay ? relay.relay.requests(QStringLiteral("/listad.php")).size() : fake->sent(), 0);
         if (outcome == QLatin1String("linked")) {
             // Without the seller: its id stored under the account it is
             // listed on, waiting in the outbox for the run that reports it
             // as published.
-            QCOMPARE(f.value(ad, "itemid"), listing.id);
-            QCOMPARE(f.value(ad, "account").toInt(), otherAccount.isEmpty() ? account : secondAccount);
+            QCOMPARE(ebay ? f.value(ad, "itemid") : fake->stored(ad).section(QLatin1Char('/'), 0, 0), listing.id);
+            QCOMPARE(ebay ? f.value(ad, "account").toInt() : fake->storedAccount(ad),
+                     otherAccount.isEmpty() ? account : secondAccount);
             QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
             QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
             return;
         }
-        QCOMPARE(f.value(ad, "itemid"), QString());
+        QCOMPARE(ebay ? f.value(ad, "itemid") : fake->stored(ad).section(QLatin1Char('/'), 0, 0), QString());
         QCOMPARE(f.value(ad, "is_edit"),
                  QString::number(forSeller ? ListerSql::kCheckRefused : ListerSql::kBeingChecked));
         QVERIFY2(why.contains(listing.id) == forSeller, qPrintable(why));

@@ -30,6 +30,11 @@ int uploadTimeoutMs()
 
 } // namespace
 
+int MarktDeConnection::publishingTimeoutMs()
+{
+    return qMax(apiTimeoutMs(), uploadTimeoutMs());
+}
+
 MarktDeConnection::MarktDeConnection(const MarktDeSite &site, const QString &userName,
                                      const QString &encipheredPassword)
     : m_site(site)

@@ -52,6 +52,9 @@ public:
     static QString normalisedUserName(const QString &userName);
     // SHA-1 hex of the key's UTF-8 bytes followed by the time text.
     static QString digest(const QString &key, const QString &serverTime);
+    // The longest a request of a publication (its form posts, its picture
+    // uploads) may stay in flight before it gives up.
+    static int publishingTimeoutMs();
 
     const QString &userName() const { return m_userName; }
     const QString &password() const { return m_password; }

@@ -177,6 +177,11 @@ QString Api_Shpock::operationName(const QString &document)
     return pattern.match(document).captured(1);
 }
 
+int Api_Shpock::publishingTimeoutMs()
+{
+    return qMax(apiTimeout(), ServiceEndpoints::instance().timeoutMs(QStringLiteral("shpock.upload"), 120000));
+}
+
 QNetworkRequest Api_Shpock::baseRequest(const QString &url) const
 {
     QNetworkRequest request{QUrl(url)};

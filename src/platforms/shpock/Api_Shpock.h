@@ -86,6 +86,10 @@ public:
     // POSTs the JSON body; the reply body (also of an error status), or empty
     // after a network failure (httpStatus 404 then). errorText is not touched.
     QString graphQlRequest(const QString &url, const QByteArray &body);
+    // The longest a publishing request (a private account's through the
+    // API, a company's with its pictures) may stay in flight before it
+    // gives up.
+    static int publishingTimeoutMs();
     // The request body of one of the program's own documents with its
     // variables.
     static QByteArray operationBody(const QString &document, const QJsonObject &variables);

@@ -21,6 +21,8 @@
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/EbayKlEndpoints.h"
 #include "platforms/marktde/Api_MarktDe.h"
+#include "platforms/marktde/MarktDeConnection.h"
+#include "platforms/shpock/Api_Shpock.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -468,15 +470,13 @@ InterruptedPublications::takenOverDecision(const PublicationClaim &claim, const 
 
 QDateTime InterruptedPublications::othersSendUntil(const PublicationClaim &claim, const QString &platform)
 {
-    // A request in flight at the release lands within its time-out; a
-    // release whose time is unknown came before this claim at the latest.
-    const int timeoutMs = platform == QLatin1String("eBay Kleinanzeigen")
-        ? EbayKlEndpoints::uploadTimeoutMs()
-        : platform == QLatin1String("markt.de")
-            ? ServiceEndpoints::instance().timeoutMs(QStringLiteral("marktde.upload"), 120000)
-            : platform == QLatin1String("shpock")
-                ? ServiceEndpoints::instance().timeoutMs(QStringLiteral("shpock.upload"), 120000)
-                : ServiceEndpoints::instance().timeoutMs(QStringLiteral("api"), 30000);
+    // A request in flight at the release lands within its time-out (the
+    // longest of the requests that can make the listing); a release whose
+    // time is unknown came before this claim at the latest.
+    const int timeoutMs = platform == QLatin1String("eBay Kleinanzeigen") ? EbayKlEndpoints::uploadTimeoutMs()
+        : platform == QLatin1String("markt.de")                          ? MarktDeConnection::publishingTimeoutMs()
+        : platform == QLatin1String("shpock")                            ? Api_Shpock::publishingTimeoutMs()
+                                              : ServiceEndpoints::instance().timeoutMs(QStringLiteral("api"), 30000);
     QDateTime until;
     for (const PublicationClaim::Earlier &before : claim.earlier) {
         QDateTime released = QDateTime::fromString(before.releasedAt, kDateFormat);
