@@ -19,6 +19,7 @@
 #include "db/DbConnectionHook.h"
 #include "db/DeferredItemCounts.h"
 #include "db/SqliteSession.h"
+#include "db/TitleKey.h"
 #include "editor/BulkItemEdit.h"
 #include "editor/PriceFormula.h"
 #include "folders/AdListState.h"
@@ -115,11 +116,14 @@ QList<qlonglong> insertMasters(Dbfunc &db, int masters)
 {
     QList<qlonglong> ids;
     QList<QVariantList> rows;
-    for (int i = 0; i < masters; ++i)
-        rows << QVariantList{ QStringLiteral("Rotes Fahrrad Nummer %1").arg(i), kUserFolder, 0, 100 + i % 400,
+    // Each title with its key, as the program keeps them.
+    for (int i = 0; i < masters; ++i) {
+        const QString title = QStringLiteral("Rotes Fahrrad Nummer %1").arg(i);
+        rows << QVariantList{ title, TitleKey::of(title), kUserFolder, 0, 100 + i % 400,
                               QStringLiteral("Ein rotes Fahrrad, gut erhalten.") };
+    }
     db.database.transaction();
-    const bool ok = insertRows(db, QStringLiteral("title, folder, folderactive, price, `desc`"), 5, rows);
+    const bool ok = insertRows(db, QStringLiteral("title, titlekey, folder, folderactive, price, `desc`"), 6, rows);
     db.database.commit();
     for (const DbRow &row : db.selectRows(QStringLiteral("SELECT id FROM items WHERE folder = %1 ORDER BY id").arg(kUserFolder)))
         ids << row.value(QStringLiteral("id")).toLongLong();
@@ -143,27 +147,34 @@ QList<qlonglong> fillSellerShape(Dbfunc &db, int masters)
         const qlonglong master = ids.value(c % qMax(1, int(ids.size())));
         // Start times spread over the year, not in the masters' order.
         const QString start = first.addSecs(qint64((c * 7919LL) % (340LL * 86400))).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        rows << QVariantList{ QStringLiteral("Rotes Fahrrad Nummer %1").arg(c % masters), -9, 0, 100, master, start,
-                              QString::number(2000000000LL + c), QStringLiteral("ACTIVE"), 1 };
+        const QString title = QStringLiteral("Rotes Fahrrad Nummer %1").arg(c % masters);
+        rows << QVariantList{ title, TitleKey::of(title), -9, 0, 100, master, start, QString::number(2000000000LL + c),
+                              QStringLiteral("ACTIVE"), 1 };
     }
     db.database.transaction();
     const bool ok = !ids.isEmpty()
-        && insertRows(db, QStringLiteral("title, folder, folderactive, price, parentad, starttime, itemid, state, account"),
-                      9, rows);
+        && insertRows(db,
+                      QStringLiteral("title, titlekey, folder, folderactive, price, parentad, starttime, itemid, state, account"),
+                      10, rows);
     db.database.commit();
-    if (!ok)
+    // The masters' counts of their copies online, as the program keeps
+    // them: the inserts left them at 0, and the first write of each master
+    // would count them (the update triggers), a cost no seller's data has.
+    if (!ok || !exec(db, QStringLiteral("UPDATE items SET hasonline = hasonline WHERE folder = %1").arg(kUserFolder)))
         ids.clear();
     return ids;
 }
 
 // What a figure may take beside its bound of times the raw statements:
-// the fixed costs of a run (KV_BENCH_SELLER_SLACK_MS, 250 in the test
-// command).
-double slackMs()
+// the fixed costs of a run (KV_BENCH_SELLER_SLACK_MS; in the test command
+// 250 on MariaDB, whose raw statements swing by some hundred ms from run to
+// run, 100 on SQLite, where the raw statements of a bulk action are 100 to
+// 250 ms and a larger slack would let a program three times slower pass).
+double slackMs(bool mysql)
 {
     if (qEnvironmentVariableIsSet("KV_BENCH_SELLER_SLACK_MS"))
         return qEnvironmentVariableIntValue("KV_BENCH_SELLER_SLACK_MS");
-    return qEnvironmentVariable("CI") == QLatin1String("true") ? 250 : 100;
+    return qEnvironmentVariable("CI") == QLatin1String("true") && mysql ? 250 : 100;
 }
 
 // Times work: ms.
@@ -514,7 +525,7 @@ void sellerBulk(const QString &engine)
     MessageBoxRecorder boxes;
     boxes.defaultAnswer = true;
     const double factor = 3;
-    const double slack = slackMs();
+    const double slack = slackMs(mysql);
     // Each figure runs from the seller's OK to the list settled, through the
     // window's own paths; the list shows the folder with the ads selected.
 
@@ -586,13 +597,15 @@ void sellerBulk(const QString &engine)
     QSettings().setValue(QStringLiteral("SearchAndReplace/lastsel"), QStringList{ QStringLiteral("Titel") });
     judged(slack, [&](int attempt) {
         if (attempt > 0
-            && !exec(data, QStringLiteral("UPDATE items SET title = REPLACE(title, 'Blaues', 'Rotes') WHERE folder = %1")
+            && !exec(data, QStringLiteral("UPDATE items SET title = REPLACE(title, 'Blaues', 'Rotes'), titlekey = "
+                                          "LOWER(REPLACE(title, 'Blaues', 'Rotes')) WHERE folder = %1")
                                .arg(kUserFolder)))
             return QList<Figure>();
-        // The same work: the titles, the update marks of the ads and of
-        // their platform rows (a title goes to every marketplace), the
-        // history, the rows read again.
+        // The same work: the titles and their keys, the update marks of the
+        // ads and of their platform rows (a title goes to every
+        // marketplace), the history, the rows read again.
         const double rawMs = raw(data, { QStringLiteral("UPDATE items SET title = REPLACE(title, 'Rotes', 'Blaues'), "
+                                                        "titlekey = LOWER(REPLACE(title, 'Rotes', 'Blaues')), "
                                                         "do_update_ebay = 1, do_update_marktde = 1, do_update_quoka = 1, "
                                                         "do_update_kalaydo = 1 WHERE folder = %1")
                                              .arg(kUserFolder),
@@ -620,7 +633,12 @@ void sellerBulk(const QString &engine)
             BenchRegistry::report(QStringLiteral("seller search and replace UNEXPECTED changed ads"), changed, "ads");
         else if (!first || !first->text(0).startsWith(QStringLiteral("Blaues")))
             BenchRegistry::report(QStringLiteral("seller search and replace UNEXPECTED list not settled"), 1, "");
-        return QList<Figure>{ { QStringLiteral("seller search and replace on %1").arg(shape), ms, rawMs, factor } };
+        // On SQLite the program's own reading of the ads and the list's
+        // settling stay as they are under a slowdown of its statements: a
+        // program three times slower still passed three times the raw
+        // statements, two and a half times them it does not.
+        return QList<Figure>{ { QStringLiteral("seller search and replace on %1").arg(shape), ms, rawMs,
+                                mysql ? factor : 2.5 } };
     });
 
     // Dragged onto another template folder (without presets).
@@ -687,7 +705,11 @@ void sellerBulk(const QString &engine)
         if (data.countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(kUserFolder)) != masters
             || window.list.topLevelItemCount() != masters)
             BenchRegistry::report(QStringLiteral("seller cut and paste UNEXPECTED ads not moved"), 1, "");
-        return QList<Figure>{ { QStringLiteral("seller cut and paste into another folder on %1").arg(shape), ms, rawMs, factor } };
+        // On SQLite the paste takes less than twice its raw statements,
+        // and a program three times slower passed three times them: twice
+        // them it does not.
+        return QList<Figure>{ { QStringLiteral("seller cut and paste into another folder on %1").arg(shape), ms, rawMs,
+                                mysql ? factor : 2 } };
     });
 
     // Deleting them from the list.
@@ -765,7 +787,7 @@ void sellerJobs(const QString &engine)
     }
     const int all = masters * (kCopiesPerMaster + 1);
     const QString shape = QStringLiteral("%1 ads, %2").arg(all).arg(on);
-    const double slack = slackMs();
+    const double slack = slackMs(mysql);
     // The linking's own statements are most of its work (the writes of
     // 45 000 rows and their index): within twice the raw ones, which a
     // program three times slower is not.
