@@ -52,7 +52,7 @@ public:
             m_relay->refuseNewClients(true);
             return true;
         }
-        return damageAccountsPage();
+        return damagePage(m_env.dataDir() + Dbfunc::databaseFileName(), QStringLiteral("accounts"));
     }
 
     // MySQL only: the server answers new connections again.
@@ -62,11 +62,11 @@ public:
             m_relay->refuseNewClients(false);
     }
 
-private:
-    bool damageAccountsPage() const
+    // The page of table in the SQLite file damaged, the file's change counter
+    // raised; false when either could not be done.
+    static bool damagePage(const QString &file, const QString &table)
     {
-        const QString file = m_env.dataDir() + Dbfunc::databaseFileName();
-        const QString name = QStringLiteral("accounts_out_of_reach");
+        const QString name = QStringLiteral("page_damage");
         qint64 page = 0;
         qint64 pageSize = 0;
         {
@@ -74,8 +74,9 @@ private:
             probe.setDatabaseName(file);
             if (probe.open()) {
                 QSqlQuery q(probe);
-                if (q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type='table' AND name='accounts'"))
-                    && q.next())
+                q.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type='table' AND name=?"));
+                q.addBindValue(table);
+                if (q.exec() && q.next())
                     page = q.value(0).toLongLong();
                 if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
                     pageSize = q.value(0).toLongLong();
@@ -100,6 +101,7 @@ private:
         return f.flush() && ok;
     }
 
+private:
     const DbTestEngine &m_env;
     std::unique_ptr<AnswerDropRelay> m_relay;
 };
