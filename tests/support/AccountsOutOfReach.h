@@ -62,9 +62,14 @@ public:
             m_relay->refuseNewClients(false);
     }
 
-    // The page of table in the SQLite file damaged, the file's change counter
-    // raised; false when either could not be done.
-    static bool damagePage(const QString &file, const QString &table)
+    // Which page of a table's tree: its first (the root, met by the first
+    // step of a read) or its last leaf (met once the rows before it came).
+    enum class Page { Root, LastLeaf };
+
+    // That page of table in the SQLite file damaged, the file's change
+    // counter raised; false when either could not be done (a last leaf
+    // needs a table of more than one page).
+    static bool damagePage(const QString &file, const QString &table, Page which = Page::Root)
     {
         const QString name = QStringLiteral("page_damage");
         qint64 page = 0;
@@ -89,6 +94,15 @@ public:
         QFile f(file);
         if (!f.open(QIODevice::ReadWrite))
             return false;
+        if (which == Page::LastLeaf) {
+            // An interior table page (0x05) names its right-most child at
+            // offset 8 of its header.
+            f.seek((page - 1) * pageSize);
+            const QByteArray header = f.read(12);
+            if (header.size() < 12 || header.at(0) != 0x05)
+                return false;
+            page = qFromBigEndian<quint32>(header.constData() + 8);
+        }
         // The file change counter (offset 24) goes up, as after any write.
         f.seek(24);
         const quint32 counter = qFromBigEndian<quint32>(f.read(4).constData());
