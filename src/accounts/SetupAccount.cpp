@@ -14,6 +14,7 @@
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "db/AccountDatabase.h"
+#include "db/DbErrorText.h"
 #include "db/FolderSql.h"
 #include "platforms/ApiFactory.h"
 #include "widgets/MessageBoxes.h"
@@ -133,10 +134,16 @@ SetupAccount::SetupAccount(const QString &platform, const QString &id, QWidget *
 
     // 4. and 5.
     ui->TokenButton->hide();
-    if (!id.isEmpty())
-        m_item.reset(m_db->loadAccount(id));
+    if (!id.isEmpty()) {
+        bool read = false;
+        m_item.reset(m_db->loadAccount(id, &read));
+        if (!read)
+            m_unreadError = m_db->lastError;
+    }
     if (!m_item)
         m_item = std::make_unique<AccountItem>();
+    if (m_unreadError)
+        showMessage(this, unreadText(), 1);
 
     // 6.
     m_platform = platform;
@@ -596,10 +603,22 @@ bool SetupAccount::isWaiting() const
     return m_storing || m_placesCall || m_contactCall;
 }
 
+QString SetupAccount::unreadText() const
+{
+    return DbErrorText::withDriverText(tr("Das Konto konnte nicht gelesen werden, darum lässt es sich hier nicht "
+                                          "speichern. Es ist unverändert gespeichert; öffne es später noch einmal."),
+                                       *m_unreadError);
+}
+
 void SetupAccount::accept()
 {
     if (m_storing || m_placesWait)
         return;
+    // An empty form of an unread account would be stored as a new one.
+    if (m_unreadError) {
+        showMessage(this, unreadText(), 1);
+        return;
+    }
     // The place list is read only once its look-up answered.
     if (m_placesCall) {
         m_placesWait = PeerWait::showDialog(this, tr("Die Orte zur Postleitzahl werden gesucht..."));

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class AccountDatabase;
 class Dbfunc;
@@ -78,6 +79,7 @@ private:
     bool is(const char *platform) const;          // exact name
     bool isLike(const char *platform) const;      // without regard to case
     void takeOutOfLayout(QWidget *widget);
+    QString unreadText() const;
     void setFormEnabled(bool enabled);
     bool checkForm();
     bool runBrowserLogins();
@@ -108,6 +110,9 @@ private:
     QString m_lastTestedPassword;
     int m_loginTests = 0;
     bool m_storing = false;
+    // The driver's text when the account to edit could not be read: OK
+    // stores nothing then.
+    std::optional<QString> m_unreadError;
     bool m_closeRequested = false;
     QString m_tokenHint;
     QPointer<PeerCall> m_placesCall;

@@ -269,6 +269,7 @@ void MainWindow::prepareItemList()
                                   ui->treeView, &listState, this);
     list->setAccountList(accountList);
     connect(accountList, &AccountList::reloadRequested, list, [list] { list->reloadData(); });
+    connect(accountList, &AccountList::readFailed, this, &MainWindow::sendNotification);
 
     connect(list, &ItemListWidget::totalsChanged, this, &MainWindow::showStatusTotals);
     connect(list, &ItemListWidget::updateButtonsRequested, this, &MainWindow::UpdateButtons);
@@ -409,12 +410,21 @@ void MainWindow::on_actionNeue_Anzeige_triggered()
 {
     if (!db)
         return;
-    if (db->countRows(QStringLiteral("SELECT id FROM accounts")) <= 0) {
+    const int accounts = db->countRows(QStringLiteral("SELECT id FROM accounts LIMIT 1"));
+    if (accounts < 0) {
+        showMessage(this, AddItem::accountsUnread(db->lastError), 2);
+        return;
+    }
+    if (accounts == 0) {
         showMessage(this, tr("Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf "
                              "Einstellungen und füge eins hinzu"), 0);
         return;
     }
     auto *editor = new AddItem(db, listState.currentFolder, nullptr, QStringList(), false);
+    if (editor->closedAtLoad()) {
+        delete editor;
+        return;
+    }
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &AddItem::neueanzeige, this, &MainWindow::neueanzeige);
     connect(editor, &AddItem::RemoveMeFromList, this, &MainWindow::RemoveMeFromList, Qt::DirectConnection);

@@ -281,8 +281,11 @@ void Categories::loadSuggestions(const QString &text)
         pendingSuggestionText = text;
         return;
     }
-    const QList<AccountItem> accounts = AccountDatabase(QStringLiteral("Categories"))
-                                            .listAccounts(QLatin1String(row->condition));
+    AccountDatabase accountsDb(QStringLiteral("Categories"));
+    bool read = false;
+    const QList<AccountItem> accounts = accountsDb.listAccounts(QLatin1String(row->condition), &read);
+    if (!read)
+        qInfo().noquote() << "Category suggestions: the accounts could not be read:" << accountsDb.lastError;
     if (accounts.isEmpty())
         return;
 

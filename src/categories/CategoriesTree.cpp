@@ -9,6 +9,7 @@
 #include "common/Clock.h"
 #include "common/PeerCall.h"
 #include "db/AccountDatabase.h"
+#include "db/DbErrorText.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QJsonObject>
@@ -131,8 +132,15 @@ void Categories::startFileTree()
 
 void Categories::startEbayTree()
 {
-    const QList<AccountItem> accounts = AccountDatabase(QStringLiteral("Categories"))
-                                            .listAccounts(QStringLiteral("active=1 AND platform = 'eBay Kleinanzeigen'"));
+    AccountDatabase accountsDb(QStringLiteral("Categories"));
+    bool read = false;
+    const QList<AccountItem> accounts =
+        accountsDb.listAccounts(QStringLiteral("active=1 AND platform = 'eBay Kleinanzeigen'"), &read);
+    if (!read) {
+        treeUnavailable(DbErrorText::withDriverText(tr("Die Konten konnten nicht gelesen werden."),
+                                                    accountsDb.lastError));
+        return;
+    }
     if (accounts.isEmpty()) {
         ui->treeWidget->setHeaderLabel(tr("Kein aktives Konto gefunden"));
         finishLoad();

@@ -149,15 +149,17 @@ bool AccountDatabase::saveAccount(AccountItem &account)
     return updateRecord(r, QStringLiteral("accounts"), QStringLiteral("id=?"), { account.id });
 }
 
-AccountItem *AccountDatabase::loadAccount(const QString &id)
+AccountItem *AccountDatabase::loadAccount(const QString &id, bool *ok)
 {
     const DbRows rows = selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=?"), { id.toLongLong() });
+    if (ok)
+        *ok = lastError.isEmpty();
     if (rows.isEmpty())
         return nullptr;
     return new AccountItem(fromRow(rows.first()));
 }
 
-QList<AccountItem> AccountDatabase::listAccounts(const QString &clause)
+QList<AccountItem> AccountDatabase::listAccounts(const QString &clause, bool *ok)
 {
     QString statement = QStringLiteral("SELECT * FROM accounts");
     if (clause.left(6) == QLatin1String("ORDER "))
@@ -166,8 +168,11 @@ QList<AccountItem> AccountDatabase::listAccounts(const QString &clause)
         statement += QLatin1String(" WHERE ") + clause;
     if (isMySql)
         statement = rewriteDatetime(statement);
+    const DbRows rows = selectRows(statement);
+    if (ok)
+        *ok = lastError.isEmpty();
     QList<AccountItem> accounts;
-    for (const DbRow &row : selectRows(statement))
+    for (const DbRow &row : rows)
         accounts.append(fromRow(row));
     return accounts;
 }

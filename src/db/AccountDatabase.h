@@ -21,9 +21,14 @@ public:
     explicit AccountDatabase(const QString &suffix);
 
     bool saveAccount(AccountItem &account);
-    // A new record the caller owns, or nullptr for an unknown id or a failed read.
-    AccountItem *loadAccount(const QString &id);
-    QList<AccountItem> listAccounts(const QString &clause = QString());
+    // A new record the caller owns, or nullptr for an unknown id or a failed
+    // read; *ok (when given) tells the two apart: false when the read
+    // failed (lastError says why).
+    AccountItem *loadAccount(const QString &id, bool *ok = nullptr);
+    // The accounts a WHERE condition (or an ORDER BY clause) selects. A read
+    // that failed is an empty list with *ok false (lastError says why): it
+    // says nothing about the accounts, and no caller may take it for none.
+    QList<AccountItem> listAccounts(const QString &clause = QString(), bool *ok = nullptr);
 
     // Token helpers usable on any connection.
     static bool storeToken(Dbfunc &db, int accountId, const QString &token);

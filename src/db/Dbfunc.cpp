@@ -790,6 +790,14 @@ DbRows Dbfunc::selectRowsWith(const QString &statement, const QVariantList *valu
         return {};
     }
     DbRows rows = readRows(query);
+    // A connection lost or a damaged page met while the rows came leaves
+    // them short: that is no answer.
+    if (query.lastError().isValid()) {
+        lastError = query.lastError().text();
+        m_lastErrorCode = query.lastError().nativeErrorCode().toInt();
+        qWarning() << "SQL Error: " << lastError << " while reading: " << loggableStatement(text);
+        return {};
+    }
     query.finish();
     return rows;
 }

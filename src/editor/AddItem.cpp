@@ -7,6 +7,7 @@
 #include "categories/Categories.h"
 #include "common/AccountItem.h"
 #include "db/AccountDatabase.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
@@ -75,7 +76,8 @@ AddItem::AddItem(Dbfunc *db_, int currentFolder_, QWidget *parent, const QString
     ui->ShipOptionQuoka->addItem(tr("Nur Versand"), QStringLiteral("ship"));
     ui->ShipOptionQuoka->addItem(tr("Versand und Abholung"), QStringLiteral("pickship"));
 
-    loadAccounts();
+    if (!loadAccounts())
+        return;
     fillMarkerBox();
 
     if (saleMode) {
@@ -163,7 +165,14 @@ void AddItem::prepareForm()
     }
 }
 
-void AddItem::loadAccounts()
+QString AddItem::accountsUnread(const QString &driverText)
+{
+    return DbErrorText::withDriverText(tr("Die Konten konnten nicht gelesen werden, darum öffnet sich der Editor "
+                                          "nicht. Es wurde nichts geändert; versuche es später noch einmal."),
+                                       driverText);
+}
+
+bool AddItem::loadAccounts()
 {
     QComboBox *boxes[] = { ui->account, ui->account_marktde, ui->account_quoka, ui->account_gebraucht,
                            ui->account_shpock, ui->account_willhaben, ui->account_locanto };
@@ -173,7 +182,12 @@ void AddItem::loadAccounts()
     QList<AccountItem> accounts;
     {
         AccountDatabase accountsDb(QStringLiteral("AddItem"));
-        accounts = accountsDb.listAccounts(QStringLiteral("ORDER BY accountname ASC"));
+        bool read = false;
+        accounts = accountsDb.listAccounts(QStringLiteral("ORDER BY accountname ASC"), &read);
+        if (!read) {
+            endAtLoad(accountsUnread(accountsDb.lastError), 2);
+            return false;
+        }
     }
     for (const AccountItem &account : qAsConst(accounts)) {
         const QString platform = account.platform.toLower();
@@ -213,6 +227,7 @@ void AddItem::loadAccounts()
 
     if (ui->account_quoka->count() > 0 && itemIds.isEmpty())
         on_account_quoka_currentIndexChanged(0);
+    return true;
 }
 
 void AddItem::fillMarkerBox()

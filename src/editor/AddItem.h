@@ -38,9 +38,9 @@ class AddItem;
 //
 // The opener decides how it is shown: the new-ad action shows it non-modal
 // and listens to neueanzeige/RemoveMeFromList, the other actions run it
-// window-modal with exec(). An editor whose ad vanished before it was shown
-// ends during construction (closedAtLoad()); the opener then does not show
-// it.
+// window-modal with exec(). An editor whose ad vanished before it was shown,
+// or whose accounts could not be read, ends during construction
+// (closedAtLoad()); the opener then does not show it.
 //
 // Saving is accept() (OK): it checks the form, writes the ad in one
 // transaction and ends the dialog with result Accepted (1) only when
@@ -76,8 +76,12 @@ public:
                              const QString &attributes, const QComboBox *account, const QCheckBox *active,
                              const QString &itemId, bool contentChanged);
 
-    // True when the editor ended while loading (its ad is gone).
+    // True when the editor ended while loading (its ad is gone or could not
+    // be read, or the accounts could not be read).
     bool closedAtLoad() const { return m_closedAtLoad; }
+    // What the seller reads when the accounts an editor needs could not be
+    // read (the driver's text after it).
+    static QString accountsUnread(const QString &driverText);
     // The bulk edits of unknown outcome this editor looks up before it
     // writes, and where it leaves its own (the opener's list outlives the
     // editor); without one the editor keeps a list of its own.
@@ -220,7 +224,12 @@ private:
 
     // Construction (AddItem.cpp)
     void prepareForm();
-    void loadAccounts();
+    // False (the editor ended, the seller told) when the accounts could not
+    // be read: an editor without its account boxes would store its ad
+    // without them.
+    bool loadAccounts();
+    // Ends the editor during construction with a message (closedAtLoad()).
+    void endAtLoad(const QString &text, int kind);
     void restoreWindowSize();
     void saveFormSettings();
     void fillMarkerBox();

@@ -91,6 +91,15 @@ void AddItem::loadItem()
     on_title_textChanged(QString());
 }
 
+void AddItem::endAtLoad(const QString &text, int kind)
+{
+    showMessage(this, text, kind);
+    m_closedAtLoad = true;
+    m_closing = true;
+    emit RemoveMeFromList(this);
+    setResult(QDialog::Rejected);
+}
+
 void AddItem::loadOneItem()
 {
     ui->pricetype_3->hide();
@@ -104,17 +113,12 @@ void AddItem::loadOneItem()
     if (rows.isEmpty()) {
         // A read that failed says nothing about the ad: it is not "gone".
         if (read)
-            showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
+            endAtLoad(tr("Der Datensatz ist nicht mehr vorhanden"), 0);
         else
-            showMessage(this,
-                        DbErrorText::withDriverText(tr("Die Anzeige konnte nicht aus der Datenbank gelesen werden. "
-                                                       "Sie ist unverändert gespeichert; öffne sie später noch einmal."),
-                                                    db->lastError),
-                        2);
-        m_closedAtLoad = true;
-        m_closing = true;
-        emit RemoveMeFromList(this);
-        setResult(QDialog::Rejected);
+            endAtLoad(DbErrorText::withDriverText(tr("Die Anzeige konnte nicht aus der Datenbank gelesen werden. "
+                                                     "Sie ist unverändert gespeichert; öffne sie später noch einmal."),
+                                                  db->lastError),
+                      2);
         return;
     }
     const QVariantMap row = rows.first();

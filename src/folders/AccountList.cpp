@@ -4,10 +4,12 @@
 #include "ShpockDefinitions.h"
 #include "common/AccountItem.h"
 #include "db/AccountDatabase.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "widgets/OwnToolButton.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLayout>
@@ -93,7 +95,16 @@ QList<int> AccountList::accountFilter() const
 void AccountList::loadAccountList()
 {
     AccountDatabase accounts(QStringLiteral("MainAccounts"));
-    const QList<AccountItem> list = accounts.listAccounts(QStringLiteral("ORDER BY accountname ASC"));
+    bool read = false;
+    const QList<AccountItem> list = accounts.listAccounts(QStringLiteral("ORDER BY accountname ASC"), &read);
+    if (!read) {
+        // What the buttons show was read before; an unread list is no "none".
+        qWarning() << "Account list kept, the accounts could not be read:" << accounts.lastError;
+        emit readFailed(DbErrorText::withDriverText(
+            tr("Die Konten konnten nicht gelesen werden, die Kontenleiste zeigt den letzten Stand."),
+            accounts.lastError));
+        return;
+    }
 
     state->accountNames.clear();
     for (const AccountItem &a : list)

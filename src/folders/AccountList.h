@@ -25,7 +25,8 @@ public:
     AccountList(Dbfunc *db, QWidget *filterBar, QWidget *statusArea, QMenu *filterMenu,
                 QTreeView *treeView, AdListState *state, QObject *parent = nullptr);
 
-    // (Re)builds both button groups and accountNames.
+    // (Re)builds both button groups and accountNames. When the accounts
+    // cannot be read, everything stays as it was and readFailed() tells why.
     void loadAccountList();
 
     QList<QToolButton *> accountFilterButtons() const { return filterButtons; }
@@ -52,6 +53,8 @@ public slots:
 signals:
     // The ad list reloads with the query it builds itself.
     void reloadRequested();
+    // The accounts could not be read (German text with the driver's).
+    void readFailed(const QString &text);
 
 private:
     QToolButton *makeButton(QWidget *parent);

@@ -10,6 +10,7 @@
 #include "common/AccountCookieFile.h"
 #include "db/AccountDatabase.h"
 #include "db/AccountRemoval.h"
+#include "db/DbErrorText.h"
 #include "folders/AccountList.h"
 #include "folders/FolderModel.h"
 #include "widgets/MessageBoxes.h"
@@ -26,7 +27,20 @@ void Setup::loadAccountList()
     ui->treeWidget->clear();
 
     AccountDatabase db(QStringLiteral("Setup"));
-    const QList<AccountItem> accounts = db.listAccounts(QStringLiteral("ORDER BY platform, accountname ASC"));
+    bool read = false;
+    const QList<AccountItem> accounts = db.listAccounts(QStringLiteral("ORDER BY platform, accountname ASC"), &read);
+    if (!read) {
+        // An empty page would read as "no accounts": it stays empty, nothing
+        // on it can be edited or deleted, and the seller is told why.
+        ui->pushButton->setEnabled(false);
+        ui->deleteButton->setEnabled(false);
+        showMessage(this,
+                    DbErrorText::withDriverText(tr("Die Konten konnten nicht gelesen werden. Sie sind unverändert "
+                                                   "gespeichert; öffne die Einstellungen später noch einmal."),
+                                                db.lastError),
+                    1);
+        return;
+    }
     if (selectedId.isEmpty() && !accounts.isEmpty())
         selectedId = QString::number(accounts.first().id);
     for (const AccountItem &account : accounts) {

@@ -31,7 +31,7 @@ SetupEbay::SetupEbay(int rowId, QWidget *parent)
     m_accounts = std::make_unique<TargetAccountBoxes>(TargetAccountBoxes::standard(
         ui->accountEbayBox, ui->accountMarktBox, ui->accountQuokaBox, ui->accountShpockBox, ui->accountWillhabenBox));
     AccountDatabase accounts(QStringLiteral("SetupShopware"));
-    m_accounts->fill(accounts);
+    m_accounts->fill(accounts, this);
     if (m_rowId > 0)
         load();
     ui->tabWidget->setCurrentIndex(0);

@@ -5,6 +5,7 @@
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "db/AdWrites.h"
+#include "db/DbErrorText.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 
@@ -104,12 +105,17 @@ OnlineAdCheck::Result OnlineAdCheck::readReply(const QString &reply)
 void OnlineAdCheck::run(const QString &argument)
 {
     AccountDatabase db(QStringLiteral("SearchAgentCleaner"));
+    bool read = false;
     const QList<AccountItem> accounts =
-        db.listAccounts(QStringLiteral("platform LIKE 'ebay kleinanzeigen' AND active = 1 ORDER BY id"));
-    if (accounts.isEmpty()) {
+        db.listAccounts(QStringLiteral("platform LIKE 'ebay kleinanzeigen' AND active = 1 ORDER BY id"), &read);
+    if (!read || accounts.isEmpty()) {
         emit m_worker.getStatus(tr("Fertig"), 100, 100);
         emit m_worker.setCanCheckAds();
-        emit m_worker.sendNotification(tr("Es ist kein aktives Konto vorhanden"));
+        emit m_worker.sendNotification(
+            read ? tr("Es ist kein aktives Konto vorhanden")
+                 : DbErrorText::withDriverText(tr("Die Konten konnten nicht gelesen werden, keine Anzeige wurde "
+                                                  "geprüft, ihr Zustand bleibt unverändert."),
+                                               db.lastError));
         return;
     }
     QString factoryError;

@@ -1,3 +1,4 @@
+#include "AccountsOutOfReach.h"
 #include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
 #include "ScriptedApi.h"
@@ -242,6 +243,44 @@ private slots:
         QVERIFY(EditorWait::pressOk(edit));
         QCOMPARE(edit.result(), int(QDialog::Accepted));
         QCOMPARE(accounts().size(), 2);
+    }
+
+    // An account that could not be read is no new account: the form stays
+    // empty, OK logs nothing in and stores nothing.
+    void unreadAccountIsNotStoredAsNew_data() { DbTestEngine::addRows(); }
+    void unreadAccountIsNotStoredAsNew()
+    {
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        openDatabase(engine);
+        QVERIFY(m_env->isValid());
+        AccountItem a;
+        a.platform = QStringLiteral("eBay Kleinanzeigen");
+        a.username = QStringLiteral("kim@example.org");
+        const int id = storeAccount(a);
+        QVERIFY(id > 0);
+        AccountsOutOfReach reach(*m_env);
+        QVERIFY(reach.isReady());
+        QVERIFY(reach.cutOff());
+        MessageBoxRecorder boxes;
+        ScriptedApiFactory factory;
+        factory.script().succeed(QStringLiteral("checkLogin"), QString::fromLatin1(kEbayReply));
+        const QString unread = QStringLiteral("Das Konto konnte nicht gelesen werden, darum lässt es sich hier nicht "
+                                              "speichern. Es ist unverändert gespeichert; öffne es später noch einmal.\n");
+
+        SetupAccount d(a.platform, QString::number(id));
+        QCOMPARE(field<QLineEdit>(d, "_username")->text(), QString());
+        fillEbay(d, QStringLiteral("ole@example.org"));
+        QVERIFY(EditorWait::pressOk(d));
+        QVERIFY(factory.script().calls().isEmpty());
+        if (m_env->isMySql())
+            QCOMPARE(m_main->selectValue(QStringLiteral("SELECT COUNT(*) FROM accounts")), QStringLiteral("1"));
+        QVERIFY(d.result() != QDialog::Accepted);
+        // Told when the editor opens and again at OK.
+        QCOMPARE(boxes.count(), 2);
+        for (const MessageBoxRequest &told : boxes.shown)
+            QVERIFY2(told.text.startsWith(unread), qPrintable(told.text));
     }
 
     void inactiveAccountStoredWithoutLogin()

@@ -1,3 +1,4 @@
+#include "AccountsOutOfReach.h"
 #include "MainWindow.h"
 #include "ProgramHome.h"
 
@@ -37,6 +38,8 @@ private slots:
     void editTemplateAndBulkRunModal();
     void typedAdIsStoredAndListed();
     void adSavedAfterARightClickIsShown();
+    // Last: it damages the accounts in the file.
+    void newAdWithUnreadAccounts();
 
 private:
     // Runs the action; the editor it shows modally is handed to inspect and
@@ -242,6 +245,21 @@ void TestMainWindowEditor::adSavedAfterARightClickIsShown()
     QTreeWidgetItem *row = list()->findRowById(id);
     QVERIFY(row);
     QVERIFY(row->isSelected());
+}
+
+// Accounts that could not be read are no "none": the seller reads why no
+// editor opens, not that an account must be added.
+void TestMainWindowEditor::newAdWithUnreadAccounts()
+{
+    QVERIFY(w->openWindows.isEmpty());
+    QVERIFY(AccountsOutOfReach::damagePage(m_home.dataDir() + Dbfunc::databaseFileName(), QStringLiteral("accounts")));
+    m_messages.clear();
+    w->findChild<QAction *>(QStringLiteral("actionNeue_Anzeige"), Qt::FindDirectChildrenOnly)->trigger();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().startsWith(QStringLiteral("Die Konten konnten nicht gelesen werden, darum öffnet sich "
+                                                          "der Editor nicht.")),
+             qPrintable(m_messages.first()));
+    QVERIFY(w->openWindows.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindowEditor)

@@ -1,3 +1,4 @@
+#include "AccountsOutOfReach.h"
 #include "PickerFixture.h"
 
 #include "categories/AttributeForm.h"
@@ -73,6 +74,29 @@ class TestEbayPicker : public QObject
     Q_OBJECT
 
 private slots:
+    // Accounts that could not be read are no "no active account": the
+    // seller reads why no tree comes, and none is asked for.
+    void unreadAccountsAreTold_data() { DbTestEngine::addRows(); }
+    void unreadAccountsAreTold()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        MessageBoxRecorder boxes;
+        ScriptedCategorySources sources;
+        sources.script.tree = QString::fromUtf8(treeJson());
+        addAccount("eBay Kleinanzeigen", "verkaeufer");
+        AccountsOutOfReach reach(env);
+        QVERIFY(reach.isReady());
+        QVERIFY(reach.cutOff());
+        Categories picker(db.get(), "", "", "ebay kleinanzeigen", nullptr);
+        QVERIFY(waitLoaded(picker));
+        QCOMPARE(header(picker), QStringLiteral("Keine Kategorien verfügbar..."));
+        QVERIFY(sources.script.calls.isEmpty());
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("\n\nDie Konten konnten nicht gelesen werden.\n")),
+                 qPrintable(boxes.last().text));
+    }
+
     void treeIsFetchedOnceADayAndCached_data() { DbTestEngine::addRows(); }
     void treeIsFetchedOnceADayAndCached()
     {

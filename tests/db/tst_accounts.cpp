@@ -1,3 +1,4 @@
+#include "AccountsOutOfReach.h"
 #include "DbTestEngine.h"
 
 #include "db/AccountDatabase.h"
@@ -103,6 +104,56 @@ private slots:
         QVERIFY(db.execSql(QStringLiteral("UPDATE accounts SET active=2 WHERE id=%1").arg(a.id)));
         std::unique_ptr<AccountItem> two(db.loadAccount(QString::number(a.id)));
         QVERIFY(!two->active);
+    }
+
+    // A read that failed is told apart from none: at its first step, half
+    // way through the rows, or with the server gone.
+    void failedReadIsNoNone_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("page");
+        QTest::newRow("sqlite, first page") << "sqlite" << int(AccountsOutOfReach::Page::Root);
+        QTest::newRow("sqlite, a later page") << "sqlite" << int(AccountsOutOfReach::Page::LastLeaf);
+        QTest::newRow("mysql, server gone") << "mysql" << 0;
+    }
+    void failedReadIsNoNone()
+    {
+        QFETCH(int, page);
+        KV_DB_ENGINE(env);
+        auto main = env.openMain();
+        QStringList rows;
+        for (int i = 0; i < 60; ++i)
+            rows << QStringLiteral("('Konto %1', '%2', 'eBay Kleinanzeigen', 1)").arg(i).arg(QString(400, QLatin1Char('x')));
+        QVERIFY(main->execSql(QStringLiteral("INSERT INTO accounts (accountname, footer, platform, active) VALUES ")
+                              + rows.join(QLatin1Char(','))));
+        AccountsOutOfReach reach(env);
+        QVERIFY(reach.isReady());
+        {
+            AccountDatabase db(QStringLiteral("read"));
+            bool ok = false;
+            QCOMPARE(db.listAccounts(QString(), &ok).size(), 60);
+            QVERIFY(ok);
+            QVERIFY(db.listAccounts(QStringLiteral("platform = 'markt.de'"), &ok).isEmpty());
+            QVERIFY(ok);
+            ok = false;
+            QVERIFY(!std::unique_ptr<AccountItem>(db.loadAccount(QStringLiteral("99999"), &ok)));
+            QVERIFY(ok);
+        }
+        if (env.isMySql())
+            QVERIFY(reach.cutOff());
+        else
+            QVERIFY(AccountsOutOfReach::damagePage(env.dataDir() + Dbfunc::databaseFileName(), QStringLiteral("accounts"),
+                                                   AccountsOutOfReach::Page(page)));
+        AccountDatabase db(QStringLiteral("read"));
+        bool ok = true;
+        QVERIFY(db.listAccounts(QString(), &ok).isEmpty());
+        QVERIFY(!ok);
+        QVERIFY(!db.lastError.isEmpty());
+        if (page == int(AccountsOutOfReach::Page::LastLeaf))
+            return;   // the first rows of a table still read
+        ok = true;
+        QVERIFY(!std::unique_ptr<AccountItem>(db.loadAccount(QStringLiteral("1"), &ok)));
+        QVERIFY(!ok);
     }
 
     void gebrauchtMerchantRule_data()

@@ -1,3 +1,4 @@
+#include "AccountsOutOfReach.h"
 #include "BusyWait.h"
 #include "EditorFixture.h"
 #include "FakeHttpServer.h"
@@ -66,6 +67,8 @@ private slots:
     void windowTitleFollowsTheMode();
     void saleFormShowsSaleTexts();
     void vanishedAdEndsTheEditor();
+    void unreadAccountsEndTheEditor_data();
+    void unreadAccountsEndTheEditor();
     void loadsOneAd();
     void onlinePlatformsAreLocked();
     void newAdTakesFolderPresets();
@@ -250,6 +253,38 @@ void TestAddItem::vanishedAdEndsTheEditor()
     QCOMPARE(f->messages.last().text, QStringLiteral("Der Datensatz ist nicht mehr vorhanden"));
     editor.reject(); // a second close sends nothing more
     QCOMPARE(removed.count(), 0);
+}
+
+void TestAddItem::unreadAccountsEndTheEditor_data()
+{
+    DbTestEngine::addRows();
+}
+
+// Without its accounts the form has no account boxes, and saving it would
+// store the ad without them: a new ad, an ad and a bulk edit end at once.
+void TestAddItem::unreadAccountsEndTheEditor()
+{
+    f.reset();
+    KV_EDITOR_FIXTURE(g);
+    const int account = g.addAccount(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("Kl"));
+    const int one = g.addItem({ { QStringLiteral("account"), account } });
+    const int two = g.addItem({ { QStringLiteral("account"), account } });
+    AccountsOutOfReach reach(g.env);
+    QVERIFY(reach.isReady());
+    QVERIFY(reach.cutOff());
+    const QList<QStringList> opened{ {}, { QString::number(one) }, { QString::number(one), QString::number(two) } };
+    for (const QStringList &ids : opened) {
+        AddItem editor(g.db.get(), -10, nullptr, ids, false);
+        QVERIFY(editor.closedAtLoad());
+        QCOMPARE(editor.result(), int(QDialog::Rejected));
+        QCOMPARE(g.messages.last().kind, 2);
+        QVERIFY2(g.messages.last().text.startsWith(
+                     QStringLiteral("Die Konten konnten nicht gelesen werden, darum öffnet sich der Editor nicht.")),
+                 qPrintable(g.messages.last().text));
+    }
+    QCOMPARE(g.messages.count(), opened.size());
+    QCOMPARE(g.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE account = %1").arg(account)),
+             QStringLiteral("2"));
 }
 
 void TestAddItem::loadsOneAd()

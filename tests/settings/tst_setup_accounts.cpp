@@ -1,3 +1,4 @@
+#include "AccountsOutOfReach.h"
 #include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
 #include "ScriptedApi.h"
@@ -99,6 +100,55 @@ private slots:
         AccountDatabase db(QStringLiteral("check"));
         QCOMPARE(db.listAccounts().size(), 1);
         QVERIFY(boxes.shown.isEmpty());
+    }
+
+    // Accounts that could not be read are no "none": the page lists none of
+    // them, its buttons act on nothing, and the seller reads why; the next
+    // read that gets through lists them again.
+    void unreadAccountsAreTold_data() { DbTestEngine::addRows(); }
+    void unreadAccountsAreTold()
+    {
+        KV_DB_ENGINE(env);
+        auto main = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        qApp->setProperty("Country", QStringLiteral("Germany"));
+        QVERIFY(main->execSql(QStringLiteral("INSERT INTO accounts (platform, username, accountname, active) VALUES "
+                                             "('eBay Kleinanzeigen', 'kim@example.org', 'Kim', 1), "
+                                             "('markt.de', 'ole@example.org', 'Ole', 1)")));
+        AccountsOutOfReach reach(env);
+        QVERIFY(reach.isReady());
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        auto *tree = setup.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+        auto *edit = setup.findChild<QPushButton *>(QStringLiteral("pushButton"));
+        auto *remove = setup.findChild<QPushButton *>(QStringLiteral("deleteButton"));
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QVERIFY(edit->isEnabled() && remove->isEnabled());
+        QVERIFY(boxes.shown.isEmpty());
+
+        // Read again as after an edit, with the server gone or the file damaged.
+        QVERIFY(reach.cutOff());
+        setup.loadAccountList();
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QVERIFY(!edit->isEnabled());
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(boxes.count(), 1);
+        const QStringList told = boxes.last().text.split(QLatin1Char('\n'));
+        QCOMPARE(told.first(), QStringLiteral("Die Konten konnten nicht gelesen werden. Sie sind unverändert "
+                                              "gespeichert; öffne die Einstellungen später noch einmal."));
+        QVERIFY2(told.size() > 1 && !told.last().trimmed().isEmpty(), qPrintable(boxes.last().text));
+        QCOMPARE(boxes.last().kind, 1);
+        remove->click();
+        QCOMPARE(boxes.count(), 1);
+
+        if (!env.isMySql())
+            return;
+        reach.restore();
+        setup.loadAccountList();
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QVERIFY(edit->isEnabled() && remove->isEnabled());
+        QCOMPARE(boxes.count(), 1);
     }
 };
 

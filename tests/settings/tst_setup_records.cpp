@@ -419,8 +419,10 @@ private slots:
         const QString held = AdHold::leftAloneMessage(1);
         QTest::newRow("answer lost after the commit") << "commit" << QStringList{ held };
         QTest::newRow("commit withheld") << "withheld" << QStringList{ QStringLiteral("Konto wurde nicht gelöscht: ") };
+        // The list read after it fails as well, and says so.
         QTest::newRow("look-up fails too")
-            << "unreachable" << QStringList{ QStringLiteral("Ob das Konto gelöscht wurde, ist unbekannt: "), held };
+            << "unreachable" << QStringList{ QStringLiteral("Ob das Konto gelöscht wurde, ist unbekannt: "), held,
+                                             QStringLiteral("Die Konten konnten nicht gelesen werden. ") };
     }
     void lostCommitAnswerOfARemovalIsLookedUp()
     {

@@ -1,3 +1,4 @@
+#include "AccountsOutOfReach.h"
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
 #include "StoredAccount.h"
@@ -36,8 +37,8 @@ QString entries(const QStringList &ids)
 // eBay Kleinanzeigen account.
 struct CheckSetup
 {
-    explicit CheckSetup(bool withAccount = true)
-        : env(QStringLiteral("sqlite"))
+    explicit CheckSetup(bool withAccount = true, const QString &engine = QStringLiteral("sqlite"))
+        : env(engine)
         , db(env.openMain())
     {
         if (withAccount)
@@ -210,6 +211,42 @@ private slots:
         QCOMPARE(note.last().first().toString(), QStringLiteral("Es ist kein aktives Konto vorhanden"));
         QCOMPARE(f.relay.server().requests().size(), 0);
         QCOMPARE(finished.size(), 1);
+    }
+
+    // Accounts that could not be read are no "no active account": nothing
+    // is asked or written, and the closing entry says why.
+    void unreadAccounts_data() { DbTestEngine::addRows(); }
+    void unreadAccounts()
+    {
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        CheckSetup setup(true, engine);
+        QVERIFY(setup.env.isValid());
+        auto &db = setup.db;
+        auto &f = setup.f;
+        FakeRelay::Ad ad{ QStringLiteral("123"), QStringLiteral("Rad") };
+        ad.state = QStringLiteral("DELETED");
+        f.relay.addAd(ad);
+        const int id = addAd(*db, QStringLiteral("123"));
+        AccountsOutOfReach reach(setup.env);
+        QVERIFY(reach.isReady());
+        QVERIFY(reach.cutOff());
+        ImageCleaner job(ImageCleaner::CheckAdsOnline, entries({ QStringLiteral("123") }));
+        QSignalSpy can(&job, &ImageCleaner::setCanCheckAds);
+        QSignalSpy status(&job, &ImageCleaner::getStatus);
+        QSignalSpy note(&job, &ImageCleaner::sendNotification);
+        QSignalSpy ok(&job, &ImageCleaner::setAdIsOk);
+        job.work();
+        QCOMPARE(f.relay.requests(QStringLiteral("/adsdetails.php")).size(), 0);
+        QCOMPARE(ok.size(), 0);
+        QCOMPARE(value(*db, id, QStringLiteral("state")), QStringLiteral("ACTIVE"));
+        QCOMPARE(can.size(), 1);
+        QCOMPARE(status.last(), QVariantList({ QStringLiteral("Fertig"), 100, 100 }));
+        const QString told = note.last().first().toString();
+        QVERIFY2(told.startsWith(QStringLiteral("Die Konten konnten nicht gelesen werden, keine Anzeige wurde "
+                                                "geprüft, ihr Zustand bleibt unverändert.\n")),
+                 qPrintable(told));
     }
 
     // 45 ads: a pause of 4 s before the 21st and before the 42nd request.

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>AccountList</name>
+    <message>
+        <location filename="../../folders/AccountList.cpp" line="+104"/>
+        <source>Die Konten konnten nicht gelesen werden, die Kontenleiste zeigt den letzten Stand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountRemoval</name>
     <message>
         <location filename="../../db/AccountRemoval.cpp" line="+265"/>
@@ -453,7 +461,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+30"/>
+        <location filename="../../editor/AddItem.cpp" line="+31"/>
         <source>Freifeld %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -473,7 +481,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>- keine Auswahl -</source>
         <translation type="unfinished"></translation>
     </message>
@@ -514,7 +522,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+21"/>
+        <source>Die Konten konnten nicht gelesen werden, darum öffnet sich der Editor nicht. Es wurde nichts geändert; versuche es später noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>- keine Änderung -</source>
         <translation type="unfinished"></translation>
     </message>
@@ -638,19 +651,19 @@ Trotzdem beenden? Die Änderungen gehen dann verloren.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
+        <location filename="../../editor/AddItemLoad.cpp" line="+116"/>
         <location filename="../../editor/AddItemSave.cpp" line="+732"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Die Anzeige konnte nicht aus der Datenbank gelesen werden. Sie ist unverändert gespeichert; öffne sie später noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+269"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2664,7 +2677,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+177"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+185"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2679,13 +2692,18 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+27"/>
+        <location line="-30"/>
+        <location line="+34"/>
         <source>Lade Kategorien...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="-9"/>
+        <source>Die Konten konnten nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die Kategorien für %1 sind beschädigt: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6323,7 +6341,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-398"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-396"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6390,7 +6408,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+98"/>
         <source>auf dem Konto %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6459,7 +6477,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-524"/>
+        <location line="-522"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7693,18 +7711,23 @@ Wenn Du sie freigibst, bleiben sie, wo sie sind, mit den hier gespeicherten Numm
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+110"/>
-        <location line="+53"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+112"/>
+        <location line="+57"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-54"/>
         <source>Es ist kein aktives Konto vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>Die Konten konnten nicht gelesen werden, keine Anzeige wurde geprüft, ihr Zustand bleibt unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Prüfe %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9294,17 +9317,17 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+305"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location line="+325"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/AccountList.cpp" line="+127"/>
+        <location filename="../../folders/AccountList.cpp" line="+34"/>
         <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12027,7 +12050,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../settings/SetupAccounts.cpp" line="+138"/>
+        <location filename="../../settings/SetupAccounts.cpp" line="+38"/>
+        <source>Die Konten konnten nicht gelesen werden. Sie sind unverändert gespeichert; öffne die Einstellungen später noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
         <location filename="../../settings/SetupLists.cpp" line="+114"/>
         <location line="+48"/>
@@ -12406,7 +12434,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../accounts/SetupAccount.cpp" line="+103"/>
+        <location filename="../../accounts/SetupAccount.cpp" line="+104"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12437,7 +12465,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+76"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12564,7 +12592,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Das Konto konnte nicht gelesen werden, darum lässt es sich hier nicht speichern. Es ist unverändert gespeichert; öffne es später noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Die Orte zur Postleitzahl werden gesucht...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13986,7 +14019,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Du musst mindestens ein Zielkonto festlegen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15439,12 +15472,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>TargetAccountBoxes</name>
     <message>
-        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+37"/>
+        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+39"/>
+        <source>Die Konten konnten nicht gelesen werden, darum lassen sich keine Zielkonten wählen und die Schnittstelle nicht speichern. Versuche es später noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>- Bitte auswählen -</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+58"/>
         <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AccountList</name>
+    <message>
+        <location filename="../../folders/AccountList.cpp" line="+104"/>
+        <source>Die Konten konnten nicht gelesen werden, die Kontenleiste zeigt den letzten Stand.</source>
+        <translation>The accounts could not be read; the account bar shows the last state.</translation>
+    </message>
+</context>
+<context>
     <name>AccountRemoval</name>
     <message>
         <location filename="../../db/AccountRemoval.cpp" line="+265"/>
@@ -454,7 +462,7 @@
         <translation>Uploading pictures....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+30"/>
+        <location filename="../../editor/AddItem.cpp" line="+31"/>
         <source>Freifeld %1</source>
         <translation>Custom field %1</translation>
     </message>
@@ -474,7 +482,7 @@
         <translation>Shipping and pick-up</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>- keine Auswahl -</source>
         <translation>- none chosen -</translation>
     </message>
@@ -515,7 +523,12 @@
         <translation>I am looking for</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+21"/>
+        <source>Die Konten konnten nicht gelesen werden, darum öffnet sich der Editor nicht. Es wurde nichts geändert; versuche es später noch einmal.</source>
+        <translation>The accounts could not be read, so the editor does not open. Nothing was changed; try again later.</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>- keine Änderung -</source>
         <translation>- no change -</translation>
     </message>
@@ -643,19 +656,19 @@ Quit anyway? The changes will then be lost.</translation>
         <translation>Own title (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
+        <location filename="../../editor/AddItemLoad.cpp" line="+116"/>
         <location filename="../../editor/AddItemSave.cpp" line="+732"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Die Anzeige konnte nicht aus der Datenbank gelesen werden. Sie ist unverändert gespeichert; öffne sie später noch einmal.</source>
         <translation>The ad could not be read from the database. It is stored unchanged; open it again later.</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+269"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation>You can change prices with e.g. +1 or -1, also by percent with -10%</translation>
     </message>
@@ -2676,7 +2689,7 @@ Reason: %2</translation>
         <translation>Reading the categories of %1...</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+177"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+185"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation>The categories for %1 could not be loaded</translation>
     </message>
@@ -2691,13 +2704,18 @@ Reason: %2</translation>
         <translation>No active account found</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+27"/>
+        <location line="-30"/>
+        <location line="+34"/>
         <source>Lade Kategorien...</source>
         <translation>Loading categories...</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="-9"/>
+        <source>Die Konten konnten nicht gelesen werden.</source>
+        <translation>The accounts could not be read.</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die Kategorien für %1 sind beschädigt: %2</source>
         <translation>The categories for %1 are damaged: %2</translation>
     </message>
@@ -6342,7 +6360,7 @@ It will be tried again at the next start.</translation>
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-398"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-396"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6409,7 +6427,7 @@ It will be tried again at the next start.</translation>
         <translation>Publication interrupted: workstation &quot;%1&quot; had taken the ad over for listing before (%2) and may have sent it already. On %3 each of these ads may be its listing: %4. Check this there, end a surplus one and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+98"/>
         <source>auf dem Konto %1: %2</source>
         <translation>on the account %1: %2</translation>
     </message>
@@ -6478,7 +6496,7 @@ It will be tried again at the next start.</translation>
         <translation>%1 (last on %2: %3)</translation>
     </message>
     <message>
-        <location line="-524"/>
+        <location line="-522"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -7736,18 +7754,23 @@ If you release them, they stay where they are with the numbers stored here, and 
         <translation>Correcting...</translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+110"/>
-        <location line="+53"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+112"/>
+        <location line="+57"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-54"/>
         <source>Es ist kein aktives Konto vorhanden</source>
         <translation>There is no active account</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>Die Konten konnten nicht gelesen werden, keine Anzeige wurde geprüft, ihr Zustand bleibt unverändert.</source>
+        <translation>The accounts could not be read; no ad was checked and their state stays unchanged.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Prüfe %1</source>
         <translation>Checking %1</translation>
     </message>
@@ -9339,17 +9362,17 @@ Message of the database: %1</translation>
         <translation>It cannot be checked yet whether this bulk change of the ad was saved; so that the ad is not changed twice, Kalvento opens it only once that is known. Try again in a moment.</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+305"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location line="+325"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>The active ads could not be put in the outbox: %1</translation>
     </message>
     <message>
-        <location filename="../../folders/AccountList.cpp" line="+127"/>
+        <location filename="../../folders/AccountList.cpp" line="+34"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -12105,7 +12128,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Edit account</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupAccounts.cpp" line="+138"/>
+        <location filename="../../settings/SetupAccounts.cpp" line="+38"/>
+        <source>Die Konten konnten nicht gelesen werden. Sie sind unverändert gespeichert; öffne die Einstellungen später noch einmal.</source>
+        <translation>The accounts could not be read. They are stored unchanged; open the settings again later.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
         <location filename="../../settings/SetupLists.cpp" line="+114"/>
         <location line="+48"/>
@@ -12484,7 +12512,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Automatic reply to the first contact about ads</translation>
     </message>
     <message>
-        <location filename="../../accounts/SetupAccount.cpp" line="+103"/>
+        <location filename="../../accounts/SetupAccount.cpp" line="+104"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
         <translation>Check whether you have to include the cancellation policy and terms and conditions in the legal details (&lt;a href=&quot;%1&quot;&gt;more online&lt;/a&gt;). Put ** at the start and end of a text to make it bold.</translation>
     </message>
@@ -12515,7 +12543,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Default shipping</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+76"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
         <translation>I have a commercial shpock+ account</translation>
     </message>
@@ -12642,7 +12670,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The browser opens now: log in to willhaben and tick </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Das Konto konnte nicht gelesen werden, darum lässt es sich hier nicht speichern. Es ist unverändert gespeichert; öffne es später noch einmal.</source>
+        <translation>The account could not be read, so it cannot be saved here. It is stored unchanged; open it again later.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Die Orte zur Postleitzahl werden gesucht...</source>
         <translation>Looking up the places of the postal code...</translation>
     </message>
@@ -14064,7 +14097,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Testing the connection to the shop...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Du musst mindestens ein Zielkonto festlegen</source>
         <translation>You must choose at least one target account</translation>
     </message>
@@ -15517,12 +15550,17 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>TargetAccountBoxes</name>
     <message>
-        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+37"/>
+        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+39"/>
+        <source>Die Konten konnten nicht gelesen werden, darum lassen sich keine Zielkonten wählen und die Schnittstelle nicht speichern. Versuche es später noch einmal.</source>
+        <translation>The accounts could not be read, so no target accounts can be chosen and the interface cannot be saved. Try again later.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>- Bitte auswählen -</source>
         <translation>- Please choose -</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+58"/>
         <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
         <translation>You must set at least one target account under &quot;Target accounts and data sources&quot;</translation>
     </message>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>AccountList</name>
+    <message>
+        <location filename="../../folders/AccountList.cpp" line="+104"/>
+        <source>Die Konten konnten nicht gelesen werden, die Kontenleiste zeigt den letzten Stand.</source>
+        <translation>Non è stato possibile leggere gli account; la barra degli account mostra l&apos;ultimo stato.</translation>
+    </message>
+</context>
+<context>
     <name>AccountRemoval</name>
     <message>
         <location filename="../../db/AccountRemoval.cpp" line="+265"/>
@@ -454,7 +462,7 @@
         <translation>Caricamento immagini....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+30"/>
+        <location filename="../../editor/AddItem.cpp" line="+31"/>
         <source>Freifeld %1</source>
         <translation>Campo libero %1</translation>
     </message>
@@ -474,7 +482,7 @@
         <translation>Spedizione e ritiro</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>- keine Auswahl -</source>
         <translation>- nessuna scelta -</translation>
     </message>
@@ -515,7 +523,12 @@
         <translation>Cerco</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+21"/>
+        <source>Die Konten konnten nicht gelesen werden, darum öffnet sich der Editor nicht. Es wurde nichts geändert; versuche es später noch einmal.</source>
+        <translation>Non è stato possibile leggere gli account, quindi l&apos;editor non si apre. Non è stato modificato nulla; riprova più tardi.</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>- keine Änderung -</source>
         <translation>- nessuna modifica -</translation>
     </message>
@@ -643,19 +656,19 @@ Uscire comunque? Le modifiche andranno perse.</translation>
         <translation>Titolo proprio (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
+        <location filename="../../editor/AddItemLoad.cpp" line="+116"/>
         <location filename="../../editor/AddItemSave.cpp" line="+732"/>
         <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Die Anzeige konnte nicht aus der Datenbank gelesen werden. Sie ist unverändert gespeichert; öffne sie später noch einmal.</source>
         <translation>Non è stato possibile leggere l&apos;annuncio dal database. È salvato senza modifiche; riaprilo più tardi.</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+269"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation>Puoi modificare i prezzi con ad es. +1 o -1, anche in percentuale con -10%</translation>
     </message>
@@ -2676,7 +2689,7 @@ Motivo: %2</translation>
         <translation>Lettura delle categorie di %1...</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+177"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+185"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation>Non è stato possibile caricare le categorie per %1</translation>
     </message>
@@ -2691,13 +2704,18 @@ Motivo: %2</translation>
         <translation>Nessun account attivo trovato</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+27"/>
+        <location line="-30"/>
+        <location line="+34"/>
         <source>Lade Kategorien...</source>
         <translation>Caricamento categorie...</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="-9"/>
+        <source>Die Konten konnten nicht gelesen werden.</source>
+        <translation>Non è stato possibile leggere gli account.</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die Kategorien für %1 sind beschädigt: %2</source>
         <translation>Le categorie per %1 sono danneggiate: %2</translation>
     </message>
@@ -6342,7 +6360,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-398"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-396"/>
         <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -6409,7 +6427,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Pubblicazione interrotta: la postazione &quot;%1&quot; aveva preso in carico l&apos;annuncio per la pubblicazione (%2) e forse l&apos;ha già inviato. Su %3 ognuno di questi annunci può essere il suo: %4. Controlla lì, termina quello in eccesso e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+98"/>
         <source>auf dem Konto %1: %2</source>
         <translation>sull&apos;account %1: %2</translation>
     </message>
@@ -6478,7 +6496,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
     </message>
     <message>
-        <location line="-524"/>
+        <location line="-522"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -7736,18 +7754,23 @@ Se li sblocchi, restano dove sono con i numeri memorizzati qui e non viene invia
         <translation>Correzione in corso...</translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+110"/>
-        <location line="+53"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+112"/>
+        <location line="+57"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-54"/>
         <source>Es ist kein aktives Konto vorhanden</source>
         <translation>Non è presente alcun account attivo</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>Die Konten konnten nicht gelesen werden, keine Anzeige wurde geprüft, ihr Zustand bleibt unverändert.</source>
+        <translation>Non è stato possibile leggere gli account; nessun annuncio è stato controllato e il loro stato resta invariato.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Prüfe %1</source>
         <translation>Controllo di %1</translation>
     </message>
@@ -9339,17 +9362,17 @@ Messaggio del database: %1</translation>
         <translation>Non è ancora possibile verificare se questa modifica in blocco dell&apos;annuncio è stata salvata; per non modificarlo due volte, Kalvento lo apre solo dopo. Riprova tra poco.</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+305"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location line="+325"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>Impossibile mettere in uscita gli annunci attivi: %1</translation>
     </message>
     <message>
-        <location filename="../../folders/AccountList.cpp" line="+127"/>
+        <location filename="../../folders/AccountList.cpp" line="+34"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
@@ -12105,7 +12128,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Modifica account</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupAccounts.cpp" line="+138"/>
+        <location filename="../../settings/SetupAccounts.cpp" line="+38"/>
+        <source>Die Konten konnten nicht gelesen werden. Sie sind unverändert gespeichert; öffne die Einstellungen später noch einmal.</source>
+        <translation>Non è stato possibile leggere gli account. Sono salvati invariati; riapri le impostazioni più tardi.</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
         <location filename="../../settings/SetupLists.cpp" line="+114"/>
         <location line="+48"/>
@@ -12484,7 +12512,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Risposta automatica al primo contatto sugli annunci</translation>
     </message>
     <message>
-        <location filename="../../accounts/SetupAccount.cpp" line="+103"/>
+        <location filename="../../accounts/SetupAccount.cpp" line="+104"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
         <translation>Verifica se sei tenuto a inserire il diritto di recesso e le condizioni generali nelle note legali (&lt;a href=&quot;%1&quot;&gt;maggiori informazioni online&lt;/a&gt;). Aggiungi ** all&apos;inizio e alla fine del testo desiderato per metterlo in grassetto.</translation>
     </message>
@@ -12515,7 +12543,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Spedizione predefinita</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+76"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
         <translation>Ho un account professionale shpock+</translation>
     </message>
@@ -12642,7 +12670,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Ora si apre il browser: accedi a willhaben e spunta </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Das Konto konnte nicht gelesen werden, darum lässt es sich hier nicht speichern. Es ist unverändert gespeichert; öffne es später noch einmal.</source>
+        <translation>Non è stato possibile leggere l&apos;account, quindi non può essere salvato qui. È salvato invariato; riaprilo più tardi.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Die Orte zur Postleitzahl werden gesucht...</source>
         <translation>Ricerca delle località del codice postale...</translation>
     </message>
@@ -14064,7 +14097,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Verifica della connessione al negozio...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Du musst mindestens ein Zielkonto festlegen</source>
         <translation>Devi scegliere almeno un account di destinazione</translation>
     </message>
@@ -15517,12 +15550,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>TargetAccountBoxes</name>
     <message>
-        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+37"/>
+        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+39"/>
+        <source>Die Konten konnten nicht gelesen werden, darum lassen sich keine Zielkonten wählen und die Schnittstelle nicht speichern. Versuche es später noch einmal.</source>
+        <translation>Non è stato possibile leggere gli account, quindi non è possibile scegliere account di destinazione né salvare l&apos;interfaccia. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>- Bitte auswählen -</source>
         <translation>- Seleziona -</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+58"/>
         <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
         <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
     </message>

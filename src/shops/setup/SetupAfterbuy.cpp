@@ -50,7 +50,7 @@ SetupAfterbuy::SetupAfterbuy(int id, QWidget *parent)
         { ui->accountShpockBox, QStringLiteral("shpock"), Match::LowerCase, &ShopTargetAccounts::shpock } });
     {
         AccountDatabase accountDb(connectionName());
-        accounts->fill(accountDb);
+        accounts->fill(accountDb, this);
     }
     fillChoices();
     if (id > 0)

@@ -52,7 +52,7 @@ SetupJtl::SetupJtl(int rowId, QWidget *parent)
     ui->Overwrite->setChecked(true);
     {
         AccountDatabase accounts(QStringLiteral("SetupJtl"));
-        m_accounts->fill(accounts);
+        m_accounts->fill(accounts, this);
     }
     db = new Dbfunc(QStringLiteral("SetupJtl"));
     ui->ImagesFrom->setProperty("account", 0);

@@ -46,7 +46,7 @@ SetupMagento::SetupMagento(int id, QWidget *parent)
     ui->StockField->setCurrentIndex(0);
 
     AccountDatabase accounts(QStringLiteral("SetupMagento"));
-    m_accounts->fill(accounts);
+    m_accounts->fill(accounts, this);
 
     if (id > 0)
         load(id);

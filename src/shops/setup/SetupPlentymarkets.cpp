@@ -87,7 +87,7 @@ void SetupPlentymarkets::fillOptions()
     m_accounts = std::make_unique<TargetAccountBoxes>(TargetAccountBoxes::standard(
         ui->accountEbayBox, ui->accountMarktBox, ui->accountQuokaBox, ui->accountShpockBox, nullptr));
     AccountDatabase accounts(QStringLiteral("SetupPlentyAccounts"));
-    m_accounts->fill(accounts);
+    m_accounts->fill(accounts, this);
 
     ui->PriceField->clear();
     ui->PriceField->addItem(tr("Standard Endkundenpreis"), -10);

@@ -41,7 +41,7 @@ SetupShopware::SetupShopware(int id, QWidget *parent)
         TargetAccountBoxes::standard(ui->accountEbayBox, ui->accountMarktBox, ui->accountQuokaBox,
                                      ui->accountShpockBox, ui->accountWillhabenBox));
     AccountDatabase accounts(QStringLiteral("SetupShopware"));
-    m_accounts->fill(accounts);
+    m_accounts->fill(accounts, this);
 
     ui->QuantityInfo->addItem(tr("Bestände ignorieren"), 2);
     ui->QuantityInfo->addItem(tr("Anzeigen ohne Bestand pausieren und bei Bestand fortsetzen"), 1);
@@ -145,6 +145,8 @@ bool SetupShopware::testConnection()
 void SetupShopware::accept()
 {
     if (m_test.isRunning())
+        return;
+    if (!m_accounts->requireRead(this))
         return;
     if (!m_accounts->anySelected()) {
         showMessage(this, tr("Du musst mindestens ein Zielkonto festlegen"), 0);

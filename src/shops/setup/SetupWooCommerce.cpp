@@ -76,7 +76,7 @@ SetupWooCommerce::SetupWooCommerce(int id, QWidget *parent, const QString &type,
     ui->StockField->setCurrentIndex(0);
     {
         AccountDatabase accounts(QStringLiteral("SetupWooCommerce"));
-        m_accounts->fill(accounts);
+        m_accounts->fill(accounts, this);
     }
 
     if (interfaceType != kWooCommerce) {

@@ -2,6 +2,7 @@
 
 #include "common/AccountItem.h"
 #include "db/AccountDatabase.h"
+#include "db/DbErrorText.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QComboBox>
@@ -30,13 +31,33 @@ QList<TargetAccountBoxes::Box> TargetAccountBoxes::standard(QComboBox *ebay, QCo
     return present;
 }
 
-void TargetAccountBoxes::fill(AccountDatabase &accounts)
+namespace {
+
+QString unreadText(const QString &driverText)
+{
+    return DbErrorText::withDriverText(
+        TargetAccountBoxes::tr("Die Konten konnten nicht gelesen werden, darum lassen sich keine Zielkonten "
+                               "wählen und die Schnittstelle nicht speichern. Versuche es später noch einmal."),
+        driverText);
+}
+
+} // namespace
+
+bool TargetAccountBoxes::fill(AccountDatabase &accounts, QWidget *dialog)
 {
     for (const Box &b : m_boxes) {
         b.box->clear();
         b.box->addItem(tr("- Bitte auswählen -"), 0);
     }
-    for (const AccountItem &a : accounts.listAccounts(QStringLiteral("ORDER BY accountname ASC"))) {
+    const QList<AccountItem> list = accounts.listAccounts(QStringLiteral("ORDER BY accountname ASC"), &m_read);
+    m_readError = m_read ? QString() : accounts.lastError;
+    if (!m_read) {
+        for (const Box &b : m_boxes)
+            b.box->setEnabled(false);
+        showMessage(dialog, unreadText(m_readError), 1);
+        return false;
+    }
+    for (const AccountItem &a : list) {
         for (const Box &b : m_boxes) {
             const bool matches = b.match == Match::Exact ? a.platform == b.platform
                                                          : a.platform.toLower() == b.platform.toLower();
@@ -46,6 +67,7 @@ void TargetAccountBoxes::fill(AccountDatabase &accounts)
     }
     for (const Box &b : m_boxes)
         b.box->setEnabled(b.box->count() > 1);
+    return true;
 }
 
 void TargetAccountBoxes::load(const ShopTargetAccounts &accounts)
@@ -69,8 +91,18 @@ bool TargetAccountBoxes::anySelected() const
     return false;
 }
 
+bool TargetAccountBoxes::requireRead(QWidget *dialog) const
+{
+    if (m_read)
+        return true;
+    showMessage(dialog, unreadText(m_readError), 1);
+    return false;
+}
+
 bool TargetAccountBoxes::requireOne(QWidget *dialog) const
 {
+    if (!requireRead(dialog))
+        return false;
     if (anySelected())
         return true;
     showMessage(dialog, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);

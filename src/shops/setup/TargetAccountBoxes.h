@@ -39,8 +39,10 @@ public:
                                QComboBox *willhaben, Match shpockMatch = Match::LowerCase,
                                Match willhabenMatch = Match::LowerCase);
 
-    // Fills every box from accounts listed "ORDER BY accountname ASC".
-    void fill(AccountDatabase &accounts);
+    // Fills every box from accounts listed "ORDER BY accountname ASC". When
+    // they cannot be read, every box keeps only its first entry, stays
+    // disabled, dialog tells the seller, and the result is false.
+    bool fill(AccountDatabase &accounts, QWidget *dialog);
     void load(const ShopTargetAccounts &accounts);
     // Writes every box's current data into its column; other columns keep
     // what they hold.
@@ -49,11 +51,18 @@ public:
     bool anySelected() const;
     // anySelected(); when none is, tells the user so ("Du musst unter
     // "Zielkonten und Datenquellen" mindestens ein Zielkonto festlegen").
+    // Also false, after requireRead()'s message, when the accounts were not read.
     bool requireOne(QWidget *dialog) const;
+    // False, telling the user, when fill() could not read the accounts: the
+    // boxes then stand on no account, and storing them would drop the
+    // interface's target accounts.
+    bool requireRead(QWidget *dialog) const;
 
     // Makes the entry with that data current, else the first entry.
     static void selectData(QComboBox *box, int id);
 
 private:
     QList<Box> m_boxes;
+    QString m_readError;   // the driver's text when fill() could not read the accounts
+    bool m_read = true;
 };
