@@ -28,6 +28,7 @@
 #include "tools/UpdateCheck.h"
 #include "categories/Categories.h"
 #include "community/CommunityWidget.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "editor/AddItem.h"
 #include "editor/DroppedPictures.h"
@@ -388,8 +389,17 @@ bool MainWindow::runStartup()
     QTimer::singleShot(0, this, &MainWindow::InitComThread);
     StartupPhases::mark(QStringLiteral("timers and chat"));
 
-    // 32. Workers, or the settings for a first account
-    const int accounts = db->selectValue(QStringLiteral("SELECT count(*) AS M FROM accounts")).toInt();
+    // 32. Workers, or the settings for a first account. Accounts that could
+    // not be read are no first start: the workers start (they read the
+    // accounts themselves) and the seller is told.
+    const int accounts = db->countRows(QStringLiteral("SELECT id FROM accounts LIMIT 1"));
+    if (accounts < 0) {
+        const QString unread = DbErrorText::withDriverText(
+            tr("Die Konten konnten beim Start nicht gelesen werden; die Einstellungen öffnen sich darum nicht "
+               "von selbst."),
+            db->lastError);
+        QTimer::singleShot(0, this, [this, unread] { showMessage(this, unread, 2); });
+    }
     // The window is shown only after the constructor: QSplashScreen::finish
     // would wait in vain for it to appear (a second), so the splash simply
     // closes here, right before the window shows.

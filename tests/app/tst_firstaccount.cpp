@@ -2,6 +2,8 @@
 #include "ProgramHome.h"
 #include "ScriptedApi.h"
 
+#include "AccountsOutOfReach.h"
+
 #include "DbTestEngine.h"
 
 #include "accounts/SetupAccount.h"
@@ -89,6 +91,40 @@ private slots:
         QVERIFY(w->db->isMySql);
         QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM accounts")), 0);
         QVERIFY2(messages.join('\n').contains(QStringLiteral("das Recht TRIGGER fehlt")), qPrintable(messages.join('\n')));
+        delete w;
+        Dbfunc::removeAllConnections();
+        setMessageBoxHandler({});
+    }
+
+    // A start whose accounts cannot be read (a damaged page of the file) is
+    // no first start: the settings do not open as if there were none, the
+    // seller reads why.
+    void unreadAccountsAreNoFirstStart()
+    {
+        ProgramHome home;
+        QVERIFY(home.use());
+        home.accepted([](Dbfunc &db) {
+            db.insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", "kim@example.org" } },
+                            QStringLiteral("accounts"));
+        });
+        QVERIFY(AccountsOutOfReach::damagePage(home.dataDir() + Dbfunc::databaseFileName(), QStringLiteral("accounts")));
+        QStringList messages;
+        setMessageBoxHandler([&messages](const MessageBoxRequest &r) {
+            messages << r.text;
+            return true;
+        });
+        bool settingsShown = false;
+        whenModal<Setup>(this, [&settingsShown](Setup *setup) {
+            settingsShown = true;
+            setup->reject();
+        });
+        auto *w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return messages.join('\n').contains(QStringLiteral("Die Konten konnten beim Start nicht gelesen werden")); },
+            5000));
+        QTest::qWait(800);
+        QVERIFY(!settingsShown);
         delete w;
         Dbfunc::removeAllConnections();
         setMessageBoxHandler({});

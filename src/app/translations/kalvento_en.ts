@@ -8422,7 +8422,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+708"/>
+        <location filename="../MainWindowStartup.cpp" line="+718"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -9221,7 +9221,7 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-558"/>
+        <location filename="../MainWindowStartup.cpp" line="-567"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -9287,6 +9287,11 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+12"/>
+        <source>Die Konten konnten beim Start nicht gelesen werden; die Einstellungen öffnen sich darum nicht von selbst.</source>
+        <translation>The accounts could not be read at start-up, so the settings do not open by themselves.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Los geht&apos;s...</source>
         <translation>Here we go...</translation>
     </message>

@@ -8422,7 +8422,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+708"/>
+        <location filename="../MainWindowStartup.cpp" line="+718"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -9221,7 +9221,7 @@ Messaggio del database: %1</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-558"/>
+        <location filename="../MainWindowStartup.cpp" line="-567"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -9287,6 +9287,11 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+12"/>
+        <source>Die Konten konnten beim Start nicht gelesen werden; die Einstellungen öffnen sich darum nicht von selbst.</source>
+        <translation>Non è stato possibile leggere gli account all&apos;avvio, perciò le impostazioni non si aprono da sole.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Los geht&apos;s...</source>
         <translation>Si parte...</translation>
     </message>
