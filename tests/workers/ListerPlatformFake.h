@@ -49,6 +49,7 @@ struct PlatformFake
             shpock = std::make_unique<FakeShpock>();
             shpock->install();
             FakeShpock::publishDefinitions();
+            shpock->writeBrowserSession(QStringLiteral("privat@example.com"));
             account = f.account(platform, { { "username", "privat@example.com" }, { "password", password },
                                             { "citylong", "48.1, 11.5|München" }, { "currency", "EUR" } });
             bool ok = false;
@@ -134,6 +135,11 @@ struct PlatformFake
             sessions.insert(userName, QStringLiteral("zweite-sitzung"));
             willhaben->writeBrowserSession(userName, sessions.value(userName));
         }
+        // On Shpock a business account, which logs in with its password.
+        if (shpock) {
+            shpock->addCompany(userName, password);
+            return f.account(platform, { { "username", userName }, { "password", stored }, { "iscompany", 1 } });
+        }
         return f.account(platform, { { "username", userName }, { "password", stored } });
     }
 
@@ -159,6 +165,7 @@ struct PlatformFake
             listed.description = description;
             listed.price = price;
             listed.startMs = start.toMSecsSinceEpoch();
+            listed.owner = owner;
             shpock->items.append(listed);
         }
         if (willhaben) {

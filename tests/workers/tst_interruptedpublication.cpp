@@ -1553,9 +1553,6 @@ private slots:
             const QString name = QString::fromLatin1(p);
             QTest::newRow(qPrintable(name + QStringLiteral(" nobody's listing since"))) << name << "none" << 5 << false << "seller" << false << "";
             QTest::newRow(qPrintable(name + QStringLiteral(" exact one-to-one match linked"))) << name << "none" << 5 << true << "linked" << false << "";
-            // Shpock's fake tells no accounts apart.
-            if (name == QLatin1String("shpock"))
-                continue;
             QTest::newRow(qPrintable(name + QStringLiteral(" never known, moved to the other account")))
                 << name << "none" << 5 << true << "linked" << false << "listed";
             QTest::newRow(qPrintable(name + QStringLiteral(" other account's listing unreadable")))
