@@ -165,8 +165,11 @@ QString FakeShpock::sessionFor(const QString &owner)
 
 QString FakeShpock::userIdOf(const QString &owner) const
 {
-    return owner.isEmpty() ? QString::fromLatin1(kSessionUser)
-                           : QStringLiteral("u-%1").arg(4712 + m_owners.indexOf(owner));
+    if (owner.isEmpty())
+        return QString::fromLatin1(kSessionUser);
+    // An account without a session yet is still not the first one.
+    const int at = m_owners.indexOf(owner);
+    return at < 0 ? QStringLiteral("u-") + owner.left(18) : QStringLiteral("u-%1").arg(4712 + at);
 }
 
 bool FakeShpock::ownerOf(const FakeHttpServer::Request &request, QString *owner) const
