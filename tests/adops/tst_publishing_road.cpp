@@ -1,6 +1,7 @@
 #include "AdOpsFixture.h"
 #include "EbayKlFixture.h"
 #include "FakeHttpServer.h"
+#include "FakeShpock.h"
 #include "MarktDeFixture.h"
 #include "WillhabenFixture.h"
 #include "MessageBoxRecorder.h"
@@ -669,8 +670,8 @@ private slots:
         QTest::addColumn<bool>("ownMade");   // this run's post made a listing
         QTest::newRow("other workstation's listing only") << QStringLiteral("eBay Kleinanzeigen") << false;
         QTest::newRow("both listings") << QStringLiteral("eBay Kleinanzeigen") << true;
-        // markt.de and willhaben.at through their adapters against their fakes.
-        for (const char *p : { "markt.de", "willhaben.at" }) {
+        // markt.de, Shpock and willhaben.at through their adapters against their fakes.
+        for (const char *p : { "markt.de", "shpock", "willhaben.at" }) {
             const QString name = QString::fromLatin1(p);
             QTest::newRow(qPrintable(name + QStringLiteral(" other workstation's listing only"))) << name << false;
             QTest::newRow(qPrintable(name + QStringLiteral(" both listings"))) << name << true;
@@ -692,23 +693,46 @@ private slots:
             platform == QLatin1String("willhaben.at") ? std::make_unique<WillhabenFixture>() : nullptr;
         FakeMarktDe *marktDe = md ? &md->fake : nullptr;
         FakeWillhaben *willhaben = wh ? &wh->fake : nullptr;
-        const auto restoreEndpoints = qScopeGuard([] { ServiceEndpoints::instance().reload(); });
-        const int account = ebay ? relayAccount(f, relay) : storedAccount(f, md ? md->account : wh->account);
+        // Shpock: a private account whose browser log-in left its session.
+        std::unique_ptr<FakeShpock> shpock = platform == QLatin1String("shpock") ? std::make_unique<FakeShpock>() : nullptr;
+        TestDataDir sessions;
+        AccountItem shpockAccount;
+        if (shpock) {
+            qApp->setProperty("currentDataPath", sessions.path());
+            shpock->install();
+            FakeShpock::publishDefinitions();
+            shpockAccount.platform = platform;
+            shpockAccount.username = QStringLiteral("privat@example.com");
+            shpockAccount.password = MarktDeFixture::encipher(QStringLiteral("pw"));
+            shpock->writeBrowserSession(shpockAccount.username);
+        }
+        const auto restoreEndpoints = qScopeGuard([&shpock] {
+            if (shpock) {
+                FakeShpock::clearDefinitions();
+                qApp->setProperty("currentDataPath", QVariant());
+            }
+            ServiceEndpoints::instance().reload();
+        });
+        const int account = ebay ? relayAccount(f, relay)
+                                 : storedAccount(f, md ? md->account : wh ? wh->account : shpockAccount);
         const int ad = claimedAd(f, account, QStringLiteral("station-a"));
         if (marktDe)
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET ebay_active = 0, account = 0, marktde_active = 1, "
                                                  "account_marktde = %1, marktdecatid = '1101030000' WHERE id = %2")
                                       .arg(account)
                                       .arg(ad)));
-        if (willhaben) {
+        if (willhaben || shpock) {
+            // Its platform row, and the account's address there.
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET ebay_active = 0, account = 0 WHERE id = %1").arg(ad)));
-            QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET myname = 'Eva Muster', street = 'Ring 1', "
-                                                 "country = '-141', postalcode = '1010 [900]' WHERE id = %1")
-                                      .arg(account)));
-            QVERIFY(f.db->insertRecord({ { "ip_parentid", ad }, { "ip_platformtype", platform }, { "ip_account", account },
-                                         { "ip_active", 1 }, { "ip_catid", "4711" }, { "ip_catattr", "2536=1|Zustand=22" } },
-                                       QStringLiteral("ip_items_platforms"))
-                    > 0);
+            const QString address = willhaben
+                ? QStringLiteral("myname = 'Eva Muster', street = 'Ring 1', country = '-141', postalcode = '1010 [900]'")
+                : QStringLiteral("citylong = '48.1, 11.5|München', currency = 'EUR'");
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET %1 WHERE id = %2").arg(address).arg(account)));
+            QVariantMap row{ { "ip_parentid", ad }, { "ip_platformtype", platform }, { "ip_account", account },
+                             { "ip_active", 1 }, { "ip_catid", willhaben ? "4711" : "cat-7" } };
+            if (willhaben)
+                row.insert(QStringLiteral("ip_catattr"), QStringLiteral("2536=1|Zustand=22"));
+            QVERIFY(f.db->insertRecord(row, QStringLiteral("ip_items_platforms")) > 0);
         }
         const auto listings = [&] {
             QStringList ids;
@@ -717,6 +741,9 @@ private slots:
                     ids << listed.id;
             else if (marktDe)
                 ids = marktDe->adIds();
+            else if (shpock)
+                for (const FakeShpock::Item &listed : qAsConst(shpock->items))
+                    ids << listed.id;
             else
                 for (const FakeWillhaben::Ad &listed : qAsConst(willhaben->ads))
                     ids << listed.id;
@@ -725,6 +752,7 @@ private slots:
         const auto sent = [&] {
             return ebay       ? relay.relay.requests(QStringLiteral("/listad.php")).size()
                 : marktDe ? marktDe->actionCount(QStringLiteral("createAdvert"))
+                : shpock  ? shpock->operations(QStringLiteral("ListItemNEW")).size()
                           : willhaben->requests(QStringLiteral("/iad/anzeigenaufgabe/marktplatz")).size();
         };
         // The post's answer comes after its time-out.
@@ -733,12 +761,12 @@ private slots:
                 relay.relay.setDelay(QStringLiteral("/listad.php"), late ? 1500 : 0);
                 return;
             }
-            FakeHttpServer &server = marktDe ? marktDe->server() : willhaben->server();
+            FakeHttpServer &server = marktDe ? marktDe->server() : shpock ? shpock->server() : willhaben->server();
             server.lateAnswerMs = nullptr;
             if (late)
                 server.lateAnswerMs = [](const FakeHttpServer::Request &request) {
                     const bool posting = request.path.endsWith(QLatin1String("activateAdvert"))
-                        || request.body.contains("_eventId_payAndPublish");
+                        || request.body.contains("\"ListItemNEW") || request.body.contains("_eventId_payAndPublish");
                     return posting ? 1500 : 0;
                 };
         };
@@ -750,7 +778,10 @@ private slots:
         EbayKl_Lister publisher;
         publisher.setDatabase(station.get());
         const auto clock = qScopeGuard([] { Clock::reset(); });
-        const QString upload = ebay ? QStringLiteral("ebaykl.upload") : marktDe ? QStringLiteral("marktde.api") : QStringLiteral("api");
+        const QString upload = ebay ? QStringLiteral("ebaykl.upload")
+            : marktDe               ? QStringLiteral("marktde.api")
+            : shpock                ? QStringLiteral("shpock.api")
+                                    : QStringLiteral("api");
         const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
         const auto timeout = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
         ServiceEndpoints::instance().setTimeoutMs(upload, 300);
@@ -763,6 +794,8 @@ private slots:
         const QString stations = listings().last();
         if (willhaben)
             willhaben->newAdId += QLatin1Char('2');   // the next listing's own id
+        if (shpock)
+            shpock->nextItemId += QLatin1Char('2');
 
         // The seller here: "Inserieren abbrechen", "Ja", and into the outbox again.
         Clock::setFixed(now.addSecs(-44 * 60));
@@ -790,6 +823,8 @@ private slots:
             else if (marktDe)
                 marktDe->overrideAction(QStringLiteral("createAdvert"),
                                         FakeMarktDe::json(QJsonObject{ { "result", QJsonObject{} }, { "fault", QJsonValue() } }));
+            else if (shpock)
+                shpock->overrideReply(QStringLiteral("ListItemNEW"), "{\"data\":{\"listItem\":{\"success\":true}}}");
             else
                 willhaben->publishLost = true;
         }
@@ -800,6 +835,8 @@ private slots:
         relay.relay.clearOverrides();
         if (marktDe)
             marktDe->clearOverrides();
+        if (shpock)
+            shpock->clearOverrides();
         if (willhaben)
             willhaben->publishLost = false;
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));

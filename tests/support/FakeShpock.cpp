@@ -1,5 +1,7 @@
 #include "FakeShpock.h"
 
+#include "common/AccountCookieFile.h"
+#include "common/PersistentCookieJar.h"
 #include "common/ServiceEndpoints.h"
 
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkCookie>
 #include <QRegularExpression>
 
 namespace {
@@ -48,9 +51,16 @@ const char *kFixedDocuments[] = {
     "    geocodeResult\n    __typename\n  }\n}\n",
 };
 
-// The account's own user as the start page names it; the items of the
-// fake are the account's own.
+// The first account's own user as the start page names it.
 const char kSessionUser[] = "u-4711";
+const char kSessionCookie[] = "sp_session";
+
+// Operations anyone may send, logged in or not.
+bool isPublic(const QString &operation)
+{
+    return operation == QLatin1String("Login") || operation == QLatin1String("LocationSearch")
+        || operation == QLatin1String("ItemPage");
+}
 
 QByteArray json(const QJsonObject &object)
 {
@@ -114,8 +124,79 @@ FakeShpock::FakeShpock(QObject *parent)
     for (const QString endpoint : { QStringLiteral("/graphql"), QStringLiteral("/bizgraphql") })
         m_server.on("POST", endpoint, [this, endpoint](const FakeHttpServer::Request &r) { return handle(endpoint, r); });
     m_server.on("GET", QStringLiteral("/relay/shpock_tags.txt"), 200, definitionsText(), "text/plain");
-    m_server.on("GET", QStringLiteral("/web/de-de"), 200,
-                QByteArray("<html><script>var x = \"SessionUser:") + kSessionUser + "\";</script></html>");
+    // The start page names the user of the visitor's session.
+    m_server.on("GET", QStringLiteral("/web/de-de"), [this](const FakeHttpServer::Request &r) {
+        FakeHttpServer::Reply reply;
+        QString owner;
+        const QByteArray user = ownerOf(r, &owner) ? "SessionUser:" + userIdOf(owner).toUtf8() : QByteArray();
+        reply.body = "<html><script>var x = \"" + user + "\";</script></html>";
+        return reply;
+    });
+}
+
+void FakeShpock::writeBrowserSession(const QString &userName, const QString &owner)
+{
+    m_sessionsNamed = true;
+    PersistentCookieJar jar(nullptr, AccountCookieFile::name(QStringLiteral("shpock_"), userName));
+    QNetworkCookie cookie(kSessionCookie, sessionFor(owner).toUtf8());
+    cookie.setPath(QStringLiteral("/"));
+    cookie.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(30));
+    jar.setCookiesFromUrl({ cookie }, QUrl(m_server.url(QStringLiteral("/"))));
+}
+
+void FakeShpock::addCompany(const QString &userName, const QString &password)
+{
+    m_sessionsNamed = true;
+    m_companies.insert(userName, password);
+}
+
+QString FakeShpock::sessionFor(const QString &owner)
+{
+    if (owner.isEmpty())
+        return session;
+    const QString known = m_sessions.key(owner);
+    if (!known.isEmpty())
+        return known;
+    m_owners << owner;
+    const QString made = QStringLiteral("shp-s%1").arg(m_owners.size() + 1);
+    m_sessions.insert(made, owner);
+    return made;
+}
+
+QString FakeShpock::userIdOf(const QString &owner) const
+{
+    if (owner.isEmpty())
+        return QString::fromLatin1(kSessionUser);
+    // An account without a session yet is still not the first one.
+    const int at = m_owners.indexOf(owner);
+    return at < 0 ? QStringLiteral("u-") + owner.left(18) : QStringLiteral("u-%1").arg(4712 + at);
+}
+
+bool FakeShpock::ownerOf(const FakeHttpServer::Request &request, QString *owner) const
+{
+    owner->clear();
+    const QByteArray prefix = QByteArray(kSessionCookie) + '=';
+    for (const QByteArray &pair : request.header("Cookie").split(';')) {
+        const QByteArray cookie = pair.trimmed();
+        if (!cookie.startsWith(prefix))
+            continue;
+        const QString value = QString::fromUtf8(cookie.mid(prefix.size()));
+        if (value == session)
+            return true;
+        if (!m_sessions.contains(value))
+            return false;
+        *owner = m_sessions.value(value);
+        return true;
+    }
+    return !m_sessionsNamed;
+}
+
+bool FakeShpock::othersItem(const QString &id, const QString &owner) const
+{
+    for (const Item &item : items)
+        if (item.id == id)
+            return item.owner != owner;
+    return false;
 }
 
 void FakeShpock::install()
@@ -240,7 +321,36 @@ FakeHttpServer::Reply FakeShpock::handle(const QString &endpoint, const FakeHttp
                               QJsonArray{ QJsonObject{ { QStringLiteral("message"), QStringLiteral("Unknown document") } } } } });
         return reply;
     }
-    reply.body = answer(op);
+    if (op.name == QLatin1String("Login"))
+        return login(op, reply);
+    QString owner;
+    if (!isPublic(op.name) && !ownerOf(request, &owner)) {
+        // As for a visitor who is not logged in.
+        const QJsonObject error{ { QStringLiteral("message"), QStringLiteral("Not authenticated") },
+                                 { QStringLiteral("extensions"),
+                                   QJsonObject{ { QStringLiteral("code"), QStringLiteral("UNAUTHENTICATED") } } } };
+        reply.body = json({ { QStringLiteral("errors"), QJsonArray{ error } }, { QStringLiteral("data"), QJsonValue() } });
+        return reply;
+    }
+    reply.body = answer(op, owner);
+    return reply;
+}
+
+FakeHttpServer::Reply FakeShpock::login(const Operation &op, FakeHttpServer::Reply reply)
+{
+    const QString user = op.variables.value(QStringLiteral("username")).toString();
+    const QString password = op.variables.value(QStringLiteral("password")).toString();
+    QString token;
+    if (user == businessUser && password == businessPassword)
+        token = session;
+    else if (m_companies.contains(user) && m_companies.value(user) == password)
+        token = sessionFor(user);
+    if (token.isEmpty()) {
+        reply.body = dataReply(QStringLiteral("login"), QJsonObject{ { QStringLiteral("code"), QStringLiteral("InvalidCredentials") } });
+        return reply;
+    }
+    reply.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray(kSessionCookie) + '=' + token.toUtf8() + "; Path=/; HttpOnly"));
+    reply.body = dataReply(QStringLiteral("login"), QJsonObject{ { QStringLiteral("token"), token } });
     return reply;
 }
 
@@ -251,28 +361,30 @@ QJsonObject FakeShpock::itemJson(const Item &item) const
              { QStringLiteral("price"), item.price },   { QStringLiteral("isSold"), item.sold } };
 }
 
-QByteArray FakeShpock::answer(const Operation &op)
+QByteArray FakeShpock::answer(const Operation &op, const QString &owner)
 {
     const QJsonObject &v = op.variables;
     auto error = [](const QString &message) {
         return json({ { QStringLiteral("errors"), QJsonArray{ QJsonObject{ { QStringLiteral("message"), message } } } } });
     };
-    if (op.name == QLatin1String("Login")) {
-        if (v.value(QStringLiteral("username")).toString() != businessUser
-            || v.value(QStringLiteral("password")).toString() != businessPassword)
-            return dataReply(QStringLiteral("login"), QJsonObject{ { QStringLiteral("code"), QStringLiteral("InvalidCredentials") } });
-        return dataReply(QStringLiteral("login"), QJsonObject{ { QStringLiteral("token"), QStringLiteral("t") } });
-    }
     if (op.name == QLatin1String("WatchList")) {
+        QList<Item> own;
+        for (const Item &item : qAsConst(items))
+            if (item.owner == owner)
+                own << item;
         const int offset = v.value(QStringLiteral("offset")).toInt();
         const int limit = v.value(QStringLiteral("limit")).toInt();
         QJsonArray list;
-        for (int i = offset; i < items.size() && i < offset + limit; ++i)
-            list.append(itemJson(items.at(i)));
+        for (int i = offset; i < own.size() && i < offset + limit; ++i)
+            list.append(itemJson(own.at(i)));
         return dataReply(QStringLiteral("watchList"),
-                         QJsonObject{ { QStringLiteral("total"), reportedTotal >= 0 ? reportedTotal : items.size() },
+                         QJsonObject{ { QStringLiteral("total"), reportedTotal >= 0 ? reportedTotal : own.size() },
                                       { QStringLiteral("items"), list } });
     }
+    // Another account's item is not this session's to change or end.
+    const bool changes = op.name.startsWith(QLatin1String("EditItem")) || op.name == QLatin1String("DelistItem");
+    if (changes && othersItem(v.value(QStringLiteral("itemId")).toString(), owner))
+        return error(QStringLiteral("Item not found"));
     if (op.name == QLatin1String("ItemPage")) {
         for (const Item &item : qAsConst(items)) {
             if (item.id != v.value(QStringLiteral("id")).toString())
@@ -288,7 +400,7 @@ QByteArray FakeShpock::answer(const Operation &op)
                                 { QStringLiteral("media"), media },
                                 { QStringLiteral("category"), QJsonArray::fromStringList(item.category) },
                                 { QStringLiteral("numLikes"), item.likes },
-                                { QStringLiteral("user"), QJsonObject{ { QStringLiteral("id"), QLatin1String(kSessionUser) },
+                                { QStringLiteral("user"), QJsonObject{ { QStringLiteral("id"), userIdOf(item.owner) },
                                                                        { QStringLiteral("name"), QStringLiteral("Verkäufer") } } } };
             if (item.startMs >= 0)
                 result.insert(QStringLiteral("startDate"), double(item.startMs));
@@ -315,6 +427,7 @@ QByteArray FakeShpock::answer(const Operation &op)
         listed.description = v.value(QStringLiteral("description")).toString();
         listed.price = v.value(QStringLiteral("price"));
         listed.startMs = QDateTime::currentMSecsSinceEpoch();
+        listed.owner = owner;
         items.append(listed);
         return dataReply(QStringLiteral("listItem"),
                          QJsonObject{ { QStringLiteral("success"), true }, { QStringLiteral("id"), nextItemId } });
@@ -329,6 +442,8 @@ QByteArray FakeShpock::answer(const Operation &op)
     if (op.name == QLatin1String("ProfileMessages")) {
         QJsonArray entries;
         for (const InboxEntry &e : qAsConst(inbox)) {
+            if (e.owner != owner)
+                continue;
             QJsonObject entry{ { QStringLiteral("id"), e.id },
                                { QStringLiteral("date"), double(e.dateMs) },
                                { QStringLiteral("title"), e.title },

@@ -22,6 +22,17 @@
 // operation is logged with its variables and its document, and the fake
 // checks that the document is the one of the definitions (values never
 // enter it) and that no placeholder was left unfilled.
+//
+// Like the site it tells accounts apart by the session cookie: a private
+// account's session is the one its browser log-in left in the account's
+// cookie file (writeBrowserSession), a business account gets one of its
+// own from the Login operation. The list of the account's items, its
+// inbox and the start page's user answer the request's session; a new
+// item belongs to it; another account's item is neither edited nor
+// delisted. Until a test gives an account a session, a request without
+// one is the first account's (a test of one account needs none); from
+// then on it is refused as the peer refuses a visitor who is not logged
+// in, and so is a session the fake does not know.
 class FakeShpock : public QObject
 {
     Q_OBJECT
@@ -41,6 +52,9 @@ public:
         // Public questions with their answers, as the item page gives them
         // (objects with "id", "message", "user" and "answers").
         QJsonArray questions;
+        // The user name of the account whose item it is; empty: the first
+        // account's.
+        QString owner;
     };
 
     // A notification of the account's inbox (the ProfileMessages operation
@@ -52,6 +66,7 @@ public:
         QString title;
         QString body;
         QString itemId;   // empty: no "action"
+        QString owner;    // as Item::owner
     };
 
     struct Operation
@@ -83,6 +98,16 @@ public:
     // Business account credentials; a wrong pair gets "InvalidCredentials".
     QString businessUser = QStringLiteral("firma@example.com");
     QString businessPassword = QStringLiteral("geheim");
+    // The first account's session (the business account above logs in to it).
+    QString session = QStringLiteral("shp-s1");
+
+    // The session a browser log-in left: writes it into the cookie file of
+    // the private account userName in the data directory. owner names the
+    // account whose items the session sees (empty: the first account's).
+    void writeBrowserSession(const QString &userName, const QString &owner = QString());
+    // A further business account: its Login gets a session of its own, which
+    // sees the items whose owner is userName.
+    void addCompany(const QString &userName, const QString &password);
 
     QList<Item> items;
     QList<InboxEntry> inbox;
@@ -114,8 +139,15 @@ public:
 
 private:
     FakeHttpServer::Reply handle(const QString &endpoint, const FakeHttpServer::Request &request);
-    QByteArray answer(const Operation &op);
+    FakeHttpServer::Reply login(const Operation &op, FakeHttpServer::Reply reply);
+    QByteArray answer(const Operation &op, const QString &owner);
     QJsonObject itemJson(const Item &item) const;
+    // The account whose session the request's cookie names: true with its
+    // owner, false when the request is refused.
+    bool ownerOf(const FakeHttpServer::Request &request, QString *owner) const;
+    QString sessionFor(const QString &owner);
+    QString userIdOf(const QString &owner) const;
+    bool othersItem(const QString &id, const QString &owner) const;
 
     struct Override
     {
@@ -129,4 +161,8 @@ private:
     QList<Operation> m_operations;
     QSet<QString> m_pictures;
     QHash<QString, int> m_calls;
+    QHash<QString, QString> m_sessions;     // session -> owner
+    QHash<QString, QString> m_companies;    // user name -> password
+    QStringList m_owners;                   // further accounts, in the order they came
+    bool m_sessionsNamed = false;
 };

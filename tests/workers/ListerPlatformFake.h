@@ -49,6 +49,7 @@ struct PlatformFake
             shpock = std::make_unique<FakeShpock>();
             shpock->install();
             FakeShpock::publishDefinitions();
+            shpock->writeBrowserSession(QStringLiteral("privat@example.com"));
             account = f.account(platform, { { "username", "privat@example.com" }, { "password", password },
                                             { "citylong", "48.1, 11.5|München" }, { "currency", "EUR" } });
             bool ok = false;
@@ -117,8 +118,11 @@ struct PlatformFake
     }
 
     // Another account of the seller there: known to the peer with
-    // password, stored here with storedPassword; its row's id.
-    int secondAccount(const QString &userName, const QString &password, const QString &storedPassword)
+    // password, stored here with storedPassword; its row's id. On Shpock a
+    // business account, or a private one (company false) whose browser
+    // session the peer knows only with the stored password right.
+    int secondAccount(const QString &userName, const QString &password, const QString &storedPassword,
+                      bool company = true)
     {
         const QString stored = CredentialCipher(CredentialCipher::Kind::Accounts).encryptText(storedPassword);
         if (marktDe) {
@@ -134,6 +138,12 @@ struct PlatformFake
             sessions.insert(userName, QStringLiteral("zweite-sitzung"));
             willhaben->writeBrowserSession(userName, sessions.value(userName));
         }
+        if (shpock && company) {
+            shpock->addCompany(userName, password);
+            return f.account(platform, { { "username", userName }, { "password", stored }, { "iscompany", 1 } });
+        }
+        if (shpock && password == storedPassword)
+            shpock->writeBrowserSession(userName, userName);
         return f.account(platform, { { "username", userName }, { "password", stored } });
     }
 
@@ -159,6 +169,7 @@ struct PlatformFake
             listed.description = description;
             listed.price = price;
             listed.startMs = start.toMSecsSinceEpoch();
+            listed.owner = owner;
             shpock->items.append(listed);
         }
         if (willhaben) {

@@ -1533,7 +1533,9 @@ private slots:
         // The seller's hold cannot be written at the first look.
         QTest::addColumn<bool>("holdFails");
         // The seller's other account there: "" (none), "listed" (the
-        // listing is that account's), "unreadable" (it refuses the log-in).
+        // listing is that account's), "unreadable" (it refuses the log-in;
+        // on Shpock a business account's), "unreadable session" (Shpock: a
+        // private account, its browser session refused).
         QTest::addColumn<QString>("otherAccount");
         const QString kl = QStringLiteral("eBay Kleinanzeigen");
         QTest::newRow("nobody's listing since") << kl << "none" << 5 << false << "seller" << false << "";
@@ -1553,9 +1555,6 @@ private slots:
             const QString name = QString::fromLatin1(p);
             QTest::newRow(qPrintable(name + QStringLiteral(" nobody's listing since"))) << name << "none" << 5 << false << "seller" << false << "";
             QTest::newRow(qPrintable(name + QStringLiteral(" exact one-to-one match linked"))) << name << "none" << 5 << true << "linked" << false << "";
-            // Shpock's fake tells no accounts apart.
-            if (name == QLatin1String("shpock"))
-                continue;
             QTest::newRow(qPrintable(name + QStringLiteral(" never known, moved to the other account")))
                 << name << "none" << 5 << true << "linked" << false << "listed";
             QTest::newRow(qPrintable(name + QStringLiteral(" other account's listing unreadable")))
@@ -1563,6 +1562,8 @@ private slots:
             QTest::newRow(qPrintable(name + QStringLiteral(" other account's listing, not as sent")))
                 << name << "none" << 5 << false << "seller" << false << "listed";
         }
+        QTest::newRow("shpock other private account's session refused")
+            << QStringLiteral("shpock") << "none" << 5 << true << "check" << false << "unreadable session";
     }
     void restoredClaimMeetsListingsSinceTheBackup()
     {
@@ -1585,9 +1586,11 @@ private slots:
         second.password = QStringLiteral("Anderes+2");
         second.userIdToken = QStringLiteral("uit-2");
         relay.relay.addAccount(second);
-        const QString secondPassword = otherAccount == QLatin1String("unreadable") ? QStringLiteral("falsch") : second.password;
+        const bool unreadable = otherAccount.startsWith(QLatin1String("unreadable"));
+        const QString secondPassword = unreadable ? QStringLiteral("falsch") : second.password;
         const int secondAccount = otherAccount.isEmpty() ? 0
-            : !ebay ? fake->secondAccount(second.userName, second.password, secondPassword)
+            : !ebay ? fake->secondAccount(second.userName, second.password, secondPassword,
+                                          otherAccount != QLatin1String("unreadable session"))
             : f.account(QStringLiteral("eBay Kleinanzeigen"),
                         { { "username", second.userName },
                           { "password", EbayKlFixture::encipher(secondPassword) },
@@ -1652,7 +1655,7 @@ private slots:
             Clock::setFixed(QDateTime::currentDateTime().addSecs(120));
         }
         f.worker.recoverInterruptedAds();
-        if (otherAccount == QLatin1String("unreadable")) {
+        if (unreadable) {
             // Own account without it, the other one unread: the passes of
             // the half hour send nothing.
             if (ebay)

@@ -77,6 +77,18 @@ QString snapshot(Dbfunc &db)
     return all;
 }
 
+// The fake installed with its definitions published; the adapters keep
+// their sessions in the data folder of env.
+struct InstalledShpock : FakeShpock
+{
+    explicit InstalledShpock(const DbTestEngine &env)
+    {
+        qApp->setProperty("currentDataPath", env.dataDir());
+        install();
+        publishDefinitions();
+    }
+};
+
 } // namespace
 
 // The Shpock ad refresh of the synchronisation worker against the fake.
@@ -169,16 +181,50 @@ private slots:
         QCOMPARE(fake.operations(QStringLiteral("ItemPage")).size(), 2);   // A and F, once
     }
 
+    // Each account's session lists that account's items only: a new item
+    // is read in for the account that lists it, and an ad is marked
+    // vanished only by its own account's complete list.
+    void eachAccountReadsItsOwnItems_data() { DbTestEngine::addRows(); }
+    void eachAccountReadsItsOwnItems()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        InstalledShpock fake(env);
+        const int account = saveAccount(QStringLiteral("privat@example.com"));
+        const int other = saveAccount(QStringLiteral("zweit@example.com"));
+        fake.writeBrowserSession(QStringLiteral("privat@example.com"));
+        fake.writeBrowserSession(QStringLiteral("zweit@example.com"), QStringLiteral("zweit"));
+        storeAd(*db, account, QStringLiteral("B"), -9, QStringLiteral("ACTIVE"));
+        storeAd(*db, other, QStringLiteral("G"), -9, QStringLiteral("ACTIVE"));
+        storeAd(*db, other, QStringLiteral("C"), -9, QStringLiteral("ACTIVE"));
+        FakeShpock::Item g = listed(QStringLiteral("G"));
+        g.owner = QStringLiteral("zweit");
+        FakeShpock::Item n = listed(QStringLiteral("N"));
+        n.owner = QStringLiteral("zweit");
+        fake.items = { listed(QStringLiteral("A")), listed(QStringLiteral("B")), g, n };
+
+        EbayKl_Ads worker;
+        worker.RefreshAdsShpock(db.get());
+        const auto accountOf = [&db](const char *adId) {
+            return db->selectValue(QStringLiteral("SELECT ip_account FROM ip_items_platforms WHERE ip_itemid = ?"),
+                                   { QString::fromLatin1(adId) })
+                .toInt();
+        };
+        QCOMPARE(db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_itemid IN ('A', 'N')")), 2);
+        QCOMPARE(accountOf("A"), account);
+        QCOMPARE(accountOf("N"), other);
+        for (const char *id : { "A", "B", "G", "N" })
+            QCOMPARE(state(*db, QLatin1String(id)), QStringLiteral("ACTIVE"));
+        QCOMPARE(state(*db, QStringLiteral("C")), QStringLiteral("DELETED"));
+    }
+
     // A new listing that carries the title and price of a live ad of the
     // account is read in, and the seller is told with both numbers.
     void secondListingOfALiveAdIsTold()
     {
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
-        qApp->setProperty("currentDataPath", env.dataDir());
-        FakeShpock fake;
-        fake.install();
-        FakeShpock::publishDefinitions();
+        InstalledShpock fake(env);
         const int account = saveAccount(QStringLiteral("privat@example.com"));
         const int known = storeAd(*db, account, QStringLiteral("B"), -9, QStringLiteral("ACTIVE"));
         QVERIFY(db->execSql(QStringLiteral("UPDATE items SET title = 'Titel B', price = 0 WHERE id = %1").arg(known)));
@@ -207,10 +253,7 @@ private slots:
     {
         KV_DB_ENGINE(env);
         auto db = env.openMain();
-        qApp->setProperty("currentDataPath", env.dataDir());
-        FakeShpock fake;
-        fake.install();
-        FakeShpock::publishDefinitions();
+        InstalledShpock fake(env);
         const int broken = saveAccount(QStringLiteral("zweit@example.com"));   // read first; its list always breaks
         const int account = saveAccount(QStringLiteral("privat@example.com"));
         const int fresh = storeAd(*db, account, QStringLiteral("E"), -9, QStringLiteral("ACTIVE_3"));
@@ -256,10 +299,7 @@ private slots:
         QFETCH(QString, freeState);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
-        qApp->setProperty("currentDataPath", env.dataDir());
-        FakeShpock fake;
-        fake.install();
-        FakeShpock::publishDefinitions();
+        InstalledShpock fake(env);
         const int account = saveAccount(QStringLiteral("privat@example.com"));
         storeAd(*db, account, QStringLiteral("L"), -9, QStringLiteral("ACTIVE"));
         storeAd(*db, account, QStringLiteral("free"), -9, QStringLiteral("ACTIVE"));
@@ -299,10 +339,7 @@ private slots:
     {
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
-        qApp->setProperty("currentDataPath", env.dataDir());
-        FakeShpock fake;
-        fake.install();
-        FakeShpock::publishDefinitions();
+        InstalledShpock fake(env);
         saveAccount(QStringLiteral("privat@example.com"));
         FakeShpock::Item item = listed(QStringLiteral("A"), { QStringLiteral("m1") });
         fake.items = { item };
@@ -317,10 +354,7 @@ private slots:
     {
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
-        qApp->setProperty("currentDataPath", env.dataDir());
-        FakeShpock fake;
-        fake.install();
-        FakeShpock::publishDefinitions();
+        InstalledShpock fake(env);
         const int account = saveAccount(QStringLiteral("privat@example.com"));
         storeAd(*db, account, QStringLiteral("old"), -9, QStringLiteral("ACTIVE"));
         fake.items = { listed(QStringLiteral("A")), listed(QStringLiteral("B")) };
