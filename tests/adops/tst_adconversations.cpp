@@ -139,6 +139,8 @@ private slots:
     void shopActions()
     {
         QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
         AdOpsFixture f(engine);
         MessageBoxRecorder boxes;
         int wakes = 0;
@@ -202,6 +204,8 @@ private slots:
     void manyAdsFewStatements()
     {
         QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
         AdOpsFixture f(engine);
         MessageBoxRecorder boxes;
         // A template and an active ad of each of 1000 articles.
