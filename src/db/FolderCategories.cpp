@@ -174,97 +174,6 @@ Preset fromChain(PresetSource &source, const QVariantMap &row, const PresetTarge
     return preset;
 }
 
-// A platform row's preset for many ads: a row is added where an ad has
-// none of the platform yet (in one statement, so two threads never add two
-// rows), otherwise its first row is written through the door with the gate.
-AdWriteResult writePlatformPreset(Dbfunc *db, const QString &platform, const Preset &preset, const QList<qlonglong> &ads,
-                                  AdWrites::Gate gate)
-{
-    AdWriteResult result;
-    for (int begin = 0; result.ok() && begin < ads.size(); begin += kAdsPerStatement) {
-        const QList<qlonglong> part = ads.mid(begin, kAdsPerStatement);
-        bool read = false;
-        const QList<QVariantMap> first = FolderSql::selectBound(
-            db,
-            QStringLiteral("SELECT ip_parentid, MIN(ip_id) AS first FROM ip_items_platforms WHERE ip_parentid IN (%1) AND "
-                           "ip_platformtype = ? GROUP BY ip_parentid")
-                .arg(FolderSql::idList(part)),
-            { platform }, &read);
-        if (!read) {
-            result.error = failedText(db);
-            break;
-        }
-        QList<qlonglong> withRow, rows;
-        for (const QVariantMap &row : first) {
-            withRow << row.value(QStringLiteral("ip_parentid")).toLongLong();
-            rows << row.value(QStringLiteral("first")).toLongLong();
-        }
-        QList<qlonglong> without;
-        for (qlonglong id : part) {
-            if (!withRow.contains(id))
-                without << id;
-        }
-        if (!without.isEmpty()) {
-            // A new row is a write of the ad's platform rows: a hold keeps
-            // the ad without one, as the door keeps it.
-            QVariantList values{ platform, preset.first, preset.second, platform };
-            const QString free = gate == AdWrites::Gate::OwnRun
-                ? QStringLiteral("(items.is_edit = %1 AND items.pcname = ?)").arg(AdHold::kPublishing)
-                : AdHold::freeCondition(QStringLiteral("items"), AdHold::Change::Texts);
-            if (gate == AdWrites::Gate::OwnRun)
-                values << db->workstationName();
-            const int inserted = FolderSql::execCounted(
-                db,
-                QStringLiteral("INSERT INTO ip_items_platforms (ip_platformtype, ip_parentid, ip_catid, ip_active, "
-                               "ip_catattr, ip_cattext) SELECT ?, items.id, ?, 0, ?, '' FROM items WHERE items.id IN (%1) "
-                               "AND NOT EXISTS (SELECT 1 FROM ip_items_platforms WHERE ip_parentid = items.id AND "
-                               "ip_platformtype = ?) AND ")
-                        .arg(FolderSql::idList(without))
-                    + free,
-                values);
-            if (inserted < 0) {
-                result.error = failedText(db);
-                break;
-            }
-            if (inserted == without.size()) {
-                result.changed << without;
-            } else {
-                // Which of them took a row, which were held, which are gone.
-                bool readBack = false;
-                const QList<QVariantMap> present = FolderSql::selectBound(
-                    db,
-                    QStringLiteral("SELECT items.id AS id, (SELECT COUNT(*) FROM ip_items_platforms WHERE "
-                                   "ip_parentid = items.id AND ip_platformtype = ?) AS withrow FROM items WHERE "
-                                   "items.id IN (%1)")
-                        .arg(FolderSql::idList(without)),
-                    { platform }, &readBack);
-                if (!readBack) {
-                    result.error = failedText(db);
-                    break;
-                }
-                QList<qlonglong> seen;
-                for (const QVariantMap &row : present) {
-                    const qlonglong id = row.value(QStringLiteral("id")).toLongLong();
-                    seen << id;
-                    if (row.value(QStringLiteral("withrow")).toInt() > 0)
-                        result.changed << id;
-                    else
-                        result.held << id;
-                }
-                for (qlonglong id : qAsConst(without))
-                    if (!seen.contains(id))
-                        result.gone << id;
-            }
-        }
-        if (!withRow.isEmpty())
-            result.add(AdWrites(db).write(
-                gate,
-                AdSelection::of(withRow).wherePlatformRows(QStringLiteral("ip_id IN (%1)").arg(FolderSql::idList(rows))), {},
-                { { QStringLiteral("ip_catid"), preset.first }, { QStringLiteral("ip_catattr"), preset.second } }));
-    }
-    return result;
-}
-
 // One preset into its ads. The publishing run that claimed an ad on this
 // workstation asks for the preset of the folder the ad came from.
 void writePreset(Dbfunc *db, int folderId, const PresetTarget &target, const Preset &preset, const QList<qlonglong> &ads,
@@ -282,9 +191,10 @@ void writePreset(Dbfunc *db, int folderId, const PresetTarget &target, const Pre
                 AdSelection::of(written.held).where(QStringLiteral("folder = -2 AND folderold = ?"), { folderId }), values);
     } else {
         const QString platform = QLatin1String(target.platform);
-        written = writePlatformPreset(db, platform, preset, ads, AdWrites::Gate::Texts);
+        written = FolderSql::setPlatformCategories(db, ads, platform, preset.first, preset.second);
         if (written.ok() && !written.held.isEmpty())
-            retried = writePlatformPreset(db, platform, preset, written.held, AdWrites::Gate::OwnRun);
+            retried = FolderSql::setPlatformCategories(db, written.held, platform, preset.first, preset.second, nullptr,
+                                                      AdWrites::Gate::OwnRun);
     }
     // Held are those a hold kept from both writes: the own run's retry
     // wrote the ones it holds itself, and the ones gone or moved meanwhile

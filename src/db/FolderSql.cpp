@@ -1,12 +1,14 @@
 #include "FolderSql.h"
 
 #include "common/Clock.h"
+#include "db/AdHold.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/LockWaitWatch.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
 #include <QThread>
 
@@ -154,42 +156,104 @@ QString nowText()
 AdWriteResult setPlatformCategory(Dbfunc *db, qint64 itemId, const QString &platform, const QString &category,
                                   const QString &attributes, const QString *catText, AdWrites::Gate gate)
 {
-    const QString insert =
-        QStringLiteral("INSERT INTO ip_items_platforms (ip_platformtype, ip_parentid, ip_catid, ip_active, "
-                       "ip_catattr, ip_cattext) SELECT ?, ?, ?, 0, ?, ?")
-        + (db->isMySql ? QStringLiteral(" FROM DUAL") : QString())
-        + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ip_items_platforms WHERE ip_parentid=? AND "
-                         "ip_platformtype=?)");
+    return setPlatformCategories(db, { itemId }, platform, category, attributes, catText, gate);
+}
+
+AdWriteResult setPlatformCategories(Dbfunc *db, const QList<qlonglong> &ads, const QString &platform,
+                                    const QString &category, const QString &attributes, const QString *catText,
+                                    AdWrites::Gate gate)
+{
+    const auto failed = [db] {
+        return DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
+                                           db->lastError);
+    };
     AdWriteResult result;
-    const int inserted = execCounted(db, insert,
-                                     {platform, itemId, category, attributes,
-                                      catText ? *catText : QStringLiteral(""), itemId, platform});
-    if (inserted < 0) {
-        result.error = DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
-                                                   db->lastError);
-        return result;
+    for (int begin = 0; result.ok() && begin < ads.size(); begin += AdWrites::kBatch) {
+        const QList<qlonglong> part = ads.mid(begin, AdWrites::kBatch);
+        bool read = false;
+        const QList<QVariantMap> first = selectBound(
+            db,
+            QStringLiteral("SELECT ip_parentid, MIN(ip_id) AS first FROM ip_items_platforms WHERE ip_parentid IN (%1) AND "
+                           "ip_platformtype = ? GROUP BY ip_parentid")
+                .arg(idList(part)),
+            { platform }, &read);
+        if (!read) {
+            result.error = failed();
+            break;
+        }
+        QList<qlonglong> withRow, rows;
+        for (const QVariantMap &row : first) {
+            withRow << row.value(QStringLiteral("ip_parentid")).toLongLong();
+            rows << row.value(QStringLiteral("first")).toLongLong();
+        }
+        const QSet<qlonglong> hasRow(withRow.cbegin(), withRow.cend());
+        QList<qlonglong> without;
+        for (qlonglong id : part) {
+            if (!hasRow.contains(id))
+                without << id;
+        }
+        if (!without.isEmpty()) {
+            // A new row in one statement, so that two threads never add two;
+            // a hold keeps the ad without one, as the door keeps it.
+            QVariantList values{ platform, category, attributes, catText ? *catText : QStringLiteral(""), platform };
+            const QString free = gate == AdWrites::Gate::OwnRun
+                ? QStringLiteral("(items.is_edit = %1 AND items.pcname = ?)").arg(AdHold::kPublishing)
+                : AdHold::freeCondition(QStringLiteral("items"), AdHold::Change::Texts);
+            if (gate == AdWrites::Gate::OwnRun)
+                values << db->workstationName();
+            const int inserted = execCounted(
+                db,
+                QStringLiteral("INSERT INTO ip_items_platforms (ip_platformtype, ip_parentid, ip_catid, ip_active, "
+                               "ip_catattr, ip_cattext) SELECT ?, items.id, ?, 0, ?, ? FROM items WHERE items.id IN (%1) "
+                               "AND NOT EXISTS (SELECT 1 FROM ip_items_platforms WHERE ip_parentid = items.id AND "
+                               "ip_platformtype = ?) AND ")
+                        .arg(idList(without))
+                    + free,
+                values);
+            if (inserted < 0) {
+                result.error = failed();
+                break;
+            }
+            if (inserted == without.size()) {
+                result.changed << without;
+            } else {
+                // Which of them took a row, which were held, which are gone.
+                bool readBack = false;
+                const QList<QVariantMap> present = selectBound(
+                    db,
+                    QStringLiteral("SELECT items.id AS id, (SELECT COUNT(*) FROM ip_items_platforms WHERE "
+                                   "ip_parentid = items.id AND ip_platformtype = ?) AS withrow FROM items WHERE "
+                                   "items.id IN (%1)")
+                        .arg(idList(without)),
+                    { platform }, &readBack);
+                if (!readBack) {
+                    result.error = failed();
+                    break;
+                }
+                QSet<qlonglong> seen;
+                for (const QVariantMap &row : present) {
+                    const qlonglong id = row.value(QStringLiteral("id")).toLongLong();
+                    seen.insert(id);
+                    if (row.value(QStringLiteral("withrow")).toInt() > 0)
+                        result.changed << id;
+                    else
+                        result.held << id;
+                }
+                for (qlonglong id : qAsConst(without))
+                    if (!seen.contains(id))
+                        result.gone << id;
+            }
+        }
+        if (!withRow.isEmpty()) {
+            AdValues values{ { QStringLiteral("ip_catid"), category }, { QStringLiteral("ip_catattr"), attributes } };
+            if (catText)
+                values << qMakePair(QStringLiteral("ip_cattext"), QVariant(*catText));
+            result.add(AdWrites(db).write(
+                gate, AdSelection::of(withRow).wherePlatformRows(QStringLiteral("ip_id IN (%1)").arg(idList(rows))), {},
+                values));
+        }
     }
-    if (inserted > 0) {
-        result.changed << itemId;
-        return result;
-    }
-    bool ok = false;
-    const QList<QVariantMap> first = selectBound(
-        db, QStringLiteral("SELECT MIN(ip_id) AS first FROM ip_items_platforms WHERE ip_parentid = ? AND ip_platformtype = ?"),
-        { itemId, platform }, &ok);
-    if (!ok || first.isEmpty() || first.first().value(QStringLiteral("first")).isNull()) {
-        if (!ok)
-            result.error = DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
-                                                       db->lastError);
-        return result;
-    }
-    AdValues values{ { QStringLiteral("ip_catid"), category }, { QStringLiteral("ip_catattr"), attributes } };
-    if (catText)
-        values << qMakePair(QStringLiteral("ip_cattext"), QVariant(*catText));
-    return AdWrites(db).write(gate,
-                              AdSelection::one(itemId).wherePlatformRows(QStringLiteral("ip_id = ?"),
-                                                                         { first.first().value(QStringLiteral("first")) }),
-                              {}, values);
+    return result;
 }
 
 QString joinUrl(const QString &base, const QString &path)

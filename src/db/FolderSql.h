@@ -68,6 +68,13 @@ QString valueMark(const QVariant &value, QVariantList *bound);
 AdWriteResult setPlatformCategory(Dbfunc *db, qint64 itemId, const QString &platform, const QString &category,
                                   const QString &attributes, const QString *catText = nullptr,
                                   AdWrites::Gate gate = AdWrites::Gate::Texts);
+// The same for many ads, a batch of the door's a statement. A new row is a
+// write of the ad's platform rows too: it is added only where the gate lets
+// the ad through (the own run's gate: an ad this workstation's run holds),
+// a held ad is named in the result, one gone meanwhile as gone.
+AdWriteResult setPlatformCategories(Dbfunc *db, const QList<qlonglong> &ads, const QString &platform,
+                                    const QString &category, const QString &attributes,
+                                    const QString *catText = nullptr, AdWrites::Gate gate = AdWrites::Gate::Texts);
 
 // A base address without its trailing "/", followed by a path.
 QString joinUrl(const QString &base, const QString &path);

@@ -134,39 +134,31 @@ void FolderCategorySet::storePresets()
         record.insert(column("attr_", m), p.attributes);
         db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=?"), { folderId });
 
+        // The ads of the folder and, of a shop folder, the ads linked to its
+        // articles: their contents or their platform rows, a batch of them
+        // a statement, unless a run holds them.
         const QString linkedCondition =
             QStringLiteral("externalid IN (SELECT item_id FROM itemstofolders WHERE folder_id = ?)");
-        if (m.itemCategory) {
-            // The ads of the folder and, of a shop folder, the ads linked to
-            // its articles: their contents, unless a run holds them.
-            bool linkedRead = true;
-            bool read = false;
-            QList<qlonglong> ads;
-            if (!externalId.isEmpty())
-                ads = FolderSql::itemIdsWhere(db, linkedCondition, { externalId }, &linkedRead);
-            ads += FolderSql::itemIdsWhere(db, QStringLiteral("folder = ?"), { folderId }, &read);
-            if (!read || !linkedRead) {
-                leftAlone.error = DbErrorText::withDriverText(
-                    tr("Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen."),
-                    db->lastError);
-                break;
-            }
-            if (!ads.isEmpty())
-                leftAlone.add(AdWrites(db).writeTexts(AdSelection::of(ads),
-                                                      { { QLatin1String(m.itemCategory), p.categoryId },
-                                                        { QLatin1String(m.itemAttribute), p.attributes } }));
-            continue;
-        }
-        QList<qint64> ads;
+        bool linkedRead = true;
+        bool read = false;
+        QList<qlonglong> ads;
         if (!externalId.isEmpty())
-            for (const QVariantMap &row :
-                 FolderSql::selectBound(db, QStringLiteral("SELECT id FROM items WHERE ") + linkedCondition, { externalId }))
-                ads << row.value(QStringLiteral("id")).toLongLong();
-        for (const QVariantMap &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder=?"), { folderId }))
-            ads << row.value(QStringLiteral("id")).toLongLong();
-        for (qint64 ad : qAsConst(ads))
-            leftAlone.add(FolderSql::setPlatformCategory(db, ad, QLatin1String(m.platformType), p.categoryId,
-                                                         p.attributes, &p.categoryPath));
+            ads = FolderSql::itemIdsWhere(db, linkedCondition, { externalId }, &linkedRead);
+        ads += FolderSql::itemIdsWhere(db, QStringLiteral("folder = ?"), { folderId }, &read);
+        if (!read || !linkedRead) {
+            leftAlone.error = DbErrorText::withDriverText(
+                tr("Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen."), db->lastError);
+            break;
+        }
+        if (ads.isEmpty())
+            continue;
+        if (m.itemCategory)
+            leftAlone.add(AdWrites(db).writeTexts(AdSelection::of(ads),
+                                                  { { QLatin1String(m.itemCategory), p.categoryId },
+                                                    { QLatin1String(m.itemAttribute), p.attributes } }));
+        else
+            leftAlone.add(FolderSql::setPlatformCategories(db, ads, QLatin1String(m.platformType), p.categoryId,
+                                                           p.attributes, &p.categoryPath));
     }
     // A failure or ads a run held are told; the presets themselves stand.
     if (!leftAlone.ok())

@@ -1,6 +1,7 @@
 #include "ClosedPort.h"
 #include "PickerFixture.h"
 
+#include "db/AdHold.h"
 #include "folders/FolderCategorySet.h"
 
 #include <QComboBox>
@@ -117,6 +118,53 @@ private slots:
         const QString item = " FROM items WHERE id=" + QString::number(ad);
         QCOMPARE(setup.db->selectValue("SELECT marktdecatid" + item), QStringLiteral("111"));
         QCOMPARE(setup.db->selectValue("SELECT marktdecatattr" + item), QStringLiteral("attr_state=old"));
+    }
+
+    // A Shpock preset goes into its ads' platform rows: a row made where an
+    // ad has none, the first one written where it has one; an ad a
+    // publishing run holds gets no new row (the door would leave its row
+    // alone too) and is named.
+    void platformPresetPassesHeldAds()
+    {
+        Setup setup;
+        const int folder = setup.db->insertRecord({ { "foldername", "Räder" }, { "folderparentid", -9 }, { "modul", -9 },
+                                                    { "cat_shpock", "bikes" }, { "cat_text_shpock", "Sport > Räder" },
+                                                    { "attr_shpock", "" } },
+                                                  "folders");
+        QVERIFY(folder > 0);
+        const auto ad = [&](const QVariantMap &more) {
+            QVariantMap row{ { "title", "Rad" }, { "folder", folder } };
+            for (auto it = more.cbegin(); it != more.cend(); ++it)
+                row.insert(it.key(), it.value());
+            return setup.db->insertRecord(row, "items");
+        };
+        const int free = ad({});
+        const int held = ad({ { "is_edit", AdHold::kPublishing }, { "pcname", "station-b" } });
+        const int withRow = ad({});
+        QVERIFY(free > 0 && held > 0 && withRow > 0);
+        QVERIFY(setup.db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype, ip_catid) "
+                                                 "VALUES (%1, 'shpock', 'old')")
+                                      .arg(withRow)));
+
+        FolderCategorySet dialog(nullptr, folder, QString(), "Räder");
+        dialog.accept();
+        const auto rows = [&](int id) {
+            return setup.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM ip_items_platforms WHERE ip_parentid = %1 "
+                                                        "AND ip_platformtype = 'shpock'")
+                                             .arg(id));
+        };
+        const auto category = [&](int id) {
+            return setup.db->selectValue(QStringLiteral("SELECT ip_catid || '|' || ip_cattext FROM ip_items_platforms "
+                                                        "WHERE ip_parentid = %1 AND ip_platformtype = 'shpock'")
+                                             .arg(id));
+        };
+        QCOMPARE(rows(free), QStringLiteral("1"));
+        QCOMPARE(category(free), QStringLiteral("bikes|Sport > Räder"));
+        QCOMPARE(rows(withRow), QStringLiteral("1"));
+        QCOMPARE(category(withRow), QStringLiteral("bikes|Sport > Räder"));
+        QCOMPARE(rows(held), QStringLiteral("0"));
+        QCOMPARE(setup.boxes.count(), 1);
+        QVERIFY2(!setup.boxes.last().text.isEmpty(), "the held ad is told");
     }
 };
 
