@@ -231,6 +231,16 @@ public:
     bool run(const QList<qlonglong> &chunk, const ItemsStatement &items, const PlatformStatement &platform,
              bool removing, AdWriteResult *part, QList<qlonglong> *touched = nullptr) const
     {
+        // On SQLite the write's transaction holds the file from its start
+        // and every statement carries the gate and the conditions itself:
+        // the items statement names the rows it took, and only the others
+        // are looked at, for why they were left alone.
+        if (!m_kept.rows && FolderSql::returnsWrittenRows(m_db)) {
+            ItemsWrite write;
+            write.head = items(chunk, &write.bound, &write.callerCheck);
+            if (!write.head.isEmpty())
+                return writeThenLook(chunk, write, platform, removing, part, touched);
+        }
         QList<qlonglong> candidates;
         QHash<qlonglong, QVariantMap> looked;
         if (!classify(chunk, &candidates, part, Look::Before, m_kept.rows ? &looked : nullptr))
@@ -251,6 +261,90 @@ public:
 private:
     enum class Look { Before, After };
 
+    // An items statement of a batch: its head ("UPDATE items SET …"), its
+    // bound values and the check that stands for the caller's condition.
+    struct ItemsWrite
+    {
+        QString head;
+        QVariantList bound;
+        QString callerCheck;
+    };
+
+    // " WHERE id IN (…) AND …" of the ids with the condition.
+    static QString whereWith(const QList<qlonglong> &ids, const QString &condition)
+    {
+        // The ids are the door's own integers, written as digits.
+        return QStringLiteral(" WHERE id IN (") + FolderSql::idList(ids) + QLatin1Char(')')
+            + (condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
+    }
+
+    // The WHERE of an items statement with its bound values appended.
+    QString itemsWhere(const QList<qlonglong> &ids, const ItemsWrite &write, QVariantList *bound) const
+    {
+        if (write.callerCheck.isEmpty())
+            return whereWith(ids, condition(bound, true));
+        // The statement's own check stands for the caller's condition.
+        const QString gate = condition(bound, false);
+        return whereWith(ids, gate.isEmpty() ? write.callerCheck : gate + QStringLiteral(" AND ") + write.callerCheck);
+    }
+
+    // The platform rows of the ads given that meet the condition.
+    bool writePlatformRows(const QList<qlonglong> &ids, const PlatformStatement &platform, bool removing) const
+    {
+        if (platform.head.isEmpty())
+            return true;
+        QVariantList whereBound;
+        const QString where = whereWith(ids, condition(&whereBound, true));
+        // On MySQL the look's lock keeps the rows until the transaction
+        // ends (a statement on ip_items_platforms must not read items
+        // there: its triggers write items, error 1442).
+        QString statement = platform.head
+            + (m_db->isMySql ? QStringLiteral(" WHERE ip_parentid IN (") + FolderSql::idList(ids) + QLatin1Char(')')
+                             : QStringLiteral(" WHERE ip_parentid IN (SELECT id FROM items") + where + QLatin1Char(')'));
+        QVariantList bound = platform.bound + (m_db->isMySql ? QVariantList() : whereBound);
+        if (!removing && !m_ads.platformCondition.isEmpty()) {
+            statement += QStringLiteral(" AND (") + m_ads.platformCondition + QLatin1Char(')');
+            bound += m_ads.platformConditionValues;
+        }
+        return FolderSql::execCounted(m_db, statement, bound) >= 0;
+    }
+
+    // run() on SQLite: the statements first, over every ad of the batch,
+    // then a look at the ads the items statement did not name.
+    bool writeThenLook(const QList<qlonglong> &chunk, const ItemsWrite &write, const PlatformStatement &platform,
+                       bool removing, AdWriteResult *part, QList<qlonglong> *touched) const
+    {
+        if (touched && !platform.head.isEmpty() && platform.marksAds)
+            *touched = chunk;
+        if (!writePlatformRows(chunk, platform, removing))
+            return false;
+        QVariantList whereBound;
+        const QString where = itemsWhere(chunk, write, &whereBound);
+        QList<qlonglong> taken;
+        if (!FolderSql::execReturningIds(m_db, write.head + where + QStringLiteral(" RETURNING id"),
+                                         write.bound + whereBound, &taken))
+            return false;
+        part->changed += taken;
+        if (touched && !(platform.marksAds && !platform.head.isEmpty()))
+            *touched = taken;
+        if (taken.size() >= chunk.size())
+            return true;
+        const QSet<qlonglong> took(taken.cbegin(), taken.cend());
+        QList<qlonglong> rest;
+        for (qlonglong id : chunk) {
+            if (!took.contains(id))
+                rest << id;
+        }
+        // Untouched by the write, each row is as the write found it. One
+        // that meets every condition and still was not taken stands against
+        // the statement's own check: left alone as not matching.
+        QList<qlonglong> passed;
+        if (!classify(rest, &passed, part, Look::Before))
+            return false;
+        part->unmatched += passed;
+        return true;
+    }
+
     // The statements of run() for the candidates the look let through.
     bool write(const QList<qlonglong> &candidates, const ItemsStatement &items, const PlatformStatement &platform,
                bool removing, AdWriteResult *part, QList<qlonglong> *touched) const
@@ -259,45 +353,17 @@ private:
         const bool marked = !platform.head.isEmpty() && platform.marksAds;
         if (touched && marked)
             *touched = candidates;
-        // The ids are the door's own integers, written as digits.
-        const QString ids = FolderSql::idList(candidates);
-        const auto whereWith = [&ids](const QString &condition) {
-            return QStringLiteral(" WHERE id IN (") + ids + QLatin1Char(')')
-                + (condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
-        };
-        QVariantList whereBound;
-        const QString where = whereWith(condition(&whereBound, true));
-        if (!platform.head.isEmpty()) {
-            // On MySQL the look's lock keeps the rows until the transaction
-            // ends (a statement on ip_items_platforms must not read items
-            // there: its triggers write items, error 1442).
-            QString statement = platform.head
-                + (m_db->isMySql ? QStringLiteral(" WHERE ip_parentid IN (") + ids + QLatin1Char(')')
-                                 : QStringLiteral(" WHERE ip_parentid IN (SELECT id FROM items") + where
-                             + QLatin1Char(')'));
-            QVariantList bound = platform.bound + (m_db->isMySql ? QVariantList() : whereBound);
-            if (!removing && !m_ads.platformCondition.isEmpty()) {
-                statement += QStringLiteral(" AND (") + m_ads.platformCondition + QLatin1Char(')');
-                bound += m_ads.platformConditionValues;
-            }
-            if (FolderSql::execCounted(m_db, statement, bound) < 0)
-                return false;
-        }
-        QVariantList bound;
-        QString callerCheck;
-        const QString head = items(candidates, &bound, &callerCheck);
-        if (head.isEmpty()) {
+        if (!writePlatformRows(candidates, platform, removing))
+            return false;
+        ItemsWrite write;
+        write.head = items(candidates, &write.bound, &write.callerCheck);
+        if (write.head.isEmpty()) {
             part->changed += candidates;
             return true;
         }
-        QString writeWhere = where;
-        if (!callerCheck.isEmpty()) {
-            // The statement's own check stands for the caller's condition.
-            whereBound.clear();
-            const QString gate = condition(&whereBound, false);
-            writeWhere = whereWith(gate.isEmpty() ? callerCheck : gate + QStringLiteral(" AND ") + callerCheck);
-        }
-        const int affected = FolderSql::execCounted(m_db, head + writeWhere, bound + whereBound);
+        QVariantList whereBound;
+        const QString where = itemsWhere(candidates, write, &whereBound);
+        const int affected = FolderSql::execCounted(m_db, write.head + where, write.bound + whereBound);
         if (affected < 0)
             return false;
         bool ok = true;

@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QSqlRecord>
 #include <QThread>
+#include <QVersionNumber>
+
+#include <atomic>
 
 namespace FolderSql {
 
@@ -80,6 +83,39 @@ int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values
     const int affected = query.numRowsAffected();
     query.finish();
     return affected;
+}
+
+bool returnsWrittenRows(Dbfunc *db)
+{
+    if (!db || db->isMySql)
+        return false;
+    // One library for every connection of the process: asked once.
+    static std::atomic<int> known{ -1 };
+    if (known.load() < 0) {
+        QSqlQuery query(db->database);
+        if (!query.exec(QStringLiteral("SELECT sqlite_version()")) || !query.next())
+            return false;
+        const QVersionNumber version = QVersionNumber::fromString(query.value(0).toString());
+        known.store(version >= QVersionNumber(3, 35) ? 1 : 0);
+    }
+    return known.load() == 1;
+}
+
+bool execReturningIds(Dbfunc *db, const QString &statement, const QVariantList &values, QList<qlonglong> *ids)
+{
+    QSqlQuery query(db->database);
+    query.setForwardOnly(true);
+    if (!execBound(db, query, statement, values))
+        return false;
+    while (query.next())
+        *ids << query.value(0).toLongLong();
+    if (query.lastError().type() != QSqlError::NoError) {
+        db->lastError = query.lastError().text();
+        db->noteFailure(query.lastError());
+        qWarning() << "SQL Error: " << db->lastError << " from query: " << statement;
+        return false;
+    }
+    return true;
 }
 
 QList<qlonglong> itemIdsWhere(Dbfunc *db, const QString &condition, const QVariantList &values, bool *ok)

@@ -23,6 +23,14 @@ bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVa
 // connection; returns the number of affected rows, -1 on failure (logged).
 int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values = {});
 
+// Whether a write on this connection can name the rows it took ("UPDATE …
+// RETURNING id": SQLite from 3.35 on; MariaDB's UPDATE cannot).
+bool returnsWrittenRows(Dbfunc *db);
+
+// Runs one write ending in "RETURNING id" with positional bound values and
+// gives the ids it names in *ids; false on failure (logged).
+bool execReturningIds(Dbfunc *db, const QString &statement, const QVariantList &values, QList<qlonglong> *ids);
+
 // The rows of one statement with positional bound values, each as column
 // name to value; empty on failure (logged), then *ok (when given) is false.
 QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVariantList &values,

@@ -1,4 +1,5 @@
 #include "DbTestEngine.h"
+#include "SqliteStatementCount.h"
 
 #include "db/AdHold.h"
 #include "db/AdWrites.h"
@@ -216,6 +217,47 @@ private slots:
             QVERIFY(taken.value(id).contains(QStringLiteral("desc")));
         }
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -3")), 1);
+    }
+
+    // On SQLite a write reads nothing before it: each items statement
+    // names the rows it took, and only a batch that left some alone looks
+    // at those, to tell why. Over three batches with a held, a moved and a
+    // deleted ad in the second: one look, at those three only.
+    void sqliteLooksOnlyAtWhatItLeftAlone()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QList<qlonglong> ids;
+        for (int i = 0; i < 2 * AdWrites::kBatch + 200; ++i)
+            ids << ad(db.get(), -3);
+        AdWrites writes(db.get());
+        // The engine's version, asked once in a process.
+        QVERIFY(FolderSql::returnsWrittenRows(db.get()));
+        {
+            SqliteStatementCount statements(db->database);
+            QVERIFY(statements.counting());
+            const AdWriteResult moved = writes.moveToFolder(AdSelection::seenIn(ids, -3), 5);
+            QVERIFY2(moved.ok(), qPrintable(moved.error));
+            QCOMPARE(moved.changed.size(), ids.size());
+            // The transaction's begin and commit, a statement a batch.
+            QCOMPARE(statements.count(), 2 + 3);
+        }
+        const qlonglong held = ids.at(AdWrites::kBatch + 1);
+        const qlonglong elsewhere = ids.at(AdWrites::kBatch + 2);
+        const qlonglong deleted = ids.at(AdWrites::kBatch + 3);
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET is_edit = %1 WHERE id = %2").arg(AdHold::kBeingChecked).arg(held)));
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET folder = -2 WHERE id = %1").arg(elsewhere)));
+        QVERIFY(db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(deleted)));
+        SqliteStatementCount statements(db->database);
+        const AdWriteResult back = writes.moveToFolder(AdSelection::seenIn(ids, 5), -3);
+        QVERIFY2(back.ok(), qPrintable(back.error));
+        QCOMPARE(back.changed.size(), ids.size() - 3);
+        QCOMPARE(back.held, QList<qlonglong>{ held });
+        QCOMPARE(back.moved, QList<qlonglong>{ elsewhere });
+        QCOMPARE(back.gone, QList<qlonglong>{ deleted });
+        QCOMPARE(statements.count(), 2 + 3 + 1);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -3")), ids.size() - 3);
+        QCOMPARE(column(db.get(), held, "folder"), QStringLiteral("5"));
     }
 
     // A number that could not be read (NULL of a number type) is no 0: it
