@@ -55,7 +55,8 @@ fi
 "$ROOT/scripts/check-translations.sh"
 
 DBDIR="$BUILD/mariadb-test"
-trap '"$ROOT/scripts/mariadb.sh" stop "$DBDIR"; rm -rf "$LOGS"' EXIT
+BENCH_DBDIR="$BUILD/mariadb-bench"
+trap '"$ROOT/scripts/mariadb.sh" stop "$DBDIR"; "$ROOT/scripts/mariadb.sh" stop "$BENCH_DBDIR"; rm -rf "$LOGS"' EXIT
 env_line="$("$ROOT/scripts/mariadb.sh" start "$DBDIR" | tail -n 1)"
 export $env_line
 export QT_QPA_PLATFORM=offscreen
@@ -66,13 +67,17 @@ bench_pid=""
 # The benchmark figures; a benchmark is no test, so a failing run is
 # reported but does not fail the test command.
 bench() {
-  (cd "$BUILD" && timeout 900 ${bench_cpus:+taskset -c "$bench_cpus"} "$BUILD/bin/kv_bench" 2>/dev/null) \
+  (cd "$BUILD" && timeout 900 ${bench_cpus:+taskset -c "$bench_cpus"} env ${bench_env_line:-} "$BUILD/bin/kv_bench" 2>/dev/null) \
     || echo "benchmark run failed (exit $?)"
 }
 if [ "$run_bench" = 1 ]; then
   if [ ${#CPUS[@]} -ge 6 ]; then
     bench_cpus="${CPUS[0]},${CPUS[1]}"
     test_cpus=("${CPUS[@]:2}")
+    # A MariaDB server of their own on their processors: the tests' full-size
+    # benchmark of the seller's waits (run alone among the tests) shares its
+    # server with nothing.
+    bench_env_line="$(taskset -c "$bench_cpus" "$ROOT/scripts/mariadb.sh" start "$BENCH_DBDIR" | tail -n 1)"
     bench >"$LOGS/bench.log" 2>&1 &
     bench_pid=$!
   else
