@@ -314,8 +314,7 @@ private:
     bool writeThenLook(const QList<qlonglong> &chunk, const ItemsWrite &write, const PlatformStatement &platform,
                        bool removing, AdWriteResult *part, QList<qlonglong> *touched) const
     {
-        const bool marked = !platform.head.isEmpty() && platform.marksAds;
-        if (touched && marked)
+        if (touched && !platform.head.isEmpty() && platform.marksAds)
             *touched = chunk;
         if (!writePlatformRows(chunk, platform, removing))
             return false;
@@ -326,7 +325,7 @@ private:
                                          write.bound + whereBound, &taken))
             return false;
         part->changed += taken;
-        if (touched && !marked)
+        if (touched && !(platform.marksAds && !platform.head.isEmpty()))
             *touched = taken;
         if (taken.size() >= chunk.size())
             return true;
