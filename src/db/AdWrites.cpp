@@ -549,7 +549,7 @@ void endOwnTransaction(Dbfunc *db, AdWriteResult *result)
 
 // Runs the batches of a write inside one transaction (the caller's, or one
 // of its own taking the write lock at once).
-AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads, const QList<qlonglong> &ids,
+AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads, const QList<qlonglong> &givenIds,
                          int perStatement, const AdWriteBatch::ItemsStatement &items,
                          const PlatformStatement &platform, bool removing, const KeptRows &kept = {})
 {
@@ -561,6 +561,7 @@ AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads
         return result;
     }
     const AdWriteBatch batch(db, gate, ads, kept);
+    const QList<qlonglong> ids = AdWrites::inWriteOrder(givenIds);
     for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
         AdWriteResult part;
         // MySQL's update trigger recounts each row written; the batch's
@@ -605,6 +606,12 @@ AdValues withTitleKey(const AdValues &items)
 }
 
 } // namespace
+
+QList<qlonglong> AdWrites::inWriteOrder(QList<qlonglong> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
 
 AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows)
 {
@@ -807,8 +814,9 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
         result.error = DbErrorText::withDriverText(tr("Die Anzeigen konnten nicht gespeichert werden."), m_db->lastError);
         return result;
     }
-    for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
-        const QList<qlonglong> batch = ids.mid(start, perStatement);
+    const QList<qlonglong> ordered = inWriteOrder(ids);
+    for (int start = 0; start < ordered.size() && result.ok(); start += perStatement) {
+        const QList<qlonglong> batch = ordered.mid(start, perStatement);
         QVariantList bound;
         const QString cases = QStringLiteral("COALESCE(`%1`, 0) = ").arg(guardColumn)
             + caseOnId(batch, [&](qlonglong id) { return valueMark(guardValues.at(rowOf.value(id)), &bound); });
@@ -868,8 +876,9 @@ AdWriteResult AdWrites::writeEachPlatformRow(const QString &platformType, const 
         return result;
     }
     const auto noItems = [](const QList<qlonglong> &, QVariantList *, QString *) { return QString(); };
-    for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
-        const QList<qlonglong> batch = ids.mid(start, perStatement);
+    const QList<qlonglong> ordered = inWriteOrder(ids);
+    for (int start = 0; start < ordered.size() && result.ok(); start += perStatement) {
+        const QList<qlonglong> batch = ordered.mid(start, perStatement);
         PlatformStatement platform;
         platform.marksAds = marksAds;
         QStringList sets;

@@ -3,6 +3,7 @@
 #include "EditorSql.h"
 #include "ItemChangeLog.h"
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -63,7 +64,8 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
         return result;
     }
 
-    // An ad selected twice is still edited once.
+    // An ad selected twice is still edited once; the batches go in the
+    // door's order.
     QList<qint64> unique;
     QSet<qint64> seen;
     for (qint64 id : ids) {
@@ -72,6 +74,7 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
             unique << id;
         }
     }
+    unique = AdWrites::inWriteOrder(unique);
 
     m_lastEdited = 0;
     FolderTransaction transaction(m_db);

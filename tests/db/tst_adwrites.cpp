@@ -260,6 +260,73 @@ private slots:
         QCOMPARE(column(db.get(), held, "folder"), QStringLiteral("5"));
     }
 
+    // A list sorted by title hands the ads over in no order of their ids;
+    // the door writes its batches by id all the same, for the server pages
+    // one after another. Over three batches: one value for all, a value for
+    // each ad, the same guarded, and a value for each ad's platform row.
+    void batchesGoInTheOrderOfTheIds_data() { DbTestEngine::addRows(); }
+    void batchesGoInTheOrderOfTheIds()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QList<qlonglong> ids;
+        QList<QVariantList> prices;
+        for (int i = 0; i < 2 * AdWrites::kBatch + 200; ++i) {
+            ids << ad(db.get(), -3);
+            prices << QVariantList{ 10 + i };
+        }
+        QVERIFY(db->execSql(db->isMySql ? "CREATE TABLE kv_written (n INTEGER PRIMARY KEY AUTO_INCREMENT, ad INTEGER)"
+                                        : "CREATE TABLE kv_written (n INTEGER PRIMARY KEY, ad INTEGER)"));
+        QVERIFY(db->execSql(db->isMySql ? "CREATE TRIGGER kv_written_order AFTER UPDATE ON items FOR EACH ROW "
+                                          "INSERT INTO kv_written (ad) VALUES (new.id)"
+                                        : "CREATE TRIGGER kv_written_order AFTER UPDATE ON items BEGIN "
+                                          "INSERT INTO kv_written (ad) VALUES (new.id); END"));
+        const auto written = [&db] {
+            QList<qlonglong> order;
+            for (const QVariantMap &row : db->selectRows(QStringLiteral("SELECT ad FROM kv_written ORDER BY n")))
+                order << row.value(QStringLiteral("ad")).toLongLong();
+            return order;
+        };
+        QList<qlonglong> listed = ids;
+        QList<QVariantList> listedPrices = prices;
+        shuffleTogether(&listed, &listedPrices);
+        AdWrites writes(db.get());
+        const AdWriteResult moved = writes.moveToFolder(AdSelection::seenIn(listed, -3), 5);
+        QVERIFY2(moved.ok(), qPrintable(moved.error));
+        QCOMPARE(written(), ids);
+        QVERIFY(db->execSql("DELETE FROM kv_written"));
+        const AdWriteResult priced = writes.writeEach(AdWrites::Gate::Texts, listed, { QStringLiteral("price") }, listedPrices);
+        QVERIFY2(priced.ok(), qPrintable(priced.error));
+        QCOMPARE(written(), ids);
+        QCOMPARE(column(db.get(), ids.last(), "price"), QString::number(10 + ids.size() - 1));
+        // Guarded by the prices just written.
+        QVERIFY(db->execSql("DELETE FROM kv_written"));
+        QVariantList guards;
+        QList<QVariantList> doubled;
+        for (const QVariantList &price : qAsConst(listedPrices)) {
+            guards << price.first();
+            doubled << QVariantList{ 2 * price.first().toInt() };
+        }
+        const AdWriteResult guarded = writes.writeEach(AdWrites::Gate::Texts, listed, { QStringLiteral("price") }, doubled,
+                                                       QStringLiteral("price"), guards);
+        QVERIFY2(guarded.ok(), qPrintable(guarded.error));
+        QCOMPARE(guarded.changed.size(), ids.size());
+        QCOMPARE(written(), ids);
+        // The ads' rows of one marketplace (their update trigger writes the
+        // ads too).
+        QVERIFY(db->execSql("DROP TRIGGER kv_written_order"));
+        QVERIFY(db->execSql("INSERT INTO ip_items_platforms (ip_platformtype, ip_parentid) SELECT 'shpock', id FROM items"));
+        QVERIFY(db->execSql(db->isMySql ? "CREATE TRIGGER kv_written_rows AFTER UPDATE ON ip_items_platforms FOR EACH ROW "
+                                          "INSERT INTO kv_written (ad) VALUES (new.ip_parentid)"
+                                        : "CREATE TRIGGER kv_written_rows AFTER UPDATE ON ip_items_platforms BEGIN "
+                                          "INSERT INTO kv_written (ad) VALUES (new.ip_parentid); END"));
+        QVERIFY(db->execSql("DELETE FROM kv_written"));
+        const AdWriteResult rows = writes.writeEachPlatformRow(QStringLiteral("shpock"), listed,
+                                                               { QStringLiteral("ip_catid") }, listedPrices);
+        QVERIFY2(rows.ok(), qPrintable(rows.error));
+        QCOMPARE(written(), ids);
+    }
+
     // A number that could not be read (NULL of a number type) is no 0: it
     // goes in as NULL, which a price refuses, and no ad of the write gets a
     // price of 0.

@@ -59,6 +59,8 @@ private slots:
     void adRemovedBetweenBatchesIsSkipped();
     void cancelChangesNothing();
     void adSelectedTwiceIsEditedOnce();
+    void batchesGoInTheOrderOfTheIds_data();
+    void batchesGoInTheOrderOfTheIds();
     void lostCommitAnswerIsLookedUp_data();
     void lostCommitAnswerIsLookedUp();
     void lostSessionBlamesNoAd();
@@ -656,6 +658,41 @@ void TestBulkEdit::lostCommitAnswerIsLookedUp()
     }
     for (const auto &m : f.messages.shown)
         QVERIFY2(!reached || !m.text.contains(QStringLiteral("nicht gespeichert")), qPrintable(m.text));
+}
+
+// A list sorted by title hands the ads over in no order of their ids. The
+// batches still go by id, so the rows they make and log follow the ads'
+// order in the tables (for the server, pages written one after another).
+void TestBulkEdit::batchesGoInTheOrderOfTheIds_data()
+{
+    DbTestEngine::addRows();
+}
+
+void TestBulkEdit::batchesGoInTheOrderOfTheIds()
+{
+    KV_EDITOR_FIXTURE(f);
+    Dbfunc *db = f.db.get();
+    f.addAllAccounts();
+    QList<qint64> ids;
+    for (int i = 0; i < 7; ++i)
+        ids << f.addItem({ { "price", 10 + i } });
+    const QList<qint64> asListed{ ids[5], ids[1], ids[6], ids[3], ids[0], ids[4], ids[2] };
+    const BulkItemEdit::Result result = plusFive(db, asListed);
+    QVERIFY2(result.saved, qPrintable(result.error));
+    const auto inOrder = [db](const QString &sql) {
+        QList<qint64> made;
+        for (const QVariantMap &row : db->selectRows(sql))
+            made << row.value(QStringLiteral("ad")).toLongLong();
+        return made;
+    };
+    QCOMPARE(inOrder(QStringLiteral("SELECT ip_parentid AS ad FROM ip_items_platforms WHERE ip_platformtype = "
+                                    "'shpock' ORDER BY ip_id")),
+             ids);
+    QCOMPARE(inOrder(QStringLiteral("SELECT dbid AS ad FROM whatwedo WHERE infotext = 'Preis wurde geändert' "
+                                    "ORDER BY id")),
+             ids);
+    for (int i = 0; i < ids.size(); ++i)
+        QCOMPARE(item(db, int(ids[i])).value("price").toInt(), 15 + i);
 }
 
 // The session is lost half-way (the update waits for a row lock of the
