@@ -314,7 +314,8 @@ private:
     bool writeThenLook(const QList<qlonglong> &chunk, const ItemsWrite &write, const PlatformStatement &platform,
                        bool removing, AdWriteResult *part, QList<qlonglong> *touched) const
     {
-        if (touched && !platform.head.isEmpty() && platform.marksAds)
+        const bool marked = !platform.head.isEmpty() && platform.marksAds;
+        if (touched && marked)
             *touched = chunk;
         if (!writePlatformRows(chunk, platform, removing))
             return false;
@@ -325,7 +326,7 @@ private:
                                          write.bound + whereBound, &taken))
             return false;
         part->changed += taken;
-        if (touched && !(platform.marksAds && !platform.head.isEmpty()))
+        if (touched && !marked)
             *touched = taken;
         if (taken.size() >= chunk.size())
             return true;

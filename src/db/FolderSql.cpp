@@ -17,6 +17,19 @@
 
 namespace FolderSql {
 
+namespace {
+
+// The query's failure kept on the Dbfunc (its text, the session's state)
+// and logged with the statement.
+void noteFailed(Dbfunc *db, const QSqlQuery &query, const QString &statement)
+{
+    db->lastError = query.lastError().text();
+    db->noteFailure(query.lastError());
+    qWarning() << "SQL Error: " << db->lastError << " from query: " << statement;
+}
+
+} // namespace
+
 bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
     bool ok = false;
@@ -44,11 +57,8 @@ bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVa
         LockWaitWatch::noteLockWait();
         QThread::msleep(200);
     }
-    if (!ok) {
-        db->lastError = query.lastError().text();
-        db->noteFailure(query.lastError());
-        qWarning() << "SQL Error: " << db->lastError << " from query: " << statement;
-    }
+    if (!ok)
+        noteFailed(db, query, statement);
     return ok;
 }
 
@@ -109,13 +119,10 @@ bool execReturningIds(Dbfunc *db, const QString &statement, const QVariantList &
         return false;
     while (query.next())
         *ids << query.value(0).toLongLong();
-    if (query.lastError().type() != QSqlError::NoError) {
-        db->lastError = query.lastError().text();
-        db->noteFailure(query.lastError());
-        qWarning() << "SQL Error: " << db->lastError << " from query: " << statement;
-        return false;
-    }
-    return true;
+    if (query.lastError().type() == QSqlError::NoError)
+        return true;
+    noteFailed(db, query, statement);
+    return false;
 }
 
 QList<qlonglong> itemIdsWhere(Dbfunc *db, const QString &condition, const QVariantList &values, bool *ok)
