@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 namespace {
@@ -51,4 +52,9 @@ unsigned fuzzTakeByte(const uint8_t *&data, size_t &size)
     ++data;
     --size;
     return b;
+}
+
+QString fuzzJsonAsRead(const QString &reply)
+{
+    return QString::fromUtf8(QJsonDocument::fromJson(reply.toUtf8()).toJson(QJsonDocument::Compact));
 }

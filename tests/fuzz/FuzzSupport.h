@@ -23,6 +23,11 @@ QString fuzzScratchDir();
 QString fuzzText(const uint8_t *data, size_t size);
 // The input as bytes (a copy).
 QByteArray fuzzBytes(const uint8_t *data, size_t size);
+// A JSON reply as Qt's reader understood it, written out again: its
+// escapes resolved ("\u0041CTIVE" and "conversation\s", an unknown escape
+// taken as its letter, read as the plain words), so what the reader found
+// in it can be looked for as text. Empty when the reader refused it.
+QString fuzzJsonAsRead(const QString &reply);
 // The first byte as a small number (0 when empty); the rest of the input
 // follows at *data.
 unsigned fuzzTakeByte(const uint8_t *&data, size_t &size);

@@ -11,17 +11,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString reply = fuzzText(data, size);
     const OnlineAdCheck::Result result = OnlineAdCheck::readReply(reply);
+    const QString read = fuzzJsonAsRead(reply);
     switch (result.verdict) {
     case OnlineAdCheck::Verdict::NotChecked:
     case OnlineAdCheck::Verdict::NoChange:
         break;
     case OnlineAdCheck::Verdict::Gone:
-        if (!reply.contains(QLatin1String("ad-status")))
+        if (!read.contains(QLatin1String("ad-status")))
             __builtin_trap();
         break;
     case OnlineAdCheck::Verdict::Online: {
-        if (!reply.contains(QLatin1String("ACTIVE")) && !reply.contains(QLatin1String("PAUSED"))
-            && !reply.contains(QLatin1String("DELAYED")))
+        if (!read.contains(QLatin1String("ACTIVE")) && !read.contains(QLatin1String("PAUSED"))
+            && !read.contains(QLatin1String("DELAYED")))
             __builtin_trap();
         // No amount, no price (a free ad's is 0): never a 0 made up.
         if (!result.price.isEmpty()) {
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             result.price.toDouble(&number);
             if (!number || result.price.contains(QLatin1Char('e')) || result.price.contains(QLatin1Char('E')))
                 __builtin_trap();
-            if (!reply.contains(QLatin1String("amount")) && !reply.contains(QLatin1String("FREE")))
+            if (!read.contains(QLatin1String("amount")) && !read.contains(QLatin1String("FREE")))
                 __builtin_trap();
         }
         if (result.priceType < 0 || result.priceType > 2 || (result.priceType != 0 && !result.priceTypeKnown))

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             __builtin_trap();
         return 0;
     }
-    if (!reply.contains(QLatin1String("conversations")) || page.conversations.size() > reply.size() / 2)
+    if (!fuzzJsonAsRead(reply).contains(QLatin1String("\"conversations\":["))
+        || page.conversations.size() > reply.size() / 2)
         __builtin_trap();
     if ((page.more && !page.readable) || (page.readable && !page.paged))
         __builtin_trap();
