@@ -549,8 +549,8 @@ void endOwnTransaction(Dbfunc *db, AdWriteResult *result)
 }
 
 // Runs the batches of a write inside one transaction (the caller's, or one
-// of its own taking the write lock at once); ids in AdWrites::inWriteOrder.
-AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads, const QList<qlonglong> &ids,
+// of its own taking the write lock at once).
+AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads, const QList<qlonglong> &givenIds,
                          int perStatement, const AdWriteBatch::ItemsStatement &items,
                          const PlatformStatement &platform, bool removing, const KeptRows &kept = {})
 {
@@ -562,6 +562,7 @@ AdWriteResult runBatches(Dbfunc *db, AdWrites::Gate gate, const AdSelection &ads
         return result;
     }
     const AdWriteBatch batch(db, gate, ads, kept);
+    const QList<qlonglong> ids = AdWrites::inWriteOrder(givenIds);
     for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
         AdWriteResult part;
         // MySQL's update trigger recounts each row written; the batch's
@@ -610,7 +611,6 @@ AdValues withTitleKey(const AdValues &items)
 QList<qlonglong> AdWrites::inWriteOrder(QList<qlonglong> ids)
 {
     std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
 
@@ -807,7 +807,7 @@ AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const 
     const int perStatement =
         boundPerAd == 0 ? kBatch : qBound(1, (m_db->isMySql ? boundPerStatement(true) : 500) / boundPerAd, kBatch);
     if (!guarded)
-        return runBatches(m_db, gate, AdSelection::of(ids), inWriteOrder(ids), perStatement, items, {}, false);
+        return runBatches(m_db, gate, AdSelection::of(ids), ids, perStatement, items, {}, false);
     // The guard names each batch's own values: one selection per batch, all
     // of them in one transaction.
     const bool ownTransaction = !m_db->inTransaction();
@@ -953,7 +953,16 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
     if (ads.ids.isEmpty())
         return result;
 
-    const QList<qlonglong> ids = inWriteOrder(ads.ids);
+    QList<qlonglong> ids;
+    {
+        QSet<qlonglong> seen;
+        for (qlonglong id : ads.ids) {
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                ids << id;
+            }
+        }
+    }
     // The platform rows of a removed ad go with it (the trigger items_remove),
     // those of an ad left alone stay.
     if (removal == Removal::PlatformRows)

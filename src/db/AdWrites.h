@@ -129,11 +129,11 @@ public:
     // bind as NULL); NULL itself is asked for by an invalid QVariant.
     static QVariant boundValue(const QVariant &value);
 
-    // The ads in the order their batches are written: each once, by id.
-    // Batch after batch a write then goes through the pages of the tables
-    // and their indexes one after another, not all over them as a list
-    // sorted by title hands the ads over (on MariaDB the rows a bulk edit
-    // makes and logs cost half as much).
+    // The ads in the order their batches are written: by id. Batch after
+    // batch a write then goes through the pages of the tables and their
+    // indexes one after another, not all over them as a list sorted by
+    // title hands the ads over (on MariaDB the rows a bulk edit makes and
+    // logs cost half as much).
     static QList<qlonglong> inWriteOrder(QList<qlonglong> ids);
 
     // Rows per statement.

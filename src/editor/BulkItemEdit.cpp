@@ -66,7 +66,15 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
 
     // An ad selected twice is still edited once; the batches go in the
     // door's order.
-    const QList<qint64> unique = AdWrites::inWriteOrder(ids);
+    QList<qint64> unique;
+    QSet<qint64> seen;
+    for (qint64 id : ids) {
+        if (!seen.contains(id)) {
+            seen << id;
+            unique << id;
+        }
+    }
+    unique = AdWrites::inWriteOrder(unique);
 
     m_lastEdited = 0;
     FolderTransaction transaction(m_db);
